@@ -1,0 +1,40 @@
+#include "engine/core/Logger.h"
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <typeinfo>
+
+#include "platform/system/Log.h"
+
+namespace VexoEngine20 {
+namespace {
+#ifdef VEXO_DEV_LOG
+constexpr bool DEV_BUILD = true;
+#else
+constexpr bool DEV_BUILD = false;
+#endif
+std::atomic<bool> canLog{DEV_BUILD};
+} // namespace
+
+bool Logger::CanLog() { return canLog.load(std::memory_order_relaxed); }
+void Logger::SetCanLogForTests(bool value) { canLog = value; }
+
+void Logger::Log(std::string_view message) {
+    if (CanLog()) Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Info, message);
+}
+
+void Logger::LogWarning(std::string_view message) {
+    if (CanLog()) Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Warning, message);
+}
+
+void Logger::LogException(const std::exception& e) {
+    if (!CanLog()) return;
+    Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Error, e.what());
+    // No portable stack trace in C++: the exception's type stands in for it.
+    Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Warning,
+                       std::string("exception: ") + typeid(e).name());
+    std::printf("%s\n", e.what());
+}
+
+} // namespace VexoEngine20

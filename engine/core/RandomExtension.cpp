@@ -1,0 +1,44 @@
+#include "engine/core/RandomExtension.h"
+
+#include <cmath>
+
+#include "platform/system/Numeric.h"
+
+namespace VexoEngine20 {
+
+int RandomExtension::RollGaussianD100() {
+    double u1 = NextDouble();
+    double u2 = NextDouble();
+    double z = std::sqrt(-2.0 * std::log(1.0 - u1)) * std::sin(6.283185307179586 * (1.0 - u2));
+    double v = z * 16.66 + 50.0;
+    if (v < 0) v = 0;
+    if (v > 100) v = 100;
+    return Platform::TruncateToInt(v);
+}
+
+std::string RandomExtension::GenerateId() {
+    // A version-4 style identifier from the id stream: 8-4-4-4-12 lower-case hex digits.
+    static constexpr char HEX[] = "0123456789abcdef";
+    uint64_t hi = Platform::RandomSource::NextIdBits();
+    uint64_t lo = Platform::RandomSource::NextIdBits();
+    hi = (hi & ~0xF000ULL) | 0x4000ULL;
+    lo = (lo & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;
+    std::string out;
+    out.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) out.push_back('-');
+        uint64_t word = i < 16 ? hi : lo;
+        int shift = (15 - (i % 16)) * 4;
+        out.push_back(HEX[(word >> shift) & 0xF]);
+    }
+    return out;
+}
+
+std::string RandomExtension::GenerateGamertag() {
+    std::string id = GenerateId().substr(0, 7);
+    for (char& c : id)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return id;
+}
+
+} // namespace VexoEngine20

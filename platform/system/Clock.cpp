@@ -1,0 +1,35 @@
+#include "platform/system/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Platform {
+namespace {
+std::atomic<const Clock*> current{nullptr};
+}
+
+int64_t SystemClock::UtcNowMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DateTime SystemClock::LocalNow() const {
+    int64_t ms = UtcNowMs();
+    std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&secs, &local);
+    return DateTime::FromUnixMs(ms + int64_t{local.tm_gmtoff} * 1000, DateTime::Kind::Local);
+}
+
+const Clock& GetClock() {
+    static const SystemClock system;
+    const Clock* c = current.load();
+    return c ? *c : system;
+}
+
+void SetClock(const Clock* clock) { current.store(clock); }
+
+ScopedClock::ScopedClock(const Clock& c) : previous(current.exchange(&c)) {}
+ScopedClock::~ScopedClock() { current.store(previous); }
+
+} // namespace Platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace Platform {
+
+// The one way a real becomes an integer: truncated toward zero, saturated at the integer's
+// limits, NaN gives 0. (A plain cast of an out-of-range real is undefined behaviour.)
+template <class Int = int32_t, class Real>
+constexpr Int TruncateToInt(Real value) {
+    static_assert(std::is_integral_v<Int> && std::is_floating_point_v<Real>);
+    if (std::isnan(value)) return 0;
+    constexpr Real lo = static_cast<Real>(std::numeric_limits<Int>::min());
+    constexpr Real hi = static_cast<Real>(std::numeric_limits<Int>::max());
+    if (value <= lo) return std::numeric_limits<Int>::min();
+    if (value >= hi) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(value);
+}
+
+} // namespace Platform

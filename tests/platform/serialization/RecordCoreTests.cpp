@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "platform/serialization/Json.h"
+#include "platform/serialization/RecordOps.h"
+
+using namespace Platform;
+
+namespace {
+
+enum class Colour : int32_t { Red = 0, Green = 1 };
+
+class Leaf : public Record {
+    VEXO_RECORD(Leaf)
+    std::string Name;
+    int32_t Size = 0;
+    void Visit(Archive& a) override {
+        a.Field("Name", Name);
+        a.Field("Size", Size);
+    }
+};
+VEXO_REGISTER_RECORD(Leaf)
+
+class Shape : public Record {
+    VEXO_ABSTRACT_RECORD(Shape)
+    double Area = 0;
+    void Visit(Archive& a) override { a.Field("Area", Area); }
+};
+
+class Circle : public Shape {
+    VEXO_RECORD(Circle)
+    float Radius = 0;
+    void Visit(Archive& a) override {
+        Shape::Visit(a);
+        a.Field("Radius", Radius);
+    }
+};
+VEXO_REGISTER_RECORD(Circle)
+
+class Everything : public Record {
+    VEXO_RECORD(Everything)
+    bool Flag = false;
+    int32_t I32 = 7;
+    int64_t I64 = 0;
+    float F = 0;
+    double D = 0;
+    std::string S = "default";
+    Colour C = Colour::Red;
+    std::optional<int32_t> MaybeInt;
+    std::optional<double> MaybeReal;
+    DateTime When;
+    std::shared_ptr<Leaf> One;
+    std::shared_ptr<Shape> Poly;
+    std::vector<std::shared_ptr<Leaf>> Leaves;
+    std::vector<int32_t> Numbers;
+    std::vector<std::string> Words;
+    std::vector<std::vector<int32_t>> Grid;
+    OrderedMap<std::string, int32_t> ByName;
+    OrderedMap<int32_t, std::shared_ptr<Leaf>> ById;
+    std::shared_ptr<Everything> Self;
+    void Visit(Archive& a) override {
+        a.Field("Flag", Flag);
+        a.Field("I32", I32);
+        a.Field("I64", I64);
+        a.Field("F", F);
+        a.Field("D", D);
+        a.Field("S", S);
+        a.Field("C", C);
+        a.Field("MaybeInt", MaybeInt);
+        a.Field("MaybeReal", MaybeReal);
+        a.Field("When", When);
+        a.Field("One", One);
+        a.Field("Poly", Poly);
+        a.Field("Leaves", Leaves);
+        a.Field("Numbers", Numbers);
+        a.Field("Words", Words);
+        a.Field("Grid", Grid);
+        a.Field("ByName", ByName);
+        a.Field("ById", ById);
+        a.Field("Self", Self);
+    }
+};
+VEXO_REGISTER_RECORD(Everything)
+
+std::shared_ptr<Everything> Filled() {
+    auto e = std::make_shared<Everything>();
+    e->Flag = true;
+    e->I32 = -42;
+    e->I64 = 1LL << 40;
+    e->F = 1.5f;
+    e->D = 0.1;
+    e->S = "Zoë «guild»";
+    e->C = static_cast<Colour>(99); // outside the named values
+    e->MaybeInt = 0;
+    e->When = DateTime::FromUnixMs(1700000000123);
+    auto leaf = std::make_shared<Leaf>();
+    leaf->Name = "shared";
+    leaf->Size = 3;
+    e->One = leaf;
+    auto c = std::make_shared<Circle>();
+    c->Area = 3.14;
+    c->Radius = 1;
+    e->Poly = c;
+    e->Leaves = {leaf, nullptr, std::make_shared<Leaf>()};
+    e->Numbers = {1, 2, 3};
+    e->Words = {"", "a"};
+    e->Grid = {{1}, {}, {2, 3}};
+    e->ByName.set("b", 2);
+    e->ByName.set("a", 1);
+    e->ById.set(5, leaf);
+    return e;
+}
+
+} // namespace
+
+TEST(RecordCore, JsonRoundTripKeepsEveryKind) {
+    auto e = Filled();
+    std::string text = Json::WriteRecord(*e);
+    auto back = Json::Read<Everything>(text);
+    std::string where;
+    EXPECT_TRUE(DeepEquals<Record>(*e, back, &where)) << where << "\n" << text;
+    // Insertion order, not key order.
+    EXPECT_LT(text.find("\"b\":2"), text.find("\"a\":1"));
+    EXPECT_NE(text.find("\"$type\":\"Circle\""), std::string::npos);
+}
+
+TEST(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
+    auto e = Json::Read<Everything>("{\n\"I64\": 5,\r\n \"Nope\": [1,2], \"Poly\": {\"$type\":\"Circle\",\"Radius\":2}}");
+    EXPECT_EQ(e.I32, 7);
+    EXPECT_EQ(e.S, "default");
+    EXPECT_EQ(e.I64, 5);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Circle>(e.Poly));
+    EXPECT_EQ(std::static_pointer_cast<Circle>(e.Poly)->Radius, 2.0f);
+}
+
+TEST(RecordCore, JsonErrorsNameSourceAndMember) {
+    struct Case {
+        const char* text;
+        const char* expect;
+    } cases[] = {
+        {"{\"I32\": \"x\"}", "teams: I32: expected an integer"},
+        {"{\"I32\": 3000000000}", "I32: integer out of range"},
+        {"{\"Leaves\": [{\"Size\": true}]}", "Leaves[0].Size"},
+        {"{\"Poly\": {\"Area\": 1}}", "no \"$type\" for abstract Shape"},
+        {"{\"Poly\": {\"$type\": \"Leaf\"}}", "Leaf is not a Shape"},
+        {"{\"One\": {\"$type\": \"Unknown\"}}", "unknown type"},
+        {"{\"I32\": 1,", "malformed JSON at byte"},
+        {"{\"ById\": {\"x\": null}}", "map key is not an integer"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Json::Read<Everything>(c.text, "teams");
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const SerializationError& err) {
+            EXPECT_NE(std::string(err.what()).find(c.expect), std::string::npos) << err.what();
+        }
+    }
+}
+
+TEST(RecordCore, DeepCloneKeepsSharingAndCycles) {
+    auto e = Filled();
+    e->Self = e; // a cycle
+    auto copy = DeepClone(*e);
+    EXPECT_NE(copy.get(), e.get());
+    EXPECT_EQ(copy->Self.get(), copy.get());
+    EXPECT_EQ(copy->One.get(), copy->Leaves[0].get());
+    EXPECT_EQ(copy->One.get(), copy->ById.at(5).get());
+    EXPECT_NE(copy->One.get(), e->One.get());
+    std::string where;
+    EXPECT_TRUE(DeepEquals<Record>(*e, *copy, &where)) << where;
+    copy->Leaves[2]->Size = 9;
+    EXPECT_FALSE(DeepEquals<Record>(*e, *copy, &where));
+    EXPECT_EQ(where, ".Leaves[2].Size: values differ");
+}
+
+TEST(RecordCore, JsonRejectsCycles) {
+    auto e = Filled();
+    e->Self = e;
+    EXPECT_THROW(Json::WriteRecord(*e), SerializationError);
+    e->Self = nullptr; // break it so the test does not leak
+}
+
+TEST(RecordCore, DateTimeCivilRoundTrip) {
+    for (int64_t ms : {0LL, 951782400000LL, -86400000LL, 4102444800000LL}) {
+        DateTime d = DateTime::FromUnixMs(ms);
+        EXPECT_EQ(DateTime::FromCivil(d.ToCivil(), DateTime::Kind::Utc), d) << ms;
+    }
+    DateTime leap = DateTime::FromCivil({2024, 2, 29, 13, 5, 9});
+    auto c = leap.ToCivil();
+    EXPECT_EQ(c.Month, 2);
+    EXPECT_EQ(c.Day, 29);
+    EXPECT_EQ(leap.DayOfWeek(), 4); // a Thursday
+    EXPECT_EQ(leap.DayOfYear(), 60);
+}
