@@ -170,6 +170,8 @@ TEST(RecordCore, DeepCloneKeepsSharingAndCycles) {
     copy->Leaves[2]->Size = 9;
     EXPECT_FALSE(DeepEquals<Record>(*e, *copy, &where));
     EXPECT_EQ(where, ".Leaves[2].Size: values differ");
+    e->Self = nullptr; // break the cycles so the test does not leak
+    copy->Self = nullptr;
 }
 
 TEST(RecordCore, JsonRejectsCycles) {
