@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/RandomExtension.h"
@@ -12,6 +14,16 @@ public:
     template <class T>
     static T Sample(const std::vector<T>& list) {
         return RandomExtension::GetRandomElementOfList(list);
+    }
+    // Arrays draw exactly as a list of the same elements would.
+    template <class T, size_t N>
+    static T Sample(const T (&array)[N]) {
+        return array[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(N) - 1))];
+    }
+    template <class T, size_t N>
+    static T Sample(const std::array<T, N>& array) {
+        if constexpr (N == 0) return T{};
+        else return array[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(N) - 1))];
     }
     template <class T>
     static bool IsEmpty(const std::vector<T>& list) {
@@ -27,13 +39,14 @@ public:
     }
     template <class T>
     static void Swap(std::vector<T>& list, int indexA, int indexB) {
-        std::swap(list[static_cast<size_t>(indexA)], list[static_cast<size_t>(indexB)]);
+        // at(): a bad index is an error, not a stray write.
+        std::swap(list.at(static_cast<size_t>(indexA)), list.at(static_cast<size_t>(indexB)));
     }
     // Strictly greater than the best so far, which starts at 0: the earliest maximum wins and
     // nothing with a value of 0 or less is ever chosen (then the default comes back).
     template <class T, class F>
     static T MaxByOrDefault(const std::vector<T>& list, F selector) {
-        using R = decltype(selector(list.front()));
+        using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
         R best = 0;
         T bestElem{};
         for (const auto& e : list) {

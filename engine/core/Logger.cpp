@@ -35,6 +35,7 @@ void Logger::LogException(const std::exception& e) {
     Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Warning,
                        std::string("exception: ") + typeid(e).name());
     std::printf("%s\n", e.what());
+    std::fflush(stdout);
 }
 
 } // namespace VexoEngine20

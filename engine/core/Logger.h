@@ -1,6 +1,9 @@
 #pragma once
 #include <exception>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/system/Format.h"
 
 namespace VexoEngine20 {
 
@@ -10,6 +13,15 @@ class Logger {
 public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
+    // Numbers and bools in their invariant text form; nothing is formatted in release builds.
+    template <class T, std::enable_if_t<!std::is_convertible_v<const T&, std::string_view>, int> = 0>
+    static void Log(const T& message) {
+        if (CanLog()) Log(Platform::FormatArg(message).ToString());
+    }
+    template <class T, std::enable_if_t<!std::is_convertible_v<const T&, std::string_view>, int> = 0>
+    static void LogWarning(const T& message) {
+        if (CanLog()) LogWarning(Platform::FormatArg(message).ToString());
+    }
     static void LogException(const std::exception& e);
     static bool CanLog();
     // Test seam: force the development flag either way.

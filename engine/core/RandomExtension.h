@@ -18,8 +18,9 @@ public:
         return Platform::RandomSource::Next(min, static_cast<int32_t>(upper));
     }
     static double NextDouble() { return Platform::RandomSource::NextDouble(); }
+    // The span is taken in float, as the float arguments have it.
     static double NextDouble(float min, float max) {
-        return NextDouble() * (static_cast<double>(max) - static_cast<double>(min)) + static_cast<double>(min);
+        return NextDouble() * static_cast<double>(max - min) + static_cast<double>(min);
     }
     static double NextDouble(double min, double max) { return (max - min) * NextDouble() + min; }
     static double Random() { return NextDouble(); }

@@ -57,6 +57,8 @@ struct ObjectDesc : TypeDesc {
     // A new T, or null when T is abstract.
     virtual std::shared_ptr<Record> CreateDeclared() const = 0;
     virtual bool IsDeclaredType(const Record& r) const = 0;
+    // True when Set would take r (r is a T or derives from it); changes nothing.
+    virtual bool Accepts(const Record& r) const = 0;
     virtual std::string_view DeclaredName() const = 0;
 };
 
@@ -169,7 +171,13 @@ struct DescFor<std::shared_ptr<T>> {
             else
                 return MakeForLoad<T>();
         }
-        bool IsDeclaredType(const Record& r) const override { return typeid(r) == typeid(T); }
+        bool IsDeclaredType(const Record& r) const override { return SameType(r); }
+        // Deduced so the check waits until Record is complete (clang checks non-dependent typeid early).
+        template <class R>
+        static bool SameType(const R& r) {
+            return typeid(r) == typeid(T);
+        }
+        bool Accepts(const Record& r) const override { return dynamic_cast<const T*>(&r) != nullptr; }
         std::string_view DeclaredName() const override { return T::kTypeName; }
     };
     static const TypeDesc& Get() {

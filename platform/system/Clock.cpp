@@ -15,10 +15,14 @@ int64_t SystemClock::UtcNowMs() const {
 
 DateTime SystemClock::LocalNow() const {
     int64_t ms = UtcNowMs();
-    std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    return DateTime::FromUnixMs(ms + LocalOffsetMs(ms), DateTime::Kind::Local);
+}
+
+int64_t SystemClock::LocalOffsetMs(int64_t utcMs) const {
+    std::time_t secs = static_cast<std::time_t>(utcMs / 1000);
     std::tm local{};
-    localtime_r(&secs, &local);
-    return DateTime::FromUnixMs(ms + int64_t{local.tm_gmtoff} * 1000, DateTime::Kind::Local);
+    if (!localtime_r(&secs, &local)) return 0;
+    return int64_t{local.tm_gmtoff} * 1000;
 }
 
 const Clock& GetClock() {

@@ -13,12 +13,18 @@ public:
     virtual int64_t UtcNowMs() const = 0;
     // Local wall-clock time (kind Local).
     virtual DateTime LocalNow() const = 0;
+    // Local time minus UTC at the instant `utcMs` (time zones and summer time shift it).
+    virtual int64_t LocalOffsetMs(int64_t utcMs) const {
+        (void)utcMs;
+        return LocalNow().ToUnixMs() - UtcNowMs();
+    }
 };
 
 class SystemClock final : public Clock {
 public:
     int64_t UtcNowMs() const override;
     DateTime LocalNow() const override;
+    int64_t LocalOffsetMs(int64_t utcMs) const override;
 };
 
 // Starts at a given UTC instant; local time is UTC shifted by a fixed offset.
@@ -30,6 +36,7 @@ public:
     DateTime LocalNow() const override {
         return DateTime::FromUnixMs(nowMs.load() + int64_t{offset} * 60000, DateTime::Kind::Local);
     }
+    int64_t LocalOffsetMs(int64_t) const override { return int64_t{offset} * 60000; }
     void Set(int64_t utcMs) { nowMs = utcMs; }
     void Advance(int64_t ms) { nowMs += ms; }
 

@@ -1,0 +1,176 @@
+#include "engine/core/DataContainer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/core/IDataSaver.h"
+#include "engine/core/RandomExtension.h"
+#include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/profiles/GameSaveMetadata.h"
+#include "engine/core/profiles/GlobalPlayerProfile.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/RecordOps.h"
+#include "platform/system/Clock.h"
+
+namespace VexoEngine20 {
+namespace {
+
+struct FactorySlot {
+    std::mutex mutex;
+    DataContainer::ProceduralTextEngineFactory factory;
+};
+
+FactorySlot& TheFactorySlot() {
+    static FactorySlot slot;
+    return slot;
+}
+
+DataContainer::ProceduralTextEngineFactory CurrentFactory() {
+    FactorySlot& s = TheFactorySlot();
+    std::lock_guard lock(s.mutex);
+    return s.factory;
+}
+
+std::atomic<DataContainer*> builtInstance{nullptr};
+
+using SlotList = std::vector<std::shared_ptr<GameSaveMetadata>>;
+
+} // namespace
+
+DataContainer& DataContainer::Instance() {
+    static DataContainer instance; // the language makes this first construction thread-safe
+    return instance;
+}
+
+DataContainer::DataContainer() {
+    if (auto factory = CurrentFactory()) ProceduralTextEngine = factory();
+    builtInstance = this;
+}
+
+DataContainer::~DataContainer() { builtInstance = nullptr; }
+
+void DataContainer::SetProceduralTextEngineFactory(ProceduralTextEngineFactory factory) {
+    {
+        FactorySlot& s = TheFactorySlot();
+        std::lock_guard lock(s.mutex);
+        s.factory = factory;
+    }
+    DataContainer* existing = builtInstance.load();
+    if (existing && !existing->ProceduralTextEngine && factory) existing->ProceduralTextEngine = factory();
+}
+
+IDataSaver& DataContainer::Saver() { return *SaverShared(); }
+
+std::shared_ptr<IDataSaver> DataContainer::SaverShared() {
+    if (!DataSaver) throw std::logic_error("DataContainer.DataSaver is not set: the start-up must store a saver first");
+    return DataSaver;
+}
+
+// --- Profiles ---
+
+std::shared_ptr<PlayerProfile> DataContainer::GetPlayer() {
+    if (!Player) Player = Saver().Load<std::shared_ptr<PlayerProfile>>(PREFS_PLAYER, true);
+    return Player;
+}
+
+void DataContainer::SavePlayer() { Saver().Save(PREFS_PLAYER, Player, true); }
+
+void DataContainer::SavePlayer(std::shared_ptr<PlayerProfile> player) {
+    Player = std::move(player);
+    SavePlayer();
+}
+
+std::shared_future<void> DataContainer::SavePlayerAsync() {
+    std::shared_ptr<IDataSaver> saver = SaverShared();
+    // A copy is written, so the caller may go on changing the cached profile.
+    std::shared_ptr<PlayerProfile> snapshot = Player ? Platform::DeepClone(*Player) : nullptr;
+    return SaveWorker::Run([saver, snapshot] { saver->Save(PREFS_PLAYER, snapshot, true); });
+}
+
+std::string DataContainer::getPlayerTeamId() {
+    auto player = GetPlayer();
+    return player ? player->TeamId : std::string();
+}
+
+bool DataContainer::IsPlayerPlayingFirstSeasonEver() {
+    if (GetListGameSaves().size() != 1) return false;
+    auto player = GetPlayer();
+    return player && player->SeasonsCount == 1;
+}
+
+void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player) { Player = std::move(player); }
+
+std::shared_ptr<GlobalPlayerProfile> DataContainer::GetGlobalPlayerProfile() {
+    if (!GlobalPlayerProfile) {
+        GlobalPlayerProfile = Saver().Load<std::shared_ptr<VexoEngine20::GlobalPlayerProfile>>(PREFS_PLAYER_GLOBAL, false);
+        if (!GlobalPlayerProfile) GlobalPlayerProfile = std::make_shared<VexoEngine20::GlobalPlayerProfile>();
+    }
+    return GlobalPlayerProfile;
+}
+
+void DataContainer::SaveGlobalPlayerProfile() { Saver().Save(PREFS_PLAYER_GLOBAL, GlobalPlayerProfile, false); }
+
+void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<VexoEngine20::GlobalPlayerProfile> globalPlayer) {
+    GlobalPlayerProfile = std::move(globalPlayer);
+    SaveGlobalPlayerProfile();
+}
+
+// --- Save slots ---
+
+std::vector<std::shared_ptr<GameSaveMetadata>> DataContainer::GetListGameSaves() {
+    return Saver().Load<SlotList>(PREFS_GAME_SAVES, false);
+}
+
+std::string DataContainer::AddNewSave() {
+    std::string id = RandomExtension::GenerateId();
+    SlotList slots = GetListGameSaves();
+    slots.push_back(std::make_shared<GameSaveMetadata>(id));
+    Saver().Save(PREFS_GAME_SAVES, slots, false);
+    SetGameSaveId(id);
+    return id;
+}
+
+void DataContainer::SetGameSaveId(const std::string& gameId) {
+    IDataSaver& saver = Saver();
+    saver.SetCurrentGameId(gameId);
+    saver.Save(PREFS_LAST_GAME_SAVE, gameId, false);
+}
+
+std::string DataContainer::GetLastGameSaveId() { return Saver().Load<std::string>(PREFS_LAST_GAME_SAVE, false); }
+
+bool DataContainer::UpdateGameSaveMetadata(const std::string& gameSaveId,
+                                           const std::function<void(GameSaveMetadata&)>& fill) {
+    SlotList slots = GetListGameSaves();
+    auto it = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s && s->GameId == gameSaveId; });
+    if (it == slots.end()) return false;
+    if (fill) fill(**it);
+    (*it)->LastModificationDate = static_cast<double>(Platform::GetClock().UtcNowMs());
+    Saver().Save(PREFS_GAME_SAVES, slots, false);
+    return true;
+}
+
+std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& gameSave) {
+    std::shared_ptr<IDataSaver> saver = SaverShared();
+    std::string gameId = gameSave.GameId;
+    return SaveWorker::Run([saver, gameId] {
+        SlotList slots = saver->Load<SlotList>(PREFS_GAME_SAVES, false);
+        std::erase_if(slots, [&](const auto& s) { return s && s->GameId == gameId; });
+        saver->Save(PREFS_GAME_SAVES, slots, false);
+    });
+}
+
+void DataContainer::ResetForTests() {
+    SaveWorker::WaitIdle();
+    Type = GameType::Guild;
+    StringProvider = nullptr;
+    Player.reset();
+    GlobalPlayerProfile.reset();
+    DataSaver.reset();
+    AnalyticsSender.reset();
+    auto factory = CurrentFactory();
+    ProceduralTextEngine = factory ? factory() : nullptr;
+}
+
+} // namespace VexoEngine20

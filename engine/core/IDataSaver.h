@@ -1,0 +1,82 @@
+#pragma once
+// The one persistence service: every saved object lives whole under a string key.
+// Values of any describable kind can be stored (a record, a list or map of records, a text,
+// an optional scalar); the virtuals take a value slot plus its descriptor and the templates
+// below are what callers normally use.
+#include <future>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "platform/serialization/TypeDesc.h"
+
+namespace VexoEngine20 {
+
+class IDataSaver {
+public:
+    virtual ~IDataSaver() = default;
+
+    // Stores the value at once. An empty value (null record, optional without a value) deletes
+    // the key's file instead. File-system and serialisation errors reach the caller. A key that
+    // could leave the save folder is refused with std::invalid_argument.
+    virtual void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) = 0;
+
+    // Serialises on the calling thread, writes on a worker. The write is retried once after a
+    // logged failure; a second failure is rethrown by the future's get().
+    virtual std::shared_future<void> SaveAsync(const std::string& key, const void* data,
+                                               const Platform::TypeDesc& desc, bool useGameId) = 0;
+
+    // Prepares the store; called once before any other operation.
+    virtual void Init() = 0;
+
+    virtual void Delete(const std::string& key, bool useGameId) = 0;
+
+    // Fills `value` (a default-constructed slot of the described type) and returns true, or
+    // returns false when nothing is stored or the file cannot be read (logged once); the slot is
+    // then left as it was. A stored object of an unrelated class throws
+    // Platform::InvalidCastError.
+    virtual bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) = 0;
+
+    // Removes every file of the save folder.
+    virtual void DeleteAll() = 0;
+
+    virtual void SetCurrentGameId(const std::string& gameId) = 0;
+    virtual std::string GetCurrentGameId() const = 0;
+
+    // Replaces the save folder by its backup copy.
+    virtual void RestoreSaveFolder() = 0;
+
+    // Sweeps leftover game-day files; never fails.
+    virtual void DeleteAllGameDays() = 0;
+
+    // Typed front ends.
+    template <class T>
+    void Save(const std::string& key, const T& data, bool useGameId) {
+        Save(key, &data, Platform::DescOf<T>(), useGameId);
+    }
+
+    template <class T>
+    std::shared_future<void> SaveAsync(const std::string& key, const T& data, bool useGameId) {
+        return SaveAsync(key, &data, Platform::DescOf<T>(), useGameId);
+    }
+
+    // True and `out` replaced when something was loaded; `out` untouched otherwise.
+    template <class T>
+    bool TryLoad(const std::string& key, T& out, bool useGameId) {
+        T loaded{};
+        if (!Load(key, &loaded, Platform::DescOf<T>(), useGameId)) return false;
+        out = std::move(loaded);
+        return true;
+    }
+
+    // The stored value, or T's empty value (null record, no value, empty list or text) when
+    // nothing usable is stored. T = std::shared_ptr<Base> also returns derived classes.
+    template <class T>
+    T Load(const std::string& key, bool useGameId) {
+        T loaded{};
+        if (!Load(key, &loaded, Platform::DescOf<T>(), useGameId)) return T{};
+        return loaded;
+    }
+};
+
+} // namespace VexoEngine20

@@ -1,0 +1,42 @@
+#include "engine/core/persistence/ScopedSaveRoot.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveWorker.h"
+
+namespace fs = std::filesystem;
+
+namespace VexoEngine20 {
+namespace {
+std::atomic<unsigned> counter{0};
+}
+
+ScopedSaveRoot::ScopedSaveRoot(const std::string& tag) {
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    host = fs::temp_directory_path() /
+           (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    fs::create_directories(host);
+    previous = SaveManager::GetHostDataFolder();
+    SaveManager::SetHostDataFolder(host);
+    SaveManager::Init();
+}
+
+ScopedSaveRoot::~ScopedSaveRoot() {
+    SaveWorker::WaitIdle();
+    SaveManager::SetHostDataFolder(previous);
+    std::error_code ignored;
+    fs::remove_all(host, ignored);
+}
+
+fs::path ScopedSaveRoot::SaveFolder() const { return host / "pelk" / DataSaver::SAVE_FOLDER; }
+
+fs::path ScopedSaveRoot::KeyFile(const std::string& key) const {
+    return SaveFolder() / (key + SaveManager::FILE_EXTENSION);
+}
+
+} // namespace VexoEngine20

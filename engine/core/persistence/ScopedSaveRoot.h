@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace VexoEngine20 {
+
+// Points the file store at a fresh private folder for as long as it lives (tests, drivers), then
+// waits for pending asynchronous saves and removes the folder.
+class ScopedSaveRoot {
+public:
+    explicit ScopedSaveRoot(const std::string& tag = "vexo-save");
+    ~ScopedSaveRoot();
+    ScopedSaveRoot(const ScopedSaveRoot&) = delete;
+    ScopedSaveRoot& operator=(const ScopedSaveRoot&) = delete;
+
+    // The host data folder standing in for the app's private folder.
+    const std::filesystem::path& HostFolder() const { return host; }
+    // The folder a DataSaver key lives in: <host>/pelk/Save.
+    std::filesystem::path SaveFolder() const;
+    std::filesystem::path KeyFile(const std::string& key) const;
+
+private:
+    std::filesystem::path host;
+    std::optional<std::filesystem::path> previous;
+};
+
+} // namespace VexoEngine20

@@ -1,0 +1,16 @@
+#include "engine/core/profiles/GlobalPlayerProfile.h"
+
+#include <algorithm>
+
+namespace VexoEngine20 {
+
+void GlobalPlayerProfile::OnEventPlayerPurchased(const std::string& playerId) {
+    if (!HasUnlockedEventPlayer(playerId)) ListEventPlayerPurchased.push_back(playerId);
+}
+
+bool GlobalPlayerProfile::HasUnlockedEventPlayer(const std::string& playerId) const {
+    return std::find(ListEventPlayerPurchased.begin(), ListEventPlayerPurchased.end(), playerId) !=
+           ListEventPlayerPurchased.end();
+}
+
+} // namespace VexoEngine20

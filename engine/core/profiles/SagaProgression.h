@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+// Progress through the saga maps: each level of a map is a series against one opponent.
+class SagaProgression : public Platform::Record {
+    VEXO_RECORD(SagaProgression)
+public:
+    int32_t CurrentSagaMapId = -1; // -1: no map running
+    int32_t CurrentSagaMapLevelId = -1;
+    int32_t CurrentSeriesWins = 0;
+    int32_t CurrentSeriesLoses = 0;
+    int32_t CurrentSagaMapProgression = 0; // maps completed in order
+    // Map id -> stars per level (index = level id).
+    Platform::OrderedMap<int32_t, std::vector<int32_t>> MapSagaIdAndStars;
+
+    void StartMap(int32_t mapId);
+    void ResetSeries();
+    void OnGamePlayed(bool isWin, bool isBestofSeven, bool isLastLevel);
+    std::string ToString() const;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("CurrentSagaMapId", CurrentSagaMapId);
+        a.Field("CurrentSagaMapLevelId", CurrentSagaMapLevelId);
+        a.Field("CurrentSeriesWins", CurrentSeriesWins);
+        a.Field("CurrentSeriesLoses", CurrentSeriesLoses);
+        a.Field("CurrentSagaMapProgression", CurrentSagaMapProgression);
+        a.Field("MapSagaIdAndStars", MapSagaIdAndStars);
+    }
+
+private:
+    void EndMap();
+};
+VEXO_REGISTER_RECORD(SagaProgression)
+
+} // namespace VexoEngine20

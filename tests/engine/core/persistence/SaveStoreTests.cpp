@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/profiles/GameSaveMetadata.h"
+#include "engine/core/profiles/GlobalPlayerProfile.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/Nrbf.h"
+#include "platform/system/Log.h"
+
+using namespace VexoEngine20;
+namespace fs = std::filesystem;
+using Platform::LogChannel;
+using Platform::LogLevel;
+using ProfilePtr = std::shared_ptr<PlayerProfile>;
+
+namespace {
+
+ProfilePtr Profile(const std::string& teamId) {
+    auto p = std::make_shared<PlayerProfile>();
+    p->TeamId = teamId;
+    return p;
+}
+
+std::vector<std::string> FileNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    if (!fs::exists(dir)) return names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteRaw(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> ReadRaw(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+size_t HostLines(const Platform::ScopedLogCapture& log) {
+    return log.Count(LogChannel::Host, LogLevel::Info) + log.Count(LogChannel::Host, LogLevel::Warning) +
+           log.Count(LogChannel::Host, LogLevel::Error);
+}
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::SetCanLogForTests(true);
+        saver.Init();
+    }
+    void TearDown() override { SaveManager::ClearWriteFaultsForTests(); }
+
+    std::string TeamOf(const std::string& key) {
+        auto p = saver.Load<ProfilePtr>(key, true);
+        return p ? p->TeamId : "<none>";
+    }
+
+    ScopedSaveRoot root{"vexo-savestore"};
+    DataSaver saver;
+    Platform::ScopedLogCapture log;
+};
+
+TEST_F(SaveStoreTest, FirstSaveWritesTheFileAndLaterSavesLeaveNoTemporaryFiles) {
+    EXPECT_FALSE(fs::exists(root.SaveFolder()));
+    saver.Save("PREFS_PLAYER", Profile("first"), true);
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    saver.Save("PREFS_PLAYER", Profile("second"), true);
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "second");
+    EXPECT_EQ(root.SaveFolder(), fs::path(SaveManager::GetSaveRoot()) / "Save");
+}
+
+TEST_F(SaveStoreTest, EmptyValuesDeleteTheKeyAndMissingKeysLoadAsNothingSilently) {
+    saver.Save("PREFS_PLAYER", Profile("x"), true);
+    saver.Save("PREFS_PLAYER", ProfilePtr{}, true);
+    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_PLAYER")));
+    EXPECT_EQ(saver.Load<ProfilePtr>("PREFS_PLAYER", true), nullptr);
+
+    saver.Save("FLAG", std::optional<bool>(true), false);
+    EXPECT_EQ(saver.Load<std::optional<bool>>("FLAG", false), std::optional<bool>(true));
+    saver.Save("FLAG", std::optional<bool>(), false);
+    EXPECT_FALSE(fs::exists(root.KeyFile("FLAG")));
+    EXPECT_EQ(saver.Load<std::optional<int32_t>>("NEVER_SAVED", false), std::nullopt);
+
+    // An empty list is a value, not an absence.
+    saver.Save("LIST", std::vector<std::shared_ptr<GameSaveMetadata>>{}, false);
+    EXPECT_TRUE(fs::exists(root.KeyFile("LIST")));
+    EXPECT_EQ(HostLines(log), 0u);
+}
+
+TEST_F(SaveStoreTest, TheGameIdFlagNeverChangesTheFile) {
+    saver.SetCurrentGameId("slot-a");
+    saver.Save("PREFS_SEASON_HISTORY", Profile("flagged"), true);
+    EXPECT_EQ(saver.Load<ProfilePtr>("PREFS_SEASON_HISTORY", false)->TeamId, "flagged");
+    saver.Save("PREFS_SEASON_HISTORY", Profile("clear"), false);
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_SEASON_HISTORY.binary"});
+    EXPECT_EQ(saver.GetCurrentGameId(), "slot-a");
+}
+
+TEST_F(SaveStoreTest, UnreadableFilesLoadAsNothingWithOneHostLogEntry) {
+    saver.Save("GOOD", std::make_shared<GameSaveMetadata>("slot"), false);
+    const std::vector<uint8_t> good = ReadRaw(root.KeyFile("GOOD"));
+    ASSERT_GT(good.size(), 16u);
+    // The same stream naming a class nobody registered.
+    std::vector<uint8_t> unknownClass = good;
+    const std::string name = "GameSaveMetadata";
+    auto at = std::search(unknownClass.begin(), unknownClass.end(), name.begin(), name.end());
+    ASSERT_NE(at, unknownClass.end());
+    *(at + static_cast<std::ptrdiff_t>(name.size()) - 1) = 'Q';
+
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases = {
+        {"garbage", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e', 0xff, 0x00, 0x13}},
+        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+        {"zero-length", {}},
+        {"unknown class", unknownClass},
+    };
+    for (const auto& [label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        log.Clear();
+        WriteRaw(root.KeyFile("BAD"), bytes);
+        auto slot = std::make_shared<GameSaveMetadata>("untouched");
+        EXPECT_FALSE(saver.TryLoad("BAD", slot, false));
+        EXPECT_EQ(slot->GameId, "untouched");
+        EXPECT_EQ(saver.Load<std::shared_ptr<GameSaveMetadata>>("BAD", false), nullptr);
+        EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 2u); // one per load above
+        EXPECT_EQ(HostLines(log), 2u);
+    }
+}
+
+TEST_F(SaveStoreTest, LoadingAnUnrelatedClassIsAnInvalidCast) {
+    saver.Save("PREFS_PLAYER", std::make_shared<GlobalPlayerProfile>(), true);
+    EXPECT_THROW(saver.Load<ProfilePtr>("PREFS_PLAYER", true), Platform::InvalidCastError);
+    EXPECT_EQ(HostLines(log), 0u);
+}
+
+TEST_F(SaveStoreTest, AFailedWriteKeepsThePreviousFile) {
+    saver.Save("PREFS_PLAYER", Profile("good"), true);
+    const auto before = ReadRaw(root.KeyFile("PREFS_PLAYER"));
+    for (size_t cut : {size_t{0}, size_t{1}, before.size() / 2, before.size() - 1}) {
+        SCOPED_TRACE(cut);
+        SaveManager::InjectWriteFaultsForTests(cut, 1);
+        EXPECT_THROW(saver.Save("PREFS_PLAYER", Profile("half-written replacement"), true), std::system_error);
+        EXPECT_EQ(ReadRaw(root.KeyFile("PREFS_PLAYER")), before);
+        EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    }
+    // A first save that fails leaves no file at all rather than a broken one.
+    SaveManager::InjectWriteFaultsForTests(3, 1);
+    EXPECT_THROW(saver.Save("PREFS_DRAFT", Profile("never"), true), std::system_error);
+    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_DRAFT")));
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "good");
+    EXPECT_EQ(HostLines(log), 0u);
+}
+
+TEST_F(SaveStoreTest, SaveAsyncRetriesOnceAfterALoggedFailure) {
+    SaveManager::InjectWriteFaultsForTests(2, 1);
+    saver.SaveAsync("PREFS_PLAYER", Profile("retried"), true).get();
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "retried");
+    EXPECT_EQ(log.Count(LogChannel::Dev, LogLevel::Error), 1u);
+
+    log.Clear();
+    SaveManager::InjectWriteFaultsForTests(2, 2);
+    auto failed = saver.SaveAsync("PREFS_PLAYER", Profile("lost"), true);
+    EXPECT_THROW(failed.get(), std::system_error);
+    EXPECT_EQ(log.Count(LogChannel::Dev, LogLevel::Error), 1u);
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "retried");
+}
+
+TEST_F(SaveStoreTest, SaveAsyncWritesTheValueAsItWasWhenCalled) {
+    auto profile = Profile("at call");
+    auto done = saver.SaveAsync("PREFS_PLAYER", profile, true);
+    profile->TeamId = "changed afterwards";
+    done.get();
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "at call");
+
+    saver.SaveAsync("PREFS_PLAYER", ProfilePtr{}, true).get();
+    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_PLAYER")));
+}
+
+TEST_F(SaveStoreTest, ConcurrentWritersOfOneKeyNeverShareTheTemporaryFile) {
+    std::vector<std::thread> threads;
+    std::vector<std::shared_future<void>> pending;
+    std::mutex pendingMutex;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) {
+                saver.Save("SHARED", Profile("sync-" + std::to_string(t)), false);
+                auto f = saver.SaveAsync("SHARED", Profile("async-" + std::to_string(t)), false);
+                std::lock_guard lock(pendingMutex);
+                pending.push_back(f);
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (auto& f : pending) EXPECT_NO_THROW(f.get());
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"SHARED.binary"});
+    EXPECT_NE(TeamOf("SHARED"), "<none>");
+    EXPECT_EQ(HostLines(log), 0u);
+}
+
+TEST_F(SaveStoreTest, KeysThatCouldLeaveTheSaveFolderAreRefused) {
+    const std::vector<std::string> hostile = {"",      "..",         "../PREFS_PLAYER", "sub/key",
+                                              "a\\b",  ".",          "x..y",            std::string("A\0B", 3),
+                                              "/etc/passwd"};
+    for (const auto& key : hostile) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(saver.Save(key, Profile("x"), true), std::invalid_argument);
+        EXPECT_THROW(saver.SaveAsync(key, Profile("x"), true), std::invalid_argument);
+        EXPECT_THROW(saver.Load<ProfilePtr>(key, true), std::invalid_argument);
+        EXPECT_THROW(saver.Delete(key, true), std::invalid_argument);
+    }
+    EXPECT_FALSE(fs::exists(root.SaveFolder()));
+    EXPECT_EQ(FileNames(root.HostFolder() / "pelk"), std::vector<std::string>{});
+    // Game-day ids are lower-case letters, digits and hyphens appended to the prefix.
+    EXPECT_NO_THROW(saver.Save("PREFS_GAMEDAY3f2a-9c1e-day-12", Profile("ok"), true));
+}
+
+TEST_F(SaveStoreTest, DeleteAllAndTheGameDaySweepRemoveOnlyTheirFiles) {
+    for (const char* key : {"PREFS_PLAYER", "PREFS_GAMEDAYa1", "PREFS_GAMEDAYb2", "PREFS_DRAFT"})
+        saver.Save(key, Profile(key), true);
+    fs::create_directories(root.SaveFolder() / "nested");
+    saver.DeleteAllGameDays();
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_DRAFT.binary", "PREFS_PLAYER.binary", "nested"}));
+    saver.DeleteAll();
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"nested"});
+
+    fs::remove_all(root.SaveFolder());
+    EXPECT_NO_THROW(saver.DeleteAll());
+    EXPECT_NO_THROW(saver.DeleteAllGameDays());
+    EXPECT_NO_THROW(saver.Delete("PREFS_PLAYER", true));
+}
+
+TEST_F(SaveStoreTest, CopySaveFolderCopiesSubFoldersAndLogsAMissingSource) {
+    saver.CopySaveFolder();
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].message, "Dir for copy doesn't exist: " + SaveManager::GetSavePath("Save"));
+
+    saver.Save("PREFS_PLAYER", Profile("a"), true);
+    WriteRaw(root.SaveFolder() / "nested" / "inner.bin", {1, 2, 3});
+    saver.CopySaveFolder();
+    const fs::path backup = root.HostFolder() / "pelk" / "Save_bck";
+    EXPECT_EQ(FileNames(backup), (std::vector<std::string>{"PREFS_PLAYER.binary", "nested"}));
+    EXPECT_EQ(ReadRaw(backup / "nested" / "inner.bin"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SaveStoreTest, RestoreSaveFolder) {
+    const std::string savePath = SaveManager::GetSavePath("Save");
+    const std::string backupPath = SaveManager::GetSavePath("Save_bck");
+    const fs::path backup = root.HostFolder() / "pelk" / "Save_bck";
+
+    // Without a backup: an error line and "Save" untouched.
+    saver.Save("PREFS_PLAYER", Profile("current"), true);
+    saver.RestoreSaveFolder();
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_EQ(lines[0].message, "Restoring backup " + backupPath + " to " + savePath);
+    EXPECT_EQ(lines[1].level, LogLevel::Error);
+    EXPECT_EQ(lines[1].message,
+              "Either backup source " + backupPath + " or destination " + savePath + " folder does not exist");
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "current");
+
+    // A restore that fails half-way leaves both folders as they were.
+    saver.CopySaveFolder();
+    saver.Save("PREFS_PLAYER", Profile("after backup"), true);
+    saver.Save("PREFS_DRAFT", Profile("only in save"), true);
+    SaveManager::InjectRestoreFaultForTests();
+    EXPECT_THROW(saver.RestoreSaveFolder(), std::exception);
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "after backup");
+    EXPECT_EQ(TeamOf("PREFS_DRAFT"), "only in save");
+    EXPECT_EQ(FileNames(backup), std::vector<std::string>{"PREFS_PLAYER.binary"});
+
+    // With a backup: "Save" holds exactly the backup's files and the backup is gone.
+    saver.RestoreSaveFolder();
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "current");
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(FileNames(root.HostFolder() / "pelk"), std::vector<std::string>{"Save"});
+}
+
+TEST(SaveManagerInit, TheRootIsTheHostFolderFollowedByItsSegment) {
+    ScopedSaveRoot root("vexo-init");
+    EXPECT_EQ(SaveManager::GetSaveRoot(), root.HostFolder().string() + "/pelk/");
+    EXPECT_EQ(SaveManager::GetSavePath("Save"), root.HostFolder().string() + "/pelk/Save/");
+}
+
+} // namespace

@@ -1,0 +1,622 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/serialization/Nrbf.h"
+#include "platform/serialization/NrbfDocument.h"
+#include "platform/serialization/RecordOps.h"
+
+using namespace Platform;
+using Bytes = std::vector<uint8_t>;
+using Nrbf::Limits;
+
+namespace {
+
+enum class NtMood : int32_t { Calm = 0, Angry = 1 };
+enum class NtSmall : uint8_t { A = 1, B = 2 };
+
+class NtLeaf : public Record {
+    VEXO_RECORD(NtLeaf)
+    std::string Name;
+    int32_t Size = 0;
+    void Visit(Archive& a) override {
+        a.Field("Name", Name);
+        a.Field("Size", Size);
+    }
+};
+VEXO_REGISTER_RECORD(NtLeaf)
+
+class NtShape : public Record {
+    VEXO_ABSTRACT_RECORD(NtShape)
+    double Area = 0;
+    void Visit(Archive& a) override { a.Field("Area", Area); }
+};
+
+class NtCircle : public NtShape {
+    VEXO_RECORD(NtCircle)
+    float Radius = 0;
+    void Visit(Archive& a) override {
+        NtShape::Visit(a);
+        a.Field("Radius", Radius);
+    }
+};
+VEXO_REGISTER_RECORD(NtCircle)
+
+class NtSquare : public NtShape {
+    VEXO_RECORD(NtSquare)
+    std::vector<std::shared_ptr<NtShape>> Inside;
+    void Visit(Archive& a) override {
+        NtShape::Visit(a);
+        a.Field("Inside", Inside);
+    }
+};
+VEXO_REGISTER_RECORD(NtSquare)
+
+class NtAll : public Record {
+    VEXO_RECORD(NtAll)
+    bool Flag = false;
+    int32_t I32 = 7;
+    int64_t I64 = 0;
+    float F = 0;
+    double D = 0;
+    std::string S = "default";
+    NtMood Mood = NtMood::Calm;
+    NtSmall Small = NtSmall::A;
+    std::optional<int32_t> MaybeInt;
+    std::optional<double> MaybeReal = 1.5;
+    std::optional<std::string> MaybeText;
+    std::optional<bool> MaybeFlag;
+    std::optional<DateTime> MaybeWhen;
+    DateTime When;
+    std::shared_ptr<NtLeaf> One;
+    std::shared_ptr<NtLeaf> Same;
+    std::shared_ptr<NtLeaf> None;
+    std::shared_ptr<NtShape> Poly;
+    std::vector<std::shared_ptr<NtLeaf>> Leaves;
+    std::vector<int32_t> Numbers;
+    std::vector<int64_t> Longs;
+    std::vector<double> Reals;
+    std::vector<float> Floats;
+    std::vector<NtMood> Moods;
+    std::vector<NtSmall> Smalls;
+    std::vector<DateTime> Dates;
+    std::vector<std::string> Words;
+    std::vector<std::string> NoWords;
+    std::vector<std::optional<int32_t>> Holes;
+    std::vector<std::vector<int32_t>> Grid;
+    OrderedMap<std::string, int32_t> ByName;
+    OrderedMap<int32_t, std::shared_ptr<NtLeaf>> ById;
+    OrderedMap<NtMood, std::vector<std::string>> ByMood;
+    OrderedMap<int64_t, std::string> ByLong;
+    OrderedMap<std::string, OrderedMap<std::string, double>> Nested;
+    void Visit(Archive& a) override {
+        a.Field("Flag", Flag);
+        a.Field("I32", I32);
+        a.Field("I64", I64);
+        a.Field("F", F);
+        a.Field("D", D);
+        a.Field("S", S);
+        a.Field("Mood", Mood);
+        a.Field("Small", Small);
+        a.Field("MaybeInt", MaybeInt);
+        a.Field("MaybeReal", MaybeReal);
+        a.Field("MaybeText", MaybeText);
+        a.Field("MaybeFlag", MaybeFlag);
+        a.Field("MaybeWhen", MaybeWhen);
+        a.Field("When", When);
+        a.Field("One", One);
+        a.Field("Same", Same);
+        a.Field("None", None);
+        a.Field("Poly", Poly);
+        a.Field("Leaves", Leaves);
+        a.Field("Numbers", Numbers);
+        a.Field("Longs", Longs);
+        a.Field("Reals", Reals);
+        a.Field("Floats", Floats);
+        a.Field("Moods", Moods);
+        a.Field("Smalls", Smalls);
+        a.Field("Dates", Dates);
+        a.Field("Words", Words);
+        a.Field("NoWords", NoWords);
+        a.Field("Holes", Holes);
+        a.Field("Grid", Grid);
+        a.Field("ByName", ByName);
+        a.Field("ById", ById);
+        a.Field("ByMood", ByMood);
+        a.Field("ByLong", ByLong);
+        a.Field("Nested", Nested);
+    }
+};
+VEXO_REGISTER_RECORD(NtAll)
+
+class NtNode : public Record {
+    VEXO_RECORD(NtNode)
+    int32_t Value = 0;
+    std::shared_ptr<NtNode> Next;
+    void Visit(Archive& a) override {
+        a.Field("Value", Value);
+        a.Field("Next", Next);
+    }
+};
+VEXO_REGISTER_RECORD(NtNode)
+
+class NtTiny : public Record {
+    VEXO_RECORD(NtTiny)
+    int32_t A = 0;
+    std::string S;
+    std::shared_ptr<NtTiny> Next;
+    void Visit(Archive& a) override {
+        a.Field("A", A);
+        a.Field("S", S);
+        a.Field("Next", Next);
+    }
+};
+VEXO_REGISTER_RECORD(NtTiny)
+
+// Three classes with names of one length, so a written stream can be relabelled byte for byte.
+class NtPairA : public Record {
+    VEXO_RECORD(NtPairA)
+    int32_t Count = 0;
+    std::string Label;
+    int32_t Extra = 0;
+    void Visit(Archive& a) override {
+        a.Field("Count", Count);
+        a.Field("Label", Label);
+        a.Field("Extra", Extra);
+    }
+};
+VEXO_REGISTER_RECORD(NtPairA)
+
+class NtPairB : public Record {
+    VEXO_RECORD(NtPairB)
+    std::string Label;
+    int64_t Count = 0;
+    double Fresh = 2.5;
+    void Visit(Archive& a) override {
+        a.Field("Label", Label);
+        a.Field("Count", Count);
+        a.Field("Fresh", Fresh);
+    }
+};
+VEXO_REGISTER_RECORD(NtPairB)
+
+class NtPairC : public Record {
+    VEXO_RECORD(NtPairC)
+    std::string Count;
+    void Visit(Archive& a) override { a.Field("Count", Count); }
+};
+VEXO_REGISTER_RECORD(NtPairC)
+
+std::shared_ptr<NtLeaf> Leaf(std::string name, int32_t size) {
+    auto l = std::make_shared<NtLeaf>();
+    l->Name = std::move(name);
+    l->Size = size;
+    return l;
+}
+
+std::shared_ptr<NtAll> Full() {
+    auto e = std::make_shared<NtAll>();
+    e->Flag = true;
+    e->I32 = -123456;
+    e->I64 = std::numeric_limits<int64_t>::min() + 5;
+    e->F = 3.25f;
+    e->D = std::nan("");
+    e->S = "Grüße, 世界 🎲";
+    e->Mood = static_cast<NtMood>(77); // outside the named values
+    e->Small = static_cast<NtSmall>(200);
+    e->MaybeInt = 0;
+    e->MaybeReal.reset();
+    e->MaybeText = "";
+    e->MaybeFlag = false;
+    e->MaybeWhen = DateTime{DateTime::MAX_TICKS, DateTime::Kind::Local};
+    e->When = DateTime{DateTime::EPOCH_TICKS + 12345, DateTime::Kind::Utc};
+    e->One = Leaf("shared", 1);
+    e->Same = e->One;
+    auto sq = std::make_shared<NtSquare>();
+    sq->Area = 4;
+    auto c = std::make_shared<NtCircle>();
+    c->Area = 3.14;
+    c->Radius = 1;
+    sq->Inside = {c, nullptr, c};
+    e->Poly = sq;
+    e->Leaves = {e->One, nullptr, nullptr, Leaf("x", 2), e->One};
+    e->Leaves.resize(400); // a run of nulls longer than 255
+    e->Leaves.push_back(Leaf("last", 3));
+    e->Numbers = {1, -2, std::numeric_limits<int32_t>::max()};
+    e->Longs = {std::numeric_limits<int64_t>::max(), -1};
+    e->Reals = {0.5, -0.0, std::numeric_limits<double>::infinity()};
+    e->Floats = {1.5f};
+    e->Moods = {NtMood::Angry, static_cast<NtMood>(-9)};
+    e->Smalls = {NtSmall::B, static_cast<NtSmall>(9)};
+    e->Dates = {DateTime{0, DateTime::Kind::Unspecified}, DateTime{5, DateTime::Kind::Utc}};
+    e->Words = {"a", "", "a", "ünï"};
+    e->Holes = {1, std::nullopt, std::nullopt, 4};
+    e->Grid = {{1, 2}, {}, {3}};
+    e->ByName = {{"b", 2}, {"a", 1}, {"", 0}};
+    e->ById.set(9, e->One);
+    e->ById.set(-3, nullptr);
+    e->ById.set(4, Leaf("four", 4));
+    e->ByMood.set(static_cast<NtMood>(42), {"x", "y"});
+    e->ByMood.set(NtMood::Calm, {});
+    e->ByLong.set(1ll << 40, "big");
+    e->Nested["outer"].set("inner", 0.25);
+    e->Nested["empty"];
+    return e;
+}
+
+template <class T>
+T RoundTrip(const T& v) {
+    return Nrbf::Read<T>(Nrbf::Write(v));
+}
+
+// A stream written by hand.
+struct Stream {
+    Bytes b;
+    Stream& U8(uint8_t x) {
+        b.push_back(x);
+        return *this;
+    }
+    Stream& I16(int16_t x) {
+        uint8_t raw[2];
+        std::memcpy(raw, &x, 2);
+        b.insert(b.end(), raw, raw + 2);
+        return *this;
+    }
+    Stream& I32(int32_t x) {
+        uint8_t raw[4];
+        std::memcpy(raw, &x, 4);
+        b.insert(b.end(), raw, raw + 4);
+        return *this;
+    }
+    Stream& Text(std::string_view s) {
+        size_t n = s.size();
+        do {
+            U8(static_cast<uint8_t>((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+            n >>= 7;
+        } while (n);
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    Stream& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
+    Stream& Library(int32_t id = 2) { return U8(12).I32(id).Text("VexoGuild"); }
+    // ClassWithMembersAndTypes of NtNode: Value (Int32), Next (Class NtNode).
+    Stream& NodeClass(int32_t id, int32_t lib = 2) {
+        return U8(5).I32(id).Text("NtNode").I32(2).Text("Value").Text("Next").U8(0).U8(4).U8(8).Text("NtNode").I32(lib).I32(lib);
+    }
+    Stream& End() { return U8(11); }
+};
+
+void Replace(Bytes& bytes, std::string_view from, std::string_view to) {
+    ASSERT_EQ(from.size(), to.size());
+    auto it = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+    ASSERT_NE(it, bytes.end()) << from;
+    std::copy(to.begin(), to.end(), it);
+}
+
+} // namespace
+
+TEST(Nrbf, RoundTripsEveryMemberKind) {
+    auto e = Full();
+    Bytes bytes = Nrbf::Write(e);
+    auto back = Nrbf::Read<std::shared_ptr<NtAll>>(bytes);
+    ASSERT_TRUE(back);
+    std::string where;
+    EXPECT_TRUE(DeepEquals(*e, *back, &where)) << where;
+    EXPECT_EQ(back->S, "Grüße, 世界 🎲");
+    EXPECT_EQ(static_cast<int32_t>(back->Mood), 77);
+    EXPECT_EQ(static_cast<int>(back->Small), 200);
+    EXPECT_FALSE(back->MaybeReal.has_value()); // unset optional overrides the constructor's value
+    ASSERT_TRUE(back->MaybeText.has_value());
+    EXPECT_EQ(*back->MaybeText, "");
+    EXPECT_EQ(back->Leaves.size(), 401u);
+    EXPECT_EQ(back->ByName.keys(), (std::vector<std::string>{"b", "a", ""}));
+    EXPECT_EQ(back->ById.keys(), (std::vector<int32_t>{9, -3, 4}));
+    // Identity inside the graph survives.
+    EXPECT_EQ(back->One, back->Same);
+    EXPECT_EQ(back->One, back->Leaves[0]);
+    EXPECT_EQ(back->One, back->Leaves[4]);
+    EXPECT_EQ(back->One, back->ById.at(9));
+    auto sq = std::dynamic_pointer_cast<NtSquare>(back->Poly);
+    ASSERT_TRUE(sq);
+    EXPECT_EQ(sq->Inside[0], sq->Inside[2]);
+    EXPECT_TRUE(std::dynamic_pointer_cast<NtCircle>(sq->Inside[0]));
+    // The same bytes again: output is deterministic.
+    EXPECT_EQ(Nrbf::Write(back), bytes);
+}
+
+TEST(Nrbf, RoundTripsEveryKindOfRoot) {
+    EXPECT_EQ(RoundTrip(std::string("Grüße")), "Grüße");
+    EXPECT_EQ(RoundTrip(int32_t{-5}), -5);
+    EXPECT_EQ(RoundTrip(int64_t{1} << 50), int64_t{1} << 50);
+    EXPECT_EQ(RoundTrip(true), true);
+    EXPECT_EQ(RoundTrip(2.5f), 2.5f);
+    EXPECT_EQ(RoundTrip(-0.125), -0.125);
+    EXPECT_EQ(RoundTrip(NtMood::Angry), NtMood::Angry);
+    DateTime when{DateTime::EPOCH_TICKS + 99, DateTime::Kind::Local};
+    EXPECT_EQ(RoundTrip(when), when);
+    EXPECT_EQ(RoundTrip(std::optional<int32_t>(3)), std::optional<int32_t>(3));
+    EXPECT_EQ(RoundTrip(std::optional<bool>(false)), std::optional<bool>(false));
+    EXPECT_EQ(RoundTrip(std::vector<std::string>{"a", "b", "a"}), (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_TRUE(RoundTrip(std::vector<int32_t>{}).empty());
+
+    OrderedMap<std::string, std::string> avatars{{"p2", "b"}, {"p1", "a"}};
+    EXPECT_EQ(RoundTrip(avatars), avatars);
+
+    auto shared = Leaf("m", 1);
+    std::vector<std::shared_ptr<NtLeaf>> list{shared, nullptr, shared, Leaf("n", 2)};
+    auto back = RoundTrip(list);
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back[0], back[2]);
+    EXPECT_EQ(back[1], nullptr);
+    EXPECT_TRUE(DeepEquals(list, back));
+
+    // Nothing to write: the store deletes the key instead.
+    EXPECT_THROW(Nrbf::Write(std::shared_ptr<NtLeaf>()), SerializationError);
+    EXPECT_THROW(Nrbf::Write(std::optional<int32_t>()), SerializationError);
+}
+
+TEST(Nrbf, WritesThePublishedRecordLayout) {
+    auto root = std::make_shared<NtTiny>();
+    root->A = 5;
+    root->S = "hi";
+    root->Next = std::make_shared<NtTiny>();
+    root->Next->A = 6;
+    root->Next->S = "hi";
+    Bytes expected = Stream{}
+                         // header: root #1, header id -1, version 1.0
+                         .U8(0).I32(1).I32(-1).I32(1).I32(0)
+                         // BinaryLibrary #2
+                         .U8(12).I32(2).Text("VexoGuild")
+                         // ClassWithMembersAndTypes #1: A Primitive Int32, S String, Next Class NtTiny in #2
+                         .U8(5).I32(1).Text("NtTiny").I32(3).Text("A").Text("S").Text("Next")
+                         .U8(0).U8(1).U8(4).U8(8).Text("NtTiny").I32(2).I32(2)
+                         .I32(5)                  // A
+                         .U8(6).I32(3).Text("hi") // S: BinaryObjectString #3
+                         .U8(9).I32(4)            // Next: MemberReference #4
+                         // ClassWithId #4 reusing the metadata of #1
+                         .U8(1).I32(4).I32(1)
+                         .I32(6)
+                         .U8(9).I32(3) // the same text again: a reference
+                         .U8(10)       // ObjectNull
+                         .U8(11)       // MessageEnd
+                         .b;
+    EXPECT_EQ(Nrbf::Write(root), expected);
+
+    Bytes list = Nrbf::Write(std::vector<int32_t>{7});
+    Bytes expectedList = Stream{}
+                             .Header()
+                             .Library()
+                             .U8(5).I32(1).Text("Vexo.List`1").I32(3).Text("_items").Text("_size").Text("_version")
+                             .U8(2).U8(0).U8(0).U8(8).U8(8).I32(2)
+                             .U8(9).I32(3).I32(1).I32(0)
+                             .U8(15).I32(3).I32(1).U8(8).I32(7) // ArraySinglePrimitive Int32
+                             .End()
+                             .b;
+    EXPECT_EQ(list, expectedList);
+
+    Bytes boxed = Nrbf::Write(int32_t{9});
+    Bytes expectedBoxed = Stream{}
+                              .Header()
+                              .U8(4).I32(1).Text("System.Int32").I32(1).Text("m_value").U8(0).U8(8)
+                              .I32(9)
+                              .End()
+                              .b;
+    EXPECT_EQ(boxed, expectedBoxed);
+}
+
+TEST(Nrbf, DateTimesCarryTheirKindInTheTopBits) {
+    DateTime d{0x123456789ABCll, DateTime::Kind::Local};
+    Bytes bytes = Nrbf::Write(std::vector<DateTime>{d});
+    uint64_t raw;
+    std::memcpy(&raw, bytes.data() + bytes.size() - 9, 8);
+    EXPECT_EQ(raw, 0x123456789ABCull | 2ull << 62);
+    // Kind 3 (a local time of an ambiguous hour) reads as local.
+    std::memcpy(bytes.data() + bytes.size() - 9, &(raw = 0x42ull | 3ull << 62), 8);
+    auto back = Nrbf::Read<std::vector<DateTime>>(bytes);
+    EXPECT_EQ(back[0], (DateTime{0x42, DateTime::Kind::Local}));
+    EXPECT_THROW(Nrbf::Write(DateTime{-1, DateTime::Kind::Utc}), SerializationError);
+}
+
+TEST(Nrbf, RecordsMayGainAndLoseMembers) {
+    auto a = std::make_shared<NtPairA>();
+    a->Count = 41;
+    a->Label = "kept";
+    a->Extra = 9;
+    Bytes bytes = Nrbf::Write(a);
+    Replace(bytes, "NtPairA", "NtPairB");
+    auto b = Nrbf::Read<std::shared_ptr<NtPairB>>(bytes);
+    EXPECT_EQ(b->Label, "kept");
+    EXPECT_EQ(b->Count, 41); // an Int32 widens to an Int64 member
+    EXPECT_EQ(b->Fresh, 2.5); // absent from the file: the constructor's default
+
+    Replace(bytes, "NtPairB", "NtPairC"); // Count is a text there
+    try {
+        Nrbf::Read<std::shared_ptr<NtPairC>>(bytes);
+        FAIL() << "a member of another type was accepted";
+    } catch (const InvalidCastError&) {
+        FAIL() << "a member mismatch is not a cast of the root";
+    } catch (const SerializationError& e) {
+        EXPECT_NE(std::string(e.what()).find("Count"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Nrbf, WrongRootClassIsAnInvalidCast) {
+    Bytes leaf = Nrbf::Write(Leaf("l", 1));
+    Bytes list = Nrbf::Write(std::vector<int32_t>{1});
+    Bytes text = Nrbf::Write(std::string("t"));
+    Bytes number = Nrbf::Write(int64_t{1} << 40);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(leaf), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtShape>>(leaf), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtLeaf>>(list), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::string>(leaf), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::vector<int32_t>>(text), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<int32_t>(number), InvalidCastError); // would not fit
+    EXPECT_THROW((Nrbf::Read<OrderedMap<std::string, int32_t>>(list)), InvalidCastError);
+    EXPECT_EQ(Nrbf::Read<int64_t>(Nrbf::Write(int32_t{-3})), -3);
+    auto shape = Nrbf::Read<std::shared_ptr<NtShape>>(Nrbf::Write(std::make_shared<NtCircle>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<NtCircle>(shape));
+}
+
+TEST(Nrbf, RefusesToWriteACycle) {
+    auto a = std::make_shared<NtNode>();
+    auto b = std::make_shared<NtNode>();
+    a->Next = b;
+    b->Next = a;
+    EXPECT_THROW(Nrbf::Write(a), SerializationError);
+    b->Next = b;
+    EXPECT_THROW(Nrbf::Write(a), SerializationError);
+    a->Next.reset();
+    b->Next.reset();
+}
+
+TEST(Nrbf, FailedReadLeavesTheValueUntouched) {
+    auto mine = std::make_shared<NtCircle>();
+    mine->Radius = 9;
+    std::vector<std::shared_ptr<NtCircle>> target{mine};
+    // A list whose second element is of another class: found only after the first is built.
+    std::vector<std::shared_ptr<NtShape>> shapes{std::make_shared<NtCircle>(), std::make_shared<NtSquare>()};
+    Bytes bytes = Nrbf::Write(shapes);
+    EXPECT_THROW(Nrbf::ReadValue(bytes, &target, DescOf<decltype(target)>()), SerializationError);
+    ASSERT_EQ(target.size(), 1u);
+    EXPECT_EQ(target[0], mine);
+
+    std::shared_ptr<NtAll> slot = std::make_shared<NtAll>();
+    auto before = slot;
+    Bytes full = Nrbf::Write(Full());
+    full.resize(full.size() - 1);
+    EXPECT_THROW(Nrbf::ReadValue(full, &slot, DescOf<decltype(slot)>()), SerializationError);
+    EXPECT_EQ(slot, before);
+}
+
+TEST(Nrbf, EveryTruncationIsRefused) {
+    auto e = std::make_shared<NtAll>();
+    e->Words = {"a", "b"};
+    e->ById.set(1, Leaf("one", 1));
+    e->Holes = {std::nullopt, 2};
+    e->Poly = std::make_shared<NtCircle>();
+    Bytes bytes = Nrbf::Write(e);
+    ASSERT_NO_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(bytes));
+    for (size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(std::span(bytes).first(n)), SerializationError) << n;
+}
+
+TEST(Nrbf, HostileStreamsAreRefused) {
+    Bytes good = Nrbf::Write(Leaf("abc", 1));
+    auto patched = [&](size_t at, std::vector<uint8_t> with) {
+        Bytes b = good;
+        std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+        return b;
+    };
+    // Offsets in `good`: header 0..16, library 17..31, class record from 32.
+    const size_t nameLen = 32 + 1 + 4;     // length prefix of "NtLeaf"
+    const size_t memberCount = nameLen + 7; // after the class name
+    // Each node's Next is the following node written inline, 100000 levels down.
+    Stream deep;
+    deep.Header().Library().NodeClass(1).I32(0);
+    for (int i = 2; i < 100000; ++i) deep.U8(1).I32(i).I32(1).I32(0);
+    deep.U8(10).End();
+    const Bytes deepInline = deep.b;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        Limits limits;
+    };
+    const std::vector<Case> cases = {
+        {"zero length", {}, {}},
+        {"garbage", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', 0xFF, 0x00, 0x13}, {}},
+        {"text instead of a stream", Bytes(good.size(), 'x'), {}},
+        {"wrong version", patched(9, {2, 0, 0, 0}), {}},
+        {"huge text length", patched(nameLen, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}), {}},
+        {"text length prefix past 31 bits", patched(nameLen, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), {}},
+        {"huge member count", patched(memberCount, {0xFF, 0xFF, 0xFF, 0x7F}), {}},
+        {"negative member count", patched(memberCount, {0xFF, 0xFF, 0xFF, 0xFF}), {}},
+        {"unknown record type", patched(32, {0x30}), {}},
+        {"remoting method record", patched(32, {21}), {}},
+        {"root id missing", patched(1, {9, 0, 0, 0}), {}},
+        {"trailing bytes", [&] { Bytes b = good; b.push_back(0); return b; }(), {}},
+        {"stream larger than the cap", good, Limits{.maxBytes = 16}},
+        {"more records than the cap", good, Limits{.maxRecords = 2}},
+        {"unknown class", [&] { Bytes b = good; Replace(b, "NtLeaf", "NtLeaX"); return b; }(), {}},
+        {"reference to a missing object",
+         Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(77).End().b, {}},
+        {"reference cycle", Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(1).End().b, {}},
+        {"two-step reference cycle",
+         Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(3).U8(1).I32(3).I32(1).I32(0).U8(9).I32(1).End().b, {}},
+        {"duplicate object id", Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(1).U8(1).I32(1).I32(1).I32(0).U8(10).End().b, {}},
+        {"ClassWithId before its metadata", Stream{}.Header().U8(1).I32(1).I32(5).End().b, {}},
+        {"array longer than the stream", Stream{}.Header().U8(15).I32(1).I32(0x7FFFFFFF).U8(8).End().b, {}},
+        {"null run past the array", Stream{}.Header().U8(16).I32(1).I32(2).U8(13).U8(3).End().b, {}},
+        {"empty null run", Stream{}.Header().U8(16).I32(1).I32(2).U8(14).I32(0).End().b, {}},
+        {"huge null run", Stream{}.Header().U8(16).I32(1).I32(0x7FFFFFFF).U8(14).I32(0x7FFFFFFF).End().b, Limits{.maxRecords = 1000}},
+        {"excessive inline depth", deepInline, {}},
+        {"message end missing", Bytes(good.begin(), good.end() - 1), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(c.bytes, c.limits), SerializationError) << c.name;
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtLeaf>>(c.bytes, c.limits), SerializationError) << c.name;
+    }
+    // A class naming a library that was never defined.
+    Bytes noLib = Stream{}.Header().NodeClass(1, 5).I32(0).U8(10).End().b;
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(noLib), SerializationError);
+}
+
+TEST(Nrbf, DepthAndExpansionAreCapped) {
+    auto head = std::make_shared<NtNode>();
+    auto node = head;
+    for (int i = 0; i < 30; ++i) node = node->Next = std::make_shared<NtNode>();
+    Bytes bytes = Nrbf::Write(head);
+    EXPECT_NO_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(bytes));
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(bytes, Limits{.maxDepth = 10}), SerializationError);
+    // The writer refuses what the reader would refuse.
+    for (int i = 0; i < 1100; ++i) node = node->Next = std::make_shared<NtNode>();
+    EXPECT_THROW(Nrbf::Write(head), SerializationError);
+    while (head) head = std::move(head->Next); // unlink one by one
+
+    // One small array referred to a thousand times expands a thousandfold.
+    Stream s;
+    s.Header().U8(16).I32(1).I32(1000);
+    s.U8(15).I32(2).I32(1000).U8(8);
+    for (int i = 0; i < 1000; ++i) s.I32(i);
+    for (int i = 1; i < 1000; ++i) s.U8(9).I32(2);
+    s.End();
+    using Grid = std::vector<std::vector<int32_t>>;
+    EXPECT_EQ(Nrbf::Read<Grid>(s.b).size(), 1000u);
+    EXPECT_THROW(Nrbf::Read<Grid>(s.b, Limits{.maxRecords = 100000}), SerializationError);
+}
+
+TEST(Nrbf, ReadsFormsOtherWritersUse) {
+    // A record written with ClassWithMembers (no member types), its int boxed, a library declared
+    // inline, a string inlined in an object array and a BinaryArray of rank 1.
+    Bytes b = Stream{}
+                  .Header()
+                  .U8(12).I32(2).Text("VexoGuild")
+                  .U8(3).I32(1).Text("NtAll").I32(4).Text("I32").Text("Words").Text("MaybeInt").Text("Numbers").I32(2)
+                  .U8(8).U8(8).I32(12)                                      // MemberPrimitiveTyped Int32
+                  .U8(9).I32(5)                                             // Words: a forward reference
+                  .U8(10)                                                   // MaybeInt: null
+                  .U8(7).I32(6).U8(0).I32(1).I32(2).U8(0).U8(7).I16(3).I16(-4) // BinaryArray Int16 [3, -4]
+                  .U8(16).I32(5).I32(2).U8(6).I32(7).Text("w").U8(9).I32(7)
+                  .End()
+                  .b;
+    auto e = Nrbf::Read<std::shared_ptr<NtAll>>(b);
+    EXPECT_EQ(e->I32, 12);
+    EXPECT_EQ(e->Words, (std::vector<std::string>{"w", "w"}));
+    EXPECT_EQ(e->S, "default");
+    EXPECT_EQ(e->Numbers, (std::vector<int32_t>{3, -4})); // Int16 elements widen
+}
+
+TEST(Nrbf, DocumentExposesTheGenericGraph) {
+    Bytes bytes = Nrbf::Write(Full());
+    Nrbf::Document doc = Nrbf::Document::Parse(bytes);
+    const Nrbf::Object& root = doc.Root();
+    ASSERT_EQ(root.kind, Nrbf::Object::Kind::Class);
+    EXPECT_EQ(doc.ClassOf(root).name, "NtAll");
+    EXPECT_EQ(doc.LibraryName(doc.ClassOf(root).libraryId), "VexoGuild");
+    int s = doc.FindMember(root, "S");
+    ASSERT_GE(s, 0);
+    const Nrbf::Value& v = doc.Values(root)[static_cast<size_t>(s)];
+    ASSERT_EQ(v.tag, Nrbf::Value::Tag::Object);
+    EXPECT_EQ(doc.Text(doc.At(v.object)), "Grüße, 世界 🎲");
+}
