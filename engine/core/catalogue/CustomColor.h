@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/RandomExtension.h"
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+// A colour made by the user, kept across saves.
+class CustomColor : public Platform::Record {
+    VEXO_RECORD(CustomColor)
+public:
+    std::string Id = RandomExtension::GenerateShortId();
+    std::string Name;
+    std::string ColorCode;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("Id", Id);
+        a.Field("Name", Name);
+        a.Field("ColorCode", ColorCode);
+    }
+};
+
+VEXO_REGISTER_RECORD(CustomColor)
+
+} // namespace VexoEngine20

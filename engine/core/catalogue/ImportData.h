@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+// A user-supplied file of roster names.
+class ImportData : public Platform::Record {
+    VEXO_RECORD(ImportData)
+public:
+    class ImportPlayer : public Platform::Record {
+        VEXO_RECORD(ImportPlayer)
+    public:
+        static constexpr int32_t KEEP_JERSEY = -1;
+
+        // The player to rename.
+        std::string Id;
+        std::string Name;
+        // An avatar picture link.
+        std::string Avatar;
+        int32_t Jersey = KEEP_JERSEY;
+
+        void Visit(Platform::Archive& a) override {
+            a.Field("Id", Id);
+            a.Field("Name", Name);
+            a.Field("Avatar", Avatar);
+            a.Field("Jersey", Jersey);
+        }
+    };
+
+    class ImportTeam : public Platform::Record {
+        VEXO_RECORD(ImportTeam)
+    public:
+        // The team is found by its city.
+        std::string City;
+        std::string Name;
+        std::string Logo;
+        std::string Color;
+        std::string CustomLogo;
+
+        void Visit(Platform::Archive& a) override {
+            a.Field("City", City);
+            a.Field("Name", Name);
+            a.Field("Logo", Logo);
+            a.Field("Color", Color);
+            a.Field("CustomLogo", CustomLogo);
+        }
+    };
+
+    double Version = 0;
+    std::vector<std::shared_ptr<ImportPlayer>> ListPlayers;
+    std::vector<std::shared_ptr<ImportTeam>> ListTeams;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("Version", Version);
+        a.Field("ListPlayers", ListPlayers);
+        a.Field("ListTeams", ListTeams);
+    }
+};
+
+VEXO_REGISTER_RECORD(ImportData)
+// Nested classes: registered by hand, the macro takes a plain name.
+inline const bool vexo_registered_ImportPlayer = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportPlayer>();
+inline const bool vexo_registered_ImportTeam = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportTeam>();
+
+} // namespace VexoEngine20

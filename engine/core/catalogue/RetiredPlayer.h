@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/persons/Npc.h"
+
+namespace VexoEngine20 {
+
+// A retired player kept in the league's list of retired players.
+class RetiredPlayer : public Npc {
+    VEXO_RECORD(RetiredPlayer)
+public:
+    std::string Position;
+    int32_t JerseyNumber = 0;
+    bool IsNumberRetired = false;
+    bool IsStarter = false;
+    bool IsHallOfFame = false;
+    bool IsMvp = false;
+    bool IsAllStar = false;
+
+    RetiredPlayer() = default;
+    RetiredPlayer(const std::string& id, const std::string& name) : Npc(id) { Name = name; }
+    explicit RetiredPlayer(Platform::LoadTag t) : Npc(t) {}
+
+    void Visit(Platform::Archive& a) override {
+        Npc::Visit(a);
+        a.Field("Position", Position);
+        a.Field("JerseyNumber", JerseyNumber);
+        a.Field("IsNumberRetired", IsNumberRetired);
+        a.Field("IsStarter", IsStarter);
+        a.Field("IsHallOfFame", IsHallOfFame);
+        a.Field("IsMvp", IsMvp);
+        a.Field("IsAllStar", IsAllStar);
+    }
+};
+
+VEXO_REGISTER_RECORD(RetiredPlayer)
+
+} // namespace VexoEngine20

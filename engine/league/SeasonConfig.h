@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+// The mode settings of a league, chosen when it is created.
+class SeasonConfig : public Platform::Record {
+    VEXO_RECORD(SeasonConfig)
+public:
+    int32_t OriginYear = 2022;
+    bool IsHardMode = false;
+    bool IsExtremeMode = false;
+    bool IsChallengeMode = false;
+    bool IsDynamicDifficultyOn = false;
+    bool AreTradesOpen = true;
+    bool ArePayrollBonusEnabled = true;
+    bool IsWomenLeague = false;
+    bool IsRivalryEnabled = true;
+    bool IsGodMode = false;
+    bool IsUsingFantasyDraft = false;
+    bool IsMyFranchisePlayerMode = false;
+    bool IsSuperLegendsMode = false;
+    bool IsUsingRandomRosters = false;
+    bool CanPlayMpMode = true;
+    bool CanConfigureSave = false;
+    bool IsTimeLimited = false;
+    // -1: no limit.
+    int32_t MaxSeasons = -1;
+    bool IsForcingTeam = false;
+    std::string ForcedTeam = "Seattle";
+    bool HasLimitedPayroll = false;
+    bool HasEasyTrade = false;
+    int32_t MaxPayroll = 150;
+    bool AreLegendsDisabledInDailyBonus = false;
+    std::string ScenarioId;
+    bool IsCoachCareerMode = false;
+    bool AreAutoPortraitsEnabled = false;
+    bool IsModdedConfig = false;
+    int32_t ModId = 0;
+    std::string ModName;
+
+    // At most one of the two difficulty flags is set through these.
+    void ChangeToRegularDifficulty() {
+        IsHardMode = false;
+        IsExtremeMode = false;
+    }
+    void ChangeToHardDifficulty() {
+        IsHardMode = true;
+        IsExtremeMode = false;
+    }
+    void ChangeToExtremeDifficulty() {
+        IsHardMode = false;
+        IsExtremeMode = true;
+    }
+    bool IsHardOrExtreme() const { return IsHardMode || IsExtremeMode; }
+
+    void LoadMod(int32_t modId, std::string modName) {
+        ModId = modId;
+        ModName = std::move(modName);
+    }
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("OriginYear", OriginYear);
+        a.Field("IsHardMode", IsHardMode);
+        a.Field("IsExtremeMode", IsExtremeMode);
+        a.Field("IsChallengeMode", IsChallengeMode);
+        a.Field("IsDynamicDifficultyOn", IsDynamicDifficultyOn);
+        a.Field("AreTradesOpen", AreTradesOpen);
+        a.Field("ArePayrollBonusEnabled", ArePayrollBonusEnabled);
+        a.Field("IsWomenLeague", IsWomenLeague);
+        a.Field("IsRivalryEnabled", IsRivalryEnabled);
+        a.Field("IsGodMode", IsGodMode);
+        a.Field("IsUsingFantasyDraft", IsUsingFantasyDraft);
+        a.Field("IsMyFranchisePlayerMode", IsMyFranchisePlayerMode);
+        a.Field("IsSuperLegendsMode", IsSuperLegendsMode);
+        a.Field("IsUsingRandomRosters", IsUsingRandomRosters);
+        a.Field("CanPlayMpMode", CanPlayMpMode);
+        a.Field("CanConfigureSave", CanConfigureSave);
+        a.Field("IsTimeLimited", IsTimeLimited);
+        a.Field("MaxSeasons", MaxSeasons);
+        a.Field("IsForcingTeam", IsForcingTeam);
+        a.Field("ForcedTeam", ForcedTeam);
+        a.Field("HasLimitedPayroll", HasLimitedPayroll);
+        a.Field("HasEasyTrade", HasEasyTrade);
+        a.Field("MaxPayroll", MaxPayroll);
+        a.Field("AreLegendsDisabledInDailyBonus", AreLegendsDisabledInDailyBonus);
+        a.Field("ScenarioId", ScenarioId);
+        a.Field("IsCoachCareerMode", IsCoachCareerMode);
+        a.Field("AreAutoPortraitsEnabled", AreAutoPortraitsEnabled);
+        a.Field("IsModdedConfig", IsModdedConfig);
+        a.Field("ModId", ModId);
+        a.Field("ModName", ModName);
+    }
+};
+
+VEXO_REGISTER_RECORD(SeasonConfig)
+
+} // namespace VexoEngine20
