@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+// A word list of the text metadata: one, two or three lists joined by blanks.
+class ProceduralTextSample : public Platform::Record {
+    VEXO_RECORD(ProceduralTextSample)
+public:
+    enum class SampleType : int32_t { ONE_WORD = 0, TWO_WORDS = 1, THREE_WORDS = 2 };
+
+    SampleType Type = SampleType::ONE_WORD;
+    std::vector<std::string> ListWords;
+    std::vector<std::string> ListSecondWords;
+    std::vector<std::string> ListThirdWords;
+
+    // One word of each list the type uses, left to right; empty when ListWords is empty. An empty
+    // second or third list leaves its place empty (the blank before it stays).
+    std::string GenerateText() const;
+    // The draws of GenerateText without building the text: for a caller that must keep the
+    // stream of draws but has no use for the words.
+    void SkipText() const;
+
+    // GenerateText of a sample that may be missing (a missing sample gives the empty text).
+    static std::string TextOf(const ProceduralTextSample* sample) { return sample ? sample->GenerateText() : std::string(); }
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("Type", Type);
+        a.Field("ListWords", ListWords);
+        a.Field("ListSecondWords", ListSecondWords);
+        a.Field("ListThirdWords", ListThirdWords);
+    }
+};
+VEXO_REGISTER_RECORD(ProceduralTextSample)
+
+} // namespace VexoEngine20
