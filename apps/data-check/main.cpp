@@ -1,0 +1,37 @@
+// data-check: loads and cross-checks the authored configuration under a data folder.
+// Exit code 0 when every asset is sound; 1 with each problem (file and member) on stderr.
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "guild/config/GuildConfiguration.h"
+#include "platform/system/Resources.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks the game's authored data assets"};
+    std::string dataDir;
+    app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!dataDir.empty()) {
+        if (!std::filesystem::is_directory(dataDir)) {
+            std::cerr << "data-check: not a folder: " << dataDir << "\n";
+            return 1;
+        }
+        Platform::Resources::SetRoot(dataDir);
+    }
+    std::cout << "Checking " << Platform::Resources::Root() << "\n";
+    try {
+        auto configuration = Guild::GuildConfiguration::Load();
+        const auto& data = configuration->GetGameMasterData();
+        std::cout << "guild configuration: " << data.ListClassMetadatas.size() << " classes, ok\n";
+    } catch (const std::exception& e) {
+        std::cerr << "data-check: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "all assets ok\n";
+    return 0;
+}

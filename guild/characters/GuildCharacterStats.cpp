@@ -1,0 +1,32 @@
+#include "guild/characters/GuildCharacterStats.h"
+
+#include "guild/quests/QuestsStats.h"
+
+namespace Guild {
+
+void GuildCharacterStats::OnQuestFinished(const QuestsStats& stats, QuestType questType,
+                                          const std::string& regionId, bool isWin) {
+    QuestsPlayed += 1;
+    if (isWin)
+        QuestsSuccess += 1;
+    MonstersKilled += stats.Kills;
+    MonstersKilledWithPower += stats.KillsWithPower;
+    if (questType == QuestType::Coop) {
+        QuestsWithFriendsPlayed += 1;
+        if (isWin)
+            QuestsWithFriendsSuccess += 1;
+    } else if (questType == QuestType::Dungeon) {
+        DungeonsPlayed += 1;
+        if (isWin)
+            DungeonSuccess += 1;
+    }
+    // One per quest that met the kind, whatever the number of hits in it.
+    for (const auto& [monsterId, hits] : stats.MapMonsterIdAndKills) {
+        (void)hits;
+        MapMonsterIdAndKilledCount[monsterId] += 1;
+    }
+    if (isWin && !regionId.empty())
+        MapRegionIdAndQuestsCount[regionId] += 1;
+}
+
+} // namespace Guild

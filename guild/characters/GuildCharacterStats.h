@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "guild/quests/QuestType.h"
+#include "platform/serialization/OrderedMap.h"
+#include "platform/serialization/Record.h"
+
+namespace Guild {
+
+class QuestsStats;
+
+// An avatar's lifetime statistics, on which triumphs are measured.
+class GuildCharacterStats : public Platform::Record {
+    VEXO_RECORD(GuildCharacterStats)
+    int32_t QuestsPlayed = 0;
+    int32_t QuestsSuccess = 0;
+    int32_t DungeonsPlayed = 0;
+    int32_t DungeonSuccess = 0;
+    int32_t QuestsWithFriendsPlayed = 0;
+    int32_t QuestsWithFriendsSuccess = 0;
+    int32_t MonstersKilled = 0;
+    int32_t MonstersKilledWithPower = 0;
+    Platform::OrderedMap<std::string, int32_t> MapRegionIdAndQuestsCount;
+    Platform::OrderedMap<std::string, int32_t> MapMonsterIdAndKilledCount; // quests that met the kind
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("QuestsPlayed", QuestsPlayed);
+        a.Field("QuestsSuccess", QuestsSuccess);
+        a.Field("DungeonsPlayed", DungeonsPlayed);
+        a.Field("DungeonSuccess", DungeonSuccess);
+        a.Field("QuestsWithFriendsPlayed", QuestsWithFriendsPlayed);
+        a.Field("QuestsWithFriendsSuccess", QuestsWithFriendsSuccess);
+        a.Field("MonstersKilled", MonstersKilled);
+        a.Field("MonstersKilledWithPower", MonstersKilledWithPower);
+        a.Field("MapRegionIdAndQuestsCount", MapRegionIdAndQuestsCount);
+        a.Field("MapMonsterIdAndKilledCount", MapMonsterIdAndKilledCount);
+    }
+
+    // regionId empty: the quest was played in no region.
+    void OnQuestFinished(const QuestsStats& stats, QuestType questType, const std::string& regionId,
+                         bool isWin);
+};
+VEXO_REGISTER_RECORD(GuildCharacterStats)
+
+} // namespace Guild

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/serialization/Record.h"
+
+namespace Guild {
+
+// A display tint, channels 0..1; white by default.
+class RgbaColor : public Platform::Record {
+    VEXO_RECORD(RgbaColor)
+    float R = 1.0f;
+    float G = 1.0f;
+    float B = 1.0f;
+    float A = 1.0f;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("R", R);
+        a.Field("G", G);
+        a.Field("B", B);
+        a.Field("A", A);
+    }
+};
+VEXO_REGISTER_RECORD(RgbaColor)
+
+} // namespace Guild

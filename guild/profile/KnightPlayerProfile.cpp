@@ -1,0 +1,60 @@
+#include "guild/profile/KnightPlayerProfile.h"
+
+#include <algorithm>
+
+#include "engine/core/Logger.h"
+
+namespace Guild {
+
+void KnightPlayerProfile::Visit(Platform::Archive& a) {
+    a.Field("CoachTeamId", CoachTeamId);
+    a.Field("CoachHumanId", CoachHumanId);
+    a.Field("BountyPoints", BountyPoints);
+    a.Field("LastDailyChallengesGen", LastDailyChallengesGen);
+    a.Field("CurrentTutorialStep", CurrentTutorialStep);
+    a.Field("HasFinishedTutorial", HasFinishedTutorial);
+    a.Field("listTutorialTriggers", listTutorialTriggers);
+    a.Field("battlePassProgression", battlePassProgression);
+}
+
+void KnightPlayerProfile::OnDailyChallengesGenerated(double now) {
+    LastDailyChallengesGen = now;
+    BountyPoints = STARTING_BOUNTY_POINTS;
+}
+
+void KnightPlayerProfile::AddBountyPoints(int32_t points) {
+    BountyPoints = static_cast<int32_t>(std::clamp<int64_t>(int64_t{BountyPoints} + points, 0, INT32_MAX));
+}
+
+void KnightPlayerProfile::StartTutorial() {
+    CurrentTutorialStep = 1;
+    HasFinishedTutorial = false;
+}
+
+void KnightPlayerProfile::FinishTutorial() {
+    VexoEngine20::Logger::Log("Tutorial is now finished!");
+    HasFinishedTutorial = true;
+}
+
+std::optional<std::string> KnightPlayerProfile::GetTriggerToConsume() const {
+    if (listTutorialTriggers.empty())
+        return std::nullopt;
+    return listTutorialTriggers.front();
+}
+
+void KnightPlayerProfile::ConsumeTutorialTrigger() {
+    if (!listTutorialTriggers.empty())
+        listTutorialTriggers.erase(listTutorialTriggers.begin());
+}
+
+VexoEngine20::BattlePassProgression& KnightPlayerProfile::GetBattlePassProgression() {
+    if (!battlePassProgression)
+        battlePassProgression = std::make_shared<VexoEngine20::BattlePassProgression>();
+    return *battlePassProgression;
+}
+
+void KnightPlayerProfile::ResetBattlePassProgression() {
+    battlePassProgression = std::make_shared<VexoEngine20::BattlePassProgression>();
+}
+
+} // namespace Guild

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/serialization/Record.h"
+
+namespace Guild {
+
+// An authored adventure: the text template of one dialogue step.
+class QuestAdventure : public Platform::Record {
+    VEXO_RECORD(QuestAdventure)
+    std::string AdventureText;
+
+    void Visit(Platform::Archive& a) override { a.Field("AdventureText", AdventureText); }
+    const std::string& GetAdventureText() const { return AdventureText; }
+};
+VEXO_REGISTER_RECORD(QuestAdventure)
+
+} // namespace Guild

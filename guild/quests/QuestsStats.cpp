@@ -1,0 +1,39 @@
+#include "guild/quests/QuestsStats.h"
+
+#include "guild/items/WeaponMetadata.h"
+#include "guild/powers/GuildPower.h"
+
+namespace Guild {
+
+void QuestsStats::OnHit(bool isKill, int32_t damage, const GuildPower* power, const WeaponMetadata* weapon,
+                        const std::string& monsterId) {
+    Hits += 1;
+    Damages += damage;
+    if (isKill)
+        Kills += 1;
+    if (power) {
+        HitsWithPower += 1;
+        if (isKill)
+            KillsWithPower += 1;
+    }
+    if (weapon) {
+        ItemTags tag = weapon->MainTag;
+        MapItemTagAndHits[tag] += 1;
+        int32_t& kills = MapItemTagAndKills[tag];
+        if (isKill)
+            kills += 1;
+    }
+    MapMonsterIdAndKills[monsterId] += 1;
+}
+
+int32_t QuestsStats::GetHitsWithItemTag(ItemTags tag) const {
+    const int32_t* v = MapItemTagAndHits.find(tag);
+    return v ? *v : 0;
+}
+
+int32_t QuestsStats::GetKillsWithItemTag(ItemTags tag) const {
+    const int32_t* v = MapItemTagAndKills.find(tag);
+    return v ? *v : 0;
+}
+
+} // namespace Guild

@@ -1,0 +1,18 @@
+#include "guild/world/GuildWorld.h"
+
+#include "engine/core/RandomExtension.h"
+
+namespace Guild {
+
+GuildWorld::GuildWorld() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
+
+std::shared_ptr<const GuildRegion> GuildWorld::GetRegionById(const std::string& regionId) const {
+    if (regionId.empty())
+        return nullptr;
+    for (const auto& r : ListRegions)
+        if (r && r->Id == regionId)
+            return r;
+    return nullptr;
+}
+
+} // namespace Guild
