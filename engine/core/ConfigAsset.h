@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonConverter.h"
 #include "engine/core/ValidationReport.h"
-#include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Resources.h"
 
@@ -16,8 +16,9 @@ struct ConfigAsset {
     // T has `void Validate(ValidationReport&, std::string_view asset) const`.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view resourcePath) {
+        // Errors name the file rather than the resource path: that is what an author opens.
         std::string file = Platform::Resources::Resolve(resourcePath);
-        auto asset = std::make_shared<T>(Platform::Json::Read<T>(Platform::Resources::LoadText(resourcePath), file));
+        auto asset = std::make_shared<T>(JsonConverter::FromJson<T>(JsonConverter::LoadResourceTextfile(resourcePath), file));
         ThrowIfInvalid(*asset, file);
         return asset;
     }

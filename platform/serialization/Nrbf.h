@@ -10,7 +10,11 @@
 
 namespace Platform::Nrbf {
 
-// Caps on what a reader accepts; a stream beyond any of them is refused as hostile.
+// Caps on what a reader accepts; a stream beyond any of them is refused as hostile. maxRecords also
+// caps the member values and array elements parsed and the list, map and array elements built (a
+// small array referred to many times cannot blow up into a huge value); maxBytes also caps the text
+// built. maxDepth counts objects nested by reference or inline. The writer refuses graphs deeper
+// than the default maxDepth, so what it writes always reads back.
 struct Limits {
     size_t maxBytes = 512u << 20;
     int maxDepth = 1000;

@@ -584,8 +584,9 @@ private:
 Document Document::Parse(std::span<const uint8_t> bytes, const Limits& limits) {
     Document doc;
     doc.bytes = bytes;
-    doc.objects.reserve(bytes.size() / 24 + 4);
-    doc.values.reserve(bytes.size() / 6 + 16);
+    // Typical proportions of our files; capped so a huge hostile input cannot reserve much up front.
+    doc.objects.reserve(std::min<size_t>(bytes.size() / 24 + 4, 1 << 18));
+    doc.values.reserve(std::min<size_t>(bytes.size() / 6 + 16, 1 << 20));
     Parser(bytes, limits, doc).Run();
     return doc;
 }

@@ -109,7 +109,7 @@ private:
         // A boxed scalar.
         Value v;
         int m = -1;
-        if (root.kind == Object::Kind::Class) {
+        if (root.kind == Object::Kind::Class && doc.ClassOf(root).name.starts_with("System.")) {
             if (d.kind == FieldKind::DateTime) {
                 if ((m = doc.FindMember(root, DATE_DATA)) >= 0) {
                     v = doc.Values(root)[static_cast<size_t>(m)];
@@ -366,7 +366,10 @@ private:
         size_t n = keys ? doc.Length(*keys) : 0;
         if (n != (vals ? doc.Length(*vals) : 0)) Fail("a map with different numbers of keys and values");
         Charge(n);
-        if constexpr (Write) md.Clear(t);
+        if constexpr (Write) {
+            md.Clear(t);
+            md.Reserve(t, n);
+        }
         std::unordered_set<std::string_view> textKeys;
         std::unordered_set<int64_t> numberKeys;
         for (size_t i = 0; i < n; ++i) {
@@ -399,12 +402,12 @@ private:
     };
 
     std::shared_ptr<Record> RecordAt(uint32_t index, int depth, const ObjectDesc& od, bool root) {
-        Depth(depth);
-        if (state[index] == 2) {
+        if (state[index] == 2) { // a shared record, already built: no deeper nesting
             if (!od.Accepts(*records[index]))
                 Fail("a " + std::string(records[index]->TypeName()) + " is not a " + std::string(od.DeclaredName()));
             return records[index];
         }
+        Depth(depth);
         const Object& o = doc.At(index);
         if (state[index] == 1) Fail("a reference cycle through object #" + std::to_string(o.id));
         if (o.kind != Object::Kind::Class || (!root && IsContainerClass(o)))

@@ -1,9 +1,10 @@
 // Writes a value graph as an MS-NRBF stream, laid out as NrbfLayout.h describes.
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfLayout.h"
@@ -50,16 +51,122 @@ std::string_view SystemClassOf(FieldKind k) {
     }
 }
 
-struct StringHash {
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+uint64_t HashText(std::string_view s) {
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 29;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return Mix(h ^ w);
+}
+
+// Flat open-addressing tables: the writer looks up every record and every text it meets, so these
+// avoid a heap node per entry. Entries are never removed.
+class RecordTable { // pointer -> index
+public:
+    explicit RecordTable(size_t capacity = 1024) { slots.resize(capacity); }
+    // Index of r's entry, `fresh` set when it was just added with the value `make()`.
+    template <class Make>
+    uint32_t FindOrAdd(const void* r, bool& fresh, Make make) {
+        if ((used + 1) * 2 > slots.size()) Grow();
+        size_t mask = slots.size() - 1;
+        for (size_t i = Mix(reinterpret_cast<uintptr_t>(r)) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots[i];
+            if (s.key == r) {
+                fresh = false;
+                return s.value;
+            }
+            if (!s.key) {
+                s.key = r;
+                s.value = make();
+                ++used;
+                fresh = true;
+                return s.value;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        uint32_t value = 0;
+    };
+    void Grow() {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        size_t mask = slots.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.key) continue;
+            size_t i = Mix(reinterpret_cast<uintptr_t>(s.key)) & mask;
+            while (slots[i].key) i = (i + 1) & mask;
+            slots[i] = s;
+        }
+    }
+    std::vector<Slot> slots;
+    size_t used = 0;
+};
+
+class TextTable {
+public:
+    TextTable() { slots.resize(1024); }
+    // The id of an identical text seen before, or 0 after remembering `s` under `id`.
+    int32_t FindOrAdd(std::string_view s, int32_t id) {
+        if ((used + 1) * 2 > slots.size()) Grow();
+        uint64_t h = HashText(s);
+        size_t mask = slots.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& e = slots[i];
+            if (!e.id) {
+                e = Slot{h, s.data(), static_cast<uint32_t>(s.size()), id};
+                ++used;
+                return 0;
+            }
+            if (e.hash == h && e.size == s.size() && std::memcmp(e.data, s.data(), s.size()) == 0) return e.id;
+        }
+    }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        const char* data = nullptr;
+        uint32_t size = 0;
+        int32_t id = 0;
+    };
+    void Grow() {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        size_t mask = slots.size() - 1;
+        for (const Slot& e : old) {
+            if (!e.id) continue;
+            size_t i = e.hash & mask;
+            while (slots[i].id) i = (i + 1) & mask;
+            slots[i] = e;
+        }
+    }
+    std::vector<Slot> slots;
+    size_t used = 0;
 };
 
 class Writer {
 public:
     Writer() {
-        buf.resize(1 << 16);
-        records.reserve(1024);
-        strings.reserve(1024);
+        // Sized from this thread's last stream: growing by doubling costs a copy and fresh pages
+        // at every step, which dominates writing a large save.
+        buf.resize(std::max<size_t>(1 << 16, lastSize + lastSize / 8));
+        states.reserve(1024);
         members.members.reserve(64);
         kids.reserve(256);
     }
@@ -74,6 +181,7 @@ public:
         WriteRoot(value, desc, rootId);
         U8(static_cast<uint8_t>(RecordType::MessageEnd));
         buf.resize(n);
+        lastSize = n;
         return std::move(buf);
     }
 
@@ -84,6 +192,7 @@ private:
         int32_t id;
         const void* value; // the record, list or map
         const TypeDesc* desc;
+        uint32_t state; // records: index in `states`
     };
     struct RecordState {
         int32_t id;
@@ -95,12 +204,14 @@ private:
     };
 
     // --- bytes ---
-    uint8_t* Grow(size_t k) {
-        if (n + k > buf.size()) buf.resize(std::max(buf.size() * 2, n + k));
+    [[gnu::always_inline]] uint8_t* Grow(size_t k) {
+        if (n + k > buf.size()) [[unlikely]]
+            Expand(n + k);
         uint8_t* at = buf.data() + n;
         n += k;
         return at;
     }
+    [[gnu::noinline]] void Expand(size_t need) { buf.resize(std::max(buf.size() * 2, need)); }
     void U8(uint8_t x) { *Grow(1) = x; }
     void I32(int32_t x) { std::memcpy(Grow(4), &x, 4); }
     void Raw(const void* p, size_t k) {
@@ -150,10 +261,9 @@ private:
     }
 
     void StringValue(const std::string& s) {
-        auto [it, fresh] = strings.try_emplace(std::string_view(s), nextId);
-        if (!fresh) {
+        if (int32_t seen = strings.FindOrAdd(s, nextId)) {
             U8(static_cast<uint8_t>(RecordType::MemberReference));
-            I32(it->second);
+            I32(seen);
             return;
         }
         U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
@@ -188,20 +298,20 @@ private:
         case FieldKind::Object: {
             const Record* r = static_cast<const ObjectDesc&>(d).Get(v);
             if (!r) return Null();
-            auto [it, fresh] = records.try_emplace(r, RecordState{nextId, 0});
-            if (fresh) ++nextId;
-            if (it->second.state == 1)
+            uint32_t index = StateOf(r);
+            const RecordState st = states[index];
+            if (st.state == 1)
                 throw SerializationError("nrbf: a reference cycle through a " + std::string(r->TypeName()) +
                                          "; record graphs must be acyclic");
-            Reference(it->second.id);
-            if (it->second.state == 0) kids.push_back({KidKind::Record, it->second.id, r, nullptr});
+            Reference(st.id);
+            if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
             return;
         }
         case FieldKind::List:
         case FieldKind::Map: {
             int32_t id = nextId++;
             Reference(id);
-            kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d});
+            kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d, 0});
             return;
         }
         default: // scalars never sit in object slots
@@ -254,17 +364,29 @@ private:
     }
 
     // --- objects ---
-    void WriteRecord(const Record& r, int32_t id, int depth) {
+    uint32_t StateOf(const Record* r) {
+        bool fresh;
+        return recordIndex.FindOrAdd(r, fresh, [&] {
+            states.push_back({nextId++, 0});
+            return static_cast<uint32_t>(states.size() - 1);
+        });
+    }
+
+    void WriteRecord(const Record& r, uint32_t stateIndex, int depth) {
         Depth(depth);
-        RecordState& st = records[&r];
-        st.state = 1;
+        states[stateIndex].state = 1;
+        const int32_t id = states[stateIndex].id;
         auto& ms = members.members;
         ms.clear();
         const_cast<Record&>(r).Visit(members);
 
         Library();
-        auto [it, fresh] = metas.try_emplace(&typeid(r));
-        Meta& meta = it->second;
+        bool fresh;
+        uint32_t metaIndex = metaIndexOf.FindOrAdd(&typeid(r), fresh, [&] {
+            metas.emplace_back();
+            return static_cast<uint32_t>(metas.size() - 1);
+        });
+        Meta& meta = metas[metaIndex];
         if (!fresh && SameMembers(meta, ms)) {
             U8(static_cast<uint8_t>(RecordType::ClassWithId));
             I32(id);
@@ -290,7 +412,7 @@ private:
                 SlotValue(m.value, *m.desc);
         }
         Kids(start, depth);
-        records[&r].state = 2;
+        states[stateIndex].state = 2;
     }
 
     static bool SameMembers(const Meta& meta, const std::vector<MemberRef>& ms) {
@@ -309,11 +431,9 @@ private:
         for (size_t i = start; i < end; ++i) {
             Kid k = kids[i];
             switch (k.kind) {
-            case KidKind::Record: {
-                auto* r = static_cast<const Record*>(k.value);
-                if (records[r].state == 0) WriteRecord(*r, k.id, depth + 1);
+            case KidKind::Record:
+                if (states[k.state].state == 0) WriteRecord(*static_cast<const Record*>(k.value), k.state, depth + 1);
                 break;
-            }
             case KidKind::Map: WriteMap(k.value, static_cast<const MapDesc&>(*k.desc), k.id, depth + 1); break;
             default: WriteArray(k, depth + 1); break;
             }
@@ -324,12 +444,12 @@ private:
     void WriteMap(const void* map, const MapDesc& md, int32_t id, int depth) {
         Depth(depth);
         Library();
-        auto [it, fresh] = classIds.try_emplace(MAP_CLASS, id);
-        if (!fresh) {
+        if (mapClassId) {
             U8(static_cast<uint8_t>(RecordType::ClassWithId));
             I32(id);
-            I32(it->second);
+            I32(mapClassId);
         } else {
+            mapClassId = id;
             U8(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
             I32(id);
             Text(MAP_CLASS);
@@ -343,10 +463,10 @@ private:
         size_t start = kids.size();
         int32_t keysId = nextId++;
         Reference(keysId);
-        kids.push_back({KidKind::MapKeys, keysId, map, &md});
+        kids.push_back({KidKind::MapKeys, keysId, map, &md, 0});
         int32_t valuesId = nextId++;
         Reference(valuesId);
-        kids.push_back({KidKind::MapValues, valuesId, map, &md});
+        kids.push_back({KidKind::MapValues, valuesId, map, &md, 0});
         Kids(start, depth);
     }
 
@@ -428,8 +548,12 @@ private:
         case FieldKind::Object: {
             const Record* r = static_cast<const ObjectDesc&>(d).Get(v);
             if (!r) throw SerializationError("nrbf: a null record cannot be written as a whole stream");
-            records.emplace(r, RecordState{rootId, 0});
-            WriteRecord(*r, rootId, 1);
+            bool fresh;
+            uint32_t index = recordIndex.FindOrAdd(r, fresh, [&] {
+                states.push_back({rootId, 0});
+                return static_cast<uint32_t>(states.size() - 1);
+            });
+            WriteRecord(*r, index, 1);
             return;
         }
         case FieldKind::Optional: {
@@ -439,7 +563,7 @@ private:
         }
         case FieldKind::String: {
             const auto& s = *static_cast<const std::string*>(v);
-            strings.emplace(std::string_view(s), rootId);
+            strings.FindOrAdd(s, rootId);
             U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
             I32(rootId);
             Text(s);
@@ -470,7 +594,7 @@ private:
             Reference(itemsId);
             I32(static_cast<int32_t>(count));
             I32(0);
-            kids.push_back({KidKind::List, itemsId, v, &d});
+            kids.push_back({KidKind::List, itemsId, v, &d, 0});
             Kids(0, 1);
             return;
         }
@@ -502,18 +626,23 @@ private:
         }
     }
 
+    static thread_local size_t lastSize;
     std::vector<uint8_t> buf;
     size_t n = 0;
     int32_t nextId = 1;
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;
-    std::unordered_map<const Record*, RecordState> records;
-    std::unordered_map<std::string_view, int32_t, StringHash> strings;
-    std::unordered_map<const std::type_info*, Meta> metas;
-    std::unordered_map<std::string_view, int32_t, StringHash> classIds; // our own container classes
+    RecordTable recordIndex;
+    std::vector<RecordState> states;
+    TextTable strings;
+    RecordTable metaIndexOf{64}; // type -> index in metas
+    std::deque<Meta> metas;
+    int32_t mapClassId = 0; // the map object that carries the map class's metadata
     MemberList members;
     std::vector<Kid> kids;
 };
+
+thread_local size_t Writer::lastSize = 0;
 
 } // namespace
 

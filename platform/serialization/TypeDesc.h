@@ -80,6 +80,7 @@ struct MapDesc : TypeDesc {
     virtual void* ValueAt(void* map, size_t i) const = 0;
     const void* ValueAt(const void* map, size_t i) const { return ValueAt(const_cast<void*>(map), i); }
     virtual void Clear(void* map) const = 0;
+    virtual void Reserve(void* map, size_t n) const = 0;
     // Appends a default entry whose key and value the caller fills, then Commit indexes it.
     virtual std::pair<void*, void*> Append(void* map) const = 0;
     virtual bool Commit(void* map) const = 0; // false: duplicate key, entry dropped
@@ -214,6 +215,7 @@ struct DescFor<OrderedMap<K, V>> {
         const void* KeyAt(const void* m, size_t i) const override { return &static_cast<const M*>(m)->entry(i).first; }
         void* ValueAt(void* m, size_t i) const override { return &static_cast<M*>(m)->entry(i).second; }
         void Clear(void* m) const override { static_cast<M*>(m)->clear(); }
+        void Reserve(void* m, size_t n) const override { static_cast<M*>(m)->reserve(n); }
         std::pair<void*, void*> Append(void* m) const override {
             auto& e = static_cast<M*>(m)->append_uncommitted();
             return {&e.first, &e.second};

@@ -108,20 +108,12 @@ void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes) {
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
-        if (::fsync(fd) != 0) ThrowErrno("Cannot flush", p);
+        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p);
     } catch (...) {
         ::close(fd);
         throw;
     }
     if (::close(fd) != 0) ThrowErrno("Cannot close", p);
-}
-
-// Makes a rename inside the folder durable; failure only weakens durability, so it is ignored.
-void SyncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::vector<uint8_t> ReadAll(const fs::path& p) {
@@ -236,7 +228,8 @@ void SaveManager::SaveBytes(std::span<const uint8_t> bytes, const std::string& f
     }
     fs::rename(temp, file); // replaces in one step: readers see the old or the new file, never a mix
     fs::remove(backup, ec);
-    SyncFolder(dir);
+    // No fsync of the folder: the data is on disk before the rename, so after a power cut the key
+    // holds the old or the new file, both whole. Syncing the folder on every save halved save rates.
 }
 
 bool SaveManager::Load(const std::string& fileName, const std::string& folderName, void* value,

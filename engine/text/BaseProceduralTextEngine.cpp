@@ -1,0 +1,437 @@
+#include "engine/text/BaseProceduralTextEngine.h"
+
+#include <array>
+#include <cstdint>
+#include <cctype>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
+#include "engine/core/RandomExtension.h"
+#include "engine/core/StringExtensions.h"
+#include "engine/core/personality/MornelEngine.h"
+#include "engine/core/personality/PersonalityHooks.h"
+#include "engine/core/persons/GenericNpc.h"
+#include "engine/core/persons/Npc.h"
+#include "engine/core/proceduraltext/TextReplace.h"
+#include "engine/text/TemplateScanner.h"
+#include "engine/text/journal/ChroniclerEngine.h"
+
+namespace VexoEngine20 {
+namespace {
+using Meta = ProceduralTextMetadata;
+using Engine = BaseProceduralTextEngine;
+
+struct WordToken {
+    const char* token;
+    Meta::Sample Meta::*sample;
+    bool ucFirst;
+};
+
+// Pass 1 after "ACTIVITY", in replacement order: a longer token goes before a shorter one it holds.
+constexpr WordToken WORD_TOKENS[] = {
+    {Engine::FIELD_TOKEN, &Meta::ListFields, false},
+    {Engine::TOPIC_TOKEN, &Meta::ListTopics, false},
+    {Engine::UNIVERSITY_TOKEN, &Meta::ListUniversities, false},
+    {Engine::MOVIE_COMPLEX_TOKEN, &Meta::ListComplexMovies, true},
+    {Engine::MOVIE_TOKEN, &Meta::ListSimpleMovies, true},
+    {Engine::BOOK_TOKEN, &Meta::ListBooks, true},
+    {Engine::EPITHET_TOKEN, &Meta::ListItemEpithets, false},
+    {Engine::RANDOM_NAME_TOKEN, &Meta::ListLastNames, false},
+    {Engine::RANDOM_FIRST_NAME_TOKEN, &Meta::ListFirstNames, false},
+    {Engine::RANDOM_FIRST_NAME_FEMALE_TOKEN, &Meta::ListFirstNamesFemale, false},
+    {Engine::RANDOM_FIRST_NAME_MALE_TOKEN, &Meta::ListFirstNamesMale, false},
+    {Engine::SPORTS_TEAM_TOKEN, &Meta::ListSportsTeamNames, false},
+    {Engine::ITEM_SUFFIX_TOKEN, &Meta::ListItemSuffixes, false},
+    {Engine::BAND_TOKEN, &Meta::ListBands, false},
+    {Engine::RESTAURANT_TOKEN, &Meta::ListRestaurants, false},
+    {Engine::INSTRUMENT_TOKEN, &Meta::ListInstruments, false},
+    {Engine::RANDOM_CITY_TOKEN, &Meta::ListCities, false},
+    {Engine::VILLAGE_TOKEN, &Meta::ListVillages, false},
+    {Engine::COUNTRY_TOKEN, &Meta::ListCountries, false},
+    {Engine::GREETINGS_TOKEN, &Meta::ListGreetings, false},
+    {Engine::INGREDIENT_TOKEN, &Meta::ListIngredients, false},
+    {Engine::MEAL_TOKEN, &Meta::ListMeals, false},
+    {Engine::NEWSPAPER_TOKEN, &Meta::ListNewspapers, false},
+    {Engine::COMPANY_TOKEN, &Meta::ListCompanies, false},
+    {Engine::HOTEL_TOKEN, &Meta::ListHotels, false},
+    {Engine::WALL_MATERIAL_TOKEN, &Meta::ListWallMaterials, false},
+    {Engine::JOB_TOKEN, &Meta::ListJobs, false},
+    {Engine::MONSTER_ADJECTIVE_TOKEN, &Meta::ListMonsterAdjectives, false},
+    {Engine::MONSTER_TOKEN, &Meta::ListMonsterNames, false},
+    {Engine::HELP_PLEAD_TOKEN, &Meta::ListQuestHelpPleads, false},
+    {Engine::HELP_REWARD_TOKEN, &Meta::ListQuestHelpRewards, false},
+    {Engine::FASHION_BRAND_TOKEN, &Meta::ListFashionBrands, false},
+    {Engine::COLOR_TOKEN, &Meta::ListColors, false},
+};
+
+void Replace(std::string& text, std::string_view search, std::string_view value) {
+    TextReplace::ReplaceAllIn(text, search, value);
+}
+
+// Which pairs of adjacent upper-case letters (or '_') a text holds. A token can only stand in the
+// text when each of its pairs does, which spares most of the word-list tokens a substring search.
+// The filter may answer yes for a token that is not there (a real search follows), never no
+// for one that is.
+class TokenFilter {
+public:
+    explicit TokenFilter(std::string_view text) { Build(text); }
+
+    bool MayHold(std::string_view token) const {
+        for (size_t i = 1; i < token.size(); ++i) {
+            int a = Symbol(token[i - 1]), b = Symbol(token[i]);
+            if (a >= 0 && b >= 0 && !Test(a, b) && !anyAfter[static_cast<size_t>(a)] && !anyBefore[static_cast<size_t>(b)])
+                return false;
+        }
+        return true;
+    }
+
+    // After every occurrence of some token became `value`: the value's own pairs, and any pair
+    // it may form with what stood around the token.
+    void Replaced(std::string_view value, std::string_view text) {
+        if (value.empty()) {
+            Build(text); // the token's neighbours now touch each other
+            return;
+        }
+        Add(value);
+        if (int f = Symbol(value.front()); f >= 0) anyBefore[static_cast<size_t>(f)] = true;
+        if (int l = Symbol(value.back()); l >= 0) anyAfter[static_cast<size_t>(l)] = true;
+    }
+
+private:
+    static constexpr int SYMBOLS = 27;
+    static int Symbol(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' : (c == '_' ? 26 : -1); }
+    bool Test(int a, int b) const {
+        unsigned bit = static_cast<unsigned>(a * SYMBOLS + b);
+        return (pairs[bit / 64] >> (bit % 64)) & 1u;
+    }
+    void Build(std::string_view text) {
+        pairs = {};
+        anyBefore = {};
+        anyAfter = {};
+        Add(text);
+    }
+    void Add(std::string_view text) {
+        int prev = -1;
+        for (char c : text) {
+            int cur = Symbol(c);
+            if (prev >= 0 && cur >= 0) {
+                unsigned bit = static_cast<unsigned>(prev * SYMBOLS + cur);
+                pairs[bit / 64] |= uint64_t{1} << (bit % 64);
+            }
+            prev = cur;
+        }
+    }
+    std::array<uint64_t, (SYMBOLS * SYMBOLS + 63) / 64> pairs{};
+    std::array<bool, SYMBOLS> anyBefore{};
+    std::array<bool, SYMBOLS> anyAfter{};
+};
+
+// Replaces the token when the text holds it; the filter follows the text.
+bool ReplaceToken(std::string& text, TokenFilter& filter, std::string_view token, std::string_view value) {
+    if (!filter.MayHold(token) || !TextReplace::ReplaceAllIn(text, token, value)) return false;
+    filter.Replaced(value, text);
+    return true;
+}
+bool Holds(const std::string& text, const TokenFilter& filter, std::string_view token) {
+    return filter.MayHold(token) && text.find(token) != std::string::npos;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string WithoutChars(std::string_view s, char a, char b) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != a && c != b) out.push_back(c);
+    return out;
+}
+
+// C#'s Split(char): every separator splits, empty parts included.
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == separator) {
+            parts.push_back(s.substr(from, i - from));
+            from = i + 1;
+        }
+    }
+    return parts;
+}
+
+// C#'s Split(string, RemoveEmptyEntries).
+std::vector<std::string> SplitDroppingEmpty(std::string_view s, std::string_view separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        size_t pos = s.find(separator, from);
+        std::string_view part = s.substr(from, pos == std::string_view::npos ? std::string_view::npos : pos - from);
+        if (!part.empty()) parts.emplace_back(part);
+        if (pos == std::string_view::npos) break;
+        from = pos + separator.size();
+    }
+    return parts;
+}
+
+const std::vector<std::string>& Plot(const Meta* m, std::vector<std::string> Meta::*list) {
+    static const std::vector<std::string> none;
+    return m ? m->*list : none;
+}
+} // namespace
+
+void BaseProceduralTextEngine::InitMetadata(std::shared_ptr<VexoEngine20::ProceduralTextMetadata> metadata) {
+    ProceduralTextMetadata = std::move(metadata);
+}
+
+std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view text) {
+    VerbatimValues values;
+    std::string out = ReplaceAllProceduralText(text, values);
+    return values.Resolve(out);
+}
+
+std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view text, VerbatimValues& values) {
+    std::string out = ReplaceProceduralNames(text);
+    out = ReplaceTextWithProducers(std::move(out), values);
+    out = ReplaceTextFromConditions(std::move(out));
+    out = ReplaceAlternativeTexts(out, '|');
+    out = ReplaceSynonyms(out);
+    return ReplaceSportsWord(std::move(out));
+}
+
+std::string BaseProceduralTextEngine::ReplaceProceduralNames(std::string_view input) {
+    std::string text(input);
+    const Meta* m = ProceduralTextMetadata.get();
+    if (!m) return text;
+
+    // Every token draws its value whether or not the text holds it, so that the stream of draws
+    // does not depend on the template; the words are only built for tokens that are there.
+    TokenFilter filter(text);
+    if (Holds(text, filter, ACTIVITY_TOKEN))
+        ReplaceToken(text, filter, ACTIVITY_TOKEN, ListExtensions::Sample(m->ListPlotActivities));
+    else if (!m->ListPlotActivities.empty())
+        RandomExtension::NextInt(0, static_cast<int>(m->ListPlotActivities.size()) - 1);
+    for (const WordToken& t : WORD_TOKENS) {
+        const ProceduralTextSample* sample = (m->*(t.sample)).get();
+        if (!Holds(text, filter, t.token)) {
+            if (sample) sample->SkipText();
+            continue;
+        }
+        std::string word = ProceduralTextSample::TextOf(sample);
+        if (t.ucFirst) word = StringExtensions::UcFirst(word);
+        ReplaceToken(text, filter, t.token, word);
+    }
+    int g100 = RandomExtension::RollGaussianD100();
+    if (Holds(text, filter, RANDOM_NUMBER_100)) ReplaceToken(text, filter, RANDOM_NUMBER_100, std::to_string(g100 + 1));
+    int g50 = RandomExtension::RollGaussianD100();
+    if (Holds(text, filter, RANDOM_NUMBER_50)) ReplaceToken(text, filter, RANDOM_NUMBER_50, std::to_string(g50 / 2 + 1));
+    int g10 = RandomExtension::RollGaussianD100();
+    if (Holds(text, filter, RANDOM_NUMBER_10)) ReplaceToken(text, filter, RANDOM_NUMBER_10, std::to_string(g10 / 10 + 1));
+    if (Holds(text, filter, VISITPLACE_TOKEN)) {
+        std::string place = ProceduralTextSample::TextOf(m->ListPlacesToVisit.get());
+        ReplaceToken(text, filter, VISITPLACE_TOKEN, GetArticleForEpithet(place) + place);
+    }
+    return text;
+}
+
+std::vector<std::shared_ptr<BaseTextProducer>> BaseProceduralTextEngine::GetListProducers() const {
+    std::vector<std::shared_ptr<BaseTextProducer>> list;
+    if (ProceduralTextMetadata && ProceduralTextMetadata->TeamTextProducer)
+        list.push_back(ProceduralTextMetadata->TeamTextProducer);
+    return list;
+}
+
+std::shared_ptr<BaseTextProducer> BaseProceduralTextEngine::FindProducerForTag(BaseTextProducer::ContextType type) const {
+    for (auto& p : GetListProducers())
+        if (p->IsInterestedInContext(type)) return p;
+    return nullptr;
+}
+
+ProducerContext& BaseProceduralTextEngine::GetProducerContext() {
+    if (!producerContext) producerContext = std::make_unique<ProducerContext>();
+    return *producerContext;
+}
+
+void BaseProceduralTextEngine::SetContextTeam(std::shared_ptr<SportsTeam> team) {
+    GetProducerContext().CurrentTeam = std::move(team);
+}
+
+void BaseProceduralTextEngine::SetContextQuestType(int32_t questType) { GetProducerContext().QuestType = questType; }
+
+std::string BaseProceduralTextEngine::ReplaceTextWithProducers(std::string text, VerbatimValues& values) {
+    if (!ProceduralTextMetadata) return text;
+    if (text.find('[') != std::string::npos) {
+        for (const std::string& match : TemplateScanner::ProducerTags(text)) {
+            std::string body = TextReplace::ReplaceAll(TextReplace::ReplaceAll(match, "[producer:", ""), "]", "");
+            auto type = BaseTextProducer::ParseContextType(body);
+            std::shared_ptr<BaseTextProducer> producer = type ? FindProducerForTag(*type) : nullptr;
+            if (producer) {
+                std::string answer = producer->GetTextForContext(*type, &GetProducerContext());
+                Replace(text, match, answer.empty() ? answer : values.Protect(answer));
+            } else {
+                Replace(text, match, "");
+            }
+        }
+    }
+    // The list of producers is the asset's one producer.
+    if (BaseTextProducer* p = ProceduralTextMetadata->TeamTextProducer.get(); p && p->IsInterestedToDoFinalReview)
+        text = p->DoFinalReview(producerContext.get(), std::move(text), values);
+    return text;
+}
+
+std::string BaseProceduralTextEngine::ReplaceTextFromConditions(std::string text) {
+    if (text.find('(') == std::string::npos) return text;
+    for (const std::string& match : TemplateScanner::ConditionBlocks(text)) {
+        Logger::Log("We've found a condition match with value " + match);
+        std::string inner = TextReplace::ReplaceAll(TextReplace::ReplaceAll(match, "(if:", ""), ")", "");
+        auto parts = SplitDroppingEmpty(inner, " then=");
+        // Conditions are logged, never evaluated: the block always leaves the text.
+        std::string condition = parts.empty() ? std::string() : TextReplace::ReplaceAll(parts[0], "if:", "");
+        std::string conditionText = parts.size() > 1 ? parts[1] : std::string();
+        Logger::Log("Condition: " + condition);
+        Logger::Log("Text: " + conditionText);
+        Replace(text, match, "");
+    }
+    return text;
+}
+
+std::string BaseProceduralTextEngine::ReplaceAlternativeTexts(std::string_view input, char separator) {
+    std::string text(input);
+    if (text.find('{') == std::string::npos) return text;
+    for (const std::string& match : TemplateScanner::AlternativeGroups(text)) {
+        auto parts = Split(match, separator);
+        std::string_view choice = ListExtensions::Sample(parts);
+        Replace(text, match, WithoutChars(choice, '{', '}'));
+    }
+    return text;
+}
+
+std::string BaseProceduralTextEngine::ReplaceSynonyms(std::string_view input) {
+    std::string text(input);
+    if (text.find('[') == std::string::npos) return text;
+    const Meta* m = ProceduralTextMetadata.get();
+    for (const std::string& match : TemplateScanner::SynonymTags(text)) {
+        std::string word = TextReplace::ReplaceAll(TextReplace::ReplaceAll(match, "[syn:", ""), "]", "");
+        const ProceduralTextSynonym* record = nullptr;
+        if (m) {
+            std::string key = Lower(word);
+            for (const auto& s : m->ListSynonyms)
+                if (s && s->Token == key) {
+                    record = s.get();
+                    break;
+                }
+        }
+        if (!record) {
+            Replace(text, match, word);
+            continue;
+        }
+        // The token itself stands last among the choices when it is one.
+        int count = static_cast<int>(record->ListSynonyms.size()) + (record->IsTokenAValidChoice ? 1 : 0);
+        std::string drawn;
+        if (count > 0) {
+            int index = RandomExtension::NextInt(0, count - 1);
+            drawn = index < static_cast<int>(record->ListSynonyms.size()) ? record->ListSynonyms[static_cast<size_t>(index)]
+                                                                           : record->Token;
+        }
+        if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') drawn = StringExtensions::UcFirst(drawn);
+        Replace(text, match, drawn);
+    }
+    return text;
+}
+
+std::string BaseProceduralTextEngine::ReplaceSportsWord(std::string text) const {
+    if (text.find(SPORTS_TOKEN) == std::string::npos) return text;
+    using GameType = DataContainer::GameType;
+    GameType type = DataContainer::Instance().Type;
+    const char* sport = "baseball";
+    if (type == GameType::Soccer || type == GameType::Football)
+        sport = "football";
+    else if (type == GameType::Hockey)
+        sport = "hockey";
+    Replace(text, SPORTS_TOKEN, sport);
+    return text;
+}
+
+std::string BaseProceduralTextEngine::ReplaceGenderTexts(std::string_view input, std::string_view article,
+                                                         std::string_view owning, std::string_view qualifier) {
+    std::string text(input);
+    Replace(text, GENDER_ARTICLE_UPPER_TOKEN, StringExtensions::UcFirst(article));
+    Replace(text, GENDER_ARTICLE_TOKEN, article);
+    Replace(text, GENDER_OWNING_TOKEN, owning);
+    Replace(text, GENDER_QUALIFIER_TOKEN, qualifier);
+    return text;
+}
+
+std::string BaseProceduralTextEngine::MakePlayerLink(const Npc& player, bool bold) {
+    std::string link = "<link=player/" + player.Id + ">" + player.Name + "</link>";
+    return bold ? "<b>" + link + "</b>" : link;
+}
+
+std::string BaseProceduralTextEngine::GetArticleForEpithet(std::string_view word) {
+    if (word.empty()) return {};
+    switch (std::toupper(static_cast<unsigned char>(word.front()))) {
+    case 'A': case 'E': case 'I': case 'O': case 'U':
+        return "an ";
+    default:
+        return "a ";
+    }
+}
+
+std::string BaseProceduralTextEngine::GenerateCoupletForNpc(const Npc& npc) {
+    const auto& metadata = MornelEngine::GetInstance().MornelMetadata();
+    if (!metadata) throw std::logic_error("GenerateCoupletForNpc: the personality engine has no metadata (Init first)");
+    std::string past = ProceduralTextSample::TextOf(metadata->ListPastCoupletSamples.get());
+    std::string present = ProceduralTextSample::TextOf(metadata->ListPresentCoupletSamples.get());
+    past = ReplaceGenderTexts(ReplaceAllProceduralText(past), npc);
+    present = ReplaceGenderTexts(ReplaceAllProceduralText(present), npc);
+    return past + ". " + present + ".";
+}
+
+std::string BaseProceduralTextEngine::GeneratePlot(std::string_view npcName, std::string_view npcFirstName) {
+    const Meta* m = ProceduralTextMetadata.get();
+    GenericNpc nemesis;
+    nemesis.Name = m ? ProceduralTextSample::TextOf(m->ListLastNames.get()) : std::string();
+    if (m) nemesis.GenerateFirstNameFromGender(*m);
+
+    std::string relationship = ListExtensions::Sample(Plot(m, &Meta::ListPlotNpcRelationship));
+    std::string npcGoal = ListExtensions::Sample(Plot(m, &Meta::ListPlotNpcGoals));
+    std::string nemesisGoal = ListExtensions::Sample(Plot(m, &Meta::ListPlotNemesisGoals));
+    std::string place = ListExtensions::Sample(Plot(m, &Meta::ListPlotPlaces));
+    std::string period = ListExtensions::Sample(Plot(m, &Meta::ListPlotTimePeriods));
+    std::string transition = ListExtensions::Sample(Plot(m, &Meta::ListPlotGoalTransitions));
+
+    std::string text = period + ", " + npcGoal + " " + transition + " " + nemesisGoal;
+    Replace(text, "FNEMESIS", nemesis.FirstName);
+    Replace(text, "NEMESIS_REL", relationship);
+    Replace(text, "NEMESIS", nemesis.Name);
+    Replace(text, "PLACE", place);
+    // The person's names may be typed by the player: later passes must not read them.
+    VerbatimValues values;
+    text = values.Replace(text, FIRST_NAME_TOKEN, npcFirstName.empty() ? npcName : npcFirstName);
+    text = values.Replace(text, NAME_TOKEN, npcName);
+    text = ReplaceGenderTexts(ReplaceAllProceduralText(text, values), nemesis);
+    return values.Resolve(text);
+}
+
+namespace {
+// The engine core cannot build the expander nor reach its word lists by itself: the text
+// library hands them over when it is linked in.
+const bool coreHooksInstalled = [] {
+    DataContainer::SetProceduralTextEngineFactory([] { return std::make_shared<BaseProceduralTextEngine>(); });
+    PersonalityHooks::SetTextMetadataSource([]() -> std::shared_ptr<const ProceduralTextMetadata> {
+        auto& engine = DataContainer::Instance().ProceduralTextEngine;
+        return engine ? engine->ProceduralTextMetadata : nullptr;
+    });
+    PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
+        ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding, playerId);
+    });
+    return true;
+}();
+} // namespace
+
+} // namespace VexoEngine20

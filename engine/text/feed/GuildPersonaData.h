@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/text/TemplateListCheck.h"
+#include "platform/serialization/Record.h"
+
+namespace VexoEngine20 {
+
+class GuildPersonaSample : public Platform::Record {
+    VEXO_RECORD(GuildPersonaSample)
+    // Carried with the samples; nothing reads them yet.
+    enum class SampleTag : int32_t { Generic = 0 };
+
+    std::string Text;
+    std::vector<SampleTag> ListTags;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("Text", Text);
+        a.Field("ListTags", ListTags);
+    }
+};
+VEXO_REGISTER_RECORD(GuildPersonaSample)
+
+// The guild game's feed templates and chances, an authored asset.
+class GuildPersonaData : public Platform::Record {
+    VEXO_RECORD(GuildPersonaData)
+    using SampleList = std::vector<std::shared_ptr<GuildPersonaSample>>;
+
+    int32_t ProbabilityNpcQuestMessage = 0;
+    int32_t ProbabilityDevFlavorMessage = 0;
+    std::string DevTeamSenderName;
+    SampleList ListNpcQuestSuccessSamples;
+    SampleList ListNpcQuestFailuresSamples;
+    SampleList ListNpcDidntPlaySamples;
+    SampleList ListDungeonSuccessSamples;
+    SampleList ListDungeonFailureSamples;
+    SampleList ListNewHireSamples;
+    SampleList ListNewHireRepliesSamples;
+    SampleList ListSkillTrainingSamples;
+    SampleList ListNpcCraftingSamples;
+    SampleList ListNpcLevelUpSamples;
+    std::vector<std::string> ListBountySuccessTexts;
+    std::vector<std::string> ListDevFlavorSamples;
+    std::vector<std::string> ListFans;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("ProbabilityNpcQuestMessage", ProbabilityNpcQuestMessage);
+        a.Field("ProbabilityDevFlavorMessage", ProbabilityDevFlavorMessage);
+        a.Field("DevTeamSenderName", DevTeamSenderName);
+        a.Field("ListNpcQuestSuccessSamples", ListNpcQuestSuccessSamples);
+        a.Field("ListNpcQuestFailuresSamples", ListNpcQuestFailuresSamples);
+        a.Field("ListNpcDidntPlaySamples", ListNpcDidntPlaySamples);
+        a.Field("ListDungeonSuccessSamples", ListDungeonSuccessSamples);
+        a.Field("ListDungeonFailureSamples", ListDungeonFailureSamples);
+        a.Field("ListNewHireSamples", ListNewHireSamples);
+        a.Field("ListNewHireRepliesSamples", ListNewHireRepliesSamples);
+        a.Field("ListSkillTrainingSamples", ListSkillTrainingSamples);
+        a.Field("ListNpcCraftingSamples", ListNpcCraftingSamples);
+        a.Field("ListNpcLevelUpSamples", ListNpcLevelUpSamples);
+        a.Field("ListBountySuccessTexts", ListBountySuccessTexts);
+        a.Field("ListDevFlavorSamples", ListDevFlavorSamples);
+        a.Field("ListFans", ListFans);
+    }
+
+    void Validate(ValidationReport& report, std::string_view asset) const {
+        TemplateListCheck::RequireEveryListFilled(*this, report, asset);
+        report.Require(ProbabilityNpcQuestMessage >= 0 && ProbabilityNpcQuestMessage <= 100, asset,
+                       "ProbabilityNpcQuestMessage", "must be a percentage");
+        report.Require(ProbabilityDevFlavorMessage >= 0 && ProbabilityDevFlavorMessage <= 100, asset,
+                       "ProbabilityDevFlavorMessage", "must be a percentage");
+    }
+};
+VEXO_REGISTER_RECORD(GuildPersonaData)
+
+} // namespace VexoEngine20
