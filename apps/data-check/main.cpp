@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "guild/castle/CastleMetadatas.h"
 #include "guild/config/GuildConfiguration.h"
 #include "platform/system/Resources.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         auto configuration = Guild::GuildConfiguration::Load();
         const auto& data = configuration->GetGameMasterData();
         std::cout << "guild configuration: " << data.ListClassMetadatas.size() << " classes, ok\n";
+        auto castle = Guild::CastleMetadatas::Load();
+        std::cout << "castle configuration: " << castle->ListBuildings.size() << " buildings, ok\n";
     } catch (const std::exception& e) {
         std::cerr << "data-check: " << e.what() << "\n";
         return 1;

@@ -35,6 +35,61 @@ DataContainer::ProceduralTextEngineFactory CurrentFactory() {
 
 std::atomic<DataContainer*> builtInstance{nullptr};
 
+constexpr int GAME_TYPE_COUNT = 7;
+
+struct GeneratorTable {
+    std::mutex mutex;
+    DataContainer::TextGeneratorFactories rows[GAME_TYPE_COUNT];
+};
+
+GeneratorTable& TheGeneratorTable() {
+    static GeneratorTable table;
+    return table;
+}
+
+// Racing never had text generators; anything past Guild is no game type at all.
+bool HasGeneratorRow(DataContainer::GameType type) {
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < GAME_TYPE_COUNT && type != DataContainer::GameType::Racing;
+}
+
+DataContainer::TextGeneratorFactories RowOf(DataContainer::GameType type) {
+    if (!HasGeneratorRow(type)) return {};
+    GeneratorTable& table = TheGeneratorTable();
+    std::lock_guard lock(table.mutex);
+    return table.rows[static_cast<int>(type)];
+}
+
+std::string TypeName(DataContainer::GameType type) {
+    static const char* const names[GAME_TYPE_COUNT] = {"Baseball", "Basketball", "Football", "Hockey",
+                                                       "Soccer",   "Racing",     "Guild"};
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < GAME_TYPE_COUNT ? names[t] : std::to_string(t);
+}
+
+[[noreturn]] void ThrowNoGenerator(const char* what, DataContainer::GameType type) {
+    if (!HasGeneratorRow(type))
+        throw std::logic_error(std::string("DataContainer: game type ") + TypeName(type) + " has no " + what);
+    throw std::logic_error(std::string("DataContainer: no ") + what + " is registered for game type " +
+                           TypeName(type) + " (its library has not filled its generator row)");
+}
+
+// Stores the new generator, then initialises it; a failed Init leaves the cache empty, so the
+// next request tries again instead of handing out a generator without its templates.
+template <class I>
+std::shared_ptr<I> CreateAndInit(std::shared_ptr<I>& cache, const std::function<std::shared_ptr<I>()>& create,
+                                 const std::function<void(I&)>& init) {
+    cache = create();
+    if (!cache) throw std::logic_error("DataContainer: a text generator factory returned nothing");
+    try {
+        if (init) init(*cache);
+    } catch (...) {
+        cache.reset();
+        throw;
+    }
+    return cache;
+}
+
 using SlotList = std::vector<std::shared_ptr<GameSaveMetadata>>;
 
 } // namespace
@@ -59,6 +114,53 @@ void DataContainer::SetProceduralTextEngineFactory(ProceduralTextEngineFactory f
     }
     DataContainer* existing = builtInstance.load();
     if (existing && !existing->ProceduralTextEngine && factory) existing->ProceduralTextEngine = factory();
+}
+
+void DataContainer::SetTextGeneratorFactories(GameType type, TextGeneratorFactories factories) {
+    if (!HasGeneratorRow(type))
+        throw std::invalid_argument("DataContainer: game type " + TypeName(type) + " takes no text generators");
+    GeneratorTable& table = TheGeneratorTable();
+    std::lock_guard lock(table.mutex);
+    table.rows[static_cast<int>(type)] = std::move(factories);
+}
+
+// --- Text generators ---
+
+std::shared_ptr<IPostmanEngine> DataContainer::GetPostmanEngine() {
+    if (postmanEngine) return postmanEngine;
+    TextGeneratorFactories row = RowOf(Type);
+    if (!row.CreatePostman) ThrowNoGenerator("inbox generator", Type);
+    return CreateAndInit(postmanEngine, row.CreatePostman, row.InitPostman);
+}
+
+std::shared_ptr<BasePersonaEngine> DataContainer::GetPersonaEngine() {
+    if (personaEngine) return personaEngine;
+    TextGeneratorFactories row = RowOf(Type);
+    if (!row.CreatePersona) ThrowNoGenerator("feed generator", Type);
+    return CreateAndInit(personaEngine, row.CreatePersona, row.InitPersona);
+}
+
+std::shared_ptr<ITreskoEngine> DataContainer::GetTreskoEngine() {
+    if (!treskoEngine && Type != GameType::Guild) {
+        TextGeneratorFactories row = RowOf(Type);
+        if (row.CreateTresko) treskoEngine = row.CreateTresko();
+    }
+    return treskoEngine;
+}
+
+std::shared_ptr<INeverendingEngine> DataContainer::GetNeverendingEngine() {
+    if (!neverendingEngine && Type != GameType::Guild) {
+        TextGeneratorFactories row = RowOf(Type);
+        if (row.CreateNeverending) neverendingEngine = row.CreateNeverending();
+    }
+    return neverendingEngine;
+}
+
+void DataContainer::DropTextGenerators() {
+    postmanEngine.reset();
+    personaEngine.reset();
+    treskoEngine.reset();
+    neverendingEngine.reset();
 }
 
 IDataSaver& DataContainer::Saver() { return *SaverShared(); }
@@ -169,6 +271,7 @@ void DataContainer::ResetForTests() {
     GlobalPlayerProfile.reset();
     DataSaver.reset();
     AnalyticsSender.reset();
+    DropTextGenerators();
     auto factory = CurrentFactory();
     ProceduralTextEngine = factory ? factory() : nullptr;
 }

@@ -16,6 +16,10 @@ class IDataSaver;
 class IAnalyticsSender;
 class IStringProvider;
 class BaseProceduralTextEngine; // the text library's template expander
+class IPostmanEngine;           // the text library's inbox generator
+class BasePersonaEngine;        // the text library's feed generator
+class ITreskoEngine;            // a sport module's article writer
+class INeverendingEngine;
 class PlayerProfile;
 class GlobalPlayerProfile;
 
@@ -60,6 +64,67 @@ public:
     // itself). When the container already exists without an expander, it gets one at once.
     using ProceduralTextEngineFactory = std::function<std::shared_ptr<BaseProceduralTextEngine>()>;
     static void SetProceduralTextEngineFactory(ProceduralTextEngineFactory factory);
+
+    // The text generators of one game type. This layer cannot build them: the library of each
+    // game fills its row at start-up. A missing Create leaves that generator without a maker;
+    // the container calls Init on an inbox or feed generator right after storing it.
+    struct TextGeneratorFactories {
+        std::function<std::shared_ptr<IPostmanEngine>()> CreatePostman;
+        std::function<void(IPostmanEngine&)> InitPostman;
+        std::function<std::shared_ptr<BasePersonaEngine>()> CreatePersona;
+        std::function<void(BasePersonaEngine&)> InitPersona;
+        std::function<std::shared_ptr<ITreskoEngine>()> CreateTresko;
+        std::function<std::shared_ptr<INeverendingEngine>()> CreateNeverending;
+    };
+    // Replaces the row of `type`. Racing has no generators: its row cannot be set.
+    static void SetTextGeneratorFactories(GameType type, TextGeneratorFactories factories);
+    // A row of default-constructible inbox and feed classes, each with its own Init.
+    template <class TPostman, class TPersona>
+    static TextGeneratorFactories MakeTextGeneratorFactories() {
+        TextGeneratorFactories row;
+        row.CreatePostman = [] { return std::shared_ptr<IPostmanEngine>(std::make_shared<TPostman>()); };
+        row.InitPostman = [](IPostmanEngine& e) { static_cast<TPostman&>(e).Init(); };
+        row.CreatePersona = [] { return std::shared_ptr<BasePersonaEngine>(std::make_shared<TPersona>()); };
+        row.InitPersona = [](BasePersonaEngine& e) { static_cast<TPersona&>(e).Init(); };
+        return row;
+    }
+
+    // The generators of the current type, created on first request and cached until the restart
+    // drops them (a later change of Type keeps them). Inbox and feed: std::logic_error for Racing,
+    // a type outside the table, or a type whose library has not filled its row.
+    std::shared_ptr<IPostmanEngine> GetPostmanEngine();
+    // The inbox generator as a T; empty when it is of another class.
+    template <class T>
+    std::shared_ptr<T> GetPostmanEngine() {
+        return std::dynamic_pointer_cast<T>(GetPostmanEngine());
+    }
+    std::shared_ptr<BasePersonaEngine> GetPersonaEngine();
+    // With no feed generator yet, a T is created (whatever the type's row says) and initialised;
+    // then the generator as a T, empty when it is of another class.
+    template <class T>
+    std::shared_ptr<T> GetPersonaEngine() {
+        if (!personaEngine) {
+            auto created = std::make_shared<T>();
+            personaEngine = created;
+            try {
+                created->Init();
+            } catch (...) {
+                personaEngine.reset(); // a failed Init leaves nothing half made behind
+                throw;
+            }
+        }
+        return std::dynamic_pointer_cast<T>(personaEngine);
+    }
+    // Created without any initialisation; empty for Guild, Racing and a type with no maker.
+    std::shared_ptr<ITreskoEngine> GetTreskoEngine();
+    std::shared_ptr<INeverendingEngine> GetNeverendingEngine();
+    // A new T on every call; nothing cached.
+    template <class T>
+    std::shared_ptr<T> GetDraftEngine() {
+        return std::make_shared<T>();
+    }
+    // Forgets every cached generator, so the next request creates a new one (the restart).
+    void DropTextGenerators();
 
     // Profiles.
     std::shared_ptr<PlayerProfile> GetPlayer(); // none when nothing is stored
@@ -106,8 +171,9 @@ public:
     // Removes the slot from the list on the worker; its record files stay. No retry.
     std::shared_future<void> DeleteGameSave(const GameSaveMetadata& gameSave);
 
-    // Back to the first-access state: caches and services dropped, type Guild, a fresh expander
-    // when the factory is set. Waits for pending asynchronous saves first.
+    // Back to the first-access state: caches, generators and services dropped, type Guild, a
+    // fresh expander when the factory is set (the generator rows stay). Waits for pending
+    // asynchronous saves first.
     void ResetForTests();
 
 private:
@@ -115,6 +181,11 @@ private:
     ~DataContainer();
     IDataSaver& Saver(); // the injected saver, or a clear error when none is set
     std::shared_ptr<IDataSaver> SaverShared();
+
+    std::shared_ptr<IPostmanEngine> postmanEngine;
+    std::shared_ptr<BasePersonaEngine> personaEngine;
+    std::shared_ptr<ITreskoEngine> treskoEngine;
+    std::shared_ptr<INeverendingEngine> neverendingEngine;
 };
 
 } // namespace VexoEngine20

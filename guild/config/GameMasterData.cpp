@@ -1,7 +1,10 @@
 #include "guild/config/GameMasterData.h"
 
+#include "guild/events/InGameEventMetadatas.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/powers/GuildPowerMetadatas.h"
+#include "guild/quests/QuestDungeons.h"
+#include "guild/quests/QuestGeneratorMetadatas.h"
 #include "guild/world/GuildWorld.h"
 
 namespace Guild {
@@ -13,8 +16,12 @@ void GameMasterData::Visit(Platform::Archive& a) {
     a.Field("MainWorld", MainWorld);
     a.Field("ListClassMetadatas", ListClassMetadatas);
     a.Field("InventoryMetadatas", InventoryMetadatas);
+    a.Field("QuestGeneratorMetadatas", QuestGeneratorMetadatas);
     a.Field("GuildPowerMetadatas", GuildPowerMetadatas);
     a.Field("ListSkills", ListSkills);
+    a.Field("InGameEventMetadatas", InGameEventMetadatas);
+    a.Field("QuestDungeons", QuestDungeons);
+    a.Field("MainCampaign", MainCampaign);
     a.Field("AiQuestsXpMultiplier", AiQuestsXpMultiplier);
     a.Field("AiQuestsLowPowerLevelXpMultiplier", AiQuestsLowPowerLevelXpMultiplier);
     a.Field("AiProbabilityToFocus", AiProbabilityToFocus);

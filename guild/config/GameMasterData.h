@@ -14,6 +14,9 @@ namespace Guild {
 class GuildWorld;
 class InventoryMetadatas;
 class GuildPowerMetadatas;
+class QuestDungeons;
+class QuestGeneratorMetadatas;
+class InGameEventMetadatas;
 
 // The guild game's root configuration. Read-only once loaded; make a copy to change it.
 class GameMasterData : public Platform::Record {
@@ -24,8 +27,12 @@ class GameMasterData : public Platform::Record {
     std::shared_ptr<GuildWorld> MainWorld;
     std::vector<std::shared_ptr<CharacterClassMetadata>> ListClassMetadatas;
     std::shared_ptr<Guild::InventoryMetadatas> InventoryMetadatas;
+    std::shared_ptr<Guild::QuestGeneratorMetadatas> QuestGeneratorMetadatas;
     std::shared_ptr<Guild::GuildPowerMetadatas> GuildPowerMetadatas;
     std::vector<std::shared_ptr<GuildSkill>> ListSkills;
+    std::shared_ptr<Guild::InGameEventMetadatas> InGameEventMetadatas; // events and the release calendar
+    std::shared_ptr<Guild::QuestDungeons> QuestDungeons; // the weekly dungeons
+    std::shared_ptr<Guild::QuestDungeons> MainCampaign;
     float AiQuestsXpMultiplier = 1.0f;
     float AiQuestsLowPowerLevelXpMultiplier = 0.0f;
     float AiProbabilityToFocus = 0.0f;

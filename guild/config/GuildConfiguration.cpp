@@ -6,8 +6,11 @@
 #include "engine/core/Logger.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GuildDataValidator.h"
+#include "guild/events/InGameEventMetadatas.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/powers/GuildPowerMetadatas.h"
+#include "guild/quests/QuestDungeons.h"
+#include "guild/quests/QuestGeneratorMetadatas.h"
 #include "guild/world/GuildWorld.h"
 #include "guild/world/KnightWorldMetadatas.h"
 #include "platform/serialization/Json.h"
@@ -53,6 +56,11 @@ std::shared_ptr<const GuildConfiguration> GuildConfiguration::Load() {
     ReadSubAsset(data->InventoryMetadatas, INVENTORY_PATH, "InventoryMetadatas", rootFile, sources.Inventory);
     ReadSubAsset(data->GuildPowerMetadatas, POWERS_PATH, "GuildPowerMetadatas", rootFile, sources.Powers);
     ReadSubAsset(data->MainWorld, WORLD_PATH, "MainWorld", rootFile, sources.World);
+    ReadSubAsset(data->QuestGeneratorMetadatas, QUEST_GENERATOR_PATH, "QuestGeneratorMetadatas", rootFile,
+                 sources.Quests.Generator);
+    ReadSubAsset(data->QuestDungeons, QUEST_DUNGEONS_PATH, "QuestDungeons", rootFile, sources.Quests.Dungeons);
+    ReadSubAsset(data->MainCampaign, MAIN_CAMPAIGN_PATH, "MainCampaign", rootFile, sources.Quests.MainCampaign);
+    ReadSubAsset(data->InGameEventMetadatas, EVENTS_PATH, "InGameEventMetadatas", rootFile, sources.Events);
     auto names = ReadAsset<KnightWorldMetadatas>(WORLD_NAMES_PATH, sources.WorldNames.File);
 
     VexoEngine20::ValidationReport report;

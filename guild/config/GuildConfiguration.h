@@ -24,6 +24,10 @@ public:
     static constexpr std::string_view POWERS_PATH = "Guild/GuildPowerMetadatas";
     static constexpr std::string_view WORLD_PATH = "Guild/MainWorld";
     static constexpr std::string_view WORLD_NAMES_PATH = "Guild/KnightWorldMetadatas";
+    static constexpr std::string_view QUEST_GENERATOR_PATH = "Guild/QuestGeneratorMetadatas";
+    static constexpr std::string_view QUEST_DUNGEONS_PATH = "Guild/QuestDungeons";
+    static constexpr std::string_view MAIN_CAMPAIGN_PATH = "Guild/MainCampaign";
+    static constexpr std::string_view EVENTS_PATH = "Guild/InGameEventMetadatas";
 
     GuildConfiguration(std::shared_ptr<const GameMasterData> gameMasterData,
                        std::shared_ptr<const KnightWorldMetadatas> worldNames);

@@ -8,6 +8,7 @@
 
 #include "guild/config/FeatureType.h"
 #include "guild/config/GameMasterData.h"
+#include "guild/events/InGameEventValidator.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/powers/GuildPowerMetadatas.h"
 #include "guild/world/GuildWorld.h"
@@ -20,56 +21,11 @@ using VexoEngine20::ValidationReport;
 
 namespace {
 
+using Checker = AssetChecker;
+
 std::string At(std::string_view list, size_t i) {
-    return std::string(list) + "[" + std::to_string(i) + "]";
+    return AssetChecker::At(list, i);
 }
-
-// One asset's view of the report: every problem carries its file and member prefix.
-class Checker {
-public:
-    Checker(ValidationReport& report, const GuildDataValidator::Source& source)
-        : report(report), source(source) {}
-
-    void Fail(const std::string& member, const std::string& message) {
-        report.Add(source.File, source.Prefix + member, message);
-    }
-    bool Require(bool ok, const std::string& member, const std::string& message) {
-        if (!ok)
-            Fail(member, message);
-        return ok;
-    }
-    template <class List> bool NonEmpty(const List& list, const std::string& member) {
-        return Require(!list.empty(), member, "must not be empty");
-    }
-    template <class N> void Ordered(N min, N max, const std::string& member) {
-        Require(min <= max, member,
-                "minimum " + std::to_string(min) + " is above maximum " + std::to_string(max));
-    }
-    template <class E> void InRange(E value, int32_t count, const std::string& member) {
-        auto v = static_cast<int32_t>(value);
-        Require(v >= 0 && v < count, member,
-                "value " + std::to_string(v) + " is not one of the named values");
-    }
-    template <class E>
-    void AllInRange(const std::vector<E>& values, int32_t count, const std::string& member) {
-        for (size_t i = 0; i < values.size(); ++i)
-            InRange(values[i], count, At(member, i));
-    }
-    // Ids of one list: present and unique.
-    void Id(const std::string& id, std::unordered_set<std::string>& seen, const std::string& member) {
-        if (!Require(!id.empty(), member + ".Id", "must not be empty"))
-            return;
-        Require(seen.insert(id).second, member + ".Id", "duplicate id \"" + id + "\"");
-    }
-    void Known(const std::unordered_set<std::string>& known, const std::string& id,
-               const std::string& member) {
-        Require(known.count(id) != 0, member, "unknown id \"" + id + "\"");
-    }
-
-private:
-    ValidationReport& report;
-    const GuildDataValidator::Source& source;
-};
 
 constexpr int32_t POWER_EFFECT_TYPE_COUNT = 9;
 constexpr int32_t TARGET_TYPE_COUNT = 7;
@@ -354,6 +310,11 @@ void GuildDataValidator::Validate(const GameMasterData& data, const KnightWorldM
 
     if (root.Require(data.MainWorld != nullptr, "MainWorld", "missing"))
         CheckWorld(*data.MainWorld, data.MaxCharacterLevel, Checker(report, sources.World));
+
+    if (root.Require(data.InGameEventMetadatas != nullptr, "InGameEventMetadatas", "missing"))
+        InGameEventValidator::Validate(*data.InGameEventMetadatas, data.MainWorld.get(), sources.Events, report);
+
+    QuestDataValidator::Validate(data, sources.Quests, report);
 
     Checker names(report, sources.WorldNames);
     if (names.Require(worldNames != nullptr, "", "missing")) {

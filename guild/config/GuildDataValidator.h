@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/ValidationReport.h"
+#include "guild/config/AssetChecker.h"
+#include "guild/quests/QuestDataValidator.h"
 
 namespace Guild {
 
@@ -15,16 +17,15 @@ class GuildDataValidator {
 public:
     // Where each asset was read from. A sub-asset written inside the root file has the root's
     // file and the member name as prefix ("InventoryMetadatas.").
-    struct Source {
-        std::string File;
-        std::string Prefix;
-    };
+    using Source = AssetChecker::Source;
     struct Sources {
         Source GameMasterData;
         Source Inventory;
         Source Powers;
         Source World;
         Source WorldNames;
+        Source Events;
+        QuestDataValidator::Sources Quests;
     };
 
     static void Validate(const GameMasterData& data, const KnightWorldMetadatas* worldNames,

@@ -1,0 +1,226 @@
+// guild-sim: the guild game without a window. Creates and inspects saved games.
+//   guild-sim new  --save DIR [--seed N] [--guild NAME] [--human NAME] [--character NAME]
+//                  [--gender 0|1] [--portrait N] [--force] [--data DIR]
+//   guild-sim show --save DIR [--data DIR]
+//   guild-sim quests --save DIR --count N [--seed S] [--campaign-runs R] [--dungeon-party P] [--data DIR]
+// DIR is the host data folder: the game's files go to DIR/pelk/Save/<key>.binary.
+// Exit codes: 0 done, 1 the save could not be made or read, 2 bad arguments.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/persons/NpcJob.h"
+#include "engine/core/personality/MornelEngine.h"
+#include "guild/characters/GuildCharacter.h"
+#include "guild/config/GuildConfiguration.h"
+#include "guild/engine/GuildEngine.h"
+#include "guild/items/InventoryItemMetadata.h"
+#include "guild/members/GuildHuman.h"
+#include "guild/powers/GuildPower.h"
+#include "guild/profile/KnightPlayerProfile.h"
+#include "guild/season/GuildSeason.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/Resources.h"
+
+#include "QuestsCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int EXIT_SAVE_ERROR = 1;
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+
+struct CommonOptions {
+    std::string saveDir;
+    std::string dataDir;
+};
+
+struct NewOptions {
+    std::optional<uint64_t> seed;
+    std::string guildName = "The Lantern Keepers";
+    std::string humanName = "Robin";
+    std::string characterName = "Aldwyn";
+    int32_t gender = 1;
+    int32_t portrait = 2;
+    bool force = false;
+};
+
+// A message for the user and the exit code that goes with it.
+struct Failure {
+    std::string message;
+    int code;
+};
+
+fs::path SeasonFile() {
+    return fs::path(VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
+           (std::string(Guild::GuildEngine::PREFS_SEASON) + VexoEngine20::SaveManager::FILE_EXTENSION);
+}
+
+// Points the store at the save folder, then wakes the engine as the scene would.
+void StartEngine(const CommonOptions& common) {
+    if (!common.dataDir.empty()) {
+        if (!fs::is_directory(common.dataDir)) throw Failure{"not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
+        Platform::Resources::SetRoot(common.dataDir);
+    }
+    VexoEngine20::SaveManager::SetHostDataFolder(fs::path(common.saveDir));
+    Guild::GuildEngine::Instance().Awake();
+}
+
+std::string ItemName(const std::shared_ptr<Guild::InventoryItem>& item) {
+    if (!item) return "-";
+    auto meta = Guild::GuildEngine::Instance().GetItemMetadataById(item->MetadataId());
+    return meta ? meta->Name : "unknown item " + item->MetadataId();
+}
+
+void PrintAvatar(const Guild::GuildCharacter& avatar) {
+    auto& engine = Guild::GuildEngine::Instance();
+    auto characterClass = engine.GetCharacterClass(avatar);
+    std::cout << "      avatar " << avatar.GetCompleteName() << ": " << (characterClass ? characterClass->Name : avatar.ClassMetadataId)
+              << " level " << avatar.Level << ", xp " << avatar.Xp << ", health " << avatar.Health << "/" << avatar.MaxHealth
+              << ", attack " << avatar.Attack << ", defence " << avatar.Defense << ", gold " << avatar.Gold << "\n";
+    std::cout << "        weapon " << ItemName(avatar.FirstHandItem) << ", armour " << ItemName(avatar.ArmorItem)
+              << ", carried " << avatar.ListOwnedItems.size() << ", portrait " << engine.GetCharacterPortrait(avatar) << "\n";
+    std::cout << "        powers";
+    for (const auto& id : avatar.ListPowers) {
+        auto power = engine.GetPowerById(id);
+        std::cout << " " << (power ? power->Name : id);
+    }
+    std::cout << "\n";
+}
+
+void PrintMember(Guild::GuildHuman& human, size_t position) {
+    auto job = human.JobId.empty() ? nullptr : VexoEngine20::MornelEngine::GetInstance().GetJobById(human.JobId);
+    std::cout << "    " << position + 1 << ". " << human.GetCompleteName() << (human.IsAlwaysOnline ? " (always online)" : "")
+              << (human.IsIlvane ? " (companion)" : "") << ": " << (human.IsFemale() ? "female" : "male")
+              << ", job " << (job ? job->Name : "none") << " level " << human.JobLevel << ", love " << human.LoveForTheGame
+              << ", morale " << human.Morale << ", gold " << human.Gold << ", price " << human.GetPlayerPrice()
+              << "\n";
+    if (human.Character) PrintAvatar(*human.Character);
+    else std::cout << "      (no avatar)\n";
+}
+
+void PrintGame(const Guild::GuildSeason& season, const Guild::KnightPlayerProfile* profile) {
+    std::cout << "Season " << season.CurrentSeasonIndex + 1 << ", day " << season.CurrentDay << ", week day "
+              << season.CurrentWeekDay << ", season reward " << season.SeasonReward << " gold\n";
+    for (const auto& guild : season.ListTeams) {
+        const bool isPlayers = profile && guild->Id == profile->CoachTeamId;
+        std::cout << "Guild " << guild->Name << " [" << guild->Id << "]" << (isPlayers ? " (player)" : "") << ": gold "
+                  << guild->Gold << ", level " << guild->Level << ", xp " << guild->Xp << ", season xp " << guild->SeasonXp
+                  << ", members " << guild->ListPlayers.size() << "/" << guild->GetMaxMembersCount() << "\n";
+        for (size_t i = 0; i < guild->ListPlayers.size(); ++i) PrintMember(*guild->ListPlayers[i], i);
+    }
+    if (!profile) std::cout << "(no profile saved)\n";
+}
+
+int RunNew(const CommonOptions& common, const NewOptions& options) {
+    for (const auto* name : {&options.guildName, &options.humanName, &options.characterName})
+        if (!Guild::GuildEngine::IsValidName(*name))
+            throw Failure{"names need at least " + std::to_string(Guild::GuildEngine::MIN_NAME_LENGTH) +
+                              " characters once trimmed: \"" + *name + "\"",
+                          EXIT_BAD_ARGUMENTS};
+    if (options.seed) Platform::RandomSource::Seed(*options.seed);
+    else Platform::RandomSource::SeedFromOs();
+
+    std::error_code ec;
+    fs::create_directories(common.saveDir, ec);
+    if (ec) throw Failure{"cannot create the save folder " + common.saveDir + ": " + ec.message(), EXIT_SAVE_ERROR};
+    StartEngine(common);
+
+    auto& engine = Guild::GuildEngine::Instance();
+    const auto& portraits = engine.GameMasterData().ListPortraitSprites;
+    if (options.portrait < 0 || static_cast<size_t>(options.portrait) >= portraits.size())
+        throw Failure{"--portrait must lie in 0.." + std::to_string(static_cast<int>(portraits.size()) - 1), EXIT_BAD_ARGUMENTS};
+    if (fs::exists(SeasonFile()) && !options.force)
+        throw Failure{"a guild game is already saved in " + common.saveDir + " (use --force to replace it)", EXIT_BAD_ARGUMENTS};
+
+    engine.CreateCharacter(Guild::GuildEngine::CleanName(options.characterName), Guild::GuildEngine::CleanName(options.humanName),
+                           Guild::GuildEngine::CleanName(options.guildName), options.portrait, options.gender);
+    VexoEngine20::SaveWorker::WaitIdle();
+    std::cout << "New game saved in " << SeasonFile().parent_path().string() << "\n";
+    PrintGame(*engine.GetSeason(), engine.GetPlayerProfile().get());
+    return 0;
+}
+
+int RunShow(const CommonOptions& common) {
+    if (!fs::is_directory(common.saveDir)) throw Failure{"no save folder: " + common.saveDir, EXIT_SAVE_ERROR};
+    StartEngine(common);
+    auto& engine = Guild::GuildEngine::Instance();
+    auto season = engine.GetSeason();
+    if (!season) {
+        if (fs::exists(SeasonFile())) throw Failure{"the saved season cannot be read: " + SeasonFile().string(), EXIT_SAVE_ERROR};
+        throw Failure{"no guild game is saved in " + common.saveDir, EXIT_SAVE_ERROR};
+    }
+    PrintGame(*season, engine.GetPlayerProfile().get());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The guild game, headless: create and inspect saved games"};
+    app.require_subcommand(1);
+    CommonOptions common;
+    NewOptions newOptions;
+
+    auto* newCommand = app.add_subcommand("new", "create a new game and save it");
+    newCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
+    newCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+    newCommand->add_option("--seed", newOptions.seed, "seed of the random source (default: from the OS)");
+    newCommand->add_option("--guild", newOptions.guildName, "the player's guild name");
+    newCommand->add_option("--human", newOptions.humanName, "the player's gamer name");
+    newCommand->add_option("--character", newOptions.characterName, "the player's avatar name");
+    newCommand->add_option("--gender", newOptions.gender, "0 female, 1 male")->check(CLI::Range(0, 1));
+    newCommand->add_option("--portrait", newOptions.portrait, "index of the avatar's portrait");
+    newCommand->add_flag("--force", newOptions.force, "replace a game already saved there");
+
+    auto* showCommand = app.add_subcommand("show", "print the saved guilds, members and avatars");
+    showCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
+    showCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+
+    GuildSim::QuestsOptions questsOptions;
+    auto* questsCommand = app.add_subcommand("quests", "play generated and campaign quests on copies of the saved guild");
+    questsCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
+    questsCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+    questsCommand->add_option("--count", questsOptions.Count, "generated quests per level")->required()->check(CLI::PositiveNumber);
+    questsCommand->add_option("--seed", questsOptions.Seed, "seed of the random source (default: from the OS)");
+    questsCommand->add_option("--campaign-runs", questsOptions.CampaignRuns, "runs of each campaign quest and dungeon")
+        ->check(CLI::NonNegativeNumber);
+    questsCommand->add_option("--dungeon-party", questsOptions.DungeonParty, "members a dungeon party is filled up to")
+        ->check(CLI::Range(1, 8));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e); // prints the help or the message
+        return code == 0 ? 0 : EXIT_BAD_ARGUMENTS;
+    }
+    try {
+        if (*newCommand) return RunNew(common, newOptions);
+        if (*showCommand) return RunShow(common);
+        if (*questsCommand) {
+            if (!fs::is_directory(common.saveDir)) throw Failure{"no save folder: " + common.saveDir, EXIT_SAVE_ERROR};
+            StartEngine(common);
+            try {
+                return GuildSim::RunQuests(questsOptions);
+            } catch (const std::runtime_error& e) {
+                throw Failure{e.what(), EXIT_SAVE_ERROR};
+            }
+        }
+    } catch (const Failure& failure) {
+        std::cerr << "guild-sim: " << failure.message << "\n";
+        return failure.code;
+    } catch (const std::exception& e) {
+        std::cerr << "guild-sim: " << e.what() << "\n";
+        return EXIT_SAVE_ERROR;
+    }
+    return EXIT_BAD_ARGUMENTS;
+}

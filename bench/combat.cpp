@@ -1,0 +1,105 @@
+// Automatic combats of the shipped content: a level-6 warrior and wizard against two ordinary
+// monsters of their level (one quest step), and a long fight against a tough boss to measure
+// rounds alone. Counters: combats/s and rounds/s.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "guild/characters/GuildCharacter.h"
+#include "guild/combat/BrakkaEngine.h"
+#include "guild/config/GuildConfiguration.h"
+#include "guild/monsters/GuildMonsterMetadatas.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/Resources.h"
+
+using namespace Guild;
+
+namespace {
+
+struct Setup {
+    std::shared_ptr<const GuildConfiguration> configuration;
+    std::shared_ptr<const GuildMonsterMetadatas> monsters;
+    std::vector<std::shared_ptr<GuildNpc>> party;
+};
+
+std::shared_ptr<GuildCharacter> MakeAvatar(const GuildConfiguration& c, const std::string& classId, int level) {
+    const auto& data = c.GetGameMasterData();
+    auto k = data.GetClassById(classId);
+    if (!k) throw std::runtime_error("no class " + classId);
+    auto a = std::make_shared<GuildCharacter>();
+    a->Name = classId;
+    a->ClassMetadataId = k->Id;
+    a->Health = a->MaxHealth = k->HealthDice;
+    a->Attack = k->BaseAttack;
+    a->Defense = k->BaseDefense;
+    a->DamageRollDie = 3;
+    a->JumpToLevel(data, *k, level);
+    for (const auto& id : k->ListStartingItemIds) {
+        if (c.GetWeaponById(id)) a->EquipWeapon(std::make_shared<InventoryItem>(id));
+        if (c.GetArmorById(id)) a->EquipArmor(std::make_shared<InventoryItem>(id));
+    }
+    if (k->MainPowersTree && !k->MainPowersTree->ListTrees.empty() && !k->MainPowersTree->ListTrees[0]->ListPowerIds.empty())
+        a->SelectedPowerId = k->MainPowersTree->ListTrees[0]->ListPowerIds[0];
+    return a;
+}
+
+std::vector<std::shared_ptr<GuildNpc>> MakeParty(const GuildConfiguration& c) {
+    return {MakeAvatar(c, "CLSWARR", 6), MakeAvatar(c, "CLSWIZA", 6)};
+}
+
+Setup& Shared() {
+    static Setup setup = [] {
+        Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
+        Setup s;
+        s.configuration = GuildConfiguration::Load();
+        GuildConfiguration::SetCurrent(s.configuration);
+        s.monsters = GuildMonsterMetadatas::Load(s.configuration->GetGameMasterData());
+        Platform::RandomSource::Seed(2024);
+        s.party = MakeParty(*s.configuration);
+        return s;
+    }();
+    return setup;
+}
+
+void HealParty(const Setup& s) {
+    for (const auto& a : s.party) a->FullHeal();
+}
+
+void BM_AutomaticQuestStep(benchmark::State& state) {
+    auto& s = Shared();
+    const std::vector<std::string> step{"MGHL006", "MWER006"};
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        HealParty(s);
+        auto combat = BrakkaEngine::GenerateCombat(*s.monsters, s.party, step);
+        BrakkaEngine::SimulateCombat(*combat);
+        rounds += combat->CurrentRound + 1;
+        benchmark::DoNotOptimize(combat->HasHomeTeamWon());
+    }
+    state.counters["combats/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutomaticQuestStep);
+
+// A boss far too tough to fall: the fight runs to the round cap, so the figure is rounds alone.
+void BM_CombatRounds(benchmark::State& state) {
+    auto& s = Shared();
+    auto boss = s.monsters->GetMonsterById("BKHR015");
+    auto party = MakeParty(*s.configuration);
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        for (const auto& a : party) a->MaxHealth = a->Health = 1000000;
+        auto wall = boss->GetAsCharacter();
+        wall->MaxHealth = wall->Health = 100000000;
+        GuildCombat combat(party, {wall});
+        BrakkaEngine::SimulateCombat(combat);
+        rounds += combat.CurrentRound;
+    }
+    state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CombatRounds)->Unit(benchmark::kMillisecond);
+
+} // namespace

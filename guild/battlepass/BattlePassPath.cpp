@@ -1,0 +1,14 @@
+#include "guild/battlepass/BattlePassPath.h"
+
+#include "engine/core/JsonConverter.h"
+#include "engine/core/Logger.h"
+#include "platform/system/Clipboard.h"
+
+namespace Guild {
+
+void BattlePassPath::ExportToJson() const {
+    Platform::GetClipboard().SetText(VexoEngine20::JsonConverter::ToJson(*this));
+    VexoEngine20::Logger::Log(EXPORT_LOG);
+}
+
+} // namespace Guild

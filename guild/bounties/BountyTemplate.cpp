@@ -1,0 +1,32 @@
+#include "guild/bounties/BountyTemplate.h"
+
+#include "engine/core/IStringProvider.h"
+#include "engine/core/RandomExtension.h"
+#include "guild/world/GuildRegion.h"
+#include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
+
+namespace Guild {
+
+BountyTemplate::BountyTemplate() : TemplateId(VexoEngine20::RandomExtension::GenerateShortId()) {}
+
+std::string BountyTemplate::GetFormattedDescription(const VexoEngine20::IStringProvider& stringProvider, float x,
+                                                    const GuildRegion* region) const {
+    const std::string value = Platform::FormatArg(x).ToString();
+    std::string text;
+    text.reserve(Description.size());
+    for (char ch : Description) {
+        if (ch == TARGET_PLACEHOLDER)
+            text += value;
+        else
+            text += ch;
+    }
+    if (region) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
+    return text;
+}
+
+int32_t BountyTemplate::GetGoldReward(float x) const { return Platform::TruncateToInt(XFactorForGoldReward * x); }
+
+int32_t BountyTemplate::GetXpReward(float x) const { return Platform::TruncateToInt(XFactorForXpReward * x); }
+
+} // namespace Guild

@@ -1,0 +1,18 @@
+#pragma once
+// Checks of the castle configuration: the castle building first, ids, curves that stay within
+// int32 up to the highest level, chances in percent and the units that generators and war
+// templates name.
+#include "engine/core/ValidationReport.h"
+#include "guild/config/AssetChecker.h"
+
+namespace Guild {
+
+class CastleMetadatas;
+
+class CastleDataValidator {
+public:
+    static void Validate(const CastleMetadatas& metadatas, const AssetChecker::Source& source,
+                         VexoEngine20::ValidationReport& report);
+};
+
+} // namespace Guild

@@ -1,0 +1,36 @@
+#include "guild/castle/CastleMetadatas.h"
+
+#include "engine/core/ValidationReport.h"
+#include "guild/castle/CastleDataValidator.h"
+#include "platform/serialization/Json.h"
+#include "platform/serialization/SerializationError.h"
+#include "platform/system/Resources.h"
+
+namespace Guild {
+
+std::shared_ptr<const CastleMetadatas> CastleMetadatas::Load() {
+    const std::string file = Platform::Resources::Resolve(CASTLE_PATH);
+    auto metadatas = std::make_shared<CastleMetadatas>(
+        Platform::Json::Read<CastleMetadatas>(Platform::Resources::LoadText(CASTLE_PATH), file));
+    VexoEngine20::ValidationReport report;
+    CastleDataValidator::Validate(*metadatas, {file, ""}, report);
+    if (!report.Ok())
+        throw Platform::SerializationError("invalid castle configuration:\n" + report.Text());
+    return metadatas;
+}
+
+std::shared_ptr<const GuildBuilding> CastleMetadatas::GetBuildingById(const std::string& id) const {
+    for (const auto& b : ListBuildings)
+        if (b && b->Id == id)
+            return b;
+    return nullptr;
+}
+
+std::shared_ptr<const GuildWarUnit> CastleMetadatas::GetUnitById(int32_t id) const {
+    for (const auto& u : ListGuildWarUnits)
+        if (u && u->Id == id)
+            return u;
+    return nullptr;
+}
+
+} // namespace Guild

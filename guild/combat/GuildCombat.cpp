@@ -1,0 +1,184 @@
+#include "guild/combat/GuildCombat.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "guild/characters/GuildNpc.h"
+#include "guild/combat/BrakkaEngine.h"
+#include "guild/config/GuildConfiguration.h"
+#include "guild/items/WeaponMetadata.h"
+#include "guild/powers/GuildPower.h"
+#include "guild/quests/QuestsStats.h"
+
+namespace Guild {
+
+namespace {
+
+bool AllDead(const std::vector<std::shared_ptr<GuildNpc>>& list) {
+    return std::all_of(list.begin(), list.end(), [](const auto& c) { return !c || c->IsDead(); });
+}
+
+} // namespace
+
+GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam)
+    : ListHomeTeamCharacters(std::move(homeTeam)), ListAwayTeamCharacters(std::move(awayTeam)) {
+    std::erase(ListHomeTeamCharacters, nullptr);
+    std::erase(ListAwayTeamCharacters, nullptr);
+
+    struct Entry {
+        std::shared_ptr<GuildNpc> npc;
+        bool isHome;
+        int32_t roll;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
+    for (const auto& c : ListHomeTeamCharacters) entries.push_back({c, true, 0});
+    for (const auto& c : ListAwayTeamCharacters) entries.push_back({c, false, 0});
+    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll();
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.roll > b.roll; });
+
+    listSortedCharacters.reserve(entries.size());
+    sortedIsHome.reserve(entries.size());
+    for (auto& e : entries) {
+        e.npc->OnCombatStarted();
+        listSortedCharacters.push_back(e.npc);
+        sortedIsHome.push_back(e.isHome);
+    }
+}
+
+void GuildCombat::NextTurn() {
+    if (++CurrentTurn >= static_cast<int32_t>(listSortedCharacters.size())) {
+        CurrentTurn = 0;
+        ++CurrentRound;
+    }
+}
+
+void GuildCombat::PlayCurrentTurn() {
+    if (IsFinished) return;
+    const auto n = static_cast<int32_t>(listSortedCharacters.size());
+    if (n == 0) {
+        IsFinished = true;
+        return;
+    }
+    if (CurrentRound >= MAX_ROUNDS) {
+        IsFinished = true;
+        roundCapReached = true;
+        return;
+    }
+    if (CurrentTurn >= n || CurrentTurn < 0) {
+        CurrentTurn = 0;
+        ++CurrentRound;
+        return;
+    }
+    // The dead are skipped; a whole lap of skips means nobody is left to act.
+    for (int32_t skips = 0; listSortedCharacters[static_cast<size_t>(CurrentTurn)]->IsDead(); ++skips) {
+        if (skips + 1 >= n) {
+            IsFinished = true;
+            return;
+        }
+        NextTurn();
+    }
+
+    const size_t index = static_cast<size_t>(CurrentTurn);
+    const std::shared_ptr<GuildNpc> attacker = listSortedCharacters[index];
+    attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
+    LastAttacker = attacker;
+    const std::shared_ptr<const GuildPower> power = GetPowerToUseByNpc(*attacker);
+    const bool isHome = sortedIsHome[index];
+    const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
+    const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
+    std::shared_ptr<GuildNpc> target = BrakkaEngine::FindTarget(*attacker, targets);
+    LastTarget = target;
+
+    if (!target) {
+        IsFinished = true;
+    } else if (!power || power->IsOffensiveSpell) {
+        PerformRegularAttack(attacker, targets, target, power.get());
+    } else {
+        BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
+        mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+    }
+    NextTurn();
+}
+
+void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
+                                       const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                                       const std::shared_ptr<GuildNpc>& target, const GuildPower* power) {
+    const int32_t damage = BrakkaEngine::Attack(*attacker, *target, targets, CurrentRound / 3, 0, 0, power);
+    if (damage <= 0) {
+        mapCharacterIdAndLastAttackStatus[attacker->Id] = false;
+        return;
+    }
+    IsFinished = AllDead(targets);
+    mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+
+    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats) {
+        auto weapon = attacker->GetWeaponMetadata();
+        (*stats)->OnHit(target->IsDead(), damage, power, weapon.get(), target->MonsterMetadataId);
+    }
+    if (target->IsDead()) {
+        AddMessageToNpc(*target, GuildCombatMessage::MessageType::Death);
+    } else {
+        auto type = power ? GuildCombatMessage::MessageType::Power : GuildCombatMessage::MessageType::Hit;
+        AddMessageToNpc(*target, type, power ? std::string_view(power->OptionalParticles) : std::string_view());
+    }
+}
+
+std::shared_ptr<const GuildPower> GuildCombat::GetPowerToUseByNpc(const GuildNpc& npc) {
+    if (mapCharacterIdAndInvokedPowerId.empty()) return nullptr;
+    const std::string* powerId = mapCharacterIdAndInvokedPowerId.find(npc.Id);
+    if (!powerId) return nullptr;
+    const std::string id = *powerId;
+    mapCharacterIdAndInvokedPowerId.erase(npc.Id);
+    auto configuration = GuildConfiguration::Current();
+    return configuration ? configuration->GetPowerById(id) : nullptr;
+}
+
+void GuildCombat::InvokePower(const std::string& npcId, const std::string& powerId) {
+    mapCharacterIdAndInvokedPowerId[npcId] = powerId;
+    mapCharacterIdAndUsedPowerId[npcId] = powerId;
+}
+
+bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::string&) const {
+    return mapCharacterIdAndUsedPowerId.contains(npcId);
+}
+
+std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string& npcId) const {
+    const bool* status = mapCharacterIdAndLastAttackStatus.find(npcId);
+    return status ? std::optional<bool>(*status) : std::nullopt;
+}
+
+std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                                 std::string_view visualEffect) {
+    auto message = std::make_shared<GuildCombatMessage>(npc.Id, type);
+    message->MessageExtraData = std::string(visualEffect);
+    ListQueueCombatMessages.push_back(message);
+    return message;
+}
+
+std::shared_ptr<GuildCombatMessage> GuildCombat::GetNextMessageForNpc(const GuildNpc& npc) const {
+    for (const auto& m : ListQueueCombatMessages)
+        if (m->NpcId == npc.Id) return m;
+    return nullptr;
+}
+
+void GuildCombat::ConsumeMessage(const std::shared_ptr<GuildCombatMessage>& message) {
+    auto it = std::find(ListQueueCombatMessages.begin(), ListQueueCombatMessages.end(), message);
+    if (it != ListQueueCombatMessages.end()) ListQueueCombatMessages.erase(it);
+}
+
+bool GuildCombat::HasHomeTeamWon() const { return AllDead(ListAwayTeamCharacters); }
+
+std::shared_ptr<GuildNpc> GuildCombat::GetAttacker() {
+    const auto n = static_cast<int32_t>(listSortedCharacters.size());
+    if (CurrentTurn < 0) CurrentTurn = 0;
+    while (CurrentTurn < n && listSortedCharacters[static_cast<size_t>(CurrentTurn)]->IsDead()) ++CurrentTurn;
+    return CurrentTurn < n ? listSortedCharacters[static_cast<size_t>(CurrentTurn)] : nullptr;
+}
+
+std::shared_ptr<QuestsStats> GuildCombat::GetQuestStatsForCharacterId(const std::string& npcId) const {
+    const auto* stats = MapCharacterIdAndStats->find(npcId);
+    return stats ? *stats : nullptr;
+}
+
+} // namespace Guild

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guild/combat/GuildCombatMessage.h"
+#include "platform/serialization/OrderedMap.h"
+
+namespace Guild {
+
+class GuildNpc;
+class GuildPower;
+class QuestsStats;
+
+// Run statistics by avatar id; a quest run and its combats share one.
+using CharacterStatsMap = Platform::OrderedMap<std::string, std::shared_ptr<QuestsStats>>;
+
+// One turn-based fight between the guild's avatars (home) and monsters (away). Not saved: it
+// lives for one quest step. The screen plays it turn by turn, the automatic combat to its end.
+class GuildCombat {
+public:
+    // Both drivers stop a fight here; a fight stopped by the cap is finished and not a home win.
+    static constexpr int32_t MAX_ROUNDS = 1000;
+
+    std::vector<std::shared_ptr<GuildNpc>> ListHomeTeamCharacters;
+    std::vector<std::shared_ptr<GuildNpc>> ListAwayTeamCharacters;
+    int32_t CurrentRound = 0;
+    int32_t CurrentTurn = 0; // index in the turn order of the next combatant to act
+    bool IsFinished = false;
+    std::shared_ptr<GuildNpc> LastAttacker;
+    std::shared_ptr<GuildNpc> LastTarget; // none when the last attacker found no target
+    // A map of the combat's own unless the quest's map was given to share.
+    std::shared_ptr<CharacterStatsMap> MapCharacterIdAndStats = std::make_shared<CharacterStatsMap>();
+    std::vector<std::shared_ptr<GuildCombatMessage>> ListQueueCombatMessages; // oldest first
+
+    // Each combatant rolls initiative once; the order runs from high to low, ties keeping home
+    // before away and each side's own order. Every combatant's temporary bonuses are cleared.
+    GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam);
+
+    // Plays at most one combatant's action.
+    void PlayCurrentTurn();
+    void PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
+                              const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                              const std::shared_ptr<GuildNpc>& target, const GuildPower* power);
+    // The combatant's pending power, taken off the pending list.
+    std::shared_ptr<const GuildPower> GetPowerToUseByNpc(const GuildNpc& npc);
+    void InvokePower(const std::string& npcId, const std::string& powerId);
+    // Whether the combatant has invoked any power in this combat (the power is not compared).
+    bool HasCharacterUsedPower(const std::string& npcId, const std::string& powerId) const;
+    // None until the combatant has acted; then whether its latest action hit.
+    std::optional<bool> GetLastCharacterAttackStatus(const std::string& npcId) const;
+    std::shared_ptr<GuildCombatMessage> AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                        std::string_view visualEffect = {});
+    std::shared_ptr<GuildCombatMessage> GetNextMessageForNpc(const GuildNpc& npc) const;
+    void ConsumeMessage(const std::shared_ptr<GuildCombatMessage>& message);
+    bool HasHomeTeamWon() const; // every away combatant is dead
+    bool HasPlayerWon() const { return HasHomeTeamWon(); }
+    // Moves past dead combatants, without wrapping; none at the end of the order.
+    std::shared_ptr<GuildNpc> GetAttacker();
+    std::shared_ptr<QuestsStats> GetQuestStatsForCharacterId(const std::string& npcId) const;
+    void OnCombatFinished() {}
+
+    // True when the fight was stopped by MAX_ROUNDS rather than decided.
+    bool IsRoundCapReached() const { return roundCapReached; }
+    const std::vector<std::shared_ptr<GuildNpc>>& GetSortedCharacters() const { return listSortedCharacters; }
+
+private:
+    std::vector<std::shared_ptr<GuildNpc>> listSortedCharacters;
+    std::vector<bool> sortedIsHome; // side of each entry of the turn order
+    Platform::OrderedMap<std::string, bool> mapCharacterIdAndLastAttackStatus;
+    Platform::OrderedMap<std::string, std::string> mapCharacterIdAndInvokedPowerId;
+    Platform::OrderedMap<std::string, std::string> mapCharacterIdAndUsedPowerId;
+    bool roundCapReached = false;
+
+    void NextTurn();
+};
+
+} // namespace Guild

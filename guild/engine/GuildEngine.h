@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guild/config/FeatureType.h"
+#include "guild/config/SkillType.h"
+#include "platform/serialization/OrderedMap.h"
+
+namespace VexoEngine20 {
+class BaseProceduralTextEngine;
+class IDataSaver;
+class MornelMetadata;
+class ProceduralTextMetadata;
+} // namespace VexoEngine20
+
+namespace Guild {
+
+class ArmorMetadata;
+class CharacterClassMetadata;
+class GameMasterData;
+class GuildCharacter;
+class GuildConfiguration;
+class GuildHuman;
+class GuildMonsterMetadatas;
+class GuildPower;
+class GuildSeason;
+class GuildSkill;
+class GuildTeam;
+class InGameEventInstance;
+class InventoryItemMetadata;
+class KnightPlayerProfile;
+class KnightWorldMetadatas;
+class WeaponMetadata;
+
+// The centre of the guild game: owns the loaded season and profile, the running in-game events,
+// the hiring candidates and a skill cache; creates a new game, hires, prices, saves and loads.
+// One per process (the scene's singleton); screens and drivers reach it through Instance().
+//
+// The guild configuration is the one installed in GuildConfiguration::Current(); the text and
+// personality assets are bound before start-up (BindAssets) or read from the resources.
+class GuildEngine {
+public:
+    static constexpr const char PREFS_PLAYER[] = "PREFS_PLAYER";
+    static constexpr const char PREFS_SEASON[] = "PREFS_SEASON";
+
+    static constexpr const char COMPANION_NAME[] = "Ilvane";
+    static constexpr int32_t COMPANION_PORTRAIT_INDEX = 1;
+    static constexpr int32_t STARTING_DAMAGE_DIE = 3;
+    static constexpr int32_t STARTING_CANDIDATES_COUNT = 2;
+    static constexpr int32_t MIN_CANDIDATES_SEARCH = 1;
+    static constexpr int32_t MAX_CANDIDATES_SEARCH = 3;
+    static constexpr int32_t RIVAL_GUILD_MEMBERS_COUNT = 2;
+    // Fewer than this many code points, once trimmed, and a typed name is refused.
+    static constexpr size_t MIN_NAME_LENGTH = 2;
+    // Unequipped items a computer-run member waits for before he sells.
+    static constexpr int32_t AI_ITEMS_TO_SELL = 2;
+    static constexpr const char BOUGHT_ITEM_POST_START[] = "I just bought a shiny new ";
+    static constexpr const char BOUGHT_ITEM_POST_END[] = "!";
+
+    static GuildEngine& Instance();
+    // Back to a never-started engine: no season, profile, candidates, events, cache or assets.
+    static void ResetForTests();
+
+    GuildEngine(const GuildEngine&) = delete;
+    GuildEngine& operator=(const GuildEngine&) = delete;
+
+    // The assets the scene binds. Any left empty is read from the resources at start-up.
+    struct Assets {
+        std::shared_ptr<VexoEngine20::ProceduralTextMetadata> ProceduralTextMetadata;
+        std::shared_ptr<const VexoEngine20::MornelMetadata> MornelMetadata;
+        std::shared_ptr<const GuildMonsterMetadatas> MonsterMetadatas;
+    };
+    void BindAssets(Assets assets);
+
+    std::shared_ptr<VexoEngine20::ProceduralTextMetadata> ProceduralTextMetadata;
+    std::shared_ptr<const VexoEngine20::MornelMetadata> MornelMetadata;
+    std::shared_ptr<const GuildMonsterMetadatas> MonsterMetadatas;
+    // Running in-game events, oldest first; memory only.
+    std::vector<std::shared_ptr<InGameEventInstance>> ListCurrentInGameEvents;
+
+    // The installed guild configuration; std::logic_error when none is installed.
+    const GuildConfiguration& Configuration() const;
+    const Guild::GameMasterData& GameMasterData() const;
+    const Guild::KnightWorldMetadatas* KnightWorldMetadatas() const;
+
+    // The scene's wake-up, in order: the analytics sender, the save store (which fixes the save
+    // folder), the text metadata for the shared expander and the feed, the personality engine.
+    // The season and the profile are not loaded here. A second call does nothing.
+    void Awake();
+    bool IsAwake() const { return awake; }
+
+    // Loaded on first call and kept; none (and not kept) while nothing is stored.
+    std::shared_ptr<GuildSeason> GetSeason();
+    std::shared_ptr<KnightPlayerProfile> GetPlayerProfile();
+    // Synchronous; a failing write reaches the caller.
+    void SaveSeason();
+    void SavePlayer();
+
+    // The names as the creation form takes them: trimmed of white space at both ends.
+    static std::string CleanName(std::string_view typed);
+    // At least MIN_NAME_LENGTH code points once cleaned. Nothing else is refused.
+    static bool IsValidName(std::string_view typed);
+
+    // A new game replacing the loaded one; saves the profile, then the season. The names are
+    // stored exactly as given.
+    void CreateCharacter(const std::string& characterName, const std::string& humanName, const std::string& guildName,
+                         int32_t portraitIndex, int32_t selectedGender);
+
+    std::shared_ptr<GuildHuman> CreateNewHuman(VexoEngine20::BaseProceduralTextEngine& proceduralEngine, int32_t level);
+    // The same list object on every call; the hiring screen removes the hired candidate.
+    std::vector<std::shared_ptr<GuildHuman>>& GetListCandidates(const GuildTeam& coachTeam);
+    void SearchForCandidates(const GuildTeam& coachTeam);
+    // The screen checks beforehand that the guild can pay and has room (CanHireNewCandidates).
+    void HireHuman(GuildTeam& coachTeam, const std::shared_ptr<GuildHuman>& candidate);
+    void AddStartingItemsToCharacter(GuildCharacter& character, const CharacterClassMetadata& characterClass);
+
+    std::shared_ptr<const InventoryItemMetadata> GetItemMetadataById(const std::string& metaId) const;
+    std::shared_ptr<const WeaponMetadata> GetWeaponById(const std::string& metaId) const;
+    std::shared_ptr<const ArmorMetadata> GetArmorById(const std::string& metaId) const;
+    std::shared_ptr<const GuildPower> GetPowerById(const std::string& id) const;
+    std::shared_ptr<const CharacterClassMetadata> GetCharacterClass(const GuildCharacter& character) const;
+    // The sprite at the avatar's portrait index; empty for an index outside the list.
+    std::string GetCharacterPortrait(const GuildCharacter& character) const;
+    // Cached per type for the engine's life, a missing skill too.
+    std::shared_ptr<const GuildSkill> GetSkillByType(SkillType skillType);
+
+    int32_t GetItemPriceForCharacter(const InventoryItemMetadata& item, const GuildCharacter& character);
+    int32_t GetPowerUnlockPrice(const GuildCharacter& character, const GuildPower& power) const;
+
+    // Experience for one avatar; true when it gained a level.
+    bool AddXpToCharacter(GuildCharacter& character, int32_t xp);
+    // The same for a member, with the mood lift and the announcements of a level-up.
+    bool AddXpToCharacter(GuildTeam& team, GuildHuman& human, int32_t xp);
+    bool IsFeatureEnabled(FeatureType type) const;
+
+    // Computer-run gear: sells the avatar's unequipped items (the player's guild keeps its rare
+    // ones), and one purchase attempt of a better weapon or armour.
+    void AiSellInventory(GuildCharacter& npc, bool isCoachTeam);
+    void AiBuyItem(GuildHuman& human, bool canPostOnPersona, bool isCoachTeam);
+    // Whether selling is the member's business today: enough unequipped items, and at least one
+    // the rule would sell (kept rare items alone never make a sale).
+    bool HasInventoryToSell(const GuildCharacter& npc, bool isCoachTeam) const;
+
+private:
+    GuildEngine() = default;
+    void Clear();
+    VexoEngine20::IDataSaver& Saver() const;
+    VexoEngine20::BaseProceduralTextEngine& SharedTextEngine() const;
+    std::shared_ptr<GuildCharacter> CreateStartingAvatar(const CharacterClassMetadata& characterClass,
+                                                         const std::string& name, int32_t gender, int32_t portraitIndex);
+    void GiveStartingPowerAndItems(GuildCharacter& character, const CharacterClassMetadata& characterClass);
+    void NpcStartAJob(GuildHuman& human);
+    std::shared_ptr<GuildHuman> CreateCandidate(const GuildTeam& coachTeam);
+    float GetItemDiscountMultiplier(const InventoryItemMetadata& item) const;
+    void RepairLoadedSeason(GuildSeason& loaded) const;
+
+    bool awake = false;
+    std::shared_ptr<GuildSeason> season;
+    std::shared_ptr<KnightPlayerProfile> playerProfile;
+    std::shared_ptr<std::vector<std::shared_ptr<GuildHuman>>> listGuildCandidates;
+    Platform::OrderedMap<SkillType, std::shared_ptr<const GuildSkill>> mapSkillTypeAndSkill;
+};
+
+} // namespace Guild

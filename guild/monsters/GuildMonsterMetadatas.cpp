@@ -1,0 +1,91 @@
+#include "guild/monsters/GuildMonsterMetadatas.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
+#include "engine/core/ValidationReport.h"
+#include "guild/monsters/GuildMonsterValidator.h"
+#include "guild/world/GuildPlace.h"
+#include "platform/serialization/Json.h"
+#include "platform/serialization/SerializationError.h"
+#include "platform/system/Format.h"
+#include "platform/system/Resources.h"
+
+namespace Guild {
+
+using Candidates = std::vector<std::shared_ptr<const GuildMonsterMetadata>>;
+
+std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const GameMasterData& data) {
+    const std::string file = Platform::Resources::Resolve(MONSTERS_PATH);
+    auto monsters = std::make_shared<GuildMonsterMetadatas>(
+        Platform::Json::Read<GuildMonsterMetadatas>(Platform::Resources::LoadText(MONSTERS_PATH), file));
+    VexoEngine20::ValidationReport report;
+    GuildMonsterValidator::Validate(*monsters, data, file, report);
+    if (!report.Ok()) throw Platform::SerializationError("invalid monster catalogue:\n" + report.Text());
+    return monsters;
+}
+
+std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::GetMonsterById(const std::string& id) const {
+    for (const auto& m : ListMetadatas)
+        if (m && m->Id == id) return m;
+    return nullptr;
+}
+
+namespace {
+
+bool HasAnyTag(const GuildMonsterMetadata& m, const std::vector<PowerTag>& tags) {
+    for (PowerTag t : m.ListPowerTags)
+        if (std::find(tags.begin(), tags.end(), t) != tags.end()) return true;
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(int32_t powerLevel,
+                                                                                int32_t minPowerLevelFactor,
+                                                                                int32_t maxPowerLevelFactor, bool isBoss,
+                                                                                const GuildPlace* region) const {
+    int64_t low = int64_t{powerLevel} - minPowerLevelFactor;
+    int64_t high = int64_t{powerLevel} + maxPowerLevelFactor;
+    if (powerLevel == 1) low = 0;
+
+    int64_t lowestLevel = std::numeric_limits<int64_t>::max();
+    int64_t highestLevel = std::numeric_limits<int64_t>::min();
+    for (const auto& m : ListMetadatas) {
+        if (!m || m->IsBoss != isBoss) continue;
+        lowestLevel = std::min<int64_t>(lowestLevel, m->PowerLevel);
+        highestLevel = std::max<int64_t>(highestLevel, m->PowerLevel);
+    }
+    if (lowestLevel > highestLevel) return nullptr; // no kind of that flag at all
+
+    auto collect = [&](int64_t lo, int64_t hi, const std::vector<PowerTag>* tags) {
+        Candidates out;
+        for (const auto& m : ListMetadatas)
+            if (m && m->IsBoss == isBoss && m->PowerLevel >= lo && m->PowerLevel <= hi && (!tags || HasAnyTag(*m, *tags)))
+                out.push_back(m);
+        return out;
+    };
+
+    if (region) {
+        if (region->IsLevelConstrained()) {
+            low = std::max<int64_t>(low, region->MinLevelRequired);
+            high = std::max(low, high);
+        }
+        for (int64_t lo = low, hi = high;; --lo, ++hi) {
+            Candidates fit = collect(lo, hi, &region->ListPossibleMonsterTags);
+            if (!fit.empty()) return VexoEngine20::ListExtensions::Sample(fit);
+            // Past this point a wider window holds no further kind.
+            if (lo <= lowestLevel && hi >= highestLevel) break;
+        }
+        VexoEngine20::Logger::LogWarning(Platform::Format(
+            "No {0} monster kind carries a theme of region \"{1}\": drawing by level alone", isBoss ? "boss" : "ordinary",
+            region->Id));
+    }
+    Candidates inWindow = collect(low, high, nullptr);
+    if (inWindow.empty()) inWindow = collect(lowestLevel, highestLevel, nullptr);
+    return VexoEngine20::ListExtensions::Sample(inWindow);
+}
+
+} // namespace Guild

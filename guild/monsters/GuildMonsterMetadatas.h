@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "guild/monsters/GuildMonsterMetadata.h"
+#include "platform/serialization/Record.h"
+
+namespace Guild {
+
+class GameMasterData;
+class GuildPlace;
+
+// The monster catalogue.
+class GuildMonsterMetadatas : public Platform::Record {
+    VEXO_RECORD(GuildMonsterMetadatas)
+    static constexpr std::string_view MONSTERS_PATH = "Guild/GuildMonsterMetadatas";
+
+    std::vector<std::shared_ptr<GuildMonsterMetadata>> ListMetadatas;
+
+    void Visit(Platform::Archive& a) override { a.Field("ListMetadatas", ListMetadatas); }
+
+    // Reads the catalogue from the resources root and checks it, alone and against the
+    // configuration it is used with. A broken catalogue throws Platform::SerializationError
+    // naming the file and the member.
+    static std::shared_ptr<const GuildMonsterMetadatas> Load(const GameMasterData& data);
+
+    std::shared_ptr<const GuildMonsterMetadata> GetMonsterById(const std::string& id) const;
+
+    // Draws a kind for a quest step at power level P among the kinds of the boss flag whose
+    // level lies in [P - minPowerLevelFactor, P + maxPowerLevelFactor] (from 0 at P = 1).
+    // In a region the window starts at its level floor, only kinds with one of its monster tags
+    // count, and the window widens by one level on each side while nothing fits. The widening
+    // stops once the window holds every configured level; the draw then falls back to the rule
+    // without a region. Without a region an empty window falls back to every kind of the flag.
+    // None only when no kind has that boss flag.
+    std::shared_ptr<const GuildMonsterMetadata> DrawMonster(int32_t powerLevel, int32_t minPowerLevelFactor,
+                                                            int32_t maxPowerLevelFactor, bool isBoss,
+                                                            const GuildPlace* region) const;
+};
+VEXO_REGISTER_RECORD(GuildMonsterMetadatas)
+
+} // namespace Guild

@@ -1,0 +1,31 @@
+#include "guild/monsters/QuestMonsterModifier.h"
+
+#include <algorithm>
+
+#include "guild/characters/GuildNpc.h"
+#include "guild/monsters/GuildMonsterMetadata.h"
+#include "platform/system/Numeric.h"
+
+namespace Guild {
+
+namespace {
+
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+int32_t AddScaled(int32_t base, float perLevel, int32_t levels) {
+    return Saturate(int64_t{base} + Platform::TruncateToInt(perLevel * static_cast<float>(levels)));
+}
+
+} // namespace
+
+void QuestMonsterModifier::ApplyToMonster(GuildNpc& monster, const GuildMonsterMetadata& metadata) const {
+    if (Type != ModifierType::ExtraLevel) return;
+    const int64_t healthPerLevel = metadata.PowerLevel == 0 ? 0 : int64_t{monster.MaxHealth} / metadata.PowerLevel;
+    monster.MaxHealth = Saturate(int64_t{monster.MaxHealth} + healthPerLevel * ExtraLevel);
+    monster.FullHeal();
+    monster.Attack = AddScaled(monster.Attack, AttackPerLevel, ExtraLevel);
+    monster.DamageRollBonus = AddScaled(monster.DamageRollBonus, DamagesBonusPerLevel, ExtraLevel);
+    monster.Defense = AddScaled(monster.Defense, ArmorBonusPerLevel, ExtraLevel);
+}
+
+} // namespace Guild

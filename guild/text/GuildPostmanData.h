@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ValidationReport.h"
+#include "engine/text/TemplateListCheck.h"
+#include "platform/serialization/Record.h"
+
+namespace Guild {
+
+// One authored mail of the guild inbox: its sender and subject are used as written, its message
+// is the body template.
+class GuildPostmanSample : public Platform::Record {
+    VEXO_RECORD(GuildPostmanSample)
+    // Carried with the samples; nothing reads it.
+    enum class SampleCategory : int32_t { Generic = 0, Season = 1 };
+
+    std::string Sender;
+    std::string Subject;
+    SampleCategory Category = SampleCategory::Generic;
+    std::string Message;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("Sender", Sender);
+        a.Field("Subject", Subject);
+        a.Field("Category", Category);
+        a.Field("Message", Message);
+    }
+};
+VEXO_REGISTER_RECORD(GuildPostmanSample)
+
+// The guild game's inbox templates, an authored asset.
+class GuildPostmanData : public Platform::Record {
+    VEXO_RECORD(GuildPostmanData)
+    using SampleList = std::vector<std::shared_ptr<GuildPostmanSample>>;
+
+    std::string DevTeamSenderName;
+    std::string DevTeamAuthorName;
+    SampleList ListSeasonEndMessages;
+    SampleList ListDungeonRunRankingsMessages;
+    SampleList ListNpcTakingHolidayMessages;
+    SampleList ListNpcJobPromotionMessages;
+    SampleList ListCoachPlayerLevelUpMessages;
+
+    void Visit(Platform::Archive& a) override {
+        a.Field("DevTeamSenderName", DevTeamSenderName);
+        a.Field("DevTeamAuthorName", DevTeamAuthorName);
+        a.Field("ListSeasonEndMessages", ListSeasonEndMessages);
+        a.Field("ListDungeonRunRankingsMessages", ListDungeonRunRankingsMessages);
+        a.Field("ListNpcTakingHolidayMessages", ListNpcTakingHolidayMessages);
+        a.Field("ListNpcJobPromotionMessages", ListNpcJobPromotionMessages);
+        a.Field("ListCoachPlayerLevelUpMessages", ListCoachPlayerLevelUpMessages);
+    }
+
+    // Every list is sampled by a mail builder, so none may be empty, and no entry may be null.
+    void Validate(VexoEngine20::ValidationReport& report, std::string_view asset) const {
+        VexoEngine20::TemplateListCheck::RequireEveryListFilled(*this, report, asset);
+        report.Require(!DevTeamSenderName.empty(), asset, "DevTeamSenderName", "must not be empty");
+        report.Require(!DevTeamAuthorName.empty(), asset, "DevTeamAuthorName", "must not be empty");
+        const std::pair<const char*, const SampleList*> lists[] = {
+            {"ListSeasonEndMessages", &ListSeasonEndMessages},
+            {"ListDungeonRunRankingsMessages", &ListDungeonRunRankingsMessages},
+            {"ListNpcTakingHolidayMessages", &ListNpcTakingHolidayMessages},
+            {"ListNpcJobPromotionMessages", &ListNpcJobPromotionMessages},
+            {"ListCoachPlayerLevelUpMessages", &ListCoachPlayerLevelUpMessages}};
+        for (const auto& [name, list] : lists)
+            for (const auto& sample : *list)
+                if (!sample) report.Add(asset, name, "holds a null sample");
+    }
+};
+VEXO_REGISTER_RECORD(GuildPostmanData)
+
+} // namespace Guild

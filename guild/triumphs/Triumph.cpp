@@ -1,0 +1,21 @@
+#include "guild/triumphs/Triumph.h"
+
+#include "engine/core/IStringProvider.h"
+#include "engine/core/RandomExtension.h"
+#include "guild/world/GuildRegion.h"
+#include "platform/system/Format.h"
+
+namespace Guild {
+
+Triumph::Triumph() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
+
+std::string Triumph::GetDescription(const VexoEngine20::IStringProvider& stringProvider, const GuildRegion* region) const {
+    const auto conditions = stringProvider.GetStringArray(CONDITIONS_ARRAY);
+    const auto index = static_cast<size_t>(Condition);
+    // A string table without this entry shows no condition text rather than failing the screen.
+    std::string text = index < conditions.size() ? Platform::Format(conditions[index], ConditionIntValue) : std::string();
+    if (region && IsRegional) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
+    return text;
+}
+
+} // namespace Guild

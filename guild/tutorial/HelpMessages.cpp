@@ -1,0 +1,44 @@
+#include "guild/tutorial/HelpMessages.h"
+
+#include <unordered_set>
+
+#include "guild/config/GameMasterData.h"
+#include "guild/config/GuildAsset.h"
+#include "guild/engine/GuildEngine.h"
+
+namespace Guild {
+
+std::shared_ptr<const HelpMessages> HelpMessages::Load(const GameMasterData& data) {
+    return GuildAsset::Load<HelpMessages>(RESOURCE_PATH, data);
+}
+
+void HelpMessages::Validate(const GameMasterData&, const std::string& file, VexoEngine20::ValidationReport& report) const {
+    GuildAsset::Checker c(report, file);
+    c.NonEmpty(ListMessages, "ListMessages");
+    std::unordered_set<std::string> references;
+    for (size_t i = 0; i < ListMessages.size(); ++i) {
+        const std::string at = GuildAsset::At("ListMessages", i);
+        const auto& m = ListMessages[i];
+        if (!c.Require(m != nullptr, at, "must not be null")) continue;
+        c.Require(!m->Title.empty(), at + ".Title", "must not be empty");
+        c.Require(!m->Text.empty(), at + ".Text", "must not be empty");
+        // Screens open the help by reference: two entries under one would hide the second.
+        if (!m->ReferenceId.empty()) c.Id(m->ReferenceId, references, at + ".ReferenceId");
+        c.InRange(m->AssociatedFeature, FEATURE_TYPE_COUNT, at + ".AssociatedFeature");
+    }
+}
+
+std::vector<std::shared_ptr<const HelpMessage>> HelpMessages::GetListAvailableMessages() const {
+    std::vector<std::shared_ptr<const HelpMessage>> out;
+    for (const auto& m : ListMessages)
+        if (m && (!m->IsFeaturedLocked || GuildEngine::Instance().IsFeatureEnabled(m->AssociatedFeature))) out.push_back(m);
+    return out;
+}
+
+std::shared_ptr<const HelpMessage> HelpMessages::GetMessageByReferenceId(const std::string& referenceId) const {
+    for (const auto& m : ListMessages)
+        if (m && m->ReferenceId == referenceId) return m;
+    return nullptr;
+}
+
+} // namespace Guild
