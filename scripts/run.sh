@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Release tree and runs the main headless driver.
+# Installs what is missing, builds Release, then plays the guild game headlessly in a temporary
+# save folder: a new game, then the guilds it made. Extra arguments go to `guild-sim new`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-exec build/release/bin/vexo-selftest "$@"
+save="$(mktemp -d)"
+trap 'rm -rf "$save"' EXIT
+sim=build/release/bin/guild-sim
+"$sim" new --save "$save" "$@" 2>/dev/null
+"$sim" show --save "$save"

@@ -32,8 +32,11 @@ std::string DefaultRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path candidate = exe.parent_path() / ".." / ".." / "data";
-        if (IsDirectory(candidate)) return fs::weakly_canonical(candidate, ec).string();
+        // Binaries sit in build/<preset>/{bin,tests,bench}: the data folder is two or three levels up.
+        for (fs::path up : {fs::path("../../data"), fs::path("../../../data")}) {
+            fs::path candidate = exe.parent_path() / up;
+            if (IsDirectory(candidate)) return fs::weakly_canonical(candidate, ec).string();
+        }
     }
     if (const char* src = std::getenv("VEXO_SOURCE_DIR"); src && *src) {
         fs::path candidate = fs::path(src) / "data";

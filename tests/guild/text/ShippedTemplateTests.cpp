@@ -51,10 +51,18 @@ TEST_F(ShippedTemplateTest, FeedTemplatesUseOnlyTheirBuildersTokens) {
         for (const auto& sample : r.list) {
             ASSERT_NE(sample, nullptr) << r.name;
             const std::string& t = sample->Text;
-            if (!r.memberTokens) EXPECT_FALSE(HasToken(t, "NAME") || HasToken(t, "HERO")) << r.name << ": " << t;
-            if (!r.team) EXPECT_FALSE(HasToken(t, "TEAM")) << r.name << ": " << t;
-            if (r.activity) EXPECT_TRUE(HasToken(t, "ACTIVITY")) << r.name << ": " << t;
-            if (r.dungeon) EXPECT_TRUE(HasToken(t, "DUNGEON")) << r.name << ": " << t;
+            if (!r.memberTokens) {
+                EXPECT_FALSE(HasToken(t, "NAME") || HasToken(t, "HERO")) << r.name << ": " << t;
+            }
+            if (!r.team) {
+                EXPECT_FALSE(HasToken(t, "TEAM")) << r.name << ": " << t;
+            }
+            if (r.activity) {
+                EXPECT_TRUE(HasToken(t, "ACTIVITY")) << r.name << ": " << t;
+            }
+            if (r.dungeon) {
+                EXPECT_TRUE(HasToken(t, "DUNGEON")) << r.name << ": " << t;
+            }
         }
     }
     for (const auto* list : {&data->ListBountySuccessTexts, &data->ListDevFlavorSamples, &data->ListFans})
