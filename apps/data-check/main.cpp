@@ -7,8 +7,14 @@
 #include <iostream>
 #include <string>
 
+#include "guild/battlepass/BattlePassGeneratorData.h"
+#include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
 #include "guild/config/GuildConfiguration.h"
+#include "guild/monsters/GuildMonsterMetadatas.h"
+#include "guild/triumphs/Triumphes.h"
+#include "guild/tutorial/HelpMessages.h"
+#include "guild/tutorial/TutorialSteps.h"
 #include "platform/system/Resources.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +37,17 @@ int main(int argc, char** argv) {
         std::cout << "guild configuration: " << data.ListClassMetadatas.size() << " classes, ok\n";
         auto castle = Guild::CastleMetadatas::Load();
         std::cout << "castle configuration: " << castle->ListBuildings.size() << " buildings, ok\n";
+        auto monsters = Guild::GuildMonsterMetadatas::Load(data);
+        std::cout << "monster catalogue: " << monsters->ListMetadatas.size() << " monsters, ok\n";
+        auto pass = Guild::BattlePassGeneratorData::Load(data);
+        auto bounties = Guild::BountyTemplates::Load(data);
+        auto triumphs = Guild::Triumphes::Load(data);
+        Guild::TutorialSteps::LoadTutorial(data);
+        Guild::TutorialSteps::LoadTriggerMessages(data);
+        Guild::HelpMessages::Load(data);
+        std::cout << "battle pass, bounties, triumphs, tutorial and help: " << pass->FreeBattlePass.size() << " pass steps, "
+                  << bounties->ListTemplates.size() << " bounty templates, " << triumphs->ListCategories.size()
+                  << " triumph categories, ok\n";
     } catch (const std::exception& e) {
         std::cerr << "data-check: " << e.what() << "\n";
         return 1;

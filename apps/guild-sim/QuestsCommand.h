@@ -9,7 +9,7 @@ namespace GuildSim {
 struct QuestsOptions {
     int32_t Count = 100;          // generated quests per level
     int32_t CampaignRuns = 10;    // runs of each campaign quest and dungeon
-    int32_t DungeonParty = 4;     // members a dungeon party is filled up to
+    int32_t DungeonParty = 3;     // members a dungeon party is filled up to
     std::optional<uint64_t> Seed;
 };
 

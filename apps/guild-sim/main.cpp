@@ -31,6 +31,7 @@
 #include "platform/system/Resources.h"
 
 #include "QuestsCommand.h"
+#include "SandboxCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -197,6 +198,13 @@ int main(int argc, char** argv) {
     questsCommand->add_option("--dungeon-party", questsOptions.DungeonParty, "members a dungeon party is filled up to")
         ->check(CLI::Range(1, 8));
 
+    GuildSim::SandboxOptions sandboxOptions;
+    auto* sandboxCommand = app.add_subcommand("sandbox", "play the kingdoms-and-heroes world turn by turn");
+    sandboxCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+    sandboxCommand->add_option("--turns", sandboxOptions.Turns, "turns to play")->check(CLI::PositiveNumber);
+    sandboxCommand->add_option("--seed", sandboxOptions.Seed, "seed of the random source (default: from the OS)");
+    sandboxCommand->add_flag("--verbose", sandboxOptions.Verbose, "print every event of the world");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -206,6 +214,18 @@ int main(int argc, char** argv) {
     try {
         if (*newCommand) return RunNew(common, newOptions);
         if (*showCommand) return RunShow(common);
+        if (*sandboxCommand) {
+            if (!common.dataDir.empty()) {
+                if (!fs::is_directory(common.dataDir))
+                    throw Failure{"not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
+                Platform::Resources::SetRoot(common.dataDir);
+            }
+            try {
+                return GuildSim::RunSandbox(sandboxOptions);
+            } catch (const std::runtime_error& e) {
+                throw Failure{e.what(), EXIT_SAVE_ERROR};
+            }
+        }
         if (*questsCommand) {
             if (!fs::is_directory(common.saveDir)) throw Failure{"no save folder: " + common.saveDir, EXIT_SAVE_ERROR};
             StartEngine(common);

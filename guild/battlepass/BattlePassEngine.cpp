@@ -182,8 +182,9 @@ bool BattlePassEngine::HasRewardToClaim() {
 
 int32_t BattlePassEngine::GetCurrentLevel() {
     const auto* progression = GetBattlePassProgression();
+    if (!progression) return 0;
     auto freePath = GetSoloBattlePass()->GetFreeBattlePass();
-    if (!progression || !freePath) return 0;
+    if (!freePath) return 0;
     return static_cast<int32_t>(std::count_if(freePath->ListSteps.begin(), freePath->ListSteps.end(), [&](const auto& s) {
         return s && s->XpNeeded <= progression->Xp;
     }));
@@ -207,11 +208,11 @@ bool BattlePassEngine::ClaimStep(const BattlePassStep& step, bool isPremium) {
 
 int32_t BattlePassEngine::ClaimAllClaimableSteps() {
     int32_t claimed = 0;
+    if (!GetBattlePassProgression()) return claimed;
     auto pass = GetSoloBattlePass();
     for (const auto& path : {pass->GetFreeBattlePass(), pass->GetPremiumBattlePass()}) {
         if (!path) continue;
-        // A copy: a claim at the tenth season could replace the pass, never mid-walk here, but
-        // the walk must not depend on it.
+        // A copy: the walk must not depend on the path staying as it is while rewards are granted.
         const auto steps = path->ListSteps;
         for (const auto& step : steps)
             if (step && ClaimStep(*step, path->IsPremium)) ++claimed;

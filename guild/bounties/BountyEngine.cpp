@@ -246,6 +246,11 @@ int32_t BountyEngine::ClaimAllReachedBounties(GuildTeam& coachTeam, KnightPlayer
         FinishBounty(bounty, *bountyTemplate, coachTeam, playerProfile);
         ++claimed;
     }
+    // What the bounties screen does after a claim: the rewards are in the season and the profile.
+    if (claimed > 0) {
+        GuildEngine::Instance().SaveSeason();
+        GuildEngine::Instance().SavePlayer();
+    }
     return claimed;
 }
 

@@ -76,7 +76,7 @@ public:
     void SaveChallenges();
 
     // For drivers: starts every offered bounty the points allow, in list order, and claims every
-    // reached one. Each returns how many it handled.
+    // reached one (then saves the season and the profile). Each returns how many it handled.
     int32_t StartAllAffordableBounties(KnightPlayerProfile& player);
     int32_t ClaimAllReachedBounties(GuildTeam& coachTeam, KnightPlayerProfile& playerProfile);
 

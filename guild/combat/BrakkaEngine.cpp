@@ -1,6 +1,7 @@
 #include "guild/combat/BrakkaEngine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -17,6 +18,8 @@ namespace Guild {
 using VexoEngine20::RandomExtension;
 
 namespace {
+
+std::atomic<int64_t> generatedCombats{0};
 
 int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -76,8 +79,11 @@ std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMeta
     }
     auto combat = std::make_shared<GuildCombat>(homeTeam, std::move(awayTeam));
     if (questStats) combat->MapCharacterIdAndStats = std::move(questStats);
+    generatedCombats.fetch_add(1, std::memory_order_relaxed);
     return combat;
 }
+
+int64_t BrakkaEngine::GeneratedCombatsCount() { return generatedCombats.load(std::memory_order_relaxed); }
 
 void BrakkaEngine::SimulateCombat(GuildCombat& combat) {
     for (const auto& c : combat.ListHomeTeamCharacters)

@@ -29,6 +29,9 @@ public:
         const std::vector<std::string>& monsterIds, std::shared_ptr<CharacterStatsMap> questStats = nullptr,
         const std::vector<std::shared_ptr<QuestMonsterModifier>>* modifiers = nullptr);
 
+    // Combats built so far by this process; drivers and benchmarks report it.
+    static int64_t GeneratedCombatsCount();
+
     // Every home combatant opens with its selected power, then turns are played until the
     // combat is finished (decided, or stopped at GuildCombat::MAX_ROUNDS).
     static void SimulateCombat(GuildCombat& combat);

@@ -66,6 +66,7 @@ void GuildEngine::Clear() {
     playerProfile.reset();
     listGuildCandidates.reset();
     mapSkillTypeAndSkill.clear();
+    lastDailyActivities = {};
 }
 
 void GuildEngine::BindAssets(Assets assets) {
@@ -146,7 +147,7 @@ void GuildEngine::SaveSeason() {
         Logger::LogWarning("SaveSeason: no season is loaded; nothing saved");
         return;
     }
-    Saver().Save(PREFS_SEASON, season, true);
+    RunLoggedSave(PREFS_SEASON, [&] { Saver().Save(PREFS_SEASON, season, true); });
 }
 
 void GuildEngine::SavePlayer() {
@@ -154,7 +155,17 @@ void GuildEngine::SavePlayer() {
         Logger::LogWarning("SavePlayer: no profile is loaded; nothing saved");
         return;
     }
-    Saver().Save(PREFS_PLAYER, playerProfile, true);
+    RunLoggedSave(PREFS_PLAYER, [&] { Saver().Save(PREFS_PLAYER, playerProfile, true); });
+}
+
+void GuildEngine::RunLoggedSave(std::string_view key, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::exception& e) {
+        Logger::LogWarning(Platform::Format("Saving {0} failed; the previous save is kept", std::string(key)));
+        Logger::LogException(e);
+        throw;
+    }
 }
 
 void GuildEngine::RepairLoadedSeason(GuildSeason& loaded) const {

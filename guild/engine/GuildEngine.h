@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class InGameEventInstance;
 class InventoryItemMetadata;
 class KnightPlayerProfile;
 class KnightWorldMetadatas;
+class QuestDungeon;
+class QuestDungeons;
 class WeaponMetadata;
 
 // The centre of the guild game: owns the loaded season and profile, the running in-game events,
@@ -59,6 +62,19 @@ public:
     static constexpr int32_t AI_ITEMS_TO_SELL = 2;
     static constexpr const char BOUGHT_ITEM_POST_START[] = "I just bought a shiny new ";
     static constexpr const char BOUGHT_ITEM_POST_END[] = "!";
+
+    // The computer-run member's day.
+    static constexpr int32_t AI_GOLD_PER_LEVEL_TO_BUY = 25;
+    static constexpr int32_t AI_BUY_CHANCE = 10;            // d100 below it
+    static constexpr int32_t AI_POWER_TRAINING_CHANCE = 8;  // second d100 below it
+    static constexpr int32_t AI_SKILL_TRAINING_CHANCE = 13; // second d100 below it
+    static constexpr int32_t AI_CRAFTING_CHANCE = 17;       // second d100 at most it
+    static constexpr int32_t CRAFTING_GOLD_STEP = 5;        // gaussian d100 points per gold
+    static constexpr int32_t DUNGEON_PRIZE_PER_POWER_LEVEL = 100;
+    static constexpr const char SELLING_LOG[] = " is selling the inventory!";
+    static constexpr const char TRAINING_POWERS_LOG[] = " is training powers today";
+    static constexpr const char TRAINING_SKILL_LOG_START[] = " is training ";
+    static constexpr const char TRAINING_SKILL_LOG_END[] = " today";
 
     static GuildEngine& Instance();
     // Back to a never-started engine: no season, profile, candidates, events, cache or assets.
@@ -95,7 +111,8 @@ public:
     // Loaded on first call and kept; none (and not kept) while nothing is stored.
     std::shared_ptr<GuildSeason> GetSeason();
     std::shared_ptr<KnightPlayerProfile> GetPlayerProfile();
-    // Synchronous; a failing write reaches the caller.
+    // Synchronous; a failing write is logged and reaches the caller, and the key keeps the file
+    // it had (writes are atomic).
     void SaveSeason();
     void SavePlayer();
 
@@ -135,6 +152,49 @@ public:
     // The same for a member, with the mood lift and the announcements of a level-up.
     bool AddXpToCharacter(GuildTeam& team, GuildHuman& human, int32_t xp);
     bool IsFeatureEnabled(FeatureType type) const;
+    // Season experience counts only once the Season feature is released.
+    void AddXpToGuild(GuildTeam& team, int32_t xp);
+
+    // --- The day ---
+
+    // What the members did on the last SimulateDailyActivities, for drivers and logs.
+    struct DailyActivityCounts {
+        int32_t Sales = 0;
+        int32_t Purchases = 0;
+        int32_t PowerTrainings = 0;
+        int32_t SkillTrainings = 0;
+        int32_t Craftings = 0;
+        int32_t Quests = 0;
+        int32_t QuestsWon = 0;
+        int32_t JobsWorked = 0;
+        int32_t Idle = 0; // offline without a job, or on holidays
+    };
+    const DailyActivityCounts& LastDailyActivities() const { return lastDailyActivities; }
+
+    // Every member of every guild but the player's own has his day (not on the dungeon day; the
+    // hub decides). Loads the season and profile when needed; nothing happens without them.
+    void SimulateDailyActivities();
+    void SimulateInGameActivityForHuman(GuildTeam& team, GuildHuman& human, bool isCoachTeam);
+    // One crafting action; returns the gold earned (to the treasury or to the avatar).
+    int32_t NpcDoesCrafting(GuildTeam& team, GuildCharacter& character, bool hasZaBonus, bool shouldAddGoldToTeam);
+
+    // Ends the day: the season's day end, the new day's feature releases, the events, the
+    // castles, then the feed, the profile and the personalities are saved. The caller saves the
+    // season afterwards (SaveSeason). A write that fails is logged and thrown; the keys keep
+    // their previous files. std::logic_error when no game is loaded.
+    void FinishGameday();
+    void TriggerNewUnlockedFeatures();
+
+    // The rival guilds run the dungeon (each on its own copy of the quest) after the player's
+    // score has been recorded; the best score wins RecommendedPowerLevel x 100 gold.
+    void SimulateAiDungeonPlaying(const QuestDungeon& dungeon, GuildSeason& season, GuildTeam& coachTeam);
+    // The guild's next quest of a campaign: the first when it has not played it (or its record
+    // names no quest of it), else the one after the last finished; past the end the last again
+    // when canPlayDefault, else none. None for a missing or empty campaign.
+    std::shared_ptr<const QuestDungeon> GetNextQuestOfCampaign(const GuildTeam& coachTeam, const QuestDungeons* campaign,
+                                                               bool canPlayDefault) const;
+    std::shared_ptr<const QuestDungeon> GetNextMainCampaignQuest(const GuildTeam& coachTeam) const;
+    std::shared_ptr<const QuestDungeon> GetNextDungeon(const GuildTeam& coachTeam) const;
 
     // Computer-run gear: sells the avatar's unequipped items (the player's guild keeps its rare
     // ones), and one purchase attempt of a better weapon or armour.
@@ -156,12 +216,16 @@ private:
     std::shared_ptr<GuildHuman> CreateCandidate(const GuildTeam& coachTeam);
     float GetItemDiscountMultiplier(const InventoryItemMetadata& item) const;
     void RepairLoadedSeason(GuildSeason& loaded) const;
+    // Runs a write; a failure is logged (the key keeps its previous file) and rethrown.
+    static void RunLoggedSave(std::string_view key, const std::function<void()>& write);
+    void SimulateAiQuestForHuman(GuildTeam& team, GuildHuman& human, bool isCoachTeam);
 
     bool awake = false;
     std::shared_ptr<GuildSeason> season;
     std::shared_ptr<KnightPlayerProfile> playerProfile;
     std::shared_ptr<std::vector<std::shared_ptr<GuildHuman>>> listGuildCandidates;
     Platform::OrderedMap<SkillType, std::shared_ptr<const GuildSkill>> mapSkillTypeAndSkill;
+    DailyActivityCounts lastDailyActivities;
 };
 
 } // namespace Guild

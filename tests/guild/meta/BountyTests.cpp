@@ -271,3 +271,25 @@ TEST_F(BountyTest, ListIsLoadedWhenTheEngineStarts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BountyTest, DriverStartsWhatThePointsAllowAndClaimsWhatIsReached) {
+    ASSERT_TRUE(bounties.UpdateChallenges(*data)); // three bounties of price 10, 40 points
+    profile->BountyPoints = 25;
+    EXPECT_EQ(bounties.StartAllAffordableBounties(*profile), 2);
+    EXPECT_EQ(profile->BountyPoints, 5);
+    auto started = bounties.GetListBountiesWithState(ChallengeState::IN_PROGRESS);
+    ASSERT_EQ(started.size(), 2u);
+    started[0]->SetProgress(started[0]->ValueToAchieve);
+
+    const int gold = team->Gold;
+    EXPECT_EQ(bounties.ClaimAllReachedBounties(*team, *profile), 1);
+    EXPECT_GT(team->Gold, gold);
+    EXPECT_EQ(profile->BountyPoints, 10);
+    EXPECT_EQ(Stored<GuildSeason>(GuildEngine::PREFS_SEASON)->ListTeams.front()->Gold, team->Gold);
+    EXPECT_EQ(Stored<KnightPlayerProfile>(GuildEngine::PREFS_PLAYER)->BountyPoints, 10);
+    EXPECT_EQ(bounties.ClaimAllReachedBounties(*team, *profile), 0);
+}
+
+} // namespace

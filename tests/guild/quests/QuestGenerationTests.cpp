@@ -1,0 +1,225 @@
+#include <set>
+
+#include "QuestTestSupport.h"
+#include "engine/core/persons/GenericNpc.h"
+#include "guild/world/GuildRegion.h"
+#include "guild/world/GuildWorld.h"
+#include "platform/system/Log.h"
+
+using namespace Guild;
+using namespace QuestTest;
+using CombatTest::ScriptedRolls;
+
+namespace {
+
+class GenerationTest : public QuestFixture {
+protected:
+    void SetUp() override {
+        data->XpClasses = {5, 10, 15, 20, 25, 30, 35};
+        QuestFixture::SetUp();
+    }
+    QuestTemplate& SoloTemplate() { return *data->QuestGeneratorMetadatas->ListTemplates.front(); }
+    QuestPlot& Plot() { return *data->QuestGeneratorMetadatas->ListPlots.front(); }
+
+    std::shared_ptr<Quest> Generate(int overrideLevel, int weekDay = 3, bool withFriend = false,
+                                    const GuildRegion* region = nullptr) {
+        GuildSeason season(Platform::LoadTag{});
+        season.CurrentWeekDay = weekDay;
+        auto team = MakeGuild({Member("LEAD")});
+        return quests.GenerateSecondaryQuest(season, *team, withFriend, region, overrideLevel);
+    }
+};
+
+int RewardOf(const Quest& q, RewardType type) {
+    for (const auto& r : q.ListRewards)
+        if (r->Type == type) return type == RewardType::Gold ? r->GoldReward : r->XpReward;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(GenerationTest, QuestRewardsScaleWithHalfTheLevelAndDoubleOnTheNewWeek) {
+    struct Case {
+        int level, weekDay, gold, xp;
+    };
+    const Case cases[] = {
+        {1, 3, 7, 10}, {3, 3, 7, 10}, {4, 3, 14, 20},
+        {6, 0, 21, 60}, // 10 x 3 doubled on week day 0; the combat step's experience is not
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", week day " << c.weekDay);
+        auto q = Generate(c.level, c.weekDay);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(RewardOf(*q, RewardType::Gold), c.gold);
+        EXPECT_EQ(RewardOf(*q, RewardType::Xp), c.xp);
+        ASSERT_EQ(q->ListSteps.size(), 3u);
+        const auto& combat = *q->ListSteps[1];
+        ASSERT_EQ(combat.Type, QuestStepType::Combat);
+        // A window of 0 below and 0 above: the monster of exactly that level (level 1 opens to 0).
+        ASSERT_EQ(combat.ListMonstersIds.size(), 1u);
+        const int monsterLevel = monsters->GetMonsterById(combat.ListMonstersIds[0])->PowerLevel;
+        EXPECT_TRUE(monsterLevel == c.level || (c.level == 1 && monsterLevel == 0)) << monsterLevel;
+        ASSERT_EQ(combat.ListRewards.size(), 1u);
+        EXPECT_EQ(combat.ListRewards[0]->XpReward, data->XpClasses[static_cast<size_t>(monsterLevel)]);
+        EXPECT_EQ(combat.DialogText, "Here comes a " + combat.ListMonstersIds[0] + ".");
+    }
+}
+
+TEST_F(GenerationTest, QuestTakesThePlotsNameTextsAndPeopleWithoutChangingTheConfiguredPlot) {
+    auto q = Generate(2, 3, true);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Type, QuestType::Coop);
+    EXPECT_EQ(q->Name, "The plot's quest"); // the template has no name of its own
+    EXPECT_EQ(q->VictoryText, "won");
+    EXPECT_EQ(q->LossText, "lost");
+    EXPECT_EQ(q->ListSteps[0]->Type, QuestStepType::Dialogue);
+    EXPECT_EQ(q->ListSteps[2]->Type, QuestStepType::Dialogue);
+    EXPECT_EQ(q->ListSteps[0]->DialogText.find("NPC_FNAME"), std::string::npos);
+    EXPECT_NE(q->ListSteps[2]->DialogText.find("thanks you."), std::string::npos);
+    // The people of the plot are the quest's own: the shared configuration is left as authored.
+    EXPECT_EQ(Plot().QuestGiver, nullptr);
+    EXPECT_TRUE(Plot().ListNpcs.empty());
+
+    SoloTemplate().HasOverrideName = true;
+    SoloTemplate().ListNameSamples = std::make_shared<VexoEngine20::ProceduralTextSample>();
+    SoloTemplate().ListNameSamples->ListWords = {"Its own name"};
+    EXPECT_EQ(Generate(2)->Name, "Its own name");
+}
+
+TEST_F(GenerationTest, AQuestOfRestsAndTrapsOnlyIsNotGenerated) {
+    SoloTemplate().ListSteps = {PossibleStep({Alternative(QuestStepType::Rest), Alternative(QuestStepType::Trap)}),
+                                PossibleStep({Alternative(QuestStepType::Trap)})};
+    Platform::ScopedLogCapture log;
+    EXPECT_EQ(Generate(2), nullptr);
+    EXPECT_EQ(log.Count(Platform::LogChannel::Dev, Platform::LogLevel::Warning), 1u);
+    // Nothing at all to draw from: no template.
+    data->QuestGeneratorMetadatas->ListTemplates.clear();
+    EXPECT_EQ(Generate(2), nullptr);
+}
+
+TEST_F(GenerationTest, MinionsComeOnceAheadOfTheFirstMonsterAndEarnNothing) {
+    SoloTemplate().ListSteps = {PossibleStep({Alternative(QuestStepType::Combat, true, 0, 0, 2)})};
+    auto q = Generate(1);
+    ASSERT_TRUE(q);
+    const auto& step = *q->ListSteps[0];
+    EXPECT_EQ(step.ListMonstersIds, (std::vector<std::string>{"RAT0", "BOSS1", "BOSS1"}));
+    EXPECT_EQ(step.ListRewards[0]->XpReward, 2 * data->XpClasses[1]);
+}
+
+TEST_F(GenerationTest, PlotTextNamesTheFirstPersonOnlyWhenThePlotHasPeople) {
+    QuestPlot& plot = Plot();
+    auto person = std::make_shared<VexoEngine20::GenericNpc>(Platform::LoadTag{});
+    person->FirstName = "Mara";
+    person->Name = "Voss";
+    person->Gender = VexoEngine20::Npc::GENDER_FEMALE;
+    plot.ListNpcs = {person};
+    const std::string raw = "NPC_FNAME NPC_NAME lost OWN cat; UHEA cries.";
+    QuestStep step;
+    step.DialogText = raw;
+    quests.ReplacePlotText(plot, step);
+    EXPECT_EQ(step.DialogText, "Mara Voss lost her cat; She cries.");
+
+    plot.NpcsNeededCount = 0;
+    step.DialogText = raw;
+    quests.ReplacePlotText(plot, step);
+    EXPECT_EQ(step.DialogText, raw);
+}
+
+TEST_F(GenerationTest, DialogueAdventureComesFromThePlotTheRegionOrTheGenericList) {
+    auto adventure = [](std::string text) {
+        auto a = std::make_shared<QuestAdventure>();
+        a->AdventureText = std::move(text);
+        return a;
+    };
+    GuildRegion region(Platform::LoadTag{});
+    region.ListAdventures = {adventure("region road")};
+    QuestPlot& plot = Plot();
+    plot.NpcsNeededCount = 0;
+    // Coin flips: 0 is heads. The last roll of each script picks in the one-entry list.
+    struct Case {
+        bool allowsGeneric, hasPlotList, withRegion;
+        std::deque<int32_t> rolls;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, true, {0}, "plot road"},
+        {true, true, true, {0, 0}, "region road"},
+        {true, true, true, {1, 0, 0}, "plot road"},
+        {true, true, true, {1, 1, 0}, "generic road"},
+        {true, false, true, {1, 0}, "generic road"},
+        {true, true, false, {1, 0}, "generic road"},
+        {true, false, false, {0}, "generic road"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        plot.CanHaveGenericAdventures = c.allowsGeneric;
+        plot.ListPlotPossibleAdventures.clear();
+        if (c.hasPlotList) plot.ListPlotPossibleAdventures.push_back(adventure("plot road"));
+        Quest q(Platform::LoadTag{});
+        ScriptedRolls rolls(c.rolls);
+        auto step = quests.GenerateDialogStep(q, &plot, c.withRegion ? &region : nullptr);
+        EXPECT_EQ(rolls.Left(), 0u);
+        EXPECT_EQ(step->DialogText, c.text);
+        EXPECT_EQ(q.ListSteps.size(), 1u);
+    }
+}
+
+// --- The shipped content ---
+
+namespace {
+
+class ShippedGenerationTest : public GuildSeasonTest::EngineTest {};
+
+const char* const RAW_TOKENS[] = {"MONSTER_NAME", "NPC_FNAME", "NPC_NAME", "VILLAGE", "HELP_PLEAD", "HELP_REWARD",
+                                  "MONSTER_ADJECTIVE", "UHEA", "[syn:", "{"};
+
+} // namespace
+
+TEST_F(ShippedGenerationTest, GeneratedQuestsAtEveryLevelAndRegionHaveTheRightShape) {
+    auto& engine = NewGame();
+    auto season = engine.GetSeason();
+    auto team = PlayerGuild();
+    const auto& data = engine.GameMasterData();
+    const auto& monsters = *engine.MonsterMetadatas;
+    auto& quests = QuestEngine::GetInstance();
+    const auto& world = *data.MainWorld;
+
+    for (int level : {1, 2, 4, 7, 10, 13, 15}) {
+        std::vector<const GuildRegion*> regions{nullptr};
+        for (const auto& r : world.ListRegions)
+            if (r->IsOpenToLevel(level)) regions.push_back(r.get());
+        for (const GuildRegion* region : regions) {
+            for (int i = 0; i < 8; ++i) {
+                SCOPED_TRACE(testing::Message() << "level " << level << " in " << (region ? region->Id : "no region"));
+                auto q = quests.GenerateSecondaryQuest(*season, *team, i % 2 == 1, region, level);
+                ASSERT_TRUE(q);
+                EXPECT_EQ(q->Type, i % 2 ? QuestType::Coop : QuestType::Secondary);
+                EXPECT_EQ(q->RegionId, region ? region->Id : "");
+                EXPECT_FALSE(q->Name.empty());
+                EXPECT_GT(RewardOf(*q, RewardType::Gold), 0);
+                EXPECT_GT(RewardOf(*q, RewardType::Xp), 0);
+                int combats = 0;
+                for (const auto& step : q->ListSteps) {
+                    ASSERT_TRUE(step->Type == QuestStepType::Dialogue || step->Type == QuestStepType::Combat);
+                    EXPECT_FALSE(step->DialogText.empty());
+                    for (const char* token : RAW_TOKENS) EXPECT_EQ(step->DialogText.find(token), std::string::npos) << step->DialogText;
+                    if (step->Type != QuestStepType::Combat) continue;
+                    ++combats;
+                    ASSERT_FALSE(step->ListMonstersIds.empty());
+                    for (const auto& id : step->ListMonstersIds) ASSERT_TRUE(monsters.GetMonsterById(id)) << id;
+                    // The last id is always a drawn kind; in a region it carries one of its themes.
+                    if (region) {
+                        const auto& tags = monsters.GetMonsterById(step->ListMonstersIds.back())->ListPowerTags;
+                        EXPECT_TRUE(std::any_of(tags.begin(), tags.end(), [&](PowerTag t) {
+                            return std::find(region->ListPossibleMonsterTags.begin(), region->ListPossibleMonsterTags.end(), t) !=
+                                   region->ListPossibleMonsterTags.end();
+                        })) << step->ListMonstersIds.back();
+                    }
+                    ASSERT_EQ(step->ListRewards.size(), 1u);
+                    EXPECT_GT(step->ListRewards[0]->XpReward, 0);
+                }
+                EXPECT_GE(combats, 1);
+            }
+        }
+    }
+}
