@@ -33,6 +33,8 @@ namespace {
 
 using namespace Guild;
 
+constexpr const char SIMULATED_GUILD_ID[] = "SIMGLD0";
+
 // Thousands of quests log a great deal; only problems are worth keeping, and only counted.
 class ProblemCounter final : public Platform::LogSink {
 public:
@@ -67,6 +69,8 @@ struct Tally {
 std::shared_ptr<GuildTeam> GuildAtLevel(const GuildTeam& source, int32_t level, size_t partySize) {
     auto& engine = GuildEngine::Instance();
     auto team = Platform::DeepClone(source);
+    // Not the player's guild any more: its level-ups must not reach the player's feed and inbox.
+    team->Id = SIMULATED_GUILD_ID;
     auto& textEngine = VexoEngine20::DataContainer::Instance().ProceduralTextEngine;
     while (team->ListPlayers.size() < partySize && textEngine) team->AddNewPlayer(engine.CreateNewHuman(*textEngine, 1), false);
     for (const auto& human : team->ListPlayers) {

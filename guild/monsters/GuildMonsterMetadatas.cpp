@@ -7,6 +7,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/ValidationReport.h"
 #include "guild/monsters/GuildMonsterValidator.h"
+#include "guild/quests/QuestDataValidator.h"
 #include "guild/world/GuildPlace.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
@@ -23,6 +24,8 @@ std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const G
         Platform::Json::Read<GuildMonsterMetadatas>(Platform::Resources::LoadText(MONSTERS_PATH), file));
     VexoEngine20::ValidationReport report;
     GuildMonsterValidator::Validate(*monsters, data, file, report);
+    // The quests name monster kinds too; they can only be checked once the catalogue is read.
+    QuestDataValidator::ValidateMonsters(data, *monsters, QuestDataValidator::DefaultSources(), report);
     if (!report.Ok()) throw Platform::SerializationError("invalid monster catalogue:\n" + report.Text());
     return monsters;
 }

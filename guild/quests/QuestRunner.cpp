@@ -15,6 +15,7 @@
 #include "guild/combat/GuildCombat.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/events/InGameEventRules.h"
 #include "guild/items/ArmorMetadata.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/powers/GuildPower.h"
@@ -314,7 +315,11 @@ void QuestRunner::EndAsLoss() {
 
 void QuestRunner::FinishQuest() {
     const bool isDungeon = quest->Type == QuestType::Dungeon;
-    QuestEngine::GetInstance().FinishQuest(*quest, *team, ParticipantAvatars(), true, options.XpMultiplier);
+    const float xpMultiplier =
+        options.XpMultiplier ? *options.XpMultiplier
+                             : InGameEventRules::GetQuestXpMultiplier(GuildEngine::Instance().ListCurrentInGameEvents,
+                                                                      options.Region ? options.Region->Id : std::string());
+    QuestEngine::GetInstance().FinishQuest(*quest, *team, ParticipantAvatars(), true, xpMultiplier);
     if (isDungeon || quest->Type == QuestType::Campaign) {
         auto entry = CampaignEntry();
         if (!entry) {

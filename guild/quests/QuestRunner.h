@@ -55,7 +55,8 @@ enum class QuestRunState : int32_t {
 struct QuestRunOptions {
     std::string CoopHumanId; // the friend of a quest with a friend
     std::shared_ptr<const GuildRegion> Region; // where a secondary or coop quest is played
-    float XpMultiplier = 1.0f; // from the running in-game events
+    // None: from the guild engine's running in-game events when the quest is won.
+    std::optional<float> XpMultiplier;
     QuestRunListener* Listener = nullptr; // not owned; may be none
 };
 

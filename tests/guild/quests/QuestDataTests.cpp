@@ -114,9 +114,8 @@ TEST_F(ShippedQuestTest, EveryCampaignQuestAndDungeonPlaysToAnEnd) {
             QuestRunner runner(team, quest);
             runner.PlayToEnd();
             ASSERT_TRUE(runner.State() == QuestRunState::Won || runner.State() == QuestRunState::Lost);
-            EXPECT_FALSE(runner.Text().find("RANDOM_CHARACTER") != std::string::npos);
-            if (runner.State() == QuestRunState::Won)
-                EXPECT_EQ(team->MapProgressionCampaignIdAndLastQuest.find(campaign->Id) != nullptr, true);
+            EXPECT_EQ(runner.Text().find("RANDOM_CHARACTER"), std::string::npos);
+            EXPECT_EQ(team->MapProgressionCampaignIdAndLastQuest.contains(campaign->Id), runner.State() == QuestRunState::Won);
         }
     }
 }
