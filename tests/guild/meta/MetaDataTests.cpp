@@ -49,9 +49,11 @@ TEST_F(ShippedMetaDataTest, EveryAssetLoadsAndHoldsWhatASeasonNeeds) {
     EXPECT_FALSE(tutorial->ConclusionText.empty());
     auto triggers = TutorialSteps::LoadTriggerMessages(Data());
     ASSERT_TRUE(Data().InGameEventMetadatas);
-    for (const auto& feature : Data().InGameEventMetadatas->ListReleasedFeatures)
-        if (!feature->TutorialTrigger.empty())
+    for (const auto& feature : Data().InGameEventMetadatas->ListReleasedFeatures) {
+        if (!feature->TutorialTrigger.empty()) {
             EXPECT_TRUE(triggers->GetStepByTrigger(feature->TutorialTrigger)) << feature->TutorialTrigger;
+        }
+    }
 
     EXPECT_NO_THROW(HelpMessages::Load(Data()));
 }
