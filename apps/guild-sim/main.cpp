@@ -3,6 +3,7 @@
 //                  [--gender 0|1] [--portrait N] [--force] [--data DIR]
 //   guild-sim show --save DIR [--data DIR]
 //   guild-sim quests --save DIR --count N [--seed S] [--campaign-runs R] [--dungeon-party P] [--data DIR]
+//   guild-sim season --save DIR [--seed S] [--seasons K] [--fake-clock] [--data DIR]
 // DIR is the host data folder: the game's files go to DIR/pelk/Save/<key>.binary.
 // Exit codes: 0 done, 1 the save could not be made or read, 2 bad arguments.
 #include <CLI/CLI.hpp>
@@ -32,6 +33,7 @@
 
 #include "QuestsCommand.h"
 #include "SandboxCommand.h"
+#include "SeasonCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -191,10 +193,10 @@ int main(int argc, char** argv) {
     auto* questsCommand = app.add_subcommand("quests", "play generated and campaign quests on copies of the saved guild");
     questsCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
     questsCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
-    questsCommand->add_option("--count", questsOptions.Count, "generated quests per level")->required()->check(CLI::PositiveNumber);
+    questsCommand->add_option("--count", questsOptions.Count, "generated quests per level")->required()->check(CLI::Range(1, 10000000));
     questsCommand->add_option("--seed", questsOptions.Seed, "seed of the random source (default: from the OS)");
     questsCommand->add_option("--campaign-runs", questsOptions.CampaignRuns, "runs of each campaign quest and dungeon")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, 100000));
     questsCommand->add_option("--dungeon-party", questsOptions.DungeonParty, "members a dungeon party is filled up to")
         ->check(CLI::Range(1, 8));
 
@@ -204,6 +206,15 @@ int main(int argc, char** argv) {
     sandboxCommand->add_option("--turns", sandboxOptions.Turns, "turns to play")->check(CLI::PositiveNumber);
     sandboxCommand->add_option("--seed", sandboxOptions.Seed, "seed of the random source (default: from the OS)");
     sandboxCommand->add_flag("--verbose", sandboxOptions.Verbose, "print every event of the world");
+
+    GuildSim::SeasonOptions seasonOptions;
+    auto* seasonCommand = app.add_subcommand("season", "play whole seasons with a fixed player policy (a new game if none)");
+    seasonCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
+    seasonCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+    seasonCommand->add_option("--seed", seasonOptions.Seed, "seed of the random source (default: from the OS)");
+    seasonCommand->add_option("--seasons", seasonOptions.Seasons, "season ends to play")->check(CLI::Range(1, 10000));
+    seasonCommand->add_flag("--fake-clock", seasonOptions.FakeClock,
+                            "a fake clock advanced one day per game day (castle and bounties; needed for a reproducible checksum)");
 
     try {
         app.parse(argc, argv);
@@ -222,6 +233,17 @@ int main(int argc, char** argv) {
             }
             try {
                 return GuildSim::RunSandbox(sandboxOptions);
+            } catch (const std::runtime_error& e) {
+                throw Failure{e.what(), EXIT_SAVE_ERROR};
+            }
+        }
+        if (*seasonCommand) {
+            std::error_code ec;
+            fs::create_directories(common.saveDir, ec);
+            if (ec) throw Failure{"cannot create the save folder " + common.saveDir + ": " + ec.message(), EXIT_SAVE_ERROR};
+            StartEngine(common);
+            try {
+                return GuildSim::RunSeason(seasonOptions);
             } catch (const std::runtime_error& e) {
                 throw Failure{e.what(), EXIT_SAVE_ERROR};
             }

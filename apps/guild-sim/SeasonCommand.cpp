@@ -1,0 +1,165 @@
+#include "SeasonCommand.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveWorker.h"
+#include "guild/autoplay/SeasonAutoplay.h"
+#include "guild/battlepass/BattlePassEngine.h"
+#include "guild/engine/GuildEngine.h"
+#include "guild/profile/KnightPlayerProfile.h"
+#include "guild/season/GuildSeason.h"
+#include "platform/system/Clock.h"
+#include "platform/system/RandomSource.h"
+
+namespace GuildSim {
+
+namespace fs = std::filesystem;
+using Guild::AutoplayDay;
+using Guild::GuildEngine;
+
+namespace {
+
+constexpr int64_t DAY_MS = 86400000;
+constexpr int BAR_WIDTH = 30;
+
+fs::path SeasonFile() {
+    return fs::path(VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
+           (std::string(GuildEngine::PREFS_SEASON) + VexoEngine20::SaveManager::FILE_EXTENSION);
+}
+
+// FNV-1a, 64 bits, of the file's bytes.
+uint64_t Checksum(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the saved season " + file.string());
+    uint64_t hash = 14695981039346656037ULL;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+        hash ^= static_cast<uint8_t>(*it);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+std::string Hex(uint64_t value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
+    const auto& m = day.Members;
+    std::ostringstream line;
+    line << "S" << day.SeasonIndex + 1 << " D" << (day.Day < 10 ? "0" : "") << day.Day << " w" << day.WeekDay << "  "
+         << Guild::DailyActionName(day.Action);
+    if (!day.Outcome.empty()) line << ": " << day.Outcome;
+    if (day.Action != Guild::DailyAction::Dungeon)
+        line << " | members: sold " << m.Sales << ", bought " << m.Purchases << ", powers " << m.PowerTrainings << ", skills "
+             << m.SkillTrainings << ", crafted " << m.Craftings << ", quests " << m.Quests << " (" << m.QuestsWon
+             << " won), jobs " << m.JobsWorked << ", idle " << m.Idle;
+    line << " | quests " << day.Quests << ", combats " << day.Combats;
+    if (day.Claims) line << ", claims " << day.Claims;
+    line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp " << team.SeasonXp;
+    if (day.SeasonEnded) line << "  == season " << day.SeasonIndex + 1 << " over";
+    return line.str();
+}
+
+void DrawBar(int32_t done, int32_t total) {
+    const int filled = total > 0 ? static_cast<int>(int64_t{done} * BAR_WIDTH / total) : BAR_WIDTH;
+    std::cout << "\r[" << std::string(static_cast<size_t>(filled), '#') << std::string(static_cast<size_t>(BAR_WIDTH - filled), '.')
+              << "] " << done << "/" << total << " days" << std::flush;
+}
+
+void ClearBar() { std::cout << "\r\033[K"; }
+
+std::shared_ptr<Guild::GuildTeam> PlayerGuild() {
+    auto& engine = GuildEngine::Instance();
+    auto season = engine.GetSeason();
+    auto profile = engine.GetPlayerProfile();
+    if (!season || !profile) return nullptr;
+    return std::dynamic_pointer_cast<Guild::GuildTeam>(season->GetTeamById(profile->CoachTeamId));
+}
+
+} // namespace
+
+int RunSeason(const SeasonOptions& options) {
+    if (options.Seasons < 1) throw std::runtime_error("--seasons must be at least 1");
+    if (options.Seed) Platform::RandomSource::Seed(*options.Seed);
+    else Platform::RandomSource::SeedFromOs();
+    std::optional<Platform::FakeClock> clock;
+    std::optional<Platform::ScopedClock> scopedClock;
+    if (options.FakeClock) {
+        clock.emplace();
+        scopedClock.emplace(*clock);
+    }
+
+    auto& engine = GuildEngine::Instance();
+    Guild::BattlePassEngine::ConnectToSeason();
+    auto season = engine.GetSeason();
+    if (!season) {
+        if (fs::exists(SeasonFile())) throw std::runtime_error("the saved season cannot be read: " + SeasonFile().string());
+        engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
+        season = engine.GetSeason();
+        std::cout << "New game created in " << SeasonFile().parent_path().string() << "\n";
+    }
+    if (!PlayerGuild()) throw std::runtime_error("the saved game has no player guild (the profile is missing or foreign)");
+
+    const int32_t firstSeason = season->CurrentSeasonIndex;
+    const int32_t lastSeason = firstSeason + options.Seasons; // play until this index begins
+    const int32_t totalDays =
+        (Guild::GuildSeason::DAYS_IN_SEASON + 1) * options.Seasons - season->CurrentDay;
+    const bool showBar = isatty(STDOUT_FILENO) == 1;
+
+    Guild::SeasonAutoplay autoplay;
+    int32_t days = 0;
+    int64_t quests = 0, combats = 0;
+    const auto started = std::chrono::steady_clock::now();
+    while (engine.GetSeason()->CurrentSeasonIndex < lastSeason) {
+        const int32_t seasonIndex = engine.GetSeason()->CurrentSeasonIndex;
+        const int32_t day = engine.GetSeason()->CurrentDay;
+        AutoplayDay report;
+        try {
+            report = autoplay.PlayDay();
+        } catch (const std::exception& e) {
+            if (showBar) ClearBar();
+            throw std::runtime_error("season " + std::to_string(seasonIndex + 1) + " day " + std::to_string(day) +
+                                     " failed: " + e.what());
+        }
+        ++days;
+        quests += report.Quests;
+        combats += report.Combats;
+        if (clock) clock->Advance(DAY_MS);
+        if (showBar) ClearBar();
+        std::cout << DayLine(report, *PlayerGuild()) << "\n";
+        if (showBar) DrawBar(days, totalDays);
+    }
+    VexoEngine20::SaveWorker::WaitIdle();
+    if (showBar) ClearBar();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    auto final = engine.GetSeason();
+    std::cout << "Played " << days << " days in " << seconds << " s (" << (seconds > 0 ? days / seconds : 0.0)
+              << " days/s): " << quests << " quests, " << combats << " combats\n";
+    std::cout << "Standings of season " << final->CurrentSeasonIndex + 1 << " so far (by season xp):\n";
+    const auto ranked = final->GetListTeamsSortedByPoints();
+    for (size_t i = 0; i < ranked.size(); ++i)
+        std::cout << "  " << i + 1 << ". " << ranked[i]->Name << ": level " << ranked[i]->Level << ", gold " << ranked[i]->Gold
+                  << ", members " << ranked[i]->ListPlayers.size() << "\n";
+    std::cout << "Season checksum (FNV-1a 64 of " << SeasonFile().filename().string() << "): " << Hex(Checksum(SeasonFile()))
+              << "\n";
+    return 0;
+}
+
+} // namespace GuildSim

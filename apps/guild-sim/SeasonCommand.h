@@ -1,0 +1,20 @@
+#pragma once
+// guild-sim season: plays whole seasons headlessly with a fixed player policy, one line per day,
+// and prints a checksum of the saved season (the same seed and clock give the same checksum).
+#include <cstdint>
+#include <optional>
+
+namespace GuildSim {
+
+struct SeasonOptions {
+    int32_t Seasons = 1;            // season ends to play (the first may be the rest of a started one)
+    std::optional<uint64_t> Seed;   // default: from the OS
+    bool FakeClock = false;         // a fake clock advanced by one day per game day
+};
+
+// The guild engine must be awake on the save folder; a folder without a game gets a new one.
+// Returns the exit code; a day that fails (a save that cannot be written, a broken
+// configuration) throws std::runtime_error naming the day, after the previous day's save.
+int RunSeason(const SeasonOptions& options);
+
+} // namespace GuildSim
