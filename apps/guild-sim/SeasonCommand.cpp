@@ -72,7 +72,16 @@ std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
     line << " | quests " << day.Quests << ", combats " << day.Combats;
     if (day.Claims) line << ", claims " << day.Claims;
     line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp " << team.SeasonXp;
-    if (day.SeasonEnded) line << "  == season " << day.SeasonIndex + 1 << " over";
+    if (day.SeasonEnded) {
+        line << "  == season " << day.SeasonIndex + 1 << " over";
+        if (const auto* pass = Guild::BattlePassEngine::Instance().GetBattlePassProgression()) {
+            line << " | battle pass: xp " << pass->Xp << ", claimed free " << pass->LastClaimedFreeRewardLevel + 1
+                 << " premium " << pass->LastClaimedPremiumRewardLevel + 1 << ", seasons " << pass->SeasonsPlayed << "/"
+                 << Guild::BattlePassEngine::SEASONS_BEFORE_RESET;
+            // The pass starts over once the tenth season has been counted.
+            if (pass->SeasonsPlayed == 0) line << " (reset: a new pass begins)";
+        }
+    }
     return line.str();
 }
 
