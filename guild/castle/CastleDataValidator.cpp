@@ -38,6 +38,8 @@ void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const Asset
         if (!c.Require(u != nullptr, at, "must not be null"))
             continue;
         c.Require(unitIds.insert(u->Id).second, at + ".Id", "duplicate id " + std::to_string(u->Id));
+        // A war's contest looks its unit up by position, so an id must be its place in the list.
+        c.Require(u->Id == static_cast<int32_t>(i), at + ".Id", "must equal its position " + std::to_string(i));
         c.Require(!u->Name.empty(), at + ".Name", "must not be empty");
         c.Require(u->ContestDice >= 1, at + ".ContestDice", "must be at least 1");
         c.NonEmpty(u->ListContestMessages, at + ".ListContestMessages");
@@ -110,6 +112,9 @@ void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const Asset
         c.Require(!w->Name.empty(), at + ".Name", "must not be empty");
         c.Require(w->NumberOfContests >= 1, at + ".NumberOfContests", "must be at least 1");
         c.Require(w->GoldReward >= 0, at + ".GoldReward", "must not be negative");
+        // Each unit fights at most one contest of a war.
+        c.Require(static_cast<size_t>(std::max(0, w->NumberOfContests)) <= metadatas.ListGuildWarUnits.size(),
+                  at + ".NumberOfContests", "more contests than units");
         c.Require(w->ListContestUnits.size() <= static_cast<size_t>(std::max(0, w->NumberOfContests)),
                   at + ".ListContestUnits", "more chosen units than contests");
         for (size_t j = 0; j < w->ListContestUnits.size(); ++j)

@@ -313,11 +313,7 @@ void QuestEngine::DistributeXp(GuildTeam& team, int32_t xp, const AvatarList& av
     team.DistributeXpToGroup(xp, avatars);
 }
 
-void QuestEngine::AddXpToGuild(GuildTeam& team, int32_t xp) {
-    GuildEngine& engine = GuildEngine::Instance();
-    auto guildMaster = engine.GetSkillByType(SkillType::GuildMaster);
-    team.AddXp(engine.GameMasterData(), xp, engine.IsFeatureEnabled(FeatureType::Season), guildMaster.get());
-}
+void QuestEngine::AddXpToGuild(GuildTeam& team, int32_t xp) { GuildEngine::Instance().AddXpToGuild(team, xp); }
 
 void QuestEngine::OnQuestStepFinished(Quest& /*quest*/, const QuestStep& step, GuildTeam& team, const AvatarList& avatars,
                                       bool shouldAddGold) {

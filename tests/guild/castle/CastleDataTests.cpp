@@ -127,6 +127,8 @@ TEST(CastleDataTest, ValidatorsNameTheBrokenMember) {
         {[](auto& m) { m.ListGuildWarUnits[0]->ContestDice = 0; }, "ListGuildWarUnits[0].ContestDice"},
         {[](auto& m) { m.ListGuildWarTemplates[0]->ListContestUnits = {77}; },
          "ListGuildWarTemplates[0].ListContestUnits[0]"},
+        {[](auto& m) { m.ListGuildWarUnits[1]->Id = 7; }, "ListGuildWarUnits[1].Id"},
+        {[](auto& m) { m.ListGuildWarTemplates[0]->NumberOfContests = 9; }, "ListGuildWarTemplates[0].NumberOfContests"},
     };
     for (const auto& c : castleCases) {
         auto castle = Platform::DeepClone(*shipped.castle);
