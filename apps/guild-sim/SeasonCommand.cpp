@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TimeUtils.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/SaveWorker.h"
@@ -31,15 +32,14 @@ namespace fs = std::filesystem;
 using Guild::AutoplayDay;
 using Guild::GuildEngine;
 
-namespace {
-
-constexpr int64_t DAY_MS = 86400000;
-constexpr int BAR_WIDTH = 30;
-
 fs::path SeasonFile() {
     return fs::path(VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
            (std::string(GuildEngine::PREFS_SEASON) + VexoEngine20::SaveManager::FILE_EXTENSION);
 }
+
+namespace {
+
+constexpr int BAR_WIDTH = 30;
 
 // FNV-1a, 64 bits, of the file's bytes.
 uint64_t Checksum(const fs::path& file) {
@@ -149,7 +149,7 @@ int RunSeason(const SeasonOptions& options) {
         ++days;
         quests += report.Quests;
         combats += report.Combats;
-        if (clock) clock->Advance(DAY_MS);
+        if (clock) clock->Advance(VexoEngine20::TimeUtils::DAY_MS);
         if (showBar) ClearBar();
         std::cout << DayLine(report, *PlayerGuild()) << "\n";
         if (showBar) DrawBar(days, totalDays);

@@ -2,6 +2,7 @@
 // guild-sim season: plays whole seasons headlessly with a fixed player policy, one line per day,
 // and prints a checksum of the saved season (the same seed and clock give the same checksum).
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace GuildSim {
@@ -11,6 +12,9 @@ struct SeasonOptions {
     std::optional<uint64_t> Seed;   // default: from the OS
     bool FakeClock = false;         // a fake clock advanced by one day per game day
 };
+
+// The saved season's file under the save folder the store points at.
+std::filesystem::path SeasonFile();
 
 // The guild engine must be awake on the save folder; a folder without a game gets a new one.
 // Returns the exit code; a day that fails (a save that cannot be written, a broken

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persons/NpcJob.h"
@@ -63,10 +62,7 @@ struct Failure {
     int code;
 };
 
-fs::path SeasonFile() {
-    return fs::path(VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
-           (std::string(Guild::GuildEngine::PREFS_SEASON) + VexoEngine20::SaveManager::FILE_EXTENSION);
-}
+using GuildSim::SeasonFile;
 
 // Points the store at the save folder, then wakes the engine as the scene would.
 void StartEngine(const CommonOptions& common) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/proceduraltext/TextReplace.h"
 #include "platform/system/Utf8.h"
 
 namespace VexoEngine20 {
@@ -11,18 +12,7 @@ std::string StringExtensions::UcFirst(std::string_view text) { return Platform::
 
 std::string StringExtensions::LcFirst(std::string_view text) { return Platform::Utf8::LowerFirst(text); }
 
-std::string StringExtensions::FromHtml(std::string_view text) {
-    static constexpr std::string_view BR = "<br/>";
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(BR, pos)) != std::string_view::npos; pos = hit + BR.size()) {
-        out.append(text.substr(pos, hit - pos));
-        out.append(LINE_BREAK);
-    }
-    out.append(text.substr(pos));
-    return out;
-}
+std::string StringExtensions::FromHtml(std::string_view text) { return TextReplace::ReplaceAll(text, "<br/>", LINE_BREAK); }
 
 int32_t StringExtensions::ToInt(std::string_view text) {
     if (text.empty()) return 0;

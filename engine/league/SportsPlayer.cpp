@@ -138,7 +138,11 @@ void SportsPlayer::GoesToFreeAgency() {
 
 void SportsPlayer::TrainPlayer() { ++TrainingBonus; }
 
-int SportsPlayer::GetNextTrainingLevelPrice() const { return 50 * (PlayerLevel + std::abs(TrainingBonus)) + 50; }
+// Taken in 64 bits and kept within int: a stored level or bonus far out of range cannot wrap the price.
+int SportsPlayer::GetNextTrainingLevelPrice() const {
+    const int64_t price = 50 * (int64_t{PlayerLevel} + std::llabs(int64_t{TrainingBonus})) + 50;
+    return static_cast<int>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX));
+}
 
 void SportsPlayer::GeneratePotential() {
     int roll = RandomExtension::RollD100();

@@ -24,6 +24,11 @@ int StreakCount(const std::string& streak, char letter) {
     }
 }
 
+// One more than the stored count; a count already at the int limit stays there.
+std::string NextStreakCount(const std::string& streak, char letter) {
+    return std::to_string(std::min<int64_t>(int64_t{StreakCount(streak, letter)} + 1, INT32_MAX));
+}
+
 } // namespace
 
 SportsTeam::SportsTeam() : Id(RandomExtension::GenerateShortId()) {}
@@ -94,11 +99,11 @@ void SportsTeam::UpdateStreak(bool win, bool isPlayoffs, bool isTie) {
     }
 
     if (Streak.find('W') != std::string::npos)
-        Streak = win ? "W" + std::to_string(StreakCount(Streak, 'W') + 1) : "L1";
+        Streak = win ? "W" + NextStreakCount(Streak, 'W') : "L1";
     else if (win)
         Streak = "W1";
     else
-        Streak = Streak.find('L') == std::string::npos ? "L1" : "L" + std::to_string(StreakCount(Streak, 'L') + 1);
+        Streak = Streak.find('L') == std::string::npos ? "L1" : "L" + NextStreakCount(Streak, 'L');
 
     L10 += (win ? "W" : "L") + SHARP;
     if (L10.size() > L10_MAX_LENGTH) L10.erase(0, 2);
@@ -126,7 +131,10 @@ void SportsTeam::AddTrainingPoints(int points) {
     TrainingPoints = static_cast<int32_t>(std::clamp<int64_t>(int64_t{TrainingPoints} + points, 0, INT32_MAX));
 }
 
-void SportsTeam::addElo(double bonus) { Elo += Platform::TruncateToInt(bonus); }
+void SportsTeam::addElo(double bonus) {
+    Elo = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{Elo} + Platform::TruncateToInt(bonus), INT32_MIN, INT32_MAX));
+}
 
 void SportsTeam::HasPlayedAgainstRival(bool hasPlayed, bool hasWon) {
     if (!hasPlayed) {

@@ -6,7 +6,6 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
-#include "engine/core/RandomExtension.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "guild/battlepass/BattlePassEngine.h"
@@ -31,6 +30,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -371,15 +371,15 @@ void SeasonAutoplay::PlayGuildWar(AutoplayDay& report) {
 
     auto* textEngine = VexoEngine20::DataContainer::Instance().ProceduralTextEngine.get();
     for (const int32_t unitId : selected) {
-        if (unitId < 0 || static_cast<size_t>(unitId) >= units.size() || !units[static_cast<size_t>(unitId)]) continue;
-        const auto& unit = *units[static_cast<size_t>(unitId)];
+        auto found = metadatas.GetUnitById(unitId);
+        if (!found) continue;
+        const auto& unit = *found;
         const std::string message = ListExtensions::Sample(unit.ListContestMessages);
         if (textEngine) textEngine->ReplaceAllProceduralText(message);
         std::vector<std::pair<std::shared_ptr<GuildTeam>, int32_t>> values;
         for (const auto& participant : participants) {
             if (!participant->GuildCastle) participant->InitCastle();
-            values.emplace_back(participant, castles.GetGuildWarBonusForUnit(*participant->GuildCastle, unit) +
-                                                 VexoEngine20::RandomExtension::NextInt(1, unit.ContestDice));
+            values.emplace_back(participant, castles.RollContestScore(*participant->GuildCastle, unit));
         }
         std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         for (size_t rank = 0; rank < values.size(); ++rank)
@@ -388,8 +388,7 @@ void SeasonAutoplay::PlayGuildWar(AutoplayDay& report) {
     auto ranked = participants;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [&](const auto& a, const auto& b) { return *points.find(a->Id) > *points.find(b->Id); });
-    const int32_t reward = static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{war->GoldReward} * team->GetPowerLevel(), INT32_MIN, INT32_MAX));
+    const int32_t reward = Platform::SaturateToInt32(int64_t{war->GoldReward} * team->GetPowerLevel());
     ranked.front()->AddGold(reward);
     engine.SaveSeason();
     report.Outcome = Platform::Format("{0} won the guild war ({1} gold)", ranked.front()->Name, reward);

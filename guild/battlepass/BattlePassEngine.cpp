@@ -17,6 +17,7 @@
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -35,11 +36,6 @@ template <size_t N, class E>
 std::string NameOf(const char* const (&names)[N], E value) {
     const auto i = static_cast<long long>(value);
     return i >= 0 && i < static_cast<long long>(N) ? names[i] : std::to_string(i);
-}
-
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 std::shared_ptr<GuildTeam> CoachTeam(GuildEngine& engine, const KnightPlayerProfile& profile) {
@@ -141,7 +137,7 @@ void BattlePassEngine::OnQuestFinished(bool isDungeon) {
 void BattlePassEngine::AddBattlePassXp(int32_t xp) {
     auto* progression = GetBattlePassProgression();
     if (!progression) return;
-    progression->Xp = SaturatingAdd(progression->Xp, xp);
+    progression->Xp = Platform::SaturateToInt32(int64_t{progression->Xp} + xp);
     SaveBattlePassProgression();
 }
 

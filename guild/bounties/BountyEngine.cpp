@@ -137,7 +137,7 @@ int32_t BountyEngine::FinishBounty(std::shared_ptr<Bounty> bounty, const BountyT
     bounty->State = ChallengeState::COMPLETED;
     std::erase(ListBounties, bounty);
     SaveChallenges();
-    return static_cast<int32_t>(std::clamp<int64_t>(xp, INT32_MIN, INT32_MAX));
+    return Platform::SaturateToInt32(xp);
 }
 
 void BountyEngine::OnQuestCompleted(const Quest& quest, const GuildTeam& coachTeam, const std::string& playerHumanId,

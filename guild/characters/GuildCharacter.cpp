@@ -9,16 +9,11 @@
 #include "guild/powers/GuildPower.h"
 #include "guild/quests/QuestsStats.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
 using VexoEngine20::Logger;
-
-namespace {
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
-}
-} // namespace
 
 void GuildCharacter::Visit(Platform::Archive& a) {
     GuildNpc::Visit(a);
@@ -44,7 +39,7 @@ bool GuildCharacter::AddXp(const GameMasterData& data, const CharacterClassMetad
     if (Level >= data.MaxCharacterLevel)
         return false;
     // Saturates: a career total never wraps to a negative value.
-    Xp = SaturatingAdd(Xp, xp);
+    Xp = Platform::SaturateToInt32(int64_t{Xp} + xp);
     auto threshold = data.GetLevelUpXpRequired(Level);
     if (!threshold || Xp < *threshold)
         return false;
@@ -58,7 +53,7 @@ void GuildCharacter::LevelUp(const CharacterClassMetadata& characterClass) {
     PowerPoints += L % 2 == 0 ? 2 : 1;
     Logger::Log(Platform::Format("{0} has level up to {1}", Name, L));
 
-    MaxHealth = SaturatingAdd(MaxHealth, characterClass.HealthDice / 2 + L);
+    MaxHealth = Platform::SaturateToInt32(int64_t{MaxHealth} + characterClass.HealthDice / 2 + L);
     Health = MaxHealth;
 
     const bool fourth = L % 4 == 0;
@@ -104,7 +99,7 @@ void GuildCharacter::LevelUp(const CharacterClassMetadata& characterClass) {
     }
     // The extra health of every fourth level is kept: it raises the maximum too, so health
     // never stands above the maximum.
-    MaxHealth = SaturatingAdd(MaxHealth, healthExtra);
+    MaxHealth = Platform::SaturateToInt32(int64_t{MaxHealth} + healthExtra);
     Health = MaxHealth;
 }
 
@@ -117,7 +112,7 @@ void GuildCharacter::JumpToLevel(const GameMasterData& data, const CharacterClas
     }
     const int32_t target = std::min(level, std::max(Level, data.MaxCharacterLevel));
     if (auto threshold = data.GetLevelUpXpRequired(target - 1))
-        Xp = SaturatingAdd(*threshold, 1);
+        Xp = Platform::SaturateToInt32(int64_t{*threshold} + 1);
     while (Level < target)
         LevelUp(characterClass);
 }
@@ -187,8 +182,7 @@ void GuildCharacter::ApplyQuestStats(const QuestsStats& stats, QuestType questTy
 }
 
 bool GuildCharacter::DoCheck(CheckType type, int32_t difficulty) const {
-    int32_t stat = type == CheckType::Defense ? Defense : type == CheckType::Magic ? Magic : Attack;
-    return int64_t{stat} + VexoEngine20::RandomExtension::RollD20() >= difficulty;
+    return int64_t{GetCheckStat(type)} + VexoEngine20::RandomExtension::RollD20() >= difficulty;
 }
 
 bool GuildCharacter::RepairAgainstConfiguration(const GuildConfiguration& configuration) {

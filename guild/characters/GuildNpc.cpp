@@ -10,16 +10,11 @@
 #include "guild/items/ArmorMetadata.h"
 #include "guild/items/WeaponMetadata.h"
 #include "guild/powers/GuildPower.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
 using VexoEngine20::RandomExtension;
-
-namespace {
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-} // namespace
 
 void GuildNpc::Visit(Platform::Archive& a) {
     Npc::Visit(a);
@@ -57,12 +52,12 @@ int32_t GuildNpc::GetPowerLevel() const {
 
 void GuildNpc::ChangeHealth(int32_t delta) {
     int64_t health = std::min<int64_t>(int64_t{Health} + delta, MaxHealth);
-    Health = Saturate(std::max<int64_t>(0, health));
+    Health = Platform::SaturateToInt32(std::max<int64_t>(0, health));
 }
 
 void GuildNpc::TakeDamages(int32_t damages) {
     int64_t taken = std::max<int64_t>(int64_t{damages} - DamagesReduction, 0);
-    ChangeHealth(Saturate(-taken));
+    ChangeHealth(Platform::SaturateToInt32(-taken));
 }
 
 int32_t GuildNpc::ModifyDamagesWithPowerAffinities(const GuildPower& power, int32_t damages) const {
@@ -88,7 +83,7 @@ int32_t GuildNpc::ModifyDamagesWithPowerAffinities(const std::vector<PowerTag>& 
             break;
         }
     }
-    return Saturate(std::max<int64_t>(0, running));
+    return Platform::SaturateToInt32(std::max<int64_t>(0, running));
 }
 
 int32_t GuildNpc::GetTotalAttack() const {
@@ -99,7 +94,7 @@ int32_t GuildNpc::GetTotalAttack() const {
     for (const auto& b : ListTemporaryBonus)
         if (b)
             total += b->AttackBonus;
-    return Saturate(total);
+    return Platform::SaturateToInt32(total);
 }
 
 int32_t GuildNpc::GetTotalDefense(bool isMagic) const {
@@ -109,7 +104,7 @@ int32_t GuildNpc::GetTotalDefense(bool isMagic) const {
     for (const auto& b : ListTemporaryBonus)
         if (b)
             total += b->ArmorBonus;
-    return Saturate(total);
+    return Platform::SaturateToInt32(total);
 }
 
 int32_t GuildNpc::GetExtraDamagesBonus() const {
@@ -117,7 +112,7 @@ int32_t GuildNpc::GetExtraDamagesBonus() const {
     for (const auto& b : ListTemporaryBonus)
         if (b)
             total += b->DamagesBonus;
-    return Saturate(total);
+    return Platform::SaturateToInt32(total);
 }
 
 int32_t GuildNpc::DoInitiativeRoll() const {
@@ -126,7 +121,7 @@ int32_t GuildNpc::DoInitiativeRoll() const {
         roll -= armor->InitiativeMalus;
     if (auto weapon = GetWeaponMetadata())
         roll += weapon->InitiativeBonus;
-    return Saturate(roll + InitiativeBonus);
+    return Platform::SaturateToInt32(roll + InitiativeBonus);
 }
 
 std::shared_ptr<const WeaponMetadata> GuildNpc::GetWeaponMetadata() const {

@@ -56,6 +56,10 @@ class GuildNpc : public VexoEngine20::Npc {
     virtual int32_t GetPowerLevel() const;
 
     bool IsDead() const { return Health <= 0; }
+    // The base stat a check of this type is rolled with.
+    int32_t GetCheckStat(CheckType type) const {
+        return type == CheckType::Defense ? Defense : type == CheckType::Magic ? Magic : Attack;
+    }
     void ChangeHealth(int32_t delta);
     void TakeDamages(int32_t damages);
     void FullHeal() { Health = MaxHealth; }

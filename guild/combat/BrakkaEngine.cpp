@@ -12,6 +12,7 @@
 #include "guild/monsters/QuestMonsterModifier.h"
 #include "guild/powers/GuildPower.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -20,8 +21,6 @@ using VexoEngine20::RandomExtension;
 namespace {
 
 std::atomic<int64_t> generatedCombats{0};
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 int32_t EffectDuration(const PowerEffect& effect) { return effect.HasDuration ? effect.RoundDuration : 1; }
 
@@ -72,9 +71,7 @@ std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMeta
         }
         auto monster = metadata->GetAsCharacter();
         // Modifiers follow the step's ids, so a missing kind does not shift them onto another.
-        if (modifiers && i < modifiers->size() && (*modifiers)[i])
-            if (auto record = monsters.GetMonsterById(monster->MonsterMetadataId))
-                (*modifiers)[i]->ApplyToMonster(*monster, *record);
+        if (modifiers && i < modifiers->size() && (*modifiers)[i]) (*modifiers)[i]->ApplyToMonster(*monster, *metadata);
         awayTeam.push_back(std::move(monster));
     }
     auto combat = std::make_shared<GuildCombat>(homeTeam, std::move(awayTeam));
@@ -114,7 +111,7 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
                 int64_t roll = RandomExtension::NextInt(effect.MinDamages, effect.MaxDamages);
                 if (effect.MultiplyDamagesByLevel) roll *= level;
                 powerDamage += roll;
-                const int32_t damage = Saturate(powerDamage);
+                const int32_t damage = Platform::SaturateToInt32(powerDamage);
                 ForEachEffectTarget(effect, target, targets, [&](GuildNpc& t) {
                     t.TakeDamages(t.ModifyDamagesWithPowerAffinities(*power, damage));
                 });
@@ -133,7 +130,7 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
                     auto bonus = std::make_shared<GuildCombatTemporaryBonus>(EffectDuration(effect), power->Name);
                     int64_t regen = RandomExtension::NextInt(effect.MinHpRegen, effect.MaxHpRegen);
                     if (effect.MultiplyHpRegenByLevel) regen *= level;
-                    bonus->HpBonus = Saturate(regen);
+                    bonus->HpBonus = Platform::SaturateToInt32(regen);
                     t.AddTemporaryBonus(std::move(bonus));
                 });
                 break;
@@ -141,7 +138,7 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
             }
         }
     }
-    if (automaticDamage) return Saturate(powerDamage);
+    if (automaticDamage) return Platform::SaturateToInt32(powerDamage);
     if (attackCount <= 0) return 0;
 
     const bool isMagic = attacker.Magic > attacker.Attack || (power && power->IsMagic());
@@ -158,7 +155,7 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
         int64_t damage = RollDamageDice(attacker, weapon.get()) + attacker.GetExtraDamagesBonus() + externalDamageBonus;
         if (roll == 20) damage = damage * 6 / 5; // x1.2 toward zero, exact in integers
         damage += powerDamage;
-        int32_t dealt = Saturate(damage);
+        int32_t dealt = Platform::SaturateToInt32(damage);
         if (power) dealt = target.ModifyDamagesWithPowerAffinities(*power, dealt);
         if (weaponHasTags) dealt = target.ModifyDamagesWithPowerAffinities(weapon->ListPowerTags, dealt);
         // A hit never deals less than nothing, so it cannot cancel the other hits of the turn.
@@ -166,7 +163,7 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
         target.TakeDamages(dealt);
         total += dealt;
     }
-    return Saturate(total);
+    return Platform::SaturateToInt32(total);
 }
 
 void BrakkaEngine::InvokeNonOffensiveSpell(GuildCombat& combat, GuildNpc& caster,
@@ -193,7 +190,7 @@ void BrakkaEngine::InvokeNonOffensiveSpell(GuildCombat& combat, GuildNpc& caster
             int64_t amount = RandomExtension::NextInt(effect.MinHeal, effect.MaxHeal);
             if (effect.MultiplyHealByLevel) amount *= level;
             for (GuildNpc* t : eligible) {
-                t->ChangeHealth(Saturate(amount));
+                t->ChangeHealth(Platform::SaturateToInt32(amount));
                 combat.AddMessageToNpc(*t, GuildCombatMessage::MessageType::Power, power.OptionalParticles);
             }
         } else if (effect.IsBuffEffect()) {

@@ -15,6 +15,7 @@
 #include "guild/world/KnightWorldMetadatas.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 #include "platform/system/Resources.h"
 
 namespace Guild {
@@ -128,7 +129,7 @@ bool GuildConfiguration::AddXpToCharacter(GuildCharacter& character, int32_t xp)
         }
     }
     if (character.Level == 1)
-        xp = static_cast<int32_t>(std::clamp<int64_t>(int64_t{xp} * 2, INT32_MIN, INT32_MAX));
+        xp = Platform::SaturateToInt32(int64_t{xp} * 2);
     auto characterClass = GetCharacterClass(character);
     if (!characterClass) {
         VexoEngine20::Logger::LogWarning(

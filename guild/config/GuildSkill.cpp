@@ -33,7 +33,7 @@ int32_t GuildSkill::ClampLevel(int32_t level) const {
 
 int32_t GuildSkill::GetTotalBonus(int32_t level) const {
     int64_t total = int64_t{ClampLevel(level)} * BonusPerLevel;
-    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    return Platform::SaturateToInt32(total);
 }
 
 int32_t GuildSkill::ApplyBonus(int32_t level, int32_t amount) const {

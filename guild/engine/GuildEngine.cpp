@@ -28,6 +28,7 @@
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/world/KnightWorldMetadatas.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Utf8.h"
 
@@ -44,8 +45,6 @@ std::shared_ptr<const GuildConfiguration> RequireConfiguration() {
     if (!configuration) throw std::logic_error("GuildEngine: no guild configuration is installed");
     return configuration;
 }
-
-int32_t SaturateToInt(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 } // namespace
 
@@ -324,7 +323,7 @@ std::shared_ptr<GuildHuman> GuildEngine::CreateNewHuman(VexoEngine20::BaseProced
     auto found = std::find(sprites.begin(), sprites.end(), portrait);
     character->PortraitSpriteIndex = found == sprites.end() ? -1 : static_cast<int32_t>(found - sprites.begin());
 
-    character->AddGold(SaturateToInt(int64_t{level} * RandomExtension::RollGaussianD100() + 1));
+    character->AddGold(Platform::SaturateToInt32(int64_t{level} * RandomExtension::RollGaussianD100() + 1));
     GiveStartingPowerAndItems(*character, *characterClass);
     AiBuyItem(*human, false, false);
     NpcStartAJob(*human);
@@ -444,7 +443,6 @@ bool GuildEngine::AddXpToCharacter(GuildTeam& team, GuildHuman& human, int32_t x
 }
 
 bool GuildEngine::IsFeatureEnabled(FeatureType type) const {
-    if (type == FeatureType::Interview || type == FeatureType::Generic) return true;
     const auto& events = GameMasterData().InGameEventMetadatas;
     // Without a release calendar every feature is available.
     if (!events) return true;
@@ -488,7 +486,7 @@ void GuildEngine::AiSellInventory(GuildCharacter& npc, bool isCoachTeam) {
         total += inventory ? inventory->GetSellPrice(*meta) : 0;
     }
     npc.ListOwnedItems = std::move(kept);
-    npc.AddGold(SaturateToInt(total));
+    npc.AddGold(Platform::SaturateToInt32(total));
 }
 
 void GuildEngine::AiBuyItem(GuildHuman& human, bool canPostOnPersona, bool /*isCoachTeam*/) {

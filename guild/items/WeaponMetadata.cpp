@@ -2,6 +2,7 @@
 
 #include "engine/core/IStringProvider.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -26,7 +27,7 @@ std::string WeaponMetadata::GetEffectsLabel(const VexoEngine20::IStringProvider&
 }
 
 int32_t WeaponMetadata::GetPowerLevel() const {
-    return DamageBonus + DamageRollCount * (DamageDie / 2) + AttackBonus;
+    return Platform::SaturateToInt32(int64_t{DamageBonus} + int64_t{DamageRollCount} * (DamageDie / 2) + AttackBonus);
 }
 
 } // namespace Guild

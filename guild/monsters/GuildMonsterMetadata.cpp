@@ -2,6 +2,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "guild/characters/GuildNpc.h"
+#include "platform/serialization/RecordOps.h"
 
 namespace Guild {
 
@@ -48,24 +49,10 @@ std::shared_ptr<GuildNpc> GuildMonsterMetadata::GetAsCharacter() const {
 }
 
 std::shared_ptr<GuildMonsterMetadata> GuildMonsterMetadata::CreateCopy() const {
-    auto copy = std::make_shared<GuildMonsterMetadata>();
+    auto copy = Platform::DeepClone(*this);
+    copy->Id = VexoEngine20::RandomExtension::GenerateShortId();
     copy->Name = Name + " Copy";
-    copy->IsBoss = IsBoss;
-    copy->PowerLevel = PowerLevel;
-    copy->AttacksPerRound = AttacksPerRound;
-    copy->Attack = Attack;
-    copy->DamageRollCount = DamageRollCount;
-    copy->DamageRoll = DamageRoll;
-    copy->DamageRollBonus = DamageRollBonus;
-    copy->Armor = Armor;
-    copy->OverrideMagicArmor = OverrideMagicArmor;
-    copy->MaxHealth = MaxHealth;
-    copy->InitiativeBonus = InitiativeBonus;
-    copy->DamagesReduction = DamagesReduction;
-    copy->ListPowerTags = ListPowerTags;
-    for (const auto& affinity : ListPowerAffinities)
-        copy->ListPowerAffinities.push_back(affinity ? std::make_shared<GuildPowerAffinity>(*affinity) : nullptr);
-    copy->ListMinions = ListMinions;
+    copy->Sprite.clear();
     return copy;
 }
 

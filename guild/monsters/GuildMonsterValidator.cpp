@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "guild/config/AssetChecker.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
 #include "guild/world/GuildWorld.h"
@@ -13,7 +14,7 @@ using VexoEngine20::ValidationReport;
 
 namespace {
 
-std::string At(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
+std::string At(std::string_view list, size_t i) { return AssetChecker::At(list, i); }
 
 template <class E>
 bool Named(E value, int32_t count) {

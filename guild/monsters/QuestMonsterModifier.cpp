@@ -10,10 +10,8 @@ namespace Guild {
 
 namespace {
 
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 int32_t AddScaled(int32_t base, float perLevel, int32_t levels) {
-    return Saturate(int64_t{base} + Platform::TruncateToInt(perLevel * static_cast<float>(levels)));
+    return Platform::SaturateToInt32(int64_t{base} + Platform::TruncateToInt(perLevel * static_cast<float>(levels)));
 }
 
 } // namespace
@@ -21,7 +19,7 @@ int32_t AddScaled(int32_t base, float perLevel, int32_t levels) {
 void QuestMonsterModifier::ApplyToMonster(GuildNpc& monster, const GuildMonsterMetadata& metadata) const {
     if (Type != ModifierType::ExtraLevel) return;
     const int64_t healthPerLevel = metadata.PowerLevel == 0 ? 0 : int64_t{monster.MaxHealth} / metadata.PowerLevel;
-    monster.MaxHealth = Saturate(int64_t{monster.MaxHealth} + healthPerLevel * ExtraLevel);
+    monster.MaxHealth = Platform::SaturateToInt32(int64_t{monster.MaxHealth} + healthPerLevel * ExtraLevel);
     monster.FullHeal();
     monster.Attack = AddScaled(monster.Attack, AttackPerLevel, ExtraLevel);
     monster.DamageRollBonus = AddScaled(monster.DamageRollBonus, DamagesBonusPerLevel, ExtraLevel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Logger.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -23,7 +24,7 @@ void KnightPlayerProfile::OnDailyChallengesGenerated(double now) {
 }
 
 void KnightPlayerProfile::AddBountyPoints(int32_t points) {
-    BountyPoints = static_cast<int32_t>(std::clamp<int64_t>(int64_t{BountyPoints} + points, 0, INT32_MAX));
+    BountyPoints = std::max(0, Platform::SaturateToInt32(int64_t{BountyPoints} + points));
 }
 
 void KnightPlayerProfile::StartTutorial() {

@@ -36,13 +36,11 @@ using VexoEngine20::VerbatimValues;
 
 namespace {
 
-int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
 int32_t SumOf(const std::vector<std::shared_ptr<GuildReward>>& rewards, RewardType type) {
     int64_t sum = 0;
     for (const auto& r : rewards)
         if (r && r->Type == type) sum += type == RewardType::Gold ? r->GoldReward : r->XpReward;
-    return Saturate(sum);
+    return Platform::SaturateToInt32(sum);
 }
 
 std::shared_ptr<GuildReward> MakeReward(RewardType type, int32_t amount) {
@@ -145,7 +143,7 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
     }
     if (season.IsNewWeekDay())
         for (const auto& reward : quest->ListRewards)
-            if (reward && reward->Type == RewardType::Xp) reward->XpReward = Saturate(int64_t{reward->XpReward} * 2);
+            if (reward && reward->Type == RewardType::Xp) reward->XpReward = Platform::SaturateToInt32(int64_t{reward->XpReward} * 2);
     return quest;
 }
 
@@ -193,9 +191,9 @@ void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate,
 
     const int64_t multiplier = std::max(powerLevel / 2, 1);
     const int32_t gold = RandomExtension::NextInt(questTemplate.MinGoldPerLevel, questTemplate.MaxGoldPerLevel);
-    quest.ListRewards.push_back(MakeReward(RewardType::Gold, Saturate(gold * multiplier)));
+    quest.ListRewards.push_back(MakeReward(RewardType::Gold, Platform::SaturateToInt32(gold * multiplier)));
     const int32_t xp = RandomExtension::NextInt(questTemplate.MinXpPerLevel, questTemplate.MaxXpPerLevel);
-    quest.ListRewards.push_back(MakeReward(RewardType::Xp, Saturate(xp * multiplier)));
+    quest.ListRewards.push_back(MakeReward(RewardType::Xp, Platform::SaturateToInt32(xp * multiplier)));
 
     const GameMasterData& data = Data();
     for (const auto& table : questTemplate.ListDropTables) {
@@ -256,7 +254,7 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
     introduction = values.Replace(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN,
                                   VexoEngine20::BaseProceduralTextEngine::GetArticleForEpithet(name) + name);
     step->DialogText = values.Resolve(Expand(introduction, values));
-    step->ListRewards.push_back(MakeReward(RewardType::Xp, Saturate(xp)));
+    step->ListRewards.push_back(MakeReward(RewardType::Xp, Platform::SaturateToInt32(xp)));
     quest.ListSteps.push_back(step);
     return step;
 }

@@ -24,6 +24,7 @@
 #include "guild/quests/QuestEngine.h"
 #include "guild/season/GuildTeam.h"
 #include "guild/world/GuildRegion.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
@@ -56,16 +57,19 @@ std::shared_ptr<const QuestStep> QuestRunner::CurrentStep() const {
     return quest->ListSteps[static_cast<size_t>(questStep)];
 }
 
-std::string QuestRunner::CampaignId() const {
+const QuestDungeons* QuestRunner::Campaign() const {
     const GameMasterData& data = GuildEngine::Instance().GameMasterData();
-    const auto& campaign = quest->Type == QuestType::Dungeon ? data.QuestDungeons : data.MainCampaign;
+    return (quest->Type == QuestType::Dungeon ? data.QuestDungeons : data.MainCampaign).get();
+}
+
+std::string QuestRunner::CampaignId() const {
+    const QuestDungeons* campaign = Campaign();
     return campaign ? campaign->Id : std::string();
 }
 
 std::shared_ptr<const QuestDungeon> QuestRunner::CampaignEntry() const {
     if (quest->Type != QuestType::Dungeon && quest->Type != QuestType::Campaign) return nullptr;
-    const GameMasterData& data = GuildEngine::Instance().GameMasterData();
-    const auto& campaign = quest->Type == QuestType::Dungeon ? data.QuestDungeons : data.MainCampaign;
+    const QuestDungeons* campaign = Campaign();
     return campaign ? campaign->FindByQuestId(quest->Id) : nullptr;
 }
 
@@ -180,12 +184,16 @@ void QuestRunner::DisplayTrap(const QuestStep& step) {
     text = DisplayText(raw, values);
 
     trapLabels.clear();
+    bool answerable = false;
     if (step.Trap)
-        for (const auto& choice : step.Trap->ListChoices)
+        for (const auto& choice : step.Trap->ListChoices) {
+            answerable = answerable || choice;
             trapLabels.push_back(choice ? BaseProceduralTextEngine::ReplaceGenderTexts(choice->Label, *trapTarget)
                                         : std::string());
-    // A trap without choices cannot be answered: it reads as text.
-    state = trapLabels.empty() ? QuestRunState::Step : QuestRunState::TrapChoice;
+        }
+    // A trap without a choice to take cannot be answered: it reads as text.
+    if (!answerable) trapLabels.clear();
+    state = answerable ? QuestRunState::TrapChoice : QuestRunState::Step;
 }
 
 bool QuestRunner::ChooseTrap(size_t choiceIndex) {
@@ -198,7 +206,7 @@ bool QuestRunner::ChooseTrap(size_t choiceIndex) {
     auto armor = trapTarget->GetArmorMetadata();
     const int64_t difficulty = int64_t{choice->DifficultyCheck} + (armor ? armor->InitiativeMalus : 0);
     const bool success = trapTarget->DoCheck(
-        choice->CheckType, static_cast<int32_t>(std::clamp<int64_t>(difficulty, INT32_MIN, INT32_MAX)));
+        choice->CheckType, Platform::SaturateToInt32(difficulty));
     for (const auto& reward : success ? choice->ListSuccessRewards : choice->ListFailureRewards)
         if (reward) trapTarget->ReceiveReward(*reward);
 
@@ -226,10 +234,7 @@ size_t QuestRunner::SuggestTrapChoice() const {
     for (size_t i = 0; i < step->Trap->ListChoices.size(); ++i) {
         const auto& choice = step->Trap->ListChoices[i];
         if (!choice) continue;
-        const int32_t stat = choice->CheckType == GuildNpc::CheckType::Defense ? trapTarget->Defense
-                             : choice->CheckType == GuildNpc::CheckType::Magic ? trapTarget->Magic
-                                                                               : trapTarget->Attack;
-        const int64_t margin = int64_t{stat} - choice->DifficultyCheck;
+        const int64_t margin = int64_t{trapTarget->GetCheckStat(choice->CheckType)} - choice->DifficultyCheck;
         if (margin > bestMargin) {
             bestMargin = margin;
             best = i;

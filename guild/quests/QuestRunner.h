@@ -22,6 +22,7 @@ class GuildRegion;
 class GuildTeam;
 class Quest;
 class QuestDungeon;
+class QuestDungeons;
 class QuestStep;
 
 // What a quest run tells the engines it does not own, at the moments the quest screen does.
@@ -131,6 +132,7 @@ private:
     void EndAsLoss();
     bool AllParticipantsDead() const;
     std::string DisplayText(std::string_view raw, VexoEngine20::VerbatimValues& values) const;
+    const QuestDungeons* Campaign() const; // the dungeons for a dungeon, else the main campaign
     std::string CampaignId() const;
 
     std::shared_ptr<GuildTeam> team;

@@ -2,13 +2,14 @@
 
 #include "guild/items/WeaponMetadata.h"
 #include "guild/powers/GuildPower.h"
+#include "platform/system/Numeric.h"
 
 namespace Guild {
 
 void QuestsStats::OnHit(bool isKill, int32_t damage, const GuildPower* power, const WeaponMetadata* weapon,
                         const std::string& monsterId) {
     Hits += 1;
-    Damages += damage;
+    Damages = Platform::SaturateToInt32(int64_t{Damages} + damage); // huge hits must not wrap the total
     if (isKill)
         Kills += 1;
     if (power) {

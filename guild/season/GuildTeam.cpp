@@ -21,7 +21,7 @@ namespace Guild {
 namespace {
 
 int32_t SaturatingSum(int32_t value, int64_t bonus) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + bonus, INT32_MIN, INT32_MAX));
+    return Platform::SaturateToInt32(int64_t{value} + bonus);
 }
 
 const char* RewardTypeName(RewardType type) {

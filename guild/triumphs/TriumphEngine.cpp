@@ -102,10 +102,12 @@ int32_t TriumphEngine::ClaimAllClaimableTriumphs(const GuildHuman& human) {
         if (!category || !IsCategoryListed(*category)) continue;
         for (const auto& triumph : category->ListTriumphes) {
             if (!triumph || !CanClaimTriumph(human, *triumph)) continue;
-            ClaimTriumph(*human.Character, *triumph);
+            GetCharacterTriumphs(*human.Character).ClaimTriumph(*triumph);
             ++claimed;
         }
     }
+    // One write for the whole batch.
+    if (claimed > 0) SaveCharacterProfiles();
     return claimed;
 }
 

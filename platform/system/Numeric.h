@@ -19,4 +19,12 @@ constexpr Int TruncateToInt(Real value) {
     return static_cast<Int>(value);
 }
 
+// A wide integer result kept within int32 limits, so a long game's totals stop at the top
+// instead of wrapping.
+constexpr int32_t SaturateToInt32(int64_t value) {
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value);
+}
+
 } // namespace Platform

@@ -317,6 +317,11 @@ TEST_F(CharacterTest, QuestStatisticsAccumulate) {
     EXPECT_EQ(run.GetHitsWithItemTag(ItemTags::Sword), 3);
     EXPECT_EQ(run.GetKillsWithItemTag(ItemTags::Sword), 1);
     EXPECT_EQ(run.GetKillsWithItemTag(ItemTags::Axe), 0);
+    EXPECT_EQ(run.Damages, 22);
+    QuestsStats huge;
+    huge.OnHit(false, 22, nullptr, nullptr, "ORC");
+    huge.OnHit(false, INT32_MAX, nullptr, nullptr, "ORC");
+    EXPECT_EQ(huge.Damages, INT32_MAX) << "the total stops at the top";
 
     auto a = MakeAvatar(warrior);
     a->ApplyQuestStats(run, QuestType::Dungeon, "RGN", true);

@@ -30,6 +30,8 @@ TEST(ItemTest, PowerLevelAndLabels) {
     w->InitiativeBonus = -2;
     EXPECT_EQ(w->GetPowerLevel(), 1 + 4 + 2);
     EXPECT_EQ(w->GetEffectsLabel(strings), "3-11 damage, attack 2\ninitiative -2");
+    w->AttackBonus = INT32_MAX; // a broken catalogue must not wrap the comparison value
+    EXPECT_EQ(w->GetPowerLevel(), INT32_MAX);
 
     auto a = MakeArmor("A", ItemTags::HeavyArmor, 3, 1);
     EXPECT_EQ(a->GetPowerLevel(), 3);

@@ -41,6 +41,8 @@ WillEngine::TraitMap& WillEngine::GetMapPlayerIdAndTraits() {
                 loaded.clear();
             }
         }
+        // Traits without a record (a damaged save) are dropped, so callers never meet a null.
+        for (auto& entry : loaded) std::erase(entry.second, nullptr);
         mapPlayerIdAndTraits = std::move(loaded);
     }
     return *mapPlayerIdAndTraits;

@@ -27,10 +27,11 @@ void SagaProgression::OnGamePlayed(bool isWin, bool isBestofSeven, bool isLastLe
         ++CurrentSeriesLoses;
     const int32_t needed = isBestofSeven ? 4 : 3;
     if (CurrentSeriesWins >= needed) {
-        const int32_t stars = std::min(CurrentSeriesWins - CurrentSeriesLoses, 3);
+        const auto stars = static_cast<int32_t>(std::min<int64_t>(int64_t{CurrentSeriesWins} - CurrentSeriesLoses, 3));
         std::vector<int32_t>& levels = MapSagaIdAndStars[CurrentSagaMapId];
-        // A level id below 0 has no slot; the map still advances as it would.
-        if (CurrentSagaMapLevelId >= 0) {
+        // A level id below 0 or past any real map (a damaged save) has no slot; the map still
+        // advances as it would.
+        if (CurrentSagaMapLevelId >= 0 && CurrentSagaMapLevelId < MAX_LEVEL_SLOTS) {
             const auto level = static_cast<size_t>(CurrentSagaMapLevelId);
             if (levels.size() <= level) levels.resize(level + 1, 0);
             levels[level] = std::max(levels[level], stars);

@@ -11,6 +11,9 @@ namespace VexoEngine20 {
 class SagaProgression : public Platform::Record {
     VEXO_RECORD(SagaProgression)
 public:
+    // Level ids grow one won series at a time; a star list never needs more slots than this.
+    static constexpr int32_t MAX_LEVEL_SLOTS = 10000;
+
     int32_t CurrentSagaMapId = -1; // -1: no map running
     int32_t CurrentSagaMapLevelId = -1;
     int32_t CurrentSeriesWins = 0;

@@ -18,11 +18,7 @@ void ChroniclerEngine::AddChronicle(ChronicleType type) {
 }
 
 void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId) {
-    auto c = std::make_shared<Chronicle>();
-    c->Type = type;
-    c->PlayerId = playerId;
-    c->TeamId = teamId;
-    AddChronicle(std::move(c));
+    AddChronicle(type, playerId, teamId, std::string());
 }
 
 void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
@@ -46,19 +42,12 @@ void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& winne
 }
 
 void ChroniclerEngine::AddChronicleForMornel(ChronicleType type, const std::string& playerId) {
-    auto c = std::make_shared<Chronicle>();
-    c->Type = type;
-    c->PlayerId = playerId;
-    AddChronicle(std::move(c));
+    AddChronicle(type, playerId, std::string(), std::string());
 }
 
 void ChroniclerEngine::AddChronicleForTeams(ChronicleType type, const std::string& firstTeamId,
                                             const std::string& secondTeamId) {
-    auto c = std::make_shared<Chronicle>();
-    c->Type = type;
-    c->TeamId = firstTeamId;
-    c->Team2Id = secondTeamId;
-    AddChronicle(std::move(c));
+    AddChronicle(type, std::string(), firstTeamId, secondTeamId);
 }
 
 void ChroniclerEngine::AddChronicle(std::shared_ptr<Chronicle> chronicle) {

@@ -107,6 +107,9 @@ TEST_F(PlayerTest, LevelsTrainingAndPopularity) {
 
     p.TrainingBonus = -2;
     EXPECT_EQ(p.GetNextTrainingLevelPrice(), 50 * (3 + 2) + 50);
+    p.TrainingBonus = INT32_MIN; // a damaged save: the price stops at the top instead of wrapping
+    EXPECT_EQ(p.GetNextTrainingLevelPrice(), INT32_MAX);
+    p.TrainingBonus = -2;
     p.TrainPlayer();
     EXPECT_EQ(p.TrainingBonus, -1);
 

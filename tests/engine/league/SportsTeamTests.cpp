@@ -54,10 +54,22 @@ TEST_F(TeamTest, OverallRecordCountsTiesAndPlayoffs) {
 }
 
 TEST_F(TeamTest, DamagedStreakRestartsItsCount) {
-    TestTeam team;
-    team.Streak = "Wxx";
-    team.UpdateStreak(true, false, false);
-    EXPECT_EQ(team.Streak, "W1");
+    struct Case {
+        const char* stored;
+        bool win;
+        const char* streak;
+    } cases[] = {
+        {"Wxx", true, "W1"},
+        {"W2147483647", true, "W2147483647"}, // at the int limit: stays, never wraps
+        {"W2147483648", true, "W1"},          // past it: damaged, restarts
+        {"L2147483647", false, "L2147483647"},
+    };
+    for (const auto& c : cases) {
+        TestTeam team;
+        team.Streak = c.stored;
+        team.UpdateStreak(c.win, false, false);
+        EXPECT_EQ(team.Streak, c.streak) << c.stored;
+    }
 }
 
 TEST_F(TeamTest, MoneyPopularityPointsAndElo) {
@@ -84,6 +96,11 @@ TEST_F(TeamTest, MoneyPopularityPointsAndElo) {
     team.addElo(12.9);
     team.addElo(-0.9);
     EXPECT_EQ(team.Elo, 1212);
+    team.addElo(1e300); // a runaway bonus stops at the limit instead of wrapping
+    EXPECT_EQ(team.Elo, INT32_MAX);
+    team.addElo(-1e300);
+    team.addElo(-1e300);
+    EXPECT_EQ(team.Elo, INT32_MIN);
 }
 
 TEST_F(TeamTest, NamesAndTrigram) {

@@ -97,6 +97,16 @@ TEST(MonsterTest, CopyHasItsOwnIdListsAndNoPicture) {
     ASSERT_EQ(copy->ListPowerAffinities.size(), 1u);
     EXPECT_NE(copy->ListPowerAffinities[0], kind->ListPowerAffinities[0]);
     EXPECT_EQ(copy->ListPowerAffinities[0]->AffinityValue, 2);
+    // Every other member is copied as it is.
+    kind->Attack = 7;
+    kind->DamagesReduction = 2;
+    kind->IsBoss = true;
+    copy = kind->CreateCopy();
+    copy->Id = kind->Id;
+    copy->Name = kind->Name;
+    copy->Sprite = kind->Sprite;
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*copy, *kind, &where)) << where;
 }
 
 TEST(MonsterTest, ModifierAddsLevels) {

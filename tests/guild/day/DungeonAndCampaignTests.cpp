@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DayTestSupport.h"
+#include "engine/core/TimeUtils.h"
 #include "guild/autoplay/SeasonAutoplay.h"
 #include "guild/quests/Quest.h"
 #include "guild/quests/QuestDungeons.h"
@@ -112,7 +113,7 @@ TEST_F(DungeonTest, ASeasonPlaysToItsEndAndASeedGivesOneResult) {
             const auto day = autoplay.PlayDay();
             actions.push_back(day.Action);
             *quests += day.Quests;
-            clock.Advance(86400000);
+            clock.Advance(VexoEngine20::TimeUtils::DAY_MS);
             ++days;
         }
         VexoEngine20::SaveWorker::WaitIdle();

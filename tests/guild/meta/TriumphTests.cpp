@@ -115,6 +115,8 @@ TEST_F(TriumphTest, ClaimEverythingSkipsLockedCategoriesAndClaimedTriumphs) {
     season->CurrentDay = 3;
     EXPECT_EQ(triumphs.ClaimAllClaimableTriumphs(*human), 1);
     EXPECT_EQ(triumphs.GetCharacterTriumphs(avatar()).ListClaimedTriumphes, (std::vector<std::string>{"TFIRST1", "TLOCKED"}));
+    triumphs.ResetForTests(); // the claims are what the next start reads
+    EXPECT_EQ(triumphs.GetCharacterTriumphs(avatar()).ListClaimedTriumphes, (std::vector<std::string>{"TFIRST1", "TLOCKED"}));
 }
 
 TEST_F(TriumphTest, DescriptionsComeFromTheConditionTexts) {

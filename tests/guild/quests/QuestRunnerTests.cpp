@@ -197,6 +197,22 @@ TEST_F(RunnerTest, ALoneParticipantKilledByATrapLosesTheQuest) {
     EXPECT_EQ(std::count(recorder.Events.begin(), recorder.Events.end(), "save season"), 2);
 }
 
+TEST_F(RunnerTest, ATrapWithoutAChoiceToTakeReadsAsTextAndTheQuestPlaysOn) {
+    // A damaged save may hold a trap with no choices or only empty ones: play must not stall.
+    const std::vector<std::vector<std::shared_ptr<QuestTrapChoice>>> cases = {{}, {nullptr}, {nullptr, nullptr}};
+    for (const auto& choices : cases) {
+        SCOPED_TRACE(choices.size());
+        auto trap = Trap(1, {});
+        trap->Trap->ListChoices = choices;
+        auto runner = Runner(MakeGuild({Fighter("ANNA")}), QuestOf({trap, Step(QuestStepType::Dialogue, "after")}));
+        runner.Start();
+        ASSERT_EQ(runner.State(), QuestRunState::Step); // else the headless play below would never end
+        EXPECT_TRUE(runner.TrapLabels().empty());
+        EXPECT_FALSE(runner.ChooseTrap(0));
+        EXPECT_TRUE(runner.PlayToEnd());
+    }
+}
+
 TEST_F(RunnerTest, WonDungeonRecordsProgressAndScoreThenTellsTheOthersInOrder) {
     auto a = Fighter("ANNA");
     auto team = MakeGuild({a});

@@ -234,6 +234,15 @@ TEST(SagaProgressionRules, StarsKeepTheBestSeries) {
     s.CurrentSagaMapLevelId = 2;
     play("WWW", false, false);
     EXPECT_EQ(s.MapSagaIdAndStars.at(4), (std::vector<int32_t>{0, 0, 3}));
+
+    // A damaged save: a level id far past any map gets no slot (no huge list) and the counters'
+    // difference cannot wrap; the map still advances.
+    s.StartMap(5);
+    s.CurrentSagaMapLevelId = INT32_MAX - 1;
+    s.CurrentSeriesLoses = INT32_MIN;
+    play("WWW", false, false);
+    EXPECT_TRUE(s.MapSagaIdAndStars.at(5).empty());
+    EXPECT_EQ(s.CurrentSagaMapLevelId, INT32_MAX);
 }
 
 TEST(BattlePassProgressionRules, WeekChangeResetsClaimsOnly) {

@@ -145,4 +145,15 @@ TEST_F(WillTest, TraitsRoundTripThroughTheSaveStore) {
     EXPECT_FALSE(traits[1]->IsHidden);
 }
 
+TEST_F(WillTest, ADamagedSaveLosesOnlyItsEmptyTraits) {
+    WillEngine::TraitMap stored;
+    stored.set(player.Id, {nullptr, std::make_shared<WillTrait>("T1", "Night owl"), nullptr});
+    saver->Save(WillEngine::PREFS_WILL, stored, true);
+    engine.ResetForTests();
+    auto traits = engine.GetTraitsForPlayer(player);
+    ASSERT_EQ(traits.size(), 1u);
+    EXPECT_EQ(traits[0]->MetadataId, "T1");
+    EXPECT_FALSE(engine.HasPlayerTrait(player, "T2"));
+}
+
 } // namespace
