@@ -377,12 +377,12 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
         }
         if (digits == 0) Fail("missing argument index at " + std::to_string(start), pattern);
         while (i < pattern.size() && pattern[i] == ' ') ++i;
-        std::string_view spec;
+        std::string_view itemFormat;
         if (i < pattern.size() && pattern[i] == ':') {
             size_t close = pattern.find('}', i + 1);
             if (close == std::string_view::npos) Fail("unclosed item at " + std::to_string(start), pattern);
-            spec = pattern.substr(i + 1, close - i - 1);
-            if (spec.find('{') != std::string_view::npos) Fail("'{' inside item at " + std::to_string(start), pattern);
+            itemFormat = pattern.substr(i + 1, close - i - 1);
+            if (itemFormat.find('{') != std::string_view::npos) Fail("'{' inside item at " + std::to_string(start), pattern);
             i = close;
         }
         if (i >= pattern.size() || pattern[i] != '}')
@@ -392,7 +392,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
                      " argument(s)",
                  pattern);
         try {
-            out += FormatValue(args[index], spec);
+            out += FormatValue(args[index], itemFormat);
         } catch (const FormatError& e) {
             throw FormatError(std::string(e.what()) + " (item at " + std::to_string(start) + " of \"" +
                               std::string(pattern) + "\")");
