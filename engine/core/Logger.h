@@ -26,6 +26,19 @@ public:
     static bool CanLog();
     // Test seam: force the development flag either way.
     static void SetCanLogForTests(bool canLog);
+
+    // Test seam for a scope: a test that counts or reads development lines turns them on with
+    // this, so it passes whatever the build's default; the flag is restored at the scope's end.
+    class ScopedCanLogForTests {
+    public:
+        explicit ScopedCanLogForTests(bool canLog = true) : previous(CanLog()) { SetCanLogForTests(canLog); }
+        ~ScopedCanLogForTests() { SetCanLogForTests(previous); }
+        ScopedCanLogForTests(const ScopedCanLogForTests&) = delete;
+        ScopedCanLogForTests& operator=(const ScopedCanLogForTests&) = delete;
+
+    private:
+        bool previous;
+    };
 };
 
 } // namespace VexoEngine20
