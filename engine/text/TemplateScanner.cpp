@@ -1,5 +1,7 @@
 #include "engine/text/TemplateScanner.h"
 
+#include "engine/core/proceduraltext/VerbatimValues.h"
+
 namespace VexoEngine20 {
 namespace {
 bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -19,6 +21,29 @@ bool IsAlternativeChar(char c) {
 }
 bool IsSynonymRunChar(char c) { return IsAsciiAlnum(c) || c == ':' || c == '['; }
 
+// The end of the run of allowed characters from `from`; a protected value's placeholder counts
+// as one allowed word, so a name stands in a tag as its plain letters would.
+template <class Allowed>
+size_t RunEnd(std::string_view text, size_t from, Allowed allowed) {
+    while (from < text.size()) {
+        if (allowed(text[from])) ++from;
+        else if (size_t p = VerbatimValues::PlaceholderLengthAt(text, from)) from += p;
+        else break;
+    }
+    return from;
+}
+
+// The same walking back from `end`.
+template <class Allowed>
+size_t RunStart(std::string_view text, size_t end, Allowed allowed) {
+    while (end > 0) {
+        if (allowed(text[end - 1])) --end;
+        else if (size_t p = VerbatimValues::PlaceholderLengthBefore(text, end)) end -= p;
+        else break;
+    }
+    return end;
+}
+
 // open, then a run of allowed characters, then close.
 template <class Allowed>
 std::vector<std::string> OpenRunClose(std::string_view text, std::string_view open, char close, Allowed allowed) {
@@ -34,8 +59,7 @@ std::vector<std::string> OpenRunClose(std::string_view text, std::string_view op
             i = s + 1;
             continue;
         }
-        size_t f = s + open.size();
-        while (f < n && allowed(text[f])) ++f;
+        size_t f = RunEnd(text, s + open.size(), allowed);
         if (f < n && text[f] == close) {
             out.emplace_back(text.substr(s, f + 1 - s));
             i = f + 1;
@@ -58,8 +82,7 @@ std::vector<std::string> TemplateScanner::ProducerTags(std::string_view text) {
     while (colon != std::string_view::npos) {
         size_t s = colon;
         while (s > 0 && IsProducerRunChar(text[s - 1])) --s;
-        size_t f = colon + 1;
-        while (f < n && IsAsciiAlnum(text[f])) ++f;
+        size_t f = RunEnd(text, colon + 1, IsAsciiAlnum);
         if (s < colon && f < n && text[f] == ']') {
             out.emplace_back(text.substr(s, f + 1 - s));
             colon = text.find(':', f + 1);
@@ -84,8 +107,7 @@ std::vector<std::string> TemplateScanner::SynonymTags(std::string_view text) {
     std::vector<std::string> out;
     size_t close = text.find(']');
     while (close != std::string_view::npos) {
-        size_t s = close;
-        while (s > 0 && IsSynonymRunChar(text[s - 1])) --s;
+        size_t s = RunStart(text, close, IsSynonymRunChar);
         out.emplace_back(text.substr(s, close + 1 - s));
         close = text.find(']', close + 1);
     }

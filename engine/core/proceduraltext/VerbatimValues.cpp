@@ -10,6 +10,8 @@ namespace {
 // placeholder holds no letter and none of the characters the template passes look for.
 constexpr char OPEN = '\x01';
 constexpr char CLOSE = '\x02';
+constexpr size_t MAX_DIGITS = 20; // a uint64_t in decimal
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::atomic<uint64_t> nextId{1};
 } // namespace
 
@@ -39,7 +41,7 @@ std::string VerbatimValues::Resolve(std::string_view text) const {
         size_t j = open + 1;
         uint64_t id = 0;
         bool digits = false;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - open <= 20) {
+        while (j < text.size() && IsDigit(text[j]) && j - open <= MAX_DIGITS) {
             id = id * 10 + static_cast<uint64_t>(text[j] - '0');
             digits = true;
             ++j;
@@ -62,6 +64,20 @@ std::string VerbatimValues::Resolve(std::string_view text) const {
     }
     out.append(text, i, std::string_view::npos);
     return out;
+}
+
+size_t VerbatimValues::PlaceholderLengthAt(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != OPEN) return 0;
+    size_t j = at + 1;
+    while (j < text.size() && IsDigit(text[j]) && j - at <= MAX_DIGITS) ++j;
+    return j > at + 1 && j < text.size() && text[j] == CLOSE ? j + 1 - at : 0;
+}
+
+size_t VerbatimValues::PlaceholderLengthBefore(std::string_view text, size_t end) {
+    if (end == 0 || end > text.size() || text[end - 1] != CLOSE) return 0;
+    size_t j = end - 1; // text[j] is CLOSE; digits run back from j - 1
+    while (j > 0 && IsDigit(text[j - 1]) && end - j <= MAX_DIGITS) --j;
+    return j + 1 < end && j > 0 && text[j - 1] == OPEN ? end - (j - 1) : 0;
 }
 
 } // namespace VexoEngine20

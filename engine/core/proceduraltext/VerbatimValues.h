@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ public:
     std::string Resolve(std::string_view text) const;
 
     bool IsEmpty() const { return values.empty(); }
+
+    // The byte length of the placeholder that starts at text[at], or that ends just before
+    // text[end]; 0 when none does. The template scanners read a placeholder as one word, so a
+    // protected value may stand inside a tag.
+    static size_t PlaceholderLengthAt(std::string_view text, size_t at);
+    static size_t PlaceholderLengthBefore(std::string_view text, size_t end);
 
 private:
     std::vector<std::pair<uint64_t, std::string>> values;

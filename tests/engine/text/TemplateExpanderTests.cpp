@@ -53,6 +53,12 @@ TEST(TemplateScanner, FindsTagsLeftmostFirstWithTheGrammarsRuns) {
         {TemplateScanner::AlternativeGroups, "{red|blue} {} {a:b} {it's a-b, c.&d}", {"{red|blue}", "{}", "{it's a-b, c.&d}"}},
         {TemplateScanner::AlternativeGroups, "{{a}", {"{a}"}},
         {TemplateScanner::AlternativeGroups, "{caf\xC3\xA9|tea}", {}},
+        // A protected value's placeholder is one word of a run; broken ones are not.
+        {TemplateScanner::AlternativeGroups, "{\x01" "7\x02|b} {\x01x\x02|b} {\x01" "7|b}", {"{\x01" "7\x02|b}"}},
+        {TemplateScanner::SynonymTags, "[syn:\x01" "7\x02] \x02] x\x01" "7\x02]", {"[syn:\x01" "7\x02]", "]", "x\x01" "7\x02]"}},
+        {TemplateScanner::ConditionBlocks, "(if:\x01" "123456789012345678901\x02) (if:\x01" "12345678901234567890\x02)",
+         {"(if:\x01" "12345678901234567890\x02)"}},
+        {TemplateScanner::ProducerTags, "[producer:\x01" "3\x02]", {"[producer:\x01" "3\x02]"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.scan(c.text), c.matches) << c.text;
 }
@@ -141,7 +147,7 @@ TEST_F(ExpanderTest, SynonymDrawIncludesTheTokenWhenItIsAChoice) {
 }
 
 TEST_F(ExpanderTest, ConditionsAreLoggedNotEvaluated) {
-    Logger::SetCanLogForTests(true);
+    Logger::ScopedCanLogForTests devLog;
     Platform::ScopedLogCapture capture;
     EXPECT_EQ(engine.ReplaceAllProceduralText("a (if:won=1 then=cheer) b"), "a  b");
     Strings lines;
@@ -236,6 +242,38 @@ TEST_F(ExpanderTest, PlayerTypedNamesComeOutAsTyped) {
 
         std::string plot = engine.GeneratePlot(name, "");
         EXPECT_NE(plot.find(name + " seeks the bell of Millbrook"), std::string::npos) << plot;
+    }
+}
+
+// A protected name stands inside a tag as a plain word would: the tag is expanded around it, and
+// the name still comes out as typed (here with characters no tag accepts).
+TEST_F(ExpanderTest, ProtectedNamesExpandInsideTags) {
+    const std::string hero = "Zo\xC3\xAB d'Arc: [syn:x]";
+    const std::string guildName = "{The|A} (Guild)";
+    AvatarTeam guild;
+    guild.Add(Person(hero));
+    guild.Install();
+    ScopedProducerContext context(engine, guild.team);
+    struct Case {
+        const char* name;
+        const char* text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"alternative of a producer name", "{[producer:HeroCompleteName]} rides", hero + " rides"},
+        {"alternatives of reviewed names", "{COACH_FNAME|RANDOM_CHARACTER}!", hero + "!"},
+        {"alternative of a caller's name", "for {GUILD}", "for " + guildName},
+        {"condition holding a producer name", "a (if:won then=[producer:HeroFirstName]) b", "a  b"},
+        {"condition holding a caller's name", "a (if:GUILD then=GUILD) b", "a  b"},
+        {"synonym of a producer name", "hail [syn:[producer:HeroFirstName]]!", "hail " + hero + "!"},
+        {"synonym of a reviewed name", "[syn:COACH_FNAME] leads", hero + " leads"},
+        {"synonym of a caller's name", "[syn:GUILD] wins", guildName + " wins"},
+        {"producer tag naming a caller's name", "x [producer:GUILD] y", "x  y"},
+    };
+    for (const Case& c : cases) {
+        VerbatimValues values;
+        std::string text = values.Replace(c.text, "GUILD", guildName);
+        EXPECT_EQ(values.Resolve(engine.ReplaceAllProceduralText(text, values)), c.expected) << c.name;
     }
 }
 
