@@ -9,7 +9,7 @@ using VexoEngine20::PersonaMessage;
 
 namespace {
 
-class GuildFeedTest : public GuildTextTest {
+class GuildFeedTest : public GuildTextFixture {
 protected:
     // The feed never reads the quest of a result; any object stands in for it.
     int questStandIn = 0;

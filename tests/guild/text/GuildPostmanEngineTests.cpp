@@ -9,7 +9,7 @@ using VexoEngine20::PostmanMessage;
 
 namespace {
 
-class GuildInboxTest : public GuildTextTest {
+class GuildInboxTest : public GuildTextFixture {
 protected:
     // The one mail sent, after checking that it is a saved, unread mail (never news).
     std::shared_ptr<PostmanMessage> OnlyMail() {

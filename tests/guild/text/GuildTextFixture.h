@@ -99,7 +99,7 @@ inline std::shared_ptr<Guild::GuildPostmanData> InboxTemplates() {
     return d;
 }
 
-class GuildTextTest : public VexoTests::TextEngineTest {
+class GuildTextFixture : public VexoTests::TextEngineTest {
 protected:
     void SetUp() override {
         VexoTests::TextEngineTest::SetUp();

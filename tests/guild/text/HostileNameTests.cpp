@@ -18,10 +18,10 @@ const std::vector<std::string> HOSTILE = {
     "TEAM WINNER", "FNAME NAME HERO", "SPORTS", "COACH PLAYER REWARD DUNGEON", "Zoë Ångström",
 };
 
-class HostileNameTest : public GuildTextTest {
+class HostileNameTest : public GuildTextFixture {
 protected:
     void SetUp() override {
-        GuildTextTest::SetUp();
+        GuildTextFixture::SetUp();
         auto words = VexoEngine20::ProceduralTextMetadata::Load();
         VexoEngine20::DataContainer::Instance().ProceduralTextEngine->InitMetadata(words);
         feed.InitMetadata(words);
