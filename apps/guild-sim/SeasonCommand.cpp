@@ -71,6 +71,9 @@ std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
              << " won), jobs " << m.JobsWorked << ", idle " << m.Idle;
     line << " | quests " << day.Quests << ", combats " << day.Combats;
     if (day.Claims) line << ", claims " << day.Claims;
+    if (day.Equipped || day.Given || day.Sold)
+        line << " | inventory: equipped " << day.Equipped << ", given " << day.Given << ", sold " << day.Sold << " for "
+             << day.SoldForGold << " gold";
     line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp " << team.SeasonXp;
     if (day.SeasonEnded) {
         line << "  == season " << day.SeasonIndex + 1 << " over";

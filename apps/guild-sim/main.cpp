@@ -114,7 +114,8 @@ void PrintGame(const Guild::GuildSeason& season, const Guild::KnightPlayerProfil
         const bool isPlayers = profile && guild->Id == profile->CoachTeamId;
         std::cout << "Guild " << guild->Name << " [" << guild->Id << "]" << (isPlayers ? " (player)" : "") << ": gold "
                   << guild->Gold << ", level " << guild->Level << ", xp " << guild->Xp << ", season xp " << guild->SeasonXp
-                  << ", members " << guild->ListPlayers.size() << "/" << guild->GetMaxMembersCount() << "\n";
+                  << ", members " << guild->ListPlayers.size() << "/" << guild->GetMaxMembersCount() << ", items "
+                  << guild->ListInventoryItems.size() << "\n";
         for (size_t i = 0; i < guild->ListPlayers.size(); ++i) PrintMember(*guild->ListPlayers[i], i);
     }
     if (!profile) std::cout << "(no profile saved)\n";

@@ -17,6 +17,7 @@
 #include "guild/config/GuildSkill.h"
 #include "guild/engine/GuildServices.h"
 #include "guild/events/InGameEventRules.h"
+#include "guild/items/GuildInventory.h"
 #include "guild/items/InventoryItemMetadata.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/profile/KnightPlayerProfile.h"
@@ -153,7 +154,8 @@ AutoplayDay SeasonAutoplay::PlayDay() {
 
     const bool castleChanged = VisitCastle();
     const bool claimed = ClaimRewards(report);
-    if (castleChanged || claimed) engine.SaveSeason();
+    const bool sorted = SortInventory(report);
+    if (castleChanged || claimed || sorted) engine.SaveSeason();
 
     report.SeasonEnded = season->CurrentSeasonIndex != report.SeasonIndex;
     report.Quests = questsToday;
@@ -288,7 +290,8 @@ void SeasonAutoplay::PlayAction(DailyAction action, AutoplayDay& report) {
         EndDay(true, report);
         report.Outcome = "bought nothing";
         for (const auto& item : stock) {
-            if (!item || !player->Character->CanUseItem(*item)) continue;
+            // Worn the same day (SortInventory); an item nobody would wear is not worth buying.
+            if (!item || !Wearer(*item)) continue;
             const int32_t price = engine.GetItemPriceForCharacter(*item, *player->Character);
             // Half the treasury at most, so recruiting stays possible.
             if (int64_t{price} * 2 > team->Gold) continue;
@@ -422,6 +425,41 @@ bool SeasonAutoplay::VisitCastle() {
         }
     }
     return changed;
+}
+
+GuildCharacter* SeasonAutoplay::Wearer(const InventoryItemMetadata& kind) const {
+    auto& avatar = *PlayerHuman(*team, *profile)->Character;
+    if (avatar.IsUpgrade(kind)) return &avatar;
+    for (const auto& human : team->ListPlayers)
+        if (human && human->Character && human->Id != profile->CoachHumanId && human->Character->IsUpgrade(kind))
+            return human->Character.get();
+    return nullptr;
+}
+
+bool SeasonAutoplay::SortInventory(AutoplayDay& report) {
+    auto& avatar = *PlayerHuman(*team, *profile)->Character;
+    // Equipping puts the replaced item back at the end of the list: walk a copy. An upgrade
+    // found later replaces one found earlier, so the strongest of each slot is worn at the end.
+    const auto held = team->ListInventoryItems;
+    for (const auto& item : held) {
+        auto kind = item ? engine.GetItemMetadataById(item->MetadataId()) : nullptr;
+        if (kind && avatar.IsUpgrade(*kind) && GuildInventory::Equip(*team, avatar, item)) ++report.Equipped;
+    }
+    const auto rest = team->ListInventoryItems;
+    for (const auto& item : rest) {
+        auto kind = item ? engine.GetItemMetadataById(item->MetadataId()) : nullptr;
+        if (!kind) continue; // a kind no longer configured can be neither worn nor sold
+        GuildCharacter* wearer = Wearer(*kind);
+        if (wearer == &avatar) {
+            if (GuildInventory::Equip(*team, avatar, item)) ++report.Equipped;
+        } else if (wearer) {
+            if (GuildInventory::Give(*team, *wearer, *item)) ++report.Given;
+        } else if (auto gold = GuildInventory::Sell(*team, *item)) {
+            ++report.Sold;
+            report.SoldForGold += *gold;
+        }
+    }
+    return report.Equipped + report.Given + report.Sold > 0;
 }
 
 bool SeasonAutoplay::ClaimRewards(AutoplayDay& report) {

@@ -7,9 +7,11 @@
 
 namespace Guild {
 
+class GuildCharacter;
 class GuildRegion;
 class GuildSeason;
 class GuildTeam;
+class InventoryItemMetadata;
 class KnightPlayerProfile;
 class Quest;
 
@@ -38,6 +40,11 @@ struct AutoplayDay {
     int32_t Quests = 0;  // every quest played that day: the player's, the members', the rivals' runs
     int64_t Combats = 0; // combats built that day
     int32_t Claims = 0;  // bounties, triumphs and battle-pass steps claimed
+    // The inventory's visit: items worn by the player's avatar, given to members, sold.
+    int32_t Equipped = 0;
+    int32_t Given = 0;
+    int32_t Sold = 0;
+    int64_t SoldForGold = 0;
     bool SeasonEnded = false;
 };
 
@@ -51,9 +58,14 @@ struct AutoplayDay {
 // quest, quest with a friend, recruiting, crafting, merchant, training) by its position among
 // the season's action days, so a reloaded game goes on with the same choice; an action that
 // cannot be taken (campaign finished, quests with a friend not released or no partner online)
-// passes to the next. The reflex mini-game is always won. After the action the castle is
-// visited (built when none, finished constructions collected, one affordable construction
-// started) and every reachable bounty, triumph and battle-pass step is claimed.
+// passes to the next. The reflex mini-game is always won. The merchant buys the first item of
+// the stock that someone in the guild would wear (an upgrade for the player's avatar or another
+// member's), for half the treasury at most.
+// After the action the castle is visited (built when none, finished constructions collected,
+// one affordable construction started), every reachable bounty, triumph and battle-pass step is
+// claimed, and the guild inventory is sorted: the player's avatar wears the strongest weapon and
+// armour it holds, an item that would be an upgrade for another member goes to the first such
+// member, and the rest is sold, so nothing piles up.
 //
 // The guild engine must be awake with a game loaded. Failures of saves reach the caller.
 class SeasonAutoplay {
@@ -86,6 +98,10 @@ private:
     // Each true when it changed the season (which then needs saving).
     bool VisitCastle();
     bool ClaimRewards(AutoplayDay& report);
+    bool SortInventory(AutoplayDay& report);
+    // Who in the player's guild would wear the item: the player's avatar first, then the first
+    // other member it would be an upgrade for; none when nobody.
+    GuildCharacter* Wearer(const InventoryItemMetadata& kind) const;
     bool IsActionAvailable(DailyAction action) const;
 
     GuildEngine& engine;

@@ -147,26 +147,27 @@ void GuildNpc::RemoveItem(const InventoryItem& item) {
 
 void GuildNpc::AcquireItem(const InventoryItemMetadata& item, bool isAiNpc, bool forceEquip) {
     auto acquired = std::make_shared<InventoryItem>(item.Id);
-    if (!isAiNpc) {
-        ListOwnedItems.push_back(std::move(acquired));
-        return;
-    }
+    const bool isWeapon = dynamic_cast<const WeaponMetadata*>(&item) != nullptr;
+    const bool isArmor = !isWeapon && dynamic_cast<const ArmorMetadata*>(&item) != nullptr;
     // A computer-run combatant wears the better item and lets the weaker one go.
-    if (dynamic_cast<const WeaponMetadata*>(&item) && CanUseItem(item)) {
-        auto equipped = GetWeaponMetadata();
-        if (equipped && !forceEquip && equipped->GetPowerLevel() >= item.GetPowerLevel())
+    if (isAiNpc && (isWeapon || isArmor) && CanUseItem(item)) {
+        if (!forceEquip && !IsUpgrade(item))
             return;
-        FirstHandItem = std::move(acquired);
-        return;
-    }
-    if (dynamic_cast<const ArmorMetadata*>(&item) && CanUseItem(item)) {
-        auto equipped = GetArmorMetadata();
-        if (equipped && !forceEquip && equipped->GetPowerLevel() >= item.GetPowerLevel())
-            return;
-        ArmorItem = std::move(acquired);
+        (isWeapon ? FirstHandItem : ArmorItem) = std::move(acquired);
         return;
     }
     ListOwnedItems.push_back(std::move(acquired));
+}
+
+bool GuildNpc::IsUpgrade(const InventoryItemMetadata& item) const {
+    std::shared_ptr<const InventoryItemMetadata> equipped;
+    if (dynamic_cast<const WeaponMetadata*>(&item))
+        equipped = GetWeaponMetadata();
+    else if (dynamic_cast<const ArmorMetadata*>(&item))
+        equipped = GetArmorMetadata();
+    else
+        return false;
+    return CanUseItem(item) && (!equipped || equipped->GetPowerLevel() < item.GetPowerLevel());
 }
 
 void GuildNpc::ReceiveReward(const GuildReward& reward) {

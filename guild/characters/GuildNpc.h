@@ -76,6 +76,9 @@ class GuildNpc : public VexoEngine20::Npc {
     void EquipArmor(std::shared_ptr<InventoryItem> item) { ArmorItem = std::move(item); }
     void RemoveItem(const InventoryItem& item);
     void AcquireItem(const InventoryItemMetadata& item, bool isAiNpc, bool forceEquip);
+    // A weapon or armour this combatant can use whose power level beats the one it wears in that
+    // slot (anything beats an empty slot): what a computer-run combatant equips on acquiring it.
+    bool IsUpgrade(const InventoryItemMetadata& item) const;
     void ReceiveReward(const GuildReward& reward);
     void AddTemporaryBonus(std::shared_ptr<GuildCombatTemporaryBonus> bonus) {
         ListTemporaryBonus.push_back(std::move(bonus));

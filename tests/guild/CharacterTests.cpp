@@ -3,7 +3,9 @@
 #include "GuildTestSupport.h"
 #include "engine/core/Logger.h"
 #include "guild/config/GuildReward.h"
+#include "guild/items/GuildInventory.h"
 #include "guild/quests/QuestsStats.h"
+#include "guild/season/GuildTeam.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
@@ -192,6 +194,69 @@ TEST_F(CharacterTest, ItemAcquisitionByClassAndOwner) {
         EXPECT_EQ(mage->CanUseItem(*item), c.wizardCan) << c.item;
         EXPECT_TRUE(GuildNpc().CanUseItem(*item)) << "a monster may use anything";
     }
+}
+
+// The guild inventory's equip, give and sell, and the upgrade rule they lean on.
+TEST_F(CharacterTest, GuildInventoryEquipGiveAndSell) {
+    const auto& inv = *data->InventoryMetadatas;
+    auto avatar = MakeAvatar(warrior);
+    avatar->FirstHandItem = std::make_shared<InventoryItem>("SWORD02");
+    const std::pair<const char*, bool> upgrades[] = {
+        {"SWORD01", false}, // weaker than the one worn
+        {"SWORD02", false}, // as strong
+        {"STAFF01", false}, // not for the class
+        {"PLATE01", true},  // the armour slot is empty
+        {"ROBE001", false}, // not for the class
+    };
+    for (auto [id, expected] : upgrades) EXPECT_EQ(avatar->IsUpgrade(*inv.GetItemById(id)), expected) << id;
+
+    GuildTeam guild;
+    auto held = [&] {
+        std::vector<std::string> ids;
+        for (const auto& item : guild.ListInventoryItems) ids.push_back(item->MetadataId());
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    for (const char* id : {"SWORD01", "STAFF01", "PLATE01"}) guild.AcquireNewItem(id);
+    auto sword = guild.ListInventoryItems[0], staff = guild.ListInventoryItems[1], plate = guild.ListInventoryItems[2];
+
+    // Equip: the item worn before goes back into the inventory, whatever its strength.
+    EXPECT_TRUE(GuildInventory::Equip(guild, *avatar, sword));
+    EXPECT_EQ(avatar->FirstHandItem, sword);
+    EXPECT_EQ(held(), (Ids{"STAFF01", "PLATE01", "SWORD02"}));
+    EXPECT_FALSE(GuildInventory::Equip(guild, *avatar, staff)) << "not for the class";
+    EXPECT_TRUE(GuildInventory::Equip(guild, *avatar, plate));
+    EXPECT_EQ(avatar->ArmorItem, plate);
+    EXPECT_FALSE(GuildInventory::Equip(guild, *avatar, plate)) << "no longer in the inventory";
+    EXPECT_EQ(held(), (Ids{"STAFF01", "SWORD02"}));
+
+    // Give: the member keeps it as a computer-run avatar does.
+    auto member = MakeAvatar(warrior, "Bo");
+    member->FirstHandItem = std::make_shared<InventoryItem>("SWORD01");
+    EXPECT_TRUE(GuildInventory::Give(guild, *member, *guild.ListInventoryItems[1]));
+    EXPECT_EQ(member->FirstHandItem->MetadataId(), "SWORD02") << "a stronger weapon is worn";
+    guild.AcquireNewItem("SWORD01");
+    EXPECT_TRUE(GuildInventory::Give(guild, *member, *guild.ListInventoryItems[1]));
+    EXPECT_EQ(member->FirstHandItem->MetadataId(), "SWORD02");
+    EXPECT_TRUE(member->ListOwnedItems.empty()) << "a weapon no stronger is lost";
+    EXPECT_TRUE(GuildInventory::Give(guild, *member, *staff));
+    EXPECT_EQ(member->ListOwnedItems.size(), 1u) << "an item the class cannot use is carried";
+    EXPECT_TRUE(guild.ListInventoryItems.empty());
+
+    // Sell: the selling price, truncated; an item of no configured kind stays.
+    data->InventoryMetadatas->ListArmors[1]->BasePrice = 15;
+    guild.AcquireNewItem("PLATE02");
+    guild.AcquireNewItem("GONE001");
+    auto sold = guild.ListInventoryItems[0], unknown = guild.ListInventoryItems[1];
+    const int32_t gold = guild.Gold;
+    EXPECT_EQ(GuildInventory::Sell(guild, *sold), std::optional<int32_t>(7));
+    EXPECT_EQ(guild.Gold, gold + 7);
+    EXPECT_EQ(GuildInventory::Sell(guild, *sold), std::nullopt) << "sold once";
+    EXPECT_EQ(GuildInventory::Sell(guild, *unknown), std::nullopt);
+    EXPECT_FALSE(GuildInventory::Give(guild, *member, *unknown));
+    EXPECT_FALSE(GuildInventory::Equip(guild, *avatar, unknown));
+    EXPECT_EQ(held(), (Ids{"GONE001"}));
+    EXPECT_EQ(guild.Gold, gold + 7);
 }
 
 TEST_F(CharacterTest, TotalsCountEquipmentAndTemporaryBonuses) {

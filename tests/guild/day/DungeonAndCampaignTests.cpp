@@ -104,6 +104,13 @@ TEST_F(DungeonTest, ASeasonPlaysToItsEndAndASeedGivesOneResult) {
         auto& engine = Start();
         BattlePassEngine::ConnectToSeason();
         engine.CreateCharacter("Aldwyn", "Robin", "Lantern Keepers", 2, 1);
+        auto guild = PlayerGuild();
+        auto avatar = guild->GetHumanById(Profile()->CoachHumanId)->Character;
+        auto gear = [&] {
+            return std::make_pair(avatar->FirstHandItem ? avatar->FirstHandItem->MetadataId() : "",
+                                  avatar->ArmorItem ? avatar->ArmorItem->MetadataId() : "");
+        };
+        const auto startingGear = gear();
 
         SeasonAutoplay autoplay;
         std::vector<DailyAction> actions;
@@ -123,6 +130,10 @@ TEST_F(DungeonTest, ASeasonPlaysToItsEndAndASeedGivesOneResult) {
                             DailyAction::Recruiting, DailyAction::Crafting, DailyAction::Merchant, DailyAction::Training,
                             DailyAction::GuildWar})
             EXPECT_NE(std::find(actions.begin(), actions.end(), action), actions.end()) << DailyActionName(action);
+        // What the guild gains is worn, given to a member who wears it, or sold the same day.
+        EXPECT_NE(gear().first, startingGear.first) << "the player's avatar wears a better weapon";
+        EXPECT_NE(gear().second, startingGear.second) << "the player's avatar wears a better armour";
+        EXPECT_TRUE(guild->ListInventoryItems.empty()) << guild->ListInventoryItems.size() << " items left unused";
         std::ifstream in(root.KeyFile(GuildEngine::PREFS_SEASON), std::ios::binary);
         std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ResetEngines();
