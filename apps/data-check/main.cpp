@@ -1,21 +1,133 @@
-// data-check: loads and cross-checks the authored configuration under a data folder.
-// Exit code 0 when every asset is sound; 1 with each problem (file and member) on stderr.
+// data-check: loads and cross-checks the authored data under a data folder.
+// First every JSON file under the folder is read for syntax and depth; then each asset the game
+// loads is read as its records and validated, each on its own, so one run lists every problem.
+// Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/personality/MornelMetadata.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/feed/GuildPersonaData.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
+#include "guild/text/GuildPostmanData.h"
+#include "guild/text/GuildPostmanEngine.h"
 #include "guild/triumphs/Triumphes.h"
 #include "guild/tutorial/HelpMessages.h"
 #include "guild/tutorial/TutorialSteps.h"
+#include "platform/serialization/Json.h"
 #include "platform/system/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int problems = 0;
+
+void Problem(const std::string& what) {
+    std::cerr << "data-check: " << what << "\n";
+    ++problems;
+}
+
+// Runs one check; its error is reported and the next check goes on.
+bool Check(const std::function<std::string()>& check) {
+    try {
+        std::cout << check() << ", ok\n";
+        return true;
+    } catch (const std::exception& e) {
+        Problem(e.what());
+        return false;
+    }
+}
+
+// Every JSON file under the root, whatever reads it: well-formed and within the depth rule.
+void CheckEveryJsonFile() {
+    const fs::path root = Platform::Resources::Root();
+    std::vector<std::string> resources;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        fs::path rel = it->path().lexically_relative(root);
+        rel.replace_extension();
+        resources.push_back(rel.generic_string());
+    }
+    if (ec) Problem("cannot list " + root.string() + ": " + ec.message());
+    std::sort(resources.begin(), resources.end());
+    size_t bad = 0;
+    for (const auto& resource : resources) {
+        try {
+            Platform::Json::AssetText in = Platform::Json::LoadAssetText(resource);
+            Platform::Json::CheckSyntax(in.Text, in.File);
+        } catch (const std::exception& e) {
+            Problem(e.what());
+            ++bad;
+        }
+    }
+    if (bad == 0) std::cout << "JSON syntax: " << resources.size() << " files, ok\n";
+}
+
+void CheckGuildAssets() {
+    std::shared_ptr<const Guild::GuildConfiguration> configuration;
+    Check([&] {
+        configuration = Guild::GuildConfiguration::Load();
+        return "guild configuration: " + std::to_string(configuration->GetGameMasterData().ListClassMetadatas.size()) +
+               " classes";
+    });
+    Check([] { return "castle configuration: " + std::to_string(Guild::CastleMetadatas::Load()->ListBuildings.size()) + " buildings"; });
+    if (!configuration) {
+        std::cout << "monsters, battle pass, bounties, triumphs, tutorial and help: not checked (they need the guild "
+                     "configuration)\n";
+        return;
+    }
+    const auto& data = configuration->GetGameMasterData();
+    Check([&] { return "monster catalogue: " + std::to_string(Guild::GuildMonsterMetadatas::Load(data)->ListMetadatas.size()) + " monsters"; });
+    Check([&] { return "battle pass: " + std::to_string(Guild::BattlePassGeneratorData::Load(data)->FreeBattlePass.size()) + " pass steps"; });
+    Check([&] { return "bounties: " + std::to_string(Guild::BountyTemplates::Load(data)->ListTemplates.size()) + " templates"; });
+    Check([&] { return "triumphs: " + std::to_string(Guild::Triumphes::Load(data)->ListCategories.size()) + " categories"; });
+    Check([&] {
+        Guild::TutorialSteps::LoadTutorial(data);
+        Guild::TutorialSteps::LoadTriggerMessages(data);
+        return std::string("tutorial steps and trigger messages");
+    });
+    Check([&] {
+        Guild::HelpMessages::Load(data);
+        return std::string("help messages");
+    });
+}
+
+// The engine's text and personality assets (Data/Scriptables).
+void CheckScriptables() {
+    using namespace VexoEngine20;
+    Check([] { return "procedural text: " + std::to_string(ProceduralTextMetadata::Load()->ListSynonyms.size()) + " synonyms"; });
+    Check([] {
+        MornelMetadata::Load();
+        return std::string("personalities");
+    });
+    Check([] { return "will traits: " + std::to_string(WillData::Load()->listWillTraitMetadatas.size()) + " traits"; });
+    Check([] {
+        ConfigAsset::Load<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH);
+        return std::string("feed templates");
+    });
+    Check([] {
+        ConfigAsset::Load<Guild::GuildPostmanData>(Guild::GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH);
+        return std::string("inbox templates");
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks the game's authored data assets"};
@@ -24,32 +136,21 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!dataDir.empty()) {
-        if (!std::filesystem::is_directory(dataDir)) {
+        if (!fs::is_directory(dataDir)) {
             std::cerr << "data-check: not a folder: " << dataDir << "\n";
             return 1;
         }
         Platform::Resources::SetRoot(dataDir);
     }
     std::cout << "Checking " << Platform::Resources::Root() << "\n";
-    try {
-        auto configuration = Guild::GuildConfiguration::Load();
-        const auto& data = configuration->GetGameMasterData();
-        std::cout << "guild configuration: " << data.ListClassMetadatas.size() << " classes, ok\n";
-        auto castle = Guild::CastleMetadatas::Load();
-        std::cout << "castle configuration: " << castle->ListBuildings.size() << " buildings, ok\n";
-        auto monsters = Guild::GuildMonsterMetadatas::Load(data);
-        std::cout << "monster catalogue: " << monsters->ListMetadatas.size() << " monsters, ok\n";
-        auto pass = Guild::BattlePassGeneratorData::Load(data);
-        auto bounties = Guild::BountyTemplates::Load(data);
-        auto triumphs = Guild::Triumphes::Load(data);
-        Guild::TutorialSteps::LoadTutorial(data);
-        Guild::TutorialSteps::LoadTriggerMessages(data);
-        Guild::HelpMessages::Load(data);
-        std::cout << "battle pass, bounties, triumphs, tutorial and help: " << pass->FreeBattlePass.size() << " pass steps, "
-                  << bounties->ListTemplates.size() << " bounty templates, " << triumphs->ListCategories.size()
-                  << " triumph categories, ok\n";
-    } catch (const std::exception& e) {
-        std::cerr << "data-check: " << e.what() << "\n";
+    CheckEveryJsonFile();
+    // A file that is not even JSON would only be reported again by every check that reads it.
+    if (problems == 0) {
+        CheckGuildAssets();
+        CheckScriptables();
+    }
+    if (problems != 0) {
+        std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";
         return 1;
     }
     std::cout << "all assets ok\n";

@@ -1,14 +1,13 @@
 #pragma once
-// Authored configuration assets: read by resource path, then validated. A broken asset fails
-// at load, naming the file and the members at fault.
+// Authored configuration assets: read by resource path (Platform::Json::LoadAsset), then
+// validated. A broken asset fails at load, naming the file and the members at fault.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/JsonConverter.h"
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
-#include "platform/system/Resources.h"
 
 namespace VexoEngine20 {
 
@@ -16,11 +15,9 @@ struct ConfigAsset {
     // T has `void Validate(ValidationReport&, std::string_view asset) const`.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view resourcePath) {
-        // Errors name the file rather than the resource path: that is what an author opens.
-        std::string file = Platform::Resources::Resolve(resourcePath);
-        auto asset = std::make_shared<T>(JsonConverter::FromJson<T>(JsonConverter::LoadResourceTextfile(resourcePath), file));
-        ThrowIfInvalid(*asset, file);
-        return asset;
+        auto asset = Platform::Json::LoadAsset<T>(resourcePath);
+        ThrowIfInvalid(*asset.Value, asset.File);
+        return std::move(asset.Value);
     }
 
     template <class T>

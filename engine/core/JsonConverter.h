@@ -9,26 +9,25 @@ namespace VexoEngine20 {
 // Reads the read-only JSON resources into records and turns records into JSON text and back
 // (FromJson<T>(ToJson(x)) is a deep copy). Members absent from the text keep their defaults,
 // unknown members are ignored. Errors (missing resource, malformed JSON) reach the caller.
+// Parsing, line breaks, depth and error texts follow Platform::Json's rules (Json.h).
 class JsonConverter {
 public:
     // The text of a resource such as "Data/teams" (no extension).
     static std::string LoadResourceTextfile(std::string_view path);
 
-    // Line breaks are removed first: JSON allows none inside a string, so only the layout goes.
     template <class T>
     static T FromJson(std::string_view json, std::string_view sourceName = "json") {
-        return Platform::Json::Read<T>(StripLineBreaks(json), sourceName);
+        return Platform::Json::Read<T>(json, sourceName);
     }
+    // Errors name the file the path resolves to.
     template <class T>
     static T FromResFile(std::string_view path) {
-        return FromJson<T>(LoadResourceTextfile(path), path);
+        return std::move(*Platform::Json::LoadAsset<T>(path).Value);
     }
     template <class T>
     static std::string ToJson(const T& target) {
         return Platform::Json::Write(target);
     }
-
-    static std::string StripLineBreaks(std::string_view json);
 };
 
 } // namespace VexoEngine20

@@ -4,14 +4,11 @@
 #include "guild/castle/CastleDataValidator.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
-#include "platform/system/Resources.h"
 
 namespace Guild {
 
 std::shared_ptr<const CastleMetadatas> CastleMetadatas::Load() {
-    const std::string file = Platform::Resources::Resolve(CASTLE_PATH);
-    auto metadatas = std::make_shared<CastleMetadatas>(
-        Platform::Json::Read<CastleMetadatas>(Platform::Resources::LoadText(CASTLE_PATH), file));
+    auto [metadatas, file] = Platform::Json::LoadAsset<CastleMetadatas>(CASTLE_PATH);
     VexoEngine20::ValidationReport report;
     CastleDataValidator::Validate(*metadatas, {file, ""}, report);
     if (!report.Ok())

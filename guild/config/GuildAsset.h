@@ -1,7 +1,8 @@
 #pragma once
 // Loading and checking of the guild game's smaller configuration assets (battle pass, bounties,
-// triumphs, tutorial, help): each is read by resource path, then checked against the root
-// configuration; a broken asset fails at load with its file and member named.
+// triumphs, tutorial, help): each is read by resource path (Platform::Json::LoadAsset), then
+// checked against the root configuration; a broken asset fails at load with its file and member
+// named.
 // Include from .cpp files only (it pulls in the JSON reader).
 #include <memory>
 #include <string>
@@ -12,7 +13,6 @@
 #include "engine/core/ValidationReport.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
-#include "platform/system/Resources.h"
 
 namespace Guild {
 
@@ -28,12 +28,11 @@ struct GuildAsset {
     // The same with another check than the asset's own Validate (assets of one type in two roles).
     template <class T, class Check>
     static std::shared_ptr<const T> Load(std::string_view resourcePath, const GameMasterData& data, Check check) {
-        const std::string file = Platform::Resources::Resolve(resourcePath);
-        auto asset = std::make_shared<T>(Platform::Json::Read<T>(Platform::Resources::LoadText(resourcePath), file));
+        auto asset = Platform::Json::LoadAsset<T>(resourcePath);
         VexoEngine20::ValidationReport report;
-        check(*asset, data, file, report);
-        if (!report.Ok()) throw Platform::SerializationError("invalid asset " + file + ":\n" + report.Text());
-        return asset;
+        check(*asset.Value, data, asset.File, report);
+        if (!report.Ok()) throw Platform::SerializationError("invalid asset " + asset.File + ":\n" + report.Text());
+        return std::move(asset.Value);
     }
 
     static std::string At(std::string_view list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }

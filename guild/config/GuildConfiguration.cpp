@@ -16,7 +16,6 @@
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
-#include "platform/system/Resources.h"
 
 namespace Guild {
 
@@ -26,8 +25,9 @@ std::mutex currentMutex;
 std::shared_ptr<const GuildConfiguration> current;
 
 template <class T> std::shared_ptr<T> ReadAsset(std::string_view path, std::string& file) {
-    file = Platform::Resources::Resolve(path);
-    return std::make_shared<T>(Platform::Json::Read<T>(Platform::Resources::LoadText(path), file));
+    auto asset = Platform::Json::LoadAsset<T>(path);
+    file = std::move(asset.File);
+    return std::move(asset.Value);
 }
 
 // A sub-asset written inside the root is used as it is; otherwise it comes from its own file.

@@ -12,16 +12,13 @@
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Format.h"
-#include "platform/system/Resources.h"
 
 namespace Guild {
 
 using Candidates = std::vector<std::shared_ptr<const GuildMonsterMetadata>>;
 
 std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const GameMasterData& data) {
-    const std::string file = Platform::Resources::Resolve(MONSTERS_PATH);
-    auto monsters = std::make_shared<GuildMonsterMetadatas>(
-        Platform::Json::Read<GuildMonsterMetadatas>(Platform::Resources::LoadText(MONSTERS_PATH), file));
+    auto [monsters, file] = Platform::Json::LoadAsset<GuildMonsterMetadatas>(MONSTERS_PATH);
     VexoEngine20::ValidationReport report;
     GuildMonsterValidator::Validate(*monsters, data, file, report);
     // The quests name monster kinds too; they can only be checked once the catalogue is read.

@@ -1,17 +1,19 @@
 #include "platform/serialization/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/Numeric.h"
+#include "platform/system/Resources.h"
 
 namespace Platform::Json {
 namespace {
 
 using json = nlohmann::ordered_json;
-constexpr int MAX_DEPTH = 200;
 constexpr const char* TYPE_TAG = "$type";
 
 std::string FormatDateTime(const DateTime& d) {
@@ -57,8 +59,8 @@ bool ParseDateTime(const std::string& s, DateTime& out) {
 
 class Writer {
 public:
+    // `depth`: the arrays and objects around the value. A cycle ends here too, at MAX_DEPTH.
     json Write(const void* v, const TypeDesc& d, int depth) {
-        if (depth > MAX_DEPTH) throw SerializationError("json: object graph too deep or cyclic");
         switch (d.kind) {
         case FieldKind::Bool: return *static_cast<const bool*>(v);
         case FieldKind::Int32: return *static_cast<const int32_t*>(v);
@@ -70,7 +72,7 @@ public:
         case FieldKind::Enum: return static_cast<const EnumDesc&>(d).Get(v);
         case FieldKind::Optional: {
             auto& od = static_cast<const OptionalDesc&>(d);
-            return od.Has(v) ? Write(od.Get(v), od.inner, depth + 1) : json(nullptr);
+            return od.Has(v) ? Write(od.Get(v), od.inner, depth) : json(nullptr);
         }
         case FieldKind::Object: {
             auto& od = static_cast<const ObjectDesc&>(d);
@@ -80,6 +82,7 @@ public:
         }
         case FieldKind::List: {
             auto& ld = static_cast<const ListDesc&>(d);
+            Enter(depth + 1);
             json arr = json::array();
             size_t n = ld.Size(v);
             for (size_t i = 0; i < n; ++i) arr.push_back(Write(ld.At(v, i), ld.elem, depth + 1));
@@ -87,6 +90,7 @@ public:
         }
         case FieldKind::Map: {
             auto& md = static_cast<const MapDesc&>(d);
+            Enter(depth + 1);
             json obj = json::object();
             size_t n = md.Size(v);
             for (size_t i = 0; i < n; ++i)
@@ -98,6 +102,7 @@ public:
     }
 
     json WriteObject(const Record& r, bool tagged, int depth) {
+        Enter(depth);
         json obj = json::object();
         if (tagged) obj[TYPE_TAG] = std::string(r.TypeName());
         for (const MemberRef& m : const_cast<Record&>(r).Members())
@@ -106,6 +111,9 @@ public:
     }
 
 private:
+    static void Enter(int depth) {
+        if (depth > MAX_DEPTH) throw SerializationError("json: object graph too deep or cyclic");
+    }
     template <class F>
     static json Real(F f) {
         if (!std::isfinite(f)) return std::isnan(f) ? "NaN" : (f > 0 ? "Infinity" : "-Infinity");
@@ -126,8 +134,8 @@ class Reader {
 public:
     explicit Reader(std::string_view src) : source(src) {}
 
-    void Read(const json& j, void* v, const TypeDesc& d, int depth) {
-        if (depth > MAX_DEPTH) Fail("nesting too deep");
+    // Recursion follows the text, whose depth Parse has bounded.
+    void Read(const json& j, void* v, const TypeDesc& d) {
         switch (d.kind) {
         case FieldKind::Bool:
             if (!j.is_boolean()) Fail("expected a boolean");
@@ -135,7 +143,12 @@ public:
             return;
         case FieldKind::Int32: *static_cast<int32_t*>(v) = static_cast<int32_t>(Integer(j, INT32_MIN, INT32_MAX)); return;
         case FieldKind::Int64: *static_cast<int64_t*>(v) = Integer(j, INT64_MIN, INT64_MAX); return;
-        case FieldKind::Float: *static_cast<float*>(v) = static_cast<float>(Real(j)); return;
+        case FieldKind::Float: {
+            const double d = Real(j);
+            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) Fail("number out of range");
+            *static_cast<float*>(v) = static_cast<float>(d);
+            return;
+        }
         case FieldKind::Double: *static_cast<double*>(v) = Real(j); return;
         case FieldKind::String:
             if (j.is_null()) {
@@ -157,10 +170,10 @@ public:
             if (j.is_null())
                 od.Reset(v);
             else
-                Read(j, od.Emplace(v), od.inner, depth + 1);
+                Read(j, od.Emplace(v), od.inner);
             return;
         }
-        case FieldKind::Object: ReadObjectSlot(j, v, static_cast<const ObjectDesc&>(d), depth); return;
+        case FieldKind::Object: ReadObjectSlot(j, v, static_cast<const ObjectDesc&>(d)); return;
         case FieldKind::List: {
             auto& ld = static_cast<const ListDesc&>(d);
             if (j.is_null()) {
@@ -172,7 +185,7 @@ public:
             ld.Resize(v, j.size());
             for (size_t i = 0; i < j.size(); ++i) {
                 path.push_back("[" + std::to_string(i) + "]");
-                Read(j[i], ld.At(v, i), ld.elem, depth + 1);
+                Read(j[i], ld.At(v, i), ld.elem);
                 path.pop_back();
             }
             return;
@@ -186,7 +199,7 @@ public:
                 path.push_back("." + it.key());
                 auto [k, val] = md.Append(v);
                 ParseKey(it.key(), k, md.key);
-                Read(it.value(), val, md.value, depth + 1);
+                Read(it.value(), val, md.value);
                 if (!md.Commit(v)) Fail("duplicate key");
                 path.pop_back();
             }
@@ -195,13 +208,13 @@ public:
         }
     }
 
-    void ReadMembers(const json& j, Record& r, int depth) {
+    void ReadMembers(const json& j, Record& r) {
         if (!j.is_object()) Fail("expected an object for " + std::string(r.TypeName()));
         for (const MemberRef& m : r.Members()) {
             auto it = j.find(std::string(m.name));
             if (it == j.end()) continue;
             path.push_back("." + std::string(m.name));
-            Read(*it, m.value, *m.desc, depth + 1);
+            Read(*it, m.value, *m.desc);
             path.pop_back();
         }
     }
@@ -213,7 +226,7 @@ public:
     }
 
 private:
-    void ReadObjectSlot(const json& j, void* v, const ObjectDesc& od, int depth) {
+    void ReadObjectSlot(const json& j, void* v, const ObjectDesc& od) {
         if (j.is_null()) {
             od.Reset(v);
             return;
@@ -229,7 +242,7 @@ private:
             r = od.CreateDeclared();
             if (!r) Fail("no \"$type\" for abstract " + std::string(od.DeclaredName()));
         }
-        ReadMembers(j, *r, depth);
+        ReadMembers(j, *r);
         if (!od.Set(v, r)) Fail(std::string(r->TypeName()) + " is not a " + std::string(od.DeclaredName()));
     }
 
@@ -246,9 +259,10 @@ private:
         }
         if (j.is_number_float()) {
             double d = j.get<double>();
-            if (d != std::trunc(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi))
-                Fail("expected an integer");
-            return static_cast<int64_t>(d);
+            if (d != std::trunc(d)) Fail("expected an integer");
+            // hi + 1 is a power of two, exact as a double even where hi is not.
+            if (d < static_cast<double>(lo) || d >= static_cast<double>(hi) + 1.0) Fail("integer out of range");
+            return TruncateToInt<int64_t>(d);
         }
         Fail("expected an integer");
     }
@@ -292,12 +306,78 @@ private:
     std::vector<std::string> path;
 };
 
+// "line L, column C" of a byte offset (columns count bytes, from 1).
+std::string Position(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    size_t line = 1, lineStart = 0;
+    for (size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The parser quotes what it last read, which may be any bytes and any length: control bytes are
+// shown escaped and a long quote is cut.
+std::string Printable(std::string_view s) {
+    constexpr size_t MAX_SHOWN = 160;
+    std::string out;
+    for (unsigned char c : s.substr(0, MAX_SHOWN)) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (s.size() > MAX_SHOWN) out += "...";
+    return out;
+}
+
+[[noreturn]] void FailAt(std::string_view source, std::string_view text, size_t offset, const std::string& what) {
+    throw SerializationError(std::string(source) + ": " + Position(text, offset) + ": " + what);
+}
+
+// Counts brackets outside strings. Only the depth is judged here; the parser judges the rest.
+void CheckDepth(std::string_view text, std::string_view source) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH)
+                FailAt(source, text, i, "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 json Parse(std::string_view text, std::string_view source) {
+    CheckDepth(text, source);
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        throw SerializationError(std::string(source) + ": malformed JSON at byte " + std::to_string(e.byte) + ": " +
-                                 e.what());
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: <what>": keep <what>.
+        std::string what = e.what();
+        if (size_t at = what.find(" parse error"); at != std::string::npos)
+            if (size_t colon = what.find(": ", at); colon != std::string::npos) what.erase(0, colon + 2);
+        // e.byte counts from 1 and points just past the offending character.
+        FailAt(source, text, e.byte > 0 ? e.byte - 1 : 0, "malformed JSON: " + Printable(what));
+    } catch (const json::exception& e) {
+        // A number too large for a double, say; the parser gives no position for it.
+        throw SerializationError(std::string(source) + ": malformed JSON: " + Printable(e.what()));
     }
 }
 
@@ -305,19 +385,29 @@ json Parse(std::string_view text, std::string_view source) {
 
 void ReadValue(std::string_view text, void* value, const TypeDesc& desc, std::string_view source) {
     json j = Parse(text, source);
-    Reader(source).Read(j, value, desc, 0);
+    Reader(source).Read(j, value, desc);
 }
 
 void ReadRecord(std::string_view text, Record& into, std::string_view source) {
     json j = Parse(text, source);
-    Reader(source).ReadMembers(j, into, 0);
+    Reader(source).ReadMembers(j, into);
+}
+
+void CheckSyntax(std::string_view text, std::string_view source) { (void)Parse(text, source); }
+
+AssetText LoadAssetText(std::string_view resourcePath) {
+    AssetText in;
+    in.File = Resources::Resolve(resourcePath);
+    in.Text = Resources::LoadText(resourcePath);
+    return in;
 }
 
 std::string WriteValue(const void* value, const TypeDesc& desc, int indent) {
     return Writer().Write(value, desc, 0).dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
-std::string WriteRecord(const Record& r, int indent) { return Writer().WriteObject(r, false, 0).dump(indent, ' ', false, json::error_handler_t::replace);
+std::string WriteRecord(const Record& r, int indent) {
+    return Writer().WriteObject(r, false, 1).dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
 } // namespace Platform::Json

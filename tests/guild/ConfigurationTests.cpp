@@ -4,9 +4,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "GuildTestSupport.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/JsonConverter.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/feed/GuildPersonaData.h"
+#include "guild/castle/CastleMetadatas.h"
+#include "guild/text/GuildPostmanData.h"
+#include "guild/text/GuildPostmanEngine.h"
+#include "guild/triumphs/Triumphes.h"
+#include "platform/serialization/RecordOps.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Resources.h"
 
@@ -40,16 +53,38 @@ struct DataCopy {
         fs::copy(SourceDataDir(), root, fs::copy_options::recursive);
     }
     ~DataCopy() { fs::remove_all(root); }
-    // Replaces the first occurrence of `from`; fails the test when it is not there.
+    // Replaces the first occurrence of `from` in a guild asset; fails the test when it is not there.
     void Edit(const std::string& file, const std::string& from, const std::string& to) {
-        fs::path p = root / "Guild" / (file + ".json");
+        EditFile("Guild/" + file + ".json", from, to);
+    }
+    // The same for any file, by its path under the data folder.
+    void EditFile(const std::string& file, const std::string& from, const std::string& to) {
+        fs::path p = root / file;
         std::string text = ReadFile(p);
         auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from << " not in " << file;
         text.replace(at, from.size(), to);
-        std::ofstream(p, std::ios::trunc) << text;
+        std::ofstream(p, std::ios::trunc | std::ios::binary) << text;
+    }
+    void ReplaceEvery(const std::string& file, const std::string& from, const std::string& to) {
+        fs::path p = root / file;
+        std::string text = ReadFile(p);
+        std::string out;
+        for (size_t at = 0;;) {
+            size_t hit = text.find(from, at);
+            out.append(text, at, hit == std::string::npos ? std::string::npos : hit - at);
+            if (hit == std::string::npos) break;
+            out += to;
+            at = hit + from.size();
+        }
+        std::ofstream(p, std::ios::trunc | std::ios::binary) << out;
     }
 };
+
+// A member holding an array nested 100,000 deep, right after the asset's opening brace: its
+// 201st level is on line 1, column 209.
+std::string DeepMember() { return "{\"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + ","; }
+constexpr const char* DEEP_AT = ": line 1, column 209: nesting deeper than 200 levels";
 
 std::string LoadError() {
     try {
@@ -155,6 +190,94 @@ TEST(ConfigurationTest, BrokenAssetsFailNamingFileAndMember) {
     EXPECT_NE(LoadError().find("Guild/KnightWorldMetadatas"), std::string::npos) << LoadError();
 }
 
+// Every way an asset is read: the same rules for depth, line breaks and naming the file and member.
+TEST(ConfigurationTest, EveryAssetLoaderNamesTheFileAndTheMember) {
+    using Loaded = std::shared_ptr<const Platform::Record>;
+    struct Case {
+        const char* name;
+        std::string file; // under the data folder
+        std::function<Loaded()> load;
+        const char* from; // an edit that gives a member a value of the wrong kind
+        const char* to;
+        const char* member; // the error that edit gives, after the file's name
+    };
+    using namespace VexoEngine20;
+    const Case cases[] = {
+        {"guild configuration", "Guild/GameMasterData.json",
+         [] {
+             auto config = GuildConfiguration::Load();
+             return Loaded(config, &config->GetGameMasterData());
+         },
+         R"("MaxCharacterLevel": 15)", R"("MaxCharacterLevel": "15")", ": MaxCharacterLevel: expected an integer"},
+        {"guild asset", "Guild/Triumphes.json",
+         [] { return Loaded(Triumphes::Load(GuildConfiguration::Load()->GetGameMasterData())); },
+         R"("TriumphPoints": 120)", R"("TriumphPoints": true)", ": ListCategories[0].TriumphPoints: expected an integer"},
+        {"castle", "Guild/CastleMetadatas.json", [] { return Loaded(CastleMetadatas::Load()); }, R"("IsCastle": true)",
+         R"("IsCastle": 1)", ": ListBuildings[0].IsCastle: expected a boolean"},
+        {"config asset", "Data/Scriptables/Text/ProceduralTextMetadata.json",
+         [] { return Loaded(ProceduralTextMetadata::Load()); }, R"("Type": 1)", R"("Type": [1])",
+         ": ListUniversities.Type: expected an integer"},
+        {"scriptable folder", "Data/Scriptables/Will/NightOwl.json", [] { return Loaded(WillData::Load()); },
+         R"("IsHidden": false)", R"("IsHidden": 0)", ": IsHidden: expected a boolean"},
+        {"feed templates", "Data/Scriptables/Persona/GuildPersonaData.json",
+         [] { return Loaded(ConfigAsset::Load<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH)); },
+         R"("ProbabilityNpcQuestMessage": 35)", R"("ProbabilityNpcQuestMessage": {})",
+         ": ProbabilityNpcQuestMessage: expected an integer"},
+        {"converter", "Data/Scriptables/Postman/GuildPostmanData.json",
+         [] {
+             return Loaded(std::make_shared<GuildPostmanData>(
+                 JsonConverter::FromResFile<GuildPostmanData>(GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH)));
+         },
+         R"("DevTeamSenderName": "The Guildhall Devs")", R"("DevTeamSenderName": 7)",
+         ": DevTeamSenderName: expected a string"},
+    };
+    auto errorOf = [](const Case& c) -> std::string {
+        try {
+            c.load();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loaded shipped;
+        {
+            ScopedResourcesRoot root(SourceDataDir());
+            ASSERT_NO_THROW(shipped = c.load()) << errorOf(c);
+        }
+        // Line breaks are layout only: the asset on one line, or with CR LF, reads the same.
+        for (const char* layout : {"", "\r\n"}) {
+            DataCopy copy;
+            copy.ReplaceEvery(c.file, "\n", layout);
+            ScopedResourcesRoot root(copy.root.string());
+            Loaded again;
+            ASSERT_NO_THROW(again = c.load()) << errorOf(c);
+            std::string where;
+            EXPECT_TRUE(Platform::DeepEqualsRecord(*shipped, *again, &where)) << where;
+        }
+        const std::string file = (fs::path(c.file).filename()).string();
+        struct Break {
+            const char* from;
+            std::string to;
+            std::string error;
+        } breaks[] = {
+            {"{", DeepMember(), file + DEEP_AT},
+            {c.from, c.to, file + c.member},
+            // A raw line break inside a text is malformed, not joined to the next line.
+            {": \"", ": \"two\nlines", file + ": line "},
+        };
+        for (const Break& b : breaks) {
+            DataCopy copy;
+            copy.EditFile(c.file, b.from, b.to);
+            ScopedResourcesRoot root(copy.root.string());
+            const std::string error = errorOf(c);
+            EXPECT_NE(error.find(b.error), std::string::npos) << error.substr(0, 300);
+            EXPECT_NE(error.find(copy.root.string()), std::string::npos) << error.substr(0, 300); // the file's whole path
+        }
+    }
+}
+
 TEST(ConfigurationTest, DataCheckCommand) {
     fs::path tool = fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "data-check";
     if (!fs::exists(tool))
@@ -179,6 +302,26 @@ TEST(ConfigurationTest, DataCheckCommand) {
             "GameMasterData.json: ListClassMetadatas[2].ListStartingItemIds[0]: unknown id \"WBOW404\""),
         std::string::npos)
         << output;
+
+    // The engine's assets are checked too; a hostile depth is a reported problem, not a crash.
+    struct Case {
+        const char* file;
+        std::string from, to, expected;
+    } cases[] = {
+        {"Data/Scriptables/Mornel/MornelMetadata.json", "{", DeepMember(), std::string("MornelMetadata.json") + DEEP_AT},
+        {"Data/persona.json", "{", DeepMember(), std::string("persona.json") + DEEP_AT},
+        {"Data/Scriptables/Will/NightOwl.json", R"("IsHidden": false)", R"("IsHidden": 0)",
+         "NightOwl.json: IsHidden: expected a boolean"},
+        {"Data/Scriptables/Text/ProceduralTextMetadata.json", R"("Type": 1)", R"("Type": 9)",
+         "ProceduralTextMetadata.json: ListUniversities"},
+    };
+    for (const Case& c : cases) {
+        DataCopy broken;
+        broken.EditFile(c.file, c.from, c.to);
+        int rc = run(broken.root, &output);
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << c.file << ": status " << rc;
+        EXPECT_NE(output.find(c.expected), std::string::npos) << output.substr(0, 400);
+    }
 }
 
 TEST(ConfigurationTest, SmallLookups) {

@@ -6,6 +6,7 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
 #include "platform/system/Format.h"
+#include "platform/system/Resources.h"
 
 namespace VexoEngine20 {
 

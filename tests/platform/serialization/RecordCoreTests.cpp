@@ -139,12 +139,22 @@ TEST(RecordCore, JsonErrorsNameSourceAndMember) {
     } cases[] = {
         {"{\"I32\": \"x\"}", "teams: I32: expected an integer"},
         {"{\"I32\": 3000000000}", "I32: integer out of range"},
+        {"{\"I64\": 9223372036854775808.0}", "I64: integer out of range"}, // 2^63: one past the top
+        {"{\"I32\": 2.5}", "I32: expected an integer"},
+        {"{\"F\": 1e39}", "F: number out of range"},
         {"{\"Leaves\": [{\"Size\": true}]}", "Leaves[0].Size"},
         {"{\"Poly\": {\"Area\": 1}}", "no \"$type\" for abstract Shape"},
         {"{\"Poly\": {\"$type\": \"Leaf\"}}", "Leaf is not a Shape"},
         {"{\"One\": {\"$type\": \"Unknown\"}}", "unknown type"},
-        {"{\"I32\": 1,", "malformed JSON at byte"},
         {"{\"ById\": {\"x\": null}}", "map key is not an integer"},
+        // Text errors give the position in the text as it was handed in.
+        {"{\"I32\": 1,", "teams: line 1, column 11: malformed JSON: syntax error"},
+        {"{\n  \"S\": \"two\nlines\"\n}", "teams: line 2, column 12: malformed JSON"},
+        {"{\n\"I32\": 1,\n\"I64\": 2,,\n}", "teams: line 3, column 10: malformed JSON"},
+        {"{\"S\": \"\x01\"}", "teams: line 1, column 8: malformed JSON"},
+        {"{\"S\": \"\xFF\"}", "teams: line 1, column 8: malformed JSON"},
+        {"{\"D\": 1e999}", "teams: malformed JSON"},
+        {"", "teams: line 1, column 1: malformed JSON"},
     };
     for (const auto& c : cases) {
         try {
@@ -154,6 +164,64 @@ TEST(RecordCore, JsonErrorsNameSourceAndMember) {
             EXPECT_NE(std::string(err.what()).find(c.expect), std::string::npos) << err.what();
         }
     }
+}
+
+std::string Nested(int levels, char open = '[') {
+    const char close = open == '[' ? ']' : '}';
+    std::string inner = open == '[' ? "" : "1";
+    std::string head, tail;
+    for (int i = 0; i < levels; ++i) {
+        head += open == '[' ? "[" : "{\"a\":";
+        tail += close;
+    }
+    return head + inner + tail;
+}
+
+TEST(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
+    // The root object is level 1, so an array inside it may go MAX_DEPTH - 1 levels deep.
+    const int under = Json::MAX_DEPTH - 1;
+    const std::string quoted = R"("\" [[[[ {{{{ \\")"; // brackets in strings, escapes included
+    struct Case {
+        std::string text;
+        const char* error; // nullptr: it reads
+    } cases[] = {
+        {"{\"Nope\": " + Nested(under) + "}", nullptr},
+        {"{\"Nope\": " + Nested(under + 1) + "}", "teams: line 1, column 209: nesting deeper than 200 levels"},
+        {"{\"Nope\": " + Nested(under, '{') + "}", nullptr},
+        {"{\"Nope\": " + Nested(under + 1, '{') + "}", "nesting deeper than 200 levels"},
+        // The hostile file: far deeper, on a later line; refused by the scan alone.
+        {"{\n\"I32\": 1,\n\"Nope\": " + Nested(100000) + "}", "teams: line 3, column 208: nesting deeper"},
+        {"{\"S\": " + quoted + ", \"Nope\": " + Nested(under) + "}", nullptr},
+        {"{\"Words\": [" + std::string(300, '"') + "]}", "malformed JSON"}, // quotes pair up, no depth
+        {std::string(100000, '[') + std::string(100000, ']'), "teams: line 1, column 201: nesting deeper"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Json::Read<Everything>(c.text, "teams");
+            EXPECT_EQ(c.error, nullptr) << c.text.substr(0, 80);
+        } catch (const SerializationError& err) {
+            ASSERT_NE(c.error, nullptr) << err.what();
+            EXPECT_NE(std::string(err.what()).find(c.error), std::string::npos) << err.what();
+        }
+    }
+    // Values other than records follow the same rule.
+    EXPECT_THROW(Json::Read<std::vector<std::vector<int32_t>>>(Nested(Json::MAX_DEPTH + 1)), SerializationError);
+    EXPECT_EQ(Json::Read<std::vector<std::vector<int32_t>>>("[[1],\n[]]").size(), 2u);
+}
+
+TEST(RecordCore, JsonWriterNeverWritesDeeperThanTheReaderReads) {
+    // A chain of n records nests n objects, and each record's empty lists one level more.
+    auto chain = [](int n) {
+        auto head = std::make_shared<Everything>();
+        auto at = head;
+        for (int i = 1; i < n; ++i) at = at->Self = std::make_shared<Everything>();
+        return head;
+    };
+    auto fits = chain(Json::MAX_DEPTH - 1);
+    std::string text = Json::WriteRecord(*fits);
+    auto back = Json::Read<Everything>(text);
+    EXPECT_TRUE(DeepEquals<Record>(*fits, back));
+    EXPECT_THROW(Json::WriteRecord(*chain(Json::MAX_DEPTH)), SerializationError);
 }
 
 TEST(RecordCore, DeepCloneKeepsSharingAndCycles) {

@@ -35,9 +35,17 @@ TEST(JsonConverter, LineBreaksBetweenTokensReadLikeOneLine) {
     EXPECT_EQ(a.Name, "Owls");
     EXPECT_EQ(a.Rating, 71);
     EXPECT_TRUE(Platform::DeepEquals(a, b));
-    EXPECT_EQ(JsonConverter::StripLineBreaks("a\nb\n\n"), "ab");
-    // The escape \n inside a string is two characters, not a line break: it survives.
+    // The escape \n inside a string is a line break the author asked for: it survives.
     EXPECT_EQ(JsonConverter::FromJson<ConverterProbeTeam>(R"({"Name":"x\ny"})").Name, "x\ny");
+    // A raw line break inside a string is malformed, reported where it stands in the text rather
+    // than joining the two lines.
+    try {
+        JsonConverter::FromJson<ConverterProbeTeam>("{\n\"Name\": \"Ow\nls\"}", "teams.json");
+        ADD_FAILURE();
+    } catch (const Platform::SerializationError& e) {
+        EXPECT_NE(std::string(e.what()).find("teams.json: line 2, column 12: malformed JSON"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(JsonConverter, AbsentMembersKeepDefaultsAndRoundTripIsADeepCopy) {
