@@ -15,9 +15,11 @@
 #include "guild/triumphs/Triumphes.h"
 #include "guild/tutorial/HelpMessages.h"
 #include "guild/tutorial/TutorialSteps.h"
+#include "platform/system/FileSizeSignal.h"
 #include "platform/system/Resources.h"
 
 int main(int argc, char** argv) {
+    Platform::IgnoreFileSizeSignal();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
