@@ -29,6 +29,7 @@
 #include "guild/tutorial/HelpMessages.h"
 #include "guild/tutorial/TutorialSteps.h"
 #include "platform/serialization/Json.h"
+#include "platform/system/FileSizeSignal.h"
 #include "platform/system/Resources.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +131,7 @@ void CheckScriptables() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::IgnoreFileSizeSignal();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");

@@ -37,6 +37,14 @@ fs::path SeasonFile() {
            (std::string(GuildEngine::PREFS_SEASON) + VexoEngine20::SaveManager::FILE_EXTENSION);
 }
 
+fs::path ProfileFile() { return SeasonFile().replace_filename(std::string(GuildEngine::PREFS_PLAYER) + VexoEngine20::SaveManager::FILE_EXTENSION); }
+
+void RefuseUnreadableProfile() {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(ProfileFile(), ec)) && !GuildEngine::Instance().GetPlayerProfile())
+        throw std::runtime_error("the saved profile cannot be read: " + ProfileFile().string());
+}
+
 namespace {
 
 constexpr int BAR_WIDTH = 30;
@@ -122,6 +130,7 @@ int RunSeason(const SeasonOptions& options) {
     auto season = engine.GetSeason();
     if (!season) {
         if (fs::exists(SeasonFile())) throw std::runtime_error("the saved season cannot be read: " + SeasonFile().string());
+        RefuseUnreadableProfile();
         engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
         season = engine.GetSeason();
         std::cout << "New game created in " << SeasonFile().parent_path().string() << "\n";

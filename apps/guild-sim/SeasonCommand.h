@@ -13,8 +13,12 @@ struct SeasonOptions {
     bool FakeClock = false;         // a fake clock advanced by one day per game day
 };
 
-// The saved season's file under the save folder the store points at.
+// The saved season's and profile's files under the save folder the store points at.
 std::filesystem::path SeasonFile();
+std::filesystem::path ProfileFile();
+
+// Throws std::runtime_error when a profile is saved but cannot be read: a new game would replace it.
+void RefuseUnreadableProfile();
 
 // The guild engine must be awake on the save folder; a folder without a game gets a new one.
 // Returns the exit code; a day that fails (a save that cannot be written, a broken

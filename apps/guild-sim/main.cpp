@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"
@@ -27,6 +28,7 @@
 #include "guild/powers/GuildPower.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
+#include "platform/system/FileSizeSignal.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 
@@ -141,6 +143,7 @@ int RunNew(const CommonOptions& common, const NewOptions& options) {
         throw Failure{"--portrait must lie in 0.." + std::to_string(static_cast<int>(portraits.size()) - 1), EXIT_BAD_ARGUMENTS};
     if (fs::exists(SeasonFile()) && !options.force)
         throw Failure{"a guild game is already saved in " + common.saveDir + " (use --force to replace it)", EXIT_BAD_ARGUMENTS};
+    if (!options.force) GuildSim::RefuseUnreadableProfile();
 
     engine.CreateCharacter(Guild::GuildEngine::CleanName(options.characterName), Guild::GuildEngine::CleanName(options.humanName),
                            Guild::GuildEngine::CleanName(options.guildName), options.portrait, options.gender);
@@ -166,6 +169,11 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::IgnoreFileSizeSignal();
+    // A save file that cannot be read is kept aside; the player hears of it once, here.
+    VexoEngine20::SaveNotices::SetListener([](const VexoEngine20::KeptAsideFile& notice) {
+        std::cerr << "guild-sim: warning: " << VexoEngine20::SaveNotices::Describe(notice) << std::endl;
+    });
     CLI::App app{"The guild game, headless: create and inspect saved games"};
     app.require_subcommand(1);
     CommonOptions common;

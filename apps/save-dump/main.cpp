@@ -5,14 +5,14 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/FileSizeSignal.h"
+#include "platform/system/RegularFile.h"
 
 namespace {
 
@@ -173,6 +173,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::IgnoreFileSizeSignal();
     CLI::App app{"Prints a save file (MS-NRBF) as a tree of classes and members"};
     std::string file;
     size_t maxElements = 100;
@@ -180,15 +181,13 @@ int main(int argc, char** argv) {
     app.add_option("--max-elements", maxElements, "array elements shown per array (default 100)");
     CLI11_PARSE(app, argc, argv);
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "save-dump: cannot open " << file << "\n";
-        return 1;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        std::cerr << "save-dump: cannot read " << file << "\n";
-        return 1;
+    // A folder, FIFO or device is refused before it is opened: never a hang or an endless read.
+    std::vector<uint8_t> bytes;
+    std::string why;
+    switch (Platform::ReadRegularFile(file, Limits{}.maxBytes, true, bytes, why)) {
+    case Platform::FileRead::Missing: std::cerr << "save-dump: no such file: " << file << "\n"; return 1;
+    case Platform::FileRead::Refused: std::cerr << "save-dump: cannot read " << file << ": " << why << "\n"; return 1;
+    case Platform::FileRead::Read: break;
     }
     try {
         Document doc = Document::Parse(bytes);

@@ -8,6 +8,7 @@
 #include "engine/core/IDataSaver.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "engine/core/profiles/GlobalPlayerProfile.h"
 #include "engine/core/profiles/PlayerProfile.h"
@@ -206,7 +207,8 @@ void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player) { Player
 
 std::shared_ptr<GlobalPlayerProfile> DataContainer::GetGlobalPlayerProfile() {
     if (!GlobalPlayerProfile) {
-        GlobalPlayerProfile = Saver().Load<std::shared_ptr<VexoEngine20::GlobalPlayerProfile>>(PREFS_PLAYER_GLOBAL, false);
+        GlobalPlayerProfile =
+            LoadSavedState<std::shared_ptr<VexoEngine20::GlobalPlayerProfile>>(Saver(), PREFS_PLAYER_GLOBAL, false);
         if (!GlobalPlayerProfile) GlobalPlayerProfile = std::make_shared<VexoEngine20::GlobalPlayerProfile>();
     }
     return GlobalPlayerProfile;
@@ -222,7 +224,7 @@ void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<VexoEngine20::Global
 // --- Save slots ---
 
 std::vector<std::shared_ptr<GameSaveMetadata>> DataContainer::GetListGameSaves() {
-    return Saver().Load<SlotList>(PREFS_GAME_SAVES, false);
+    return LoadSavedState<SlotList>(Saver(), PREFS_GAME_SAVES, false);
 }
 
 std::string DataContainer::AddNewSave() {
@@ -240,7 +242,7 @@ void DataContainer::SetGameSaveId(const std::string& gameId) {
     saver.Save(PREFS_LAST_GAME_SAVE, gameId, false);
 }
 
-std::string DataContainer::GetLastGameSaveId() { return Saver().Load<std::string>(PREFS_LAST_GAME_SAVE, false); }
+std::string DataContainer::GetLastGameSaveId() { return LoadSavedState<std::string>(Saver(), PREFS_LAST_GAME_SAVE, false); }
 
 bool DataContainer::UpdateGameSaveMetadata(const std::string& gameSaveId,
                                            const std::function<void(GameSaveMetadata&)>& fill) {
@@ -257,7 +259,7 @@ std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& g
     std::shared_ptr<IDataSaver> saver = SaverShared();
     std::string gameId = gameSave.GameId;
     return SaveWorker::Run([saver, gameId] {
-        SlotList slots = saver->Load<SlotList>(PREFS_GAME_SAVES, false);
+        SlotList slots = LoadSavedState<SlotList>(*saver, PREFS_GAME_SAVES, false);
         std::erase_if(slots, [&](const auto& s) { return s && s->GameId == gameId; });
         saver->Save(PREFS_GAME_SAVES, slots, false);
     });

@@ -12,6 +12,13 @@
 
 namespace VexoEngine20 {
 
+// What loading a key through the keep-aside rule found.
+enum class LoadOutcome {
+    Loaded,    // the value was read
+    Missing,   // nothing is stored under the key
+    KeptAside, // the file could not be read; it was moved aside and reported (see SavedState.h)
+};
+
 class IDataSaver {
 public:
     virtual ~IDataSaver() = default;
@@ -37,7 +44,15 @@ public:
     // Platform::InvalidCastError.
     virtual bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) = 0;
 
-    // Removes every file of the save folder.
+    // Like Load, for the state an engine keeps: a file that exists but cannot be read (damaged,
+    // over its size limit, not a regular file, or holding another class) is moved aside in the
+    // save folder under a name no key can take, reported once through SaveNotices, and the key
+    // then reads as missing, so the engine starts from its default and saves a fresh file. Engines
+    // call it through LoadSavedState.
+    virtual LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
+                                        bool useGameId) = 0;
+
+    // Removes every key file of the save folder; files kept aside stay.
     virtual void DeleteAll() = 0;
 
     virtual void SetCurrentGameId(const std::string& gameId) = 0;

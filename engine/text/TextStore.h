@@ -7,25 +7,18 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
-#include "engine/core/Logger.h"
-#include "platform/serialization/SerializationError.h"
+#include "engine/core/persistence/SavedState.h"
 
 namespace VexoEngine20 {
 
 class TextStore {
 public:
-    // The list stored under `key` with the game id. Nothing stored, an unreadable file (logged
-    // by the store) or a file of another class (logged here) all give an empty list, which the
-    // next save replaces with a good file. Null entries are dropped.
+    // The list stored under `key` with the game id. Nothing stored gives an empty list; so does
+    // an unreadable file or one of another class, which is kept aside and reported first.
+    // Null entries are dropped.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadList(const std::string& key) {
-        std::vector<std::shared_ptr<T>> list;
-        try {
-            Saver().TryLoad(key, list, true);
-        } catch (const Platform::InvalidCastError& e) {
-            Logger::LogException(e);
-            list.clear();
-        }
+        auto list = LoadSavedState<std::vector<std::shared_ptr<T>>>(Saver(), key, true);
         std::erase(list, nullptr);
         return list;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/profiles/BattlePassProgression.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GameMasterData.h"
@@ -70,8 +71,7 @@ const BattlePassGeneratorData& BattlePassEngine::Generator() {
 std::shared_ptr<BattlePassMetadatas> BattlePassEngine::GetSoloBattlePass() {
     if (soloBattlePass) return soloBattlePass;
     soloBattlePass =
-        GuildSaves::Saver().Load<std::shared_ptr<BattlePassMetadatas>>(PREFS_BATTLE_PASS_SOLO,
-                                                                                                  true);
+        VexoEngine20::LoadSavedState<std::shared_ptr<BattlePassMetadatas>>(GuildSaves::Saver(), PREFS_BATTLE_PASS_SOLO, true);
     if (!soloBattlePass) GenerateSoloBattlePass();
     return soloBattlePass;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/TimeUtils.h"
+#include "engine/core/persistence/SavedState.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildReward.h"
 #include "guild/config/GuildSaves.h"
@@ -37,7 +38,7 @@ void BountyEngine::ResetForTests() {
 
 void BountyEngine::Start() {
     started = true;
-    ListBounties = GuildSaves::Saver().Load<std::vector<std::shared_ptr<Bounty>>>(PREFS_BOUNTIES, true);
+    ListBounties = VexoEngine20::LoadSavedState<std::vector<std::shared_ptr<Bounty>>>(GuildSaves::Saver(), PREFS_BOUNTIES, true);
     // A damaged file may hold empty slots.
     std::erase_if(ListBounties, [](const auto& b) { return !b; });
 }

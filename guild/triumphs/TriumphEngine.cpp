@@ -1,6 +1,7 @@
 #include "guild/triumphs/TriumphEngine.h"
 
 #include "engine/core/ListExtensions.h"
+#include "engine/core/persistence/SavedState.h"
 #include "guild/config/GuildSaves.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
@@ -28,8 +29,8 @@ const Triumphes& TriumphEngine::GetTriumphes() {
 
 std::vector<std::shared_ptr<TriumphCharacterProfile>>& TriumphEngine::GetCharacterProfiles() {
     if (!loaded) {
-        listTriumphCharacterProfiles =
-            GuildSaves::Saver().Load<std::vector<std::shared_ptr<TriumphCharacterProfile>>>(PREFS_TRIUMPHS, true);
+        listTriumphCharacterProfiles = VexoEngine20::LoadSavedState<std::vector<std::shared_ptr<TriumphCharacterProfile>>>(
+            GuildSaves::Saver(), PREFS_TRIUMPHS, true);
         std::erase_if(listTriumphCharacterProfiles, [](const auto& p) { return !p; });
         loaded = true;
     }

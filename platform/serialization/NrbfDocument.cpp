@@ -104,6 +104,7 @@ public:
         : begin(b.data()), p(b.data()), end(b.data() + b.size()), limits(l), doc(d) {
         // Ids up to this bound are looked up in a flat table; others (rare) in a hash map.
         denseLimit = b.size() / 4 + 64;
+        valueBudget = l.ElementBudget(b.size());
     }
 
     void Run() {
@@ -185,9 +186,13 @@ private:
     void CountRecord() {
         if (++records > limits.maxRecords) Fail("more than " + std::to_string(limits.maxRecords) + " records");
     }
+    // Charged with a declared count before its slots are read, so a count the stream cannot
+    // plausibly hold (a run of millions of nulls in a few bytes) fails before anything is built.
     void ChargeValues(size_t n) {
+        if (n > valueBudget - valueCount)
+            Fail("more than " + std::to_string(valueBudget) + " values in a stream of " +
+                 std::to_string(end - begin) + " bytes");
         valueCount += n;
-        if (valueCount > limits.maxRecords) Fail("more than " + std::to_string(limits.maxRecords) + " values");
     }
 
     static bool IsReferenceable(uint8_t rt) {
@@ -575,6 +580,7 @@ private:
     Document& doc;
     size_t records = 0;
     size_t valueCount = 0;
+    size_t valueBudget = 0;
     size_t denseLimit = 0;
     std::vector<uint32_t> dense; // id -> index + 1
     std::unordered_map<int32_t, uint32_t> sparse;

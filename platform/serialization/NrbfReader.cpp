@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
@@ -33,8 +34,9 @@ public:
 
 class Materializer {
 public:
-    Materializer(const Document& d, const Limits& l)
-        : doc(d), limits(l), records(d.Objects().size()), state(d.Objects().size(), 0), maps(d.ClassCount()) {}
+    Materializer(const Document& d, const Limits& l, size_t streamBytes)
+        : doc(d), limits(l), records(d.Objects().size()), state(d.Objects().size(), 0), maps(d.ClassCount()),
+          elementBudget(l.ElementBudget(streamBytes)), textBudget(l.TextBudget(streamBytes)) {}
 
     void ReadRoot(void* value, const TypeDesc& desc) {
         const uint32_t rootIndex = doc.RootIndex();
@@ -54,10 +56,14 @@ public:
             target = &optional->inner;
         }
         Value v = RootValue(rootIndex, *target);
+        // A root list or map whose elements are of another kind or class than asked is another
+        // value, not a damaged one: an invalid cast like a root record of another class.
+        rootContainer = target->kind == FieldKind::List || target->kind == FieldKind::Map;
         // Check everything first (records are built here), then fill the caller's value, which
         // can no longer fail.
         Convert<false>(v, nullptr, *target, 0);
         charging = false;
+        rootContainer = false;
         Convert<true>(v, optional ? optional->Emplace(value) : value, *target, 0);
     }
 
@@ -141,15 +147,18 @@ private:
     void Depth(int depth) const {
         if (depth > limits.maxDepth) Fail("objects nested deeper than " + std::to_string(limits.maxDepth) + " levels");
     }
+    // Charged before the elements are built.
     void Charge(size_t elements) {
         if (!charging) return;
+        if (elements > elementBudget - expanded)
+            Fail("the stream expands to more than " + std::to_string(elementBudget) + " elements");
         expanded += elements;
-        if (expanded > limits.maxRecords) Fail("the stream expands to more than " + std::to_string(limits.maxRecords) + " elements");
     }
     void ChargeText(size_t bytes) {
         if (!charging) return;
+        if (bytes > textBudget - textBytes)
+            Fail("the stream expands to more than " + std::to_string(textBudget) + " bytes of text");
         textBytes += bytes;
-        if (textBytes > limits.maxBytes) Fail("the stream expands to more than " + std::to_string(limits.maxBytes) + " bytes of text");
     }
 
     const Object& Target(const Value& v) const { return doc.At(v.object); }
@@ -317,8 +326,10 @@ private:
             if constexpr (Write) ld.Resize(t, 0);
             return;
         }
+        const bool rootElements = std::exchange(rootContainer, false);
         size_t n = 0;
         const Object& arr = ListArray(v, depth, n);
+        if (rootElements) CheckRootArray(arr, ld.elem);
         Charge(n);
         if constexpr (Write) {
             ld.Resize(t, 0);
@@ -330,12 +341,23 @@ private:
         }
         for (size_t i = 0; i < n; ++i) {
             try {
+                castOnClassMismatch = rootElements && ld.elem.kind == FieldKind::Object;
                 Convert<Write>(doc.Element(arr, i), Write ? ld.At(t, i) : nullptr, ld.elem, depth);
+                castOnClassMismatch = false;
             } catch (ReadFailure& f) {
                 f.path.insert(0, "[" + std::to_string(i) + "]");
                 throw;
             }
         }
+    }
+
+    // An array that cannot hold elements of the kind asked for.
+    void CheckRootArray(const Object& arr, const TypeDesc& elem) const {
+        const bool composite = elem.kind == FieldKind::Object || elem.kind == FieldKind::List || elem.kind == FieldKind::Map;
+        if ((arr.kind == Object::Kind::PrimitiveArray && (composite || elem.kind == FieldKind::String)) ||
+            (arr.elemType == BinaryType::String && composite))
+            CastFail("an array of " + std::string(arr.elemType == BinaryType::String ? "String" : PrimitiveName(arr.elemPrim)) +
+                     " is not a list of the kind asked for");
     }
 
     // Elements that can be copied as they are.
@@ -360,6 +382,7 @@ private:
         }
         if (v.tag != Value::Tag::Object || !IsMapClass(Target(v))) Fail("expected a map, found " + Describe(v));
         const Object& map = Target(v);
+        const bool rootElements = std::exchange(rootContainer, false);
         Depth(++depth);
         const Object* keys = MapArray(map, MAP_KEYS, depth + 1);
         const Object* vals = MapArray(map, MAP_VALUES, depth + 1);
@@ -379,14 +402,18 @@ private:
                 if constexpr (Write) {
                     auto [kp, vp] = md.Append(t);
                     Convert<true>(k, kp, md.key, depth + 1);
+                    castOnClassMismatch = rootElements && md.value.kind == FieldKind::Object;
                     Convert<true>(doc.Element(*vals, i), vp, md.value, depth + 1);
+                    castOnClassMismatch = false;
                     if (!md.Commit(t)) Fail("a duplicate map key");
                 } else {
                     Convert<false>(k, nullptr, md.key, depth + 1);
                     bool fresh = md.key.kind == FieldKind::String ? textKeys.insert(TextOf(k)).second
                                                                   : numberKeys.insert(Integer(k, true, "integer key")).second;
                     if (!fresh) Fail("a duplicate map key");
+                    castOnClassMismatch = rootElements && md.value.kind == FieldKind::Object;
                     Convert<false>(doc.Element(*vals, i), nullptr, md.value, depth + 1);
+                    castOnClassMismatch = false;
                 }
             } catch (ReadFailure& f) {
                 f.path.insert(0, "[entry " + std::to_string(i) + "]");
@@ -402,9 +429,14 @@ private:
     };
 
     std::shared_ptr<Record> RecordAt(uint32_t index, int depth, const ObjectDesc& od, bool root) {
+        // Only the record itself, not what it holds, is an element of the root container.
+        const bool cast = root || std::exchange(castOnClassMismatch, false);
         if (state[index] == 2) { // a shared record, already built: no deeper nesting
-            if (!od.Accepts(*records[index]))
-                Fail("a " + std::string(records[index]->TypeName()) + " is not a " + std::string(od.DeclaredName()));
+            if (!od.Accepts(*records[index])) {
+                std::string what = "a " + std::string(records[index]->TypeName()) + " is not a " + std::string(od.DeclaredName());
+                if (cast) CastFail(what);
+                Fail(what);
+            }
             return records[index];
         }
         Depth(depth);
@@ -417,7 +449,7 @@ private:
         if (!rec) Fail("unknown class \"" + std::string(ci.name) + "\"");
         if (!od.Accepts(*rec)) {
             std::string what = "a " + std::string(ci.name) + " is not a " + std::string(od.DeclaredName());
-            if (root) CastFail(what);
+            if (cast) CastFail(what);
             Fail(what);
         }
         state[index] = 1;
@@ -466,9 +498,13 @@ private:
     std::vector<ClassMap> maps;                   // by class index
     std::deque<std::vector<MemberRef>> pool;      // member lists, one per depth
     MemberList collector;
+    const size_t elementBudget;
+    const size_t textBudget;
     size_t expanded = 0;
     size_t textBytes = 0;
     bool charging = true;
+    bool rootContainer = false;       // the next list or map converted is the root
+    bool castOnClassMismatch = false; // the next record reached is an element of the root container
 };
 
 } // namespace
@@ -476,7 +512,7 @@ private:
 void ReadValue(std::span<const uint8_t> bytes, void* value, const TypeDesc& desc, const Limits& limits) {
     Document doc = Document::Parse(bytes, limits);
     try {
-        Materializer(doc, limits).ReadRoot(value, desc);
+        Materializer(doc, limits, bytes.size()).ReadRoot(value, desc);
     } catch (ReadFailure& f) {
         std::string msg = "nrbf: " + (f.path.empty() ? std::string() : (f.path[0] == '.' ? f.path.substr(1) : f.path) + ": ") + f.what;
         if (f.invalidCast) throw InvalidCastError(msg);

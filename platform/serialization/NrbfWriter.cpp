@@ -173,19 +173,37 @@ public:
 
     std::vector<uint8_t> Run(const void* value, const TypeDesc& desc) {
         const int32_t rootId = nextId++;
-        U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
+        Rec(RecordType::SerializedStreamHeader);
         I32(rootId);
         I32(-1);
         I32(1);
         I32(0);
         WriteRoot(value, desc, rootId);
-        U8(static_cast<uint8_t>(RecordType::MessageEnd));
+        Rec(RecordType::MessageEnd);
+        CheckReadable();
         buf.resize(n);
         lastSize = n;
         return std::move(buf);
     }
 
 private:
+    // What the reader charges, counted here as well (never less), so a value whose stream the
+    // reader would refuse fails loudly now rather than reading back as nothing.
+    void CheckReadable() const {
+        const Limits limits;
+        auto over = [&](size_t count, size_t budget, const char* what) {
+            if (count > budget)
+                throw SerializationError("nrbf: the value holds " + std::to_string(count) + " " + what + " in a stream of " +
+                                         std::to_string(n) + " bytes, more than a reader accepts (" +
+                                         std::to_string(budget) + ")");
+        };
+        over(n, limits.maxBytes, "bytes");
+        over(records, limits.maxRecords, "records");
+        over(values, limits.ElementBudget(n), "values");
+        over(elements, limits.ElementBudget(n), "elements");
+        over(textBytes, limits.TextBudget(n), "bytes of text");
+    }
+
     enum class KidKind : uint8_t { Record, List, MapKeys, MapValues, Map };
     struct Kid {
         KidKind kind;
@@ -213,6 +231,10 @@ private:
     }
     [[gnu::noinline]] void Expand(size_t need) { buf.resize(std::max(buf.size() * 2, need)); }
     void U8(uint8_t x) { *Grow(1) = x; }
+    void Rec(RecordType t) {
+        ++records;
+        U8(static_cast<uint8_t>(t));
+    }
     void I32(int32_t x) { std::memcpy(Grow(4), &x, 4); }
     void Raw(const void* p, size_t k) {
         if (k) std::memcpy(Grow(k), p, k);
@@ -232,7 +254,7 @@ private:
     void Library() {
         if (libraryId) return;
         libraryId = nextId++;
-        U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
+        Rec(RecordType::BinaryLibrary);
         I32(libraryId);
         Text(LIBRARY_NAME);
     }
@@ -261,18 +283,19 @@ private:
     }
 
     void StringValue(const std::string& s) {
+        textBytes += s.size();
         if (int32_t seen = strings.FindOrAdd(s, nextId)) {
-            U8(static_cast<uint8_t>(RecordType::MemberReference));
+            Rec(RecordType::MemberReference);
             I32(seen);
             return;
         }
-        U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
+        Rec(RecordType::BinaryObjectString);
         I32(nextId++);
         Text(s);
     }
-    void Null() { U8(static_cast<uint8_t>(RecordType::ObjectNull)); }
+    void Null() { Rec(RecordType::ObjectNull); }
     void Reference(int32_t id) {
-        U8(static_cast<uint8_t>(RecordType::MemberReference));
+        Rec(RecordType::MemberReference);
         I32(id);
     }
 
@@ -290,7 +313,7 @@ private:
             auto& od = static_cast<const OptionalDesc&>(d);
             if (!od.Has(v)) return Null();
             if (od.inner.kind == FieldKind::String) return StringValue(*static_cast<const std::string*>(od.Get(v)));
-            U8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+            Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(od.inner.kind)));
             Scalar(od.Get(v), od.inner);
             return;
@@ -315,7 +338,7 @@ private:
             return;
         }
         default: // scalars never sit in object slots
-            U8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+            Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(d.kind)));
             Scalar(v, d);
             return;
@@ -388,14 +411,14 @@ private:
         });
         Meta& meta = metas[metaIndex];
         if (!fresh && SameMembers(meta, ms)) {
-            U8(static_cast<uint8_t>(RecordType::ClassWithId));
+            Rec(RecordType::ClassWithId);
             I32(id);
             I32(meta.objectId);
         } else {
             meta.objectId = id;
             meta.members.clear();
             for (const MemberRef& m : ms) meta.members.emplace_back(m.name, m.desc);
-            U8(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
+            Rec(RecordType::ClassWithMembersAndTypes);
             I32(id);
             Text(r.TypeName());
             I32(static_cast<int32_t>(ms.size()));
@@ -404,6 +427,7 @@ private:
             for (const MemberRef& m : ms) MemberTypeExtra(*m.desc);
             I32(libraryId);
         }
+        values += ms.size();
         size_t start = kids.size();
         for (const MemberRef& m : ms) {
             if (IsPrimitiveKind(m.desc->kind))
@@ -445,12 +469,12 @@ private:
         Depth(depth);
         Library();
         if (mapClassId) {
-            U8(static_cast<uint8_t>(RecordType::ClassWithId));
+            Rec(RecordType::ClassWithId);
             I32(id);
             I32(mapClassId);
         } else {
             mapClassId = id;
-            U8(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
+            Rec(RecordType::ClassWithMembersAndTypes);
             I32(id);
             Text(MAP_CLASS);
             I32(2);
@@ -460,6 +484,8 @@ private:
             U8(static_cast<uint8_t>(BinaryType::Object));
             I32(libraryId);
         }
+        values += 2;
+        elements += md.Size(map);
         size_t start = kids.size();
         int32_t keysId = nextId++;
         Reference(keysId);
@@ -493,9 +519,10 @@ private:
             }
         }
         if (count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
+        if (k.kind == KidKind::List) elements += count;
 
         if (IsPrimitiveKind(elem->kind)) {
-            U8(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
+            Rec(RecordType::ArraySinglePrimitive);
             I32(k.id);
             I32(static_cast<int32_t>(count));
             U8(static_cast<uint8_t>(PrimitiveOf(elem->kind)));
@@ -511,8 +538,9 @@ private:
             }
             return;
         }
+        values += count;
         bool strings = elem->kind == FieldKind::String;
-        U8(static_cast<uint8_t>(strings ? RecordType::ArraySingleString : RecordType::ArraySingleObject));
+        Rec(strings ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
         I32(k.id);
         I32(static_cast<int32_t>(count));
         size_t start = kids.size();
@@ -534,10 +562,10 @@ private:
         if (count == 1) {
             Null();
         } else if (count > 1 && count < 256) {
-            U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+            Rec(RecordType::ObjectNullMultiple256);
             U8(static_cast<uint8_t>(count));
         } else if (count >= 256) {
-            U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+            Rec(RecordType::ObjectNullMultiple);
             I32(static_cast<int32_t>(count));
         }
         count = 0;
@@ -563,8 +591,9 @@ private:
         }
         case FieldKind::String: {
             const auto& s = *static_cast<const std::string*>(v);
+            textBytes += s.size();
             strings.FindOrAdd(s, rootId);
-            U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
+            Rec(RecordType::BinaryObjectString);
             I32(rootId);
             Text(s);
             return;
@@ -575,7 +604,7 @@ private:
         }
         case FieldKind::List: {
             Library();
-            U8(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
+            Rec(RecordType::ClassWithMembersAndTypes);
             I32(rootId);
             Text(LIST_CLASS);
             I32(3);
@@ -590,6 +619,7 @@ private:
             I32(libraryId);
             size_t count = static_cast<const ListDesc&>(d).Size(v);
             if (count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
+            values += 3;
             int32_t itemsId = nextId++;
             Reference(itemsId);
             I32(static_cast<int32_t>(count));
@@ -599,7 +629,7 @@ private:
             return;
         }
         default: { // a boxed scalar
-            U8(static_cast<uint8_t>(RecordType::SystemClassWithMembersAndTypes));
+            Rec(RecordType::SystemClassWithMembersAndTypes);
             I32(rootId);
             Text(SystemClassOf(d.kind));
             if (d.kind == FieldKind::DateTime) {
@@ -627,6 +657,10 @@ private:
     }
 
     static thread_local size_t lastSize;
+    size_t records = 0;
+    size_t values = 0;
+    size_t elements = 0;
+    size_t textBytes = 0;
     std::vector<uint8_t> buf;
     size_t n = 0;
     int32_t nextId = 1;

@@ -61,6 +61,11 @@ bool DataSaver::Load(const std::string& key, void* value, const Platform::TypeDe
     return SaveManager::Load(key, SAVE_FOLDER, value, desc);
 }
 
+LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
+                                       bool /*useGameId*/) {
+    return SaveManager::LoadOrKeepAside(key, SAVE_FOLDER, value, desc);
+}
+
 void DataSaver::DeleteAll() { SaveManager::DeleteAll(SAVE_FOLDER); }
 
 void DataSaver::SetCurrentGameId(const std::string& gameId) { currentGameId = gameId; }

@@ -24,6 +24,8 @@ public:
     void Init() override;
     void Delete(const std::string& key, bool useGameId) override;
     bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override;
+    LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
+                                bool useGameId) override;
     void DeleteAll() override;
     void SetCurrentGameId(const std::string& gameId) override;
     std::string GetCurrentGameId() const override;

@@ -1,21 +1,24 @@
 #include "engine/core/persistence/SaveManager.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/persistence/SaveNotices.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Log.h"
+#include "platform/system/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,7 @@ struct State {
     bool restoreFault = false;
     // One lock per key file, so two writers never share a temporary file.
     Platform::OrderedMap<std::string, std::shared_ptr<std::mutex>> keyLocks;
+    Platform::OrderedMap<std::string, size_t> maxFileBytes; // by key, where not the default
 };
 
 State& TheState() {
@@ -81,26 +85,42 @@ bool TakeRestoreFault() {
     return std::exchange(s.restoreFault, false);
 }
 
-[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& p) {
-    throw std::system_error(errno, std::generic_category(), what + " " + p.string());
+[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& p, const std::string& tail = "") {
+    throw std::system_error(errno, std::generic_category(), what + " " + p.string() + tail);
 }
+
+// A failed write leaves the key's previous file in place; the message says so.
+constexpr const char KEPT_PREVIOUS[] = " (the previous save is kept)";
 
 void WriteAll(int fd, const uint8_t* data, size_t size, const fs::path& p) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno("Cannot write", p);
+            ThrowErrno("Cannot write", p, KEPT_PREVIOUS);
         }
         data += n;
         size -= static_cast<size_t>(n);
     }
 }
 
-// Creates or truncates the file, writes the bytes and flushes them to the disk.
+// Creates the file new: whatever lies at its name (left by a crash, or planted: a file, a symbolic
+// link, a hard link to another file) is unlinked first and never opened, so nothing is written
+// through it.
+int CreateFresh(const fs::path& p) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) ThrowErrno("Cannot create", p, KEPT_PREVIOUS);
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT) ThrowErrno("Cannot remove what lies at", p, KEPT_PREVIOUS);
+    }
+    errno = EEXIST;
+    ThrowErrno("Cannot create", p, KEPT_PREVIOUS);
+}
+
+// Writes the bytes to a new file and syncs its data to the disk.
 void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes) {
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno("Cannot create", p);
+    int fd = CreateFresh(p);
     try {
         if (auto limit = TakeWriteFault()) {
             WriteAll(fd, bytes.data(), std::min(*limit, bytes.size()), p);
@@ -108,25 +128,35 @@ void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes) {
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
-        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p);
+        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p, KEPT_PREVIOUS);
     } catch (...) {
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0) ThrowErrno("Cannot close", p);
+    if (::close(fd) != 0) ThrowErrno("Cannot close", p, KEPT_PREVIOUS);
 }
 
-std::vector<uint8_t> ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open " + p.string());
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) throw std::runtime_error("Cannot read " + p.string());
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw std::runtime_error("Cannot read " + p.string());
-    return bytes;
+// Moves an unreadable key file to the first free kept-aside name and returns it. Never replaces
+// an earlier copy.
+fs::path MoveAside(const fs::path& file) {
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path aside = file.string() + SaveManager::KEPT_ASIDE_EXTENSION + (n == 1 ? "" : "-" + std::to_string(n));
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) ThrowErrno("Cannot keep aside", file);
+        // A file system without the no-replace rename: a second name, then the first removed.
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) != 0) ThrowErrno("Cannot keep aside", file);
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (::rename(file.c_str(), aside.c_str()) == 0) return aside; // a folder cannot be linked
+        ThrowErrno("Cannot keep aside", file);
+    }
+    errno = EEXIST;
+    ThrowErrno("Cannot keep aside", file, ": every kept-aside name is taken");
 }
 
 fs::path DefaultHostFolder() {
@@ -135,13 +165,19 @@ fs::path DefaultHostFolder() {
     return fs::current_path();
 }
 
+// Links in the source are skipped, and a copy replaces what lies at its name rather than write
+// through it.
 void CopyDirectory(const fs::path& source, const fs::path& destination, bool copySubDirs) {
     fs::create_directories(destination);
     for (const auto& entry : fs::directory_iterator(source)) {
-        if (entry.is_directory()) {
-            if (copySubDirs) CopyDirectory(entry.path(), destination / entry.path().filename(), true);
-        } else if (entry.is_regular_file()) {
-            fs::copy_file(entry.path(), destination / entry.path().filename(), fs::copy_options::overwrite_existing);
+        const fs::file_status status = entry.symlink_status();
+        const fs::path target = destination / entry.path().filename();
+        if (fs::is_directory(status)) {
+            if (copySubDirs) CopyDirectory(entry.path(), target, true);
+        } else if (fs::is_regular_file(status)) {
+            std::error_code ec;
+            if (!fs::is_directory(fs::symlink_status(target, ec))) fs::remove(target, ec);
+            fs::copy_file(entry.path(), target, fs::copy_options::none);
         }
     }
 }
@@ -208,48 +244,120 @@ void SaveManager::SaveBytes(std::span<const uint8_t> bytes, const std::string& f
     const fs::path dir = GetSavePath(folderName);
     const fs::path file = dir / (fileName + FILE_EXTENSION);
     const fs::path temp = file.string() + TEMP_EXTENSION;
-    const fs::path backup = temp.string() + BACKUP_EXTENSION;
+    // What the reader would refuse is never written: the previous file stays.
+    if (const size_t limit = GetMaxFileBytes(fileName); bytes.size() > limit)
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                "Refused to save " + file.string() + ": " + std::to_string(bytes.size()) +
+                                    " bytes, over the limit of " + std::to_string(limit) + " bytes for this key" +
+                                    KEPT_PREVIOUS);
 
     auto keyLock = KeyLock(file.string());
     std::lock_guard lock(*keyLock);
     fs::create_directories(dir);
     try {
         WriteFileSynced(temp, bytes);
+        // Replaces in one step: readers see the old or the new file, never a mix. A folder at the
+        // key's name makes this fail; a file, link or FIFO there is replaced, never opened.
+        if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("Cannot replace", file, KEPT_PREVIOUS);
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        ::unlink(temp.c_str());
         throw;
     }
-    // The previous content is kept under the backup name until the new file is in place.
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-        fs::remove(backup, ec);
-        fs::create_hard_link(file, backup, ec); // best effort: the rename below is atomic anyway
-    }
-    fs::rename(temp, file); // replaces in one step: readers see the old or the new file, never a mix
-    fs::remove(backup, ec);
     // No fsync of the folder: the data is on disk before the rename, so after a power cut the key
     // holds the old or the new file, both whole. Syncing the folder on every save halved save rates.
 }
 
+namespace {
+
+enum class LoadStatus { Loaded, Missing, Unreadable, OtherClass };
+
+// Reads a key file into `value`; `why` says what went wrong.
+LoadStatus ReadKey(const fs::path& file, const std::string& fileName, void* value, const Platform::TypeDesc& desc,
+                   std::string& why) {
+    std::vector<uint8_t> bytes;
+    switch (Platform::ReadRegularFile(file, SaveManager::GetMaxFileBytes(fileName), false, bytes, why)) {
+    case Platform::FileRead::Missing: return LoadStatus::Missing;
+    case Platform::FileRead::Refused: return LoadStatus::Unreadable;
+    case Platform::FileRead::Read: break;
+    }
+    try {
+        Platform::Nrbf::ReadValue(bytes, value, desc);
+        return LoadStatus::Loaded;
+    } catch (const Platform::InvalidCastError& e) {
+        why = e.what();
+        return LoadStatus::OtherClass;
+    } catch (const std::exception& e) {
+        why = e.what();
+        return LoadStatus::Unreadable;
+    }
+}
+
+} // namespace
+
 bool SaveManager::Load(const std::string& fileName, const std::string& folderName, void* value,
                        const Platform::TypeDesc& desc) {
     CheckName(fileName, "key");
-    const fs::path dir = GetSavePath(folderName);
-    const fs::path file = dir / (fileName + FILE_EXTENSION);
-    std::error_code ec;
-    if (!fs::exists(dir, ec) || !fs::exists(file, ec)) return false;
-    try {
-        std::vector<uint8_t> bytes = ReadAll(file);
-        if (bytes.empty()) throw Platform::SerializationError(file.string() + ": the file is empty");
-        Platform::Nrbf::ReadValue(bytes, value, desc);
-        return true;
-    } catch (const Platform::InvalidCastError&) {
-        throw; // a readable file of another class: the caller's error
-    } catch (const std::exception& e) {
-        Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + e.what());
-        return false;
+    const fs::path file = fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION);
+    std::string why;
+    switch (ReadKey(file, fileName, value, desc, why)) {
+    case LoadStatus::Loaded: return true;
+    case LoadStatus::Missing: return false;
+    case LoadStatus::OtherClass: throw Platform::InvalidCastError(why); // a readable file of another class: the caller's error
+    case LoadStatus::Unreadable: break;
     }
+    Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + why);
+    return false;
+}
+
+LoadOutcome SaveManager::LoadOrKeepAside(const std::string& fileName, const std::string& folderName, void* value,
+                                         const Platform::TypeDesc& desc) {
+    CheckName(fileName, "key");
+    const fs::path file = fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION);
+    KeptAsideFile notice;
+    {
+        // Held from the read to the move, so a save of the key cannot slip in between and be the
+        // file moved aside.
+        auto keyLock = KeyLock(file.string());
+        std::lock_guard lock(*keyLock);
+        switch (ReadKey(file, fileName, value, desc, notice.Reason)) {
+        case LoadStatus::Loaded: return LoadOutcome::Loaded;
+        case LoadStatus::Missing: return LoadOutcome::Missing;
+        default: break;
+        }
+        Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + notice.Reason);
+        notice.Key = fileName;
+        try {
+            notice.Copy = MoveAside(file);
+        } catch (const std::exception& e) {
+            // Reported all the same: the player hears of it before the next save replaces it.
+            notice.Reason += "; " + std::string(e.what());
+        }
+    }
+    SaveNotices::Report(std::move(notice));
+    return LoadOutcome::KeptAside;
+}
+
+void SaveManager::SetMaxFileBytes(const std::string& fileName, std::optional<size_t> bytes) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    if (bytes) s.maxFileBytes[fileName] = *bytes;
+    else s.maxFileBytes.erase(fileName);
+}
+
+size_t SaveManager::GetMaxFileBytes(const std::string& fileName) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    const size_t* limit = s.maxFileBytes.find(fileName);
+    return limit ? *limit : DEFAULT_MAX_FILE_BYTES;
+}
+
+bool SaveManager::IsKeptAsideName(const std::string& name) {
+    const std::string mark = std::string(FILE_EXTENSION) + KEPT_ASIDE_EXTENSION;
+    const size_t at = name.rfind(mark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + mark.size());
+    if (rest.empty()) return true;
+    return rest.size() > 1 && rest[0] == '-' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 void SaveManager::Delete(const std::string& fileName, const std::string& folderName) {
@@ -268,7 +376,7 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     if (!fs::is_directory(dir, ec)) return;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (!entry.is_directory()) files.push_back(entry.path());
+        if (!entry.is_directory() && !IsKeptAsideName(entry.path().filename().string())) files.push_back(entry.path());
     for (const auto& f : files) {
         auto keyLock = KeyLock(KeyFileOf(f));
         std::lock_guard lock(*keyLock);
@@ -325,6 +433,13 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     } catch (...) {
         fs::rename(aside, dst, ec);
         throw;
+    }
+    // Copies kept aside until the player deletes them survive the restore.
+    for (const auto& entry : fs::directory_iterator(aside, ec)) {
+        const fs::path moved = dst / entry.path().filename();
+        std::error_code ignored;
+        if (IsKeptAsideName(entry.path().filename().string()) && !fs::exists(fs::symlink_status(moved, ignored)))
+            fs::rename(entry.path(), moved, ignored);
     }
     fs::remove_all(aside, ec);
     if (ec) Platform::HostLog(Platform::LogLevel::Warning, "Could not remove " + aside.string() + ": " + ec.message());

@@ -1,6 +1,19 @@
 #pragma once
 // The file store: one file per key under a folder of the save root. Folder and file names are
 // given relative to the root and may never leave it.
+//
+// Names in a folder: the key file "<key>.binary", its temporary file "<key>.binary.tmp" while a
+// write is under way, and copies of unreadable key files kept aside as "<key>.binary.unreadable",
+// then "<key>.binary.unreadable-2", "-3", ... No key can take a kept-aside name: every key file
+// ends in ".binary", every temporary file in ".tmp" (a leftover backup of an older version in
+// ".varbk"), and a kept-aside name ends in none of them. Kept-aside copies stay until the player
+// deletes them: DeleteAll, the prefix sweep and Delete leave them, and RestoreFolder carries them
+// into the restored folder.
+//
+// Neither reads nor writes follow links. A key file is read only when it is a regular file (a
+// link, folder, FIFO or device at its name is refused at once, never opened); a write creates its
+// temporary file afresh (whatever lies at that name, a file, a link or a hard link to another
+// file, is unlinked first, never written through), syncs it and renames it over the key file.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IDataSaver.h"
 #include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
@@ -19,6 +33,10 @@ public:
     static constexpr const char FILE_EXTENSION[] = ".binary";
     static constexpr const char TEMP_EXTENSION[] = ".tmp";
     static constexpr const char BACKUP_EXTENSION[] = ".varbk";
+    static constexpr const char KEPT_ASIDE_EXTENSION[] = ".unreadable";
+    // The size limit of a key file unless the key has its own: far above what a key holds (a
+    // ten-season guild game writes under 50 KB per key), far below what could exhaust memory.
+    static constexpr size_t DEFAULT_MAX_FILE_BYTES = 16u << 20;
 
     // Save root = the host's private data folder + "/pelk/". The host folder is the override
     // when one is set, else $XDG_DATA_HOME, else ~/.local/share.
@@ -32,28 +50,41 @@ public:
     // Root + folder name + "/".
     static std::string GetSavePath(const std::string& folderName);
 
-    // Writes the value whole, atomically: a temporary file is written and flushed, then
-    // renamed over the key's file, so a failed write leaves the previous file intact.
-    // Errors reach the caller.
+    // Writes the value whole, atomically and durably: a new temporary file is written and its
+    // data synced, then renamed over the key's file, so a failed write (a full disk, a file-size
+    // limit, a value over the key's size limit) leaves the previous file intact. Errors reach the
+    // caller, naming the file.
     static void Save(const void* saveObject, const Platform::TypeDesc& desc, const std::string& fileName,
                      const std::string& folderName);
     // Same, for a value already serialised.
     static void SaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& folderName);
 
     // True when a value was read into `value`. Missing folder or file: false, no log. A file
-    // that cannot be read: false and one exception entry in the host log. A readable file of
-    // another class than `desc` asks: Platform::InvalidCastError.
+    // that cannot be read (corrupt, truncated, over the key's size limit, not a regular file):
+    // false and one exception entry in the host log; the file stays. A readable file of another
+    // class than `desc` asks: Platform::InvalidCastError.
     static bool Load(const std::string& fileName, const std::string& folderName, void* value,
                      const Platform::TypeDesc& desc);
+    // Same, but a file that cannot be read or holds another class is moved to its kept-aside
+    // name and reported through SaveNotices (once: the key then reads as missing).
+    static LoadOutcome LoadOrKeepAside(const std::string& fileName, const std::string& folderName, void* value,
+                                       const Platform::TypeDesc& desc);
+
+    // The size limit of a key's file, read and written alike; nullopt restores the default.
+    static void SetMaxFileBytes(const std::string& fileName, std::optional<size_t> bytes);
+    static size_t GetMaxFileBytes(const std::string& fileName);
+    // True for a name given to a kept-aside copy.
+    static bool IsKeptAsideName(const std::string& name);
 
     // Missing file or folder is no error.
     static void Delete(const std::string& fileName, const std::string& folderName);
-    // Every file directly in the folder; sub-folders stay.
+    // Every file directly in the folder but the kept-aside copies; sub-folders stay.
     static void DeleteAll(const std::string& folderName);
     // Every key file of the folder whose key starts with the prefix.
     static void DeleteAllWithPrefix(const std::string& keyPrefix, const std::string& folderName);
     static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
-    // Replaces the destination folder by the source folder, which is gone afterwards.
+    // Replaces the destination folder by the source folder, which is gone afterwards. Kept-aside
+    // copies of the replaced folder move into the new one.
     static void RestoreFolder(const std::string& source, const std::string& destination);
 
     // Throws std::invalid_argument for a name that could leave its folder: empty, ".", "..",

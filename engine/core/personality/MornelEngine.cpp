@@ -7,10 +7,10 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/persons/NpcMessage.h"
-#include "platform/serialization/SerializationError.h"
 
 namespace VexoEngine20 {
 
@@ -31,16 +31,8 @@ const VexoEngine20::MornelMetadata& MornelEngine::Metadata() const {
 MornelEngine::PersonnalityMap& MornelEngine::GetPersonnalities() {
     if (!mapPlayerIdAndPersonnality) {
         PersonnalityMap loaded;
-        auto saver = DataContainer::Instance().DataSaver;
-        if (saver) {
-            try {
-                saver->TryLoad(PREFS_MORNEL_PER, loaded, true);
-            } catch (const Platform::SerializationError& e) {
-                // Another record under this key: start afresh rather than fail every event.
-                Logger::LogException(e);
-                loaded.clear();
-            }
-        }
+        if (auto saver = DataContainer::Instance().DataSaver)
+            loaded = LoadSavedState<PersonnalityMap>(*saver, PREFS_MORNEL_PER, true);
         // Entries without a record (a damaged save) are dropped.
         for (const auto& id : loaded.keys())
             if (!*loaded.find(id)) loaded.erase(id);

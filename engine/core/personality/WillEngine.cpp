@@ -7,8 +7,8 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/persons/Npc.h"
-#include "platform/serialization/SerializationError.h"
 #include "platform/system/Format.h"
 
 namespace VexoEngine20 {
@@ -33,14 +33,7 @@ WillEngine& WillEngine::GetInstance() {
 WillEngine::TraitMap& WillEngine::GetMapPlayerIdAndTraits() {
     if (!mapPlayerIdAndTraits) {
         TraitMap loaded;
-        if (auto saver = DataContainer::Instance().DataSaver) {
-            try {
-                saver->TryLoad(PREFS_WILL, loaded, true);
-            } catch (const Platform::SerializationError& e) {
-                Logger::LogException(e);
-                loaded.clear();
-            }
-        }
+        if (auto saver = DataContainer::Instance().DataSaver) loaded = LoadSavedState<TraitMap>(*saver, PREFS_WILL, true);
         // Traits without a record (a damaged save) are dropped, so callers never meet a null.
         for (auto& entry : loaded) std::erase(entry.second, nullptr);
         mapPlayerIdAndTraits = std::move(loaded);

@@ -220,6 +220,10 @@ public:
     bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override {
         return inner->Load(key, value, desc, useGameId);
     }
+    VexoEngine20::LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
+                                              bool useGameId) override {
+        return inner->LoadOrKeepAside(key, value, desc, useGameId);
+    }
     void DeleteAll() override { inner->DeleteAll(); }
     void SetCurrentGameId(const std::string& gameId) override { inner->SetCurrentGameId(gameId); }
     std::string GetCurrentGameId() const override { return inner->GetCurrentGameId(); }

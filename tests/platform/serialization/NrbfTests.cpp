@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/system/ChildProcess.h"
 
 using namespace Platform;
 using Bytes = std::vector<uint8_t>;
@@ -293,6 +295,12 @@ void Replace(Bytes& bytes, std::string_view from, std::string_view to) {
     auto it = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
     ASSERT_NE(it, bytes.end()) << from;
     std::copy(to.begin(), to.end(), it);
+}
+
+void ReplaceAll(Bytes& bytes, std::string_view from, std::string_view to) {
+    ASSERT_EQ(from.size(), to.size());
+    for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), from.begin(), from.end())) != bytes.end();)
+        it = std::copy(to.begin(), to.end(), it);
 }
 
 } // namespace
@@ -582,8 +590,113 @@ TEST(Nrbf, DepthAndExpansionAreCapped) {
     for (int i = 1; i < 1000; ++i) s.U8(9).I32(2);
     s.End();
     using Grid = std::vector<std::vector<int32_t>>;
-    EXPECT_EQ(Nrbf::Read<Grid>(s.b).size(), 1000u);
-    EXPECT_THROW(Nrbf::Read<Grid>(s.b, Limits{.maxRecords = 100000}), SerializationError);
+    ASSERT_LT(s.b.size(), 10000u);
+    EXPECT_THROW(Nrbf::Read<Grid>(s.b), SerializationError) << "a million elements from 9 KB";
+    EXPECT_EQ(Nrbf::Read<Grid>(s.b, Limits{.maxExpansion = 200}).size(), 1000u);
+    EXPECT_THROW(Nrbf::Read<Grid>(s.b, Limits{.maxRecords = 100000, .maxExpansion = 200}), SerializationError);
+}
+
+// Tiny streams that declare millions of slots filled by one run of nulls: refused before anything
+// large is built. Each read runs in a child whose address space may grow by 256 MB at most.
+TEST(Nrbf, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
+    constexpr int32_t HUGE_COUNT = 50'000'000;
+    // An object array of 50 million elements, all in one run of nulls: 32 bytes.
+    const Bytes nullArray = Stream{}.Header().U8(16).I32(1).I32(HUGE_COUNT).U8(14).I32(HUGE_COUNT).End().b;
+    ASSERT_EQ(nullArray.size(), 32u);
+    // A string array alike inside a list: each null would become an empty text.
+    const Bytes nullTexts = Stream{}.Header().U8(17).I32(1).I32(HUGE_COUNT).U8(14).I32(HUGE_COUNT).End().b;
+    // A record whose list member declares them.
+    const Bytes nullMember = Stream{}
+                                 .Header()
+                                 .Library()
+                                 .U8(5).I32(1).Text("NtSquare").I32(2).Text("Area").Text("Inside").U8(0).U8(5).U8(6).I32(2)
+                                 .I16(0).I16(0).I16(0).I16(0) // Area 0.0
+                                 .U8(9).I32(3)
+                                 .U8(16).I32(3).I32(HUGE_COUNT).U8(14).I32(HUGE_COUNT)
+                                 .End()
+                                 .b;
+    struct Case {
+        const char* name;
+        std::function<void()> read;
+    };
+    const std::vector<Case> cases = {
+        {"records", [&] { Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(nullArray); }},
+        {"texts", [&] { Nrbf::Read<std::vector<std::string>>(nullTexts); }},
+        {"optionals", [&] { Nrbf::Read<std::vector<std::optional<int32_t>>>(nullArray); }},
+        {"a member", [&] { Nrbf::Read<std::shared_ptr<NtShape>>(nullMember); }},
+        {"a bare document", [&] { Nrbf::Document::Parse(nullArray); }},
+    };
+    for (const Case& c : cases) {
+        const int code = TestSupport::RunInChild([&] {
+            if (!TestSupport::LimitAddressSpaceGrowth(size_t{256} << 20)) return 3;
+            try {
+                c.read();
+            } catch (const SerializationError&) {
+                return 0;
+            }
+            return 2;
+        });
+        EXPECT_EQ(code, 0) << c.name << (code == 2 ? ": read" : ": over the budget or crashed");
+    }
+}
+
+TEST(Nrbf, TheWriterNeverWritesWhatTheReaderRefuses) {
+    struct Case {
+        const char* name;
+        size_t nulls;
+        bool writable;
+    };
+    for (const Case& c : {Case{"a run of nulls within the floor", 60'000, true}, Case{"a run of a million nulls", 1'000'000, false}}) {
+        std::vector<std::shared_ptr<NtLeaf>> sparse(c.nulls);
+        sparse.push_back(Leaf("last", 1));
+        if (!c.writable) {
+            EXPECT_THROW(Nrbf::Write(sparse), SerializationError) << c.name;
+            continue;
+        }
+        Bytes bytes = Nrbf::Write(sparse);
+        EXPECT_EQ(Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(bytes).size(), c.nulls + 1) << c.name;
+    }
+    // One long text referred to from many places: each copy is text built.
+    auto wordy = std::make_shared<NtAll>();
+    wordy->Words.assign(20'000, std::string(100, 'w'));
+    EXPECT_THROW(Nrbf::Write(wordy), SerializationError);
+    wordy->Words.resize(200);
+    EXPECT_EQ(Nrbf::Read<std::shared_ptr<NtAll>>(Nrbf::Write(wordy))->Words.size(), 200u);
+}
+
+// A list, or the values of a map, of another class than asked is another value under the key, not
+// a damaged one: the same invalid cast as a root record of another class.
+TEST(Nrbf, AListOfAnotherClassIsAnInvalidCast) {
+    const Bytes leaves = Nrbf::Write(std::vector<std::shared_ptr<NtLeaf>>{Leaf("a", 1), nullptr, Leaf("b", 2)});
+    OrderedMap<std::string, std::shared_ptr<NtLeaf>> byName;
+    byName.set("a", Leaf("a", 1));
+    const Bytes leafMap = Nrbf::Write(byName);
+    using Circles = std::vector<std::shared_ptr<NtCircle>>;
+    EXPECT_THROW(Nrbf::Read<Circles>(leaves), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<NtShape>>>(leaves), InvalidCastError);
+    EXPECT_THROW((Nrbf::Read<OrderedMap<std::string, std::shared_ptr<NtCircle>>>(leafMap)), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<Circles>(Nrbf::Write(std::vector<int32_t>{1, 2})), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<Circles>(Nrbf::Write(std::vector<std::string>{"x"})), InvalidCastError);
+    // A mixed list is not what was asked for either.
+    const Bytes mixed = Nrbf::Write(std::vector<std::shared_ptr<NtShape>>{std::make_shared<NtCircle>(), std::make_shared<NtSquare>()});
+    EXPECT_THROW(Nrbf::Read<Circles>(mixed), InvalidCastError);
+    EXPECT_EQ(Nrbf::Read<Circles>(Nrbf::Write(Circles{})).size(), 0u);
+
+    // A record of the wrong class deep inside the value is damage, not a cast.
+    auto all = std::make_shared<NtAll>();
+    all->One = Leaf("one", 1);
+    Bytes nested = Nrbf::Write(all);
+    ReplaceAll(nested, "NtLeaf", "NtNode");
+    try {
+        Nrbf::Read<std::shared_ptr<NtAll>>(nested);
+        ADD_FAILURE() << "read";
+    } catch (const InvalidCastError& e) {
+        ADD_FAILURE() << "a cast: " << e.what();
+    } catch (const SerializationError&) {
+    }
+    Bytes nodes = Nrbf::Write(std::vector<std::shared_ptr<NtLeaf>>{Leaf("x", 1)});
+    ReplaceAll(nodes, "NtLeaf", "NtNode");
+    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(nodes), InvalidCastError);
 }
 
 TEST(Nrbf, ReadsFormsOtherWritersUse) {

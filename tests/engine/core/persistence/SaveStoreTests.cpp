@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveNotices.h"
+#include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "engine/core/profiles/GlobalPlayerProfile.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "platform/serialization/Nrbf.h"
+#include "platform/system/ChildProcess.h"
+#include "platform/system/FileSizeSignal.h"
 #include "platform/system/Log.h"
 
 using namespace VexoEngine20;
@@ -58,9 +67,14 @@ class SaveStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Logger::SetCanLogForTests(true);
+        SaveNotices::ResetForTests();
         saver.Init();
     }
-    void TearDown() override { SaveManager::ClearWriteFaultsForTests(); }
+    void TearDown() override {
+        SaveManager::ClearWriteFaultsForTests();
+        SaveManager::SetMaxFileBytes("PREFS_PLAYER", std::nullopt);
+        SaveNotices::ResetForTests();
+    }
 
     std::string TeamOf(const std::string& key) {
         auto p = saver.Load<ProfilePtr>(key, true);
@@ -287,6 +301,226 @@ TEST_F(SaveStoreTest, RestoreSaveFolder) {
     EXPECT_EQ(TeamOf("PREFS_PLAYER"), "current");
     EXPECT_FALSE(fs::exists(backup));
     EXPECT_EQ(FileNames(root.HostFolder() / "pelk"), std::vector<std::string>{"Save"});
+}
+
+fs::path KeptAside(const fs::path& keyFile, int n = 1) {
+    return keyFile.string() + SaveManager::KEPT_ASIDE_EXTENSION + (n == 1 ? "" : "-" + std::to_string(n));
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+TEST_F(SaveStoreTest, UnreadableFilesAreKeptAsideAndReportedOnce) {
+    const std::string key = "PREFS_PLAYER";
+    const fs::path file = root.KeyFile(key);
+    saver.Save(key, Profile("good"), true);
+    const std::vector<uint8_t> good = ReadRaw(file);
+    saver.Save("OTHER_CLASS", std::make_shared<GlobalPlayerProfile>(), true);
+    const std::vector<uint8_t> otherClass = ReadRaw(root.KeyFile("OTHER_CLASS"));
+    const fs::path outside = root.HostFolder() / "outside.binary";
+    WriteRaw(outside, good);
+
+    struct Case {
+        const char* name;
+        std::function<void()> plant; // puts the unreadable thing at the key's name
+        bool regular;                // a file whose bytes the copy keeps
+    };
+    const std::vector<Case> cases = {
+        {"garbage", [&] { WriteRaw(file, {'n', 'o', 'p', 'e', 0xff}); }, true},
+        {"truncated", [&] { WriteRaw(file, std::vector<uint8_t>(good.begin(), good.begin() + 40)); }, true},
+        {"zero-length", [&] { WriteRaw(file, {}); }, true},
+        {"another class", [&] { WriteRaw(file, otherClass); }, true},
+        {"over the key's size limit",
+         [&] {
+             WriteRaw(file, good);
+             SaveManager::SetMaxFileBytes(key, good.size() - 1);
+         },
+         true},
+        {"a folder", [&] { fs::create_directory(file); }, false},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, false},
+        {"a symbolic link", [&] { fs::create_symlink(outside, file); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        const std::vector<uint8_t> planted = c.regular ? ReadRaw(file) : std::vector<uint8_t>{};
+        auto slot = Profile("untouched");
+        EXPECT_EQ(saver.LoadOrKeepAside(key, &slot, Platform::DescOf<ProfilePtr>(), true), LoadOutcome::KeptAside);
+        EXPECT_EQ(slot->TeamId, "untouched");
+        SaveManager::SetMaxFileBytes(key, std::nullopt);
+
+        EXPECT_FALSE(Exists(file));
+        ASSERT_TRUE(Exists(KeptAside(file)));
+        if (c.regular) {
+            EXPECT_EQ(ReadRaw(KeptAside(file)), planted);
+        }
+        const auto notices = SaveNotices::Take();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].Key, key);
+        EXPECT_EQ(notices[0].Copy, KeptAside(file));
+        const std::string line = SaveNotices::Describe(notices[0]);
+        EXPECT_NE(line.find(key), std::string::npos) << line;
+        EXPECT_NE(line.find(KeptAside(file).string()), std::string::npos) << line;
+
+        // Reported once: the key now reads as missing and the next save writes a fresh file.
+        EXPECT_EQ(saver.LoadOrKeepAside(key, &slot, Platform::DescOf<ProfilePtr>(), true), LoadOutcome::Missing);
+        EXPECT_TRUE(SaveNotices::Take().empty());
+        saver.Save(key, Profile("fresh"), true);
+        EXPECT_EQ(TeamOf(key), "fresh");
+        fs::remove(file);
+        fs::remove(KeptAside(file));
+    }
+    EXPECT_EQ(ReadRaw(outside), good) << "the link's target is never touched";
+}
+
+TEST_F(SaveStoreTest, KeptAsideCopiesStayUntilThePlayerDeletesThem) {
+    const std::string key = "PREFS_GAMEDAYa1"; // a key the game-day sweep removes
+    const fs::path file = root.KeyFile(key);
+    auto corrupt = [&](uint8_t mark) {
+        WriteRaw(file, {mark, mark, mark});
+        auto slot = Profile("x");
+        EXPECT_EQ(saver.LoadOrKeepAside(key, &slot, Platform::DescOf<ProfilePtr>(), true), LoadOutcome::KeptAside);
+    };
+    corrupt(1);
+    corrupt(2); // a second damaged file never replaces the first copy
+    EXPECT_EQ(ReadRaw(KeptAside(file)), (std::vector<uint8_t>{1, 1, 1}));
+    EXPECT_EQ(ReadRaw(KeptAside(file, 2)), (std::vector<uint8_t>{2, 2, 2}));
+    EXPECT_EQ(SaveNotices::Take().size(), 2u);
+
+    const std::vector<std::string> copies = {key + ".binary.unreadable", key + ".binary.unreadable-2",
+                                             key + ".binary.unreadable-3"};
+    for (const auto& name : copies) EXPECT_TRUE(SaveManager::IsKeptAsideName(name)) << name;
+    for (const std::string name : {"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp", "X.binary.unreadable.binary",
+                                   "X.binary.unreadable.binary.tmp", "X.binary.unreadable-2a", ".binary.unreadable"})
+        EXPECT_FALSE(SaveManager::IsKeptAsideName(name)) << name;
+
+    saver.Save("PREFS_PLAYER", Profile("p"), true);
+    saver.CopySaveFolder(); // the backup holds the first two copies
+    corrupt(3);
+    saver.Save(key, Profile("day"), true);
+    saver.DeleteAllGameDays();
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{copies[0], copies[1], copies[2], "PREFS_PLAYER.binary"}));
+    saver.DeleteAll();
+    EXPECT_EQ(FileNames(root.SaveFolder()), copies);
+    // Restoring the backup keeps the copy made since.
+    saver.RestoreSaveFolder();
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{copies[0], copies[1], copies[2], "PREFS_PLAYER.binary"}));
+    EXPECT_EQ(ReadRaw(KeptAside(file, 3)), (std::vector<uint8_t>{3, 3, 3}));
+}
+
+TEST_F(SaveStoreTest, NonFilesAtAKeyAreRefusedAtOnceAndLeftInPlace) {
+    const fs::path fifo = root.KeyFile("PREFS_SEASON");
+    const fs::path folder = root.KeyFile("PREFS_PLAYER");
+    const fs::path link = root.KeyFile("PREFS_DRAFT");
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    WriteRaw(root.HostFolder() / "elsewhere.binary", {1});
+    fs::create_symlink(root.HostFolder() / "elsewhere.binary", link);
+    SaveWorker::WaitIdle();
+    // In a child with an alarm: opening the FIFO would block for ever.
+    const int code = TestSupport::RunInChild([&] {
+        ::alarm(20);
+        for (const char* key : {"PREFS_SEASON", "PREFS_PLAYER", "PREFS_DRAFT"})
+            if (saver.Load<ProfilePtr>(key, true)) return 2;
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << (code == -SIGALRM ? "blocked on the FIFO" : "");
+    // The season and the profile keep what cannot be read where it is.
+    for (const char* key : {"PREFS_SEASON", "PREFS_PLAYER", "PREFS_DRAFT"}) {
+        EXPECT_EQ(saver.Load<ProfilePtr>(key, true), nullptr) << key;
+        EXPECT_TRUE(Exists(root.KeyFile(key))) << key;
+    }
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 3u);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    // A write replaces a FIFO or a link without opening it; a folder stops it with a clear error.
+    saver.Save("PREFS_SEASON", Profile("over the fifo"), true);
+    EXPECT_EQ(TeamOf("PREFS_SEASON"), "over the fifo");
+    saver.Save("PREFS_DRAFT", Profile("over the link"), true);
+    EXPECT_EQ(TeamOf("PREFS_DRAFT"), "over the link");
+    EXPECT_EQ(ReadRaw(root.HostFolder() / "elsewhere.binary"), std::vector<uint8_t>{1});
+    try {
+        saver.Save("PREFS_PLAYER", Profile("x"), true);
+        ADD_FAILURE() << "saved over a folder";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(Exists(folder.string() + SaveManager::TEMP_EXTENSION));
+}
+
+TEST_F(SaveStoreTest, WritesNeverFollowOrReuseWhatLiesAtTheTemporaryName) {
+    const fs::path file = root.KeyFile("PREFS_PLAYER");
+    const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
+    const fs::path victim = root.HostFolder() / "victim.txt";
+    const std::vector<uint8_t> victimBytes = {'k', 'e', 'e', 'p'};
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a symbolic link", [&] { fs::create_symlink(victim, temp); }},
+        {"a hard link", [&] { fs::create_hard_link(victim, temp); }},
+        {"a dangling link", [&] { fs::create_symlink(root.HostFolder() / "nowhere", temp); }},
+        {"a stale temporary file", [&] { WriteRaw(temp, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}); }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(victim, victimBytes);
+        fs::create_directories(root.SaveFolder());
+        c.plant();
+        const std::string team = "round " + std::to_string(++round);
+        saver.Save("PREFS_PLAYER", Profile(team), true);
+        EXPECT_EQ(TeamOf("PREFS_PLAYER"), team);
+        EXPECT_EQ(ReadRaw(victim), victimBytes);
+        EXPECT_EQ(fs::hard_link_count(victim), 1u);
+        EXPECT_FALSE(Exists(root.HostFolder() / "nowhere"));
+        EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    }
+    // What cannot be removed stops the write; the previous file stays.
+    const auto before = ReadRaw(file);
+    fs::create_directory(temp);
+    EXPECT_THROW(saver.Save("PREFS_PLAYER", Profile("blocked"), true), std::system_error);
+    EXPECT_EQ(ReadRaw(file), before);
+}
+
+TEST_F(SaveStoreTest, WritesPastASizeLimitFailAndKeepThePreviousFile) {
+    saver.Save("PREFS_PLAYER", Profile("good"), true);
+    const auto before = ReadRaw(root.KeyFile("PREFS_PLAYER"));
+    // The key's own limit: what the reader would refuse is never written.
+    SaveManager::SetMaxFileBytes("PREFS_PLAYER", before.size() + 16);
+    try {
+        saver.Save("PREFS_PLAYER", Profile(std::string(200, 'x')), true);
+        ADD_FAILURE() << "saved past the key's limit";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::file_too_large) << e.what();
+    }
+    EXPECT_EQ(ReadRaw(root.KeyFile("PREFS_PLAYER")), before);
+    SaveManager::SetMaxFileBytes("PREFS_PLAYER", std::nullopt);
+
+    // The process's file-size limit (ulimit -f): a clear error, not a death by SIGXFSZ.
+    SaveWorker::WaitIdle();
+    const int code = TestSupport::RunInChild([&] {
+        Platform::IgnoreFileSizeSignal();
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        try {
+            saver.Save("PREFS_PLAYER", Profile(std::string(100000, 'x')), true);
+        } catch (const std::system_error& e) {
+            const std::string what = e.what();
+            return e.code() == std::errc::file_too_large && what.find("PREFS_PLAYER") != std::string::npos &&
+                           what.find("previous save is kept") != std::string::npos
+                       ? 0
+                       : 4;
+        }
+        return 2;
+    });
+    EXPECT_EQ(code, 0) << (code == -SIGXFSZ ? "killed by SIGXFSZ" : "");
+    EXPECT_EQ(ReadRaw(root.KeyFile("PREFS_PLAYER")), before);
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
 }
 
 TEST(SaveManagerInit, TheRootIsTheHostFolderFollowedByItsSegment) {

@@ -1,0 +1,58 @@
+#include "engine/core/persistence/SaveNotices.h"
+
+#include <mutex>
+#include <utility>
+
+namespace VexoEngine20 {
+namespace {
+
+struct State {
+    std::mutex mutex; // guards everything below
+    std::vector<KeptAsideFile> pending;
+    std::function<void(const KeptAsideFile&)> listener;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+} // namespace
+
+void SaveNotices::Report(KeptAsideFile notice) {
+    State& s = TheState();
+    std::function<void(const KeptAsideFile&)> listener;
+    {
+        std::lock_guard lock(s.mutex);
+        s.pending.push_back(notice);
+        listener = s.listener;
+    }
+    if (listener) listener(notice); // outside the lock: a listener may take the queue
+}
+
+std::vector<KeptAsideFile> SaveNotices::Take() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return std::exchange(s.pending, {});
+}
+
+void SaveNotices::SetListener(std::function<void(const KeptAsideFile&)> listener) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.listener = std::move(listener);
+}
+
+std::string SaveNotices::Describe(const KeptAsideFile& notice) {
+    std::string line = "the saved " + notice.Key + " could not be read (" + notice.Reason + ")";
+    if (notice.Copy.empty()) return line + "; it stays where it was and the game goes on without it";
+    return line + "; it was kept as " + notice.Copy.string() + " and the game goes on without it";
+}
+
+void SaveNotices::ResetForTests() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.pending.clear();
+    s.listener = nullptr;
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,9 @@
+#include "platform/system/FileSizeSignal.h"
+
+#include <csignal>
+
+namespace Platform {
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+} // namespace Platform
