@@ -30,16 +30,7 @@ class Bounty : public Platform::Record {
     Bounty(); // a new short id
     explicit Bounty(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("TemplateId", TemplateId);
-        a.Field("Type", Type);
-        a.Field("State", State);
-        a.Field("ValueToAchieve", ValueToAchieve);
-        a.Field("Progress", Progress);
-        a.Field("ExpirationDateTs", ExpirationDateTs);
-        a.Field("RegionId", RegionId);
-    }
+    void Visit(Platform::Archive& a) override;
 
     bool IsClaimable() const { return !(Progress < ValueToAchieve); }
     void AcquireBounty() { State = ChallengeState::IN_PROGRESS; }

@@ -8,6 +8,12 @@
 
 namespace Guild {
 
+void CastleMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListBuildings", ListBuildings);
+    a.Field("ListGuildWarUnits", ListGuildWarUnits);
+    a.Field("ListGuildWarTemplates", ListGuildWarTemplates);
+}
+
 std::shared_ptr<const CastleMetadatas> CastleMetadatas::Load() {
     const std::string file = Platform::Resources::Resolve(CASTLE_PATH);
     auto metadatas = std::make_shared<CastleMetadatas>(

@@ -14,10 +14,7 @@ class InventoryItem : public Platform::Record {
     const std::string& ItemId() const { return itemId; }
     const std::string& MetadataId() const { return metadataId; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ItemId", itemId);
-        a.Field("MetadataId", metadataId);
-    }
+    void Visit(Platform::Archive& a) override;
 
 private:
     std::string itemId;

@@ -14,10 +14,7 @@ class GuildPowersTreeContainer : public Platform::Record {
     std::string Name;
     std::vector<std::shared_ptr<GuildPowersTree>> ListTrees;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Name", Name);
-        a.Field("ListTrees", ListTrees);
-    }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<const GuildPowersTree> GetTreeContainingPower(const GuildPower& power) const;
     std::shared_ptr<const GuildPowersTree> GetTreeContainingPower(const std::string& powerId) const;

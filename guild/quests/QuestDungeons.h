@@ -39,11 +39,7 @@ class QuestDungeons : public Platform::Record {
     QuestDungeons(); // fresh short id
     explicit QuestDungeons(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("ListDungeons", ListDungeons);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The entry whose quest has this id, or none.
     std::shared_ptr<const QuestDungeon> FindByQuestId(const std::string& questId) const;

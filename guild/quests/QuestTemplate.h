@@ -21,14 +21,7 @@ class QuestTemplateStepType : public Platform::Record {
     int32_t MaxPowerLevelFactor = 0; // and how far above
     int32_t NumberOfEnemies = 1;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("StepType", StepType);
-        a.Field("Probability", Probability);
-        a.Field("IsBoss", IsBoss);
-        a.Field("MinPowerLevelFactor", MinPowerLevelFactor);
-        a.Field("MaxPowerLevelFactor", MaxPowerLevelFactor);
-        a.Field("NumberOfEnemies", NumberOfEnemies);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(QuestTemplateStepType)
 
@@ -37,7 +30,7 @@ class QuestTemplatePossibleStep : public Platform::Record {
     VEXO_RECORD(QuestTemplatePossibleStep)
     std::vector<std::shared_ptr<QuestTemplateStepType>> ListPossibleTypes;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListPossibleTypes", ListPossibleTypes); }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(QuestTemplatePossibleStep)
 

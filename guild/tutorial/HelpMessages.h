@@ -22,7 +22,7 @@ class HelpMessages : public Platform::Record {
 
     std::vector<std::shared_ptr<HelpMessage>> ListMessages;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListMessages", ListMessages); }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const HelpMessages> Load(const GameMasterData& data);
     void Validate(const GameMasterData& data, const std::string& file, VexoEngine20::ValidationReport& report) const;

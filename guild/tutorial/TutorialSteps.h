@@ -27,12 +27,7 @@ class TutorialSteps : public Platform::Record {
     std::string ConclusionText;
     std::vector<std::shared_ptr<TutorialStep>> ListSteps;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Label", Label);
-        a.Field("DefaultIcon", DefaultIcon);
-        a.Field("ConclusionText", ConclusionText);
-        a.Field("ListSteps", ListSteps);
-    }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const TutorialSteps> LoadTutorial(const GameMasterData& data);
     static std::shared_ptr<const TutorialSteps> LoadTriggerMessages(const GameMasterData& data);

@@ -24,12 +24,7 @@ public:
         std::string Avatar;
         int32_t Jersey = KEEP_JERSEY;
 
-        void Visit(Platform::Archive& a) override {
-            a.Field("Id", Id);
-            a.Field("Name", Name);
-            a.Field("Avatar", Avatar);
-            a.Field("Jersey", Jersey);
-        }
+        void Visit(Platform::Archive& a) override;
     };
 
     class ImportTeam : public Platform::Record {
@@ -42,24 +37,14 @@ public:
         std::string Color;
         std::string CustomLogo;
 
-        void Visit(Platform::Archive& a) override {
-            a.Field("City", City);
-            a.Field("Name", Name);
-            a.Field("Logo", Logo);
-            a.Field("Color", Color);
-            a.Field("CustomLogo", CustomLogo);
-        }
+        void Visit(Platform::Archive& a) override;
     };
 
     double Version = 0;
     std::vector<std::shared_ptr<ImportPlayer>> ListPlayers;
     std::vector<std::shared_ptr<ImportTeam>> ListTeams;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Version", Version);
-        a.Field("ListPlayers", ListPlayers);
-        a.Field("ListTeams", ListTeams);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 VEXO_REGISTER_RECORD(ImportData)

@@ -15,10 +15,7 @@ class PersonaTreskoSample : public Platform::Record {
     int32_t Id = 0;
     std::string Message;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Message", Message);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaTreskoSample)
 
@@ -29,11 +26,7 @@ class PersonaCommentator : public Platform::Record {
     std::string name;
     std::string bio;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("name", name);
-        a.Field("bio", bio);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaCommentator)
 
@@ -42,10 +35,7 @@ class PersonaNickname : public Platform::Record {
     std::string name;
     std::string text;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("name", name);
-        a.Field("text", text);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaNickname)
 
@@ -56,11 +46,7 @@ class PersonaNicknameCategory : public Platform::Record {
     std::string text;
     std::vector<std::shared_ptr<PersonaNickname>> listNicknames;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("text", text);
-        a.Field("listNicknames", listNicknames);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaNicknameCategory)
 
@@ -71,11 +57,7 @@ class PersonaMoundVisitMessage : public Platform::Record {
     int32_t energyLevel = 0;
     int32_t moraleLevel = 0;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("message", message);
-        a.Field("energyLevel", energyLevel);
-        a.Field("moraleLevel", moraleLevel);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaMoundVisitMessage)
 
@@ -144,11 +126,7 @@ class PersonaData final : public Platform::Record {
     VEXO_PERSONA_DATA_FIELDS(VEXO_DECLARE_FIELD)
 #undef VEXO_DECLARE_FIELD
 
-    void Visit(Platform::Archive& a) override {
-#define VEXO_VISIT_FIELD(Type, Name) a.Field(#Name, Name);
-        VEXO_PERSONA_DATA_FIELDS(VEXO_VISIT_FIELD)
-#undef VEXO_VISIT_FIELD
-    }
+    void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
         TemplateListCheck::RequireEveryListFilled(*this, report, asset);

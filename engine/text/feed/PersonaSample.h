@@ -31,11 +31,7 @@ class PersonaSample : public Platform::Record {
     int32_t type = 0;
     std::string message;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("type", type);
-        a.Field("message", message);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaSample)
 
@@ -47,14 +43,7 @@ class PersonaInterviewSample : public PersonaSample {
     int32_t condition = PERSONA_CONDITION_NONE;
     int32_t condition2 = PERSONA_CONDITION_NONE;
 
-    void Visit(Platform::Archive& a) override {
-        PersonaSample::Visit(a);
-        a.Field("fromWinner", fromWinner);
-        a.Field("fromLoser", fromLoser);
-        a.Field("fromTeammate", fromTeammate);
-        a.Field("condition", condition);
-        a.Field("condition2", condition2);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PersonaInterviewSample)
 

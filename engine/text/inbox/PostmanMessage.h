@@ -27,17 +27,7 @@ class PostmanMessage : public Platform::Record {
 
     void SetHasReadIt() { IsRead = true; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("sender", sender);
-        a.Field("subject", subject);
-        a.Field("body", body);
-        a.Field("tag", tag);
-        a.Field("tagId", tagId);
-        a.Field("senderTeamId", senderTeamId);
-        a.Field("IsRead", IsRead);
-        a.Field("IsNews", IsNews);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PostmanMessage)
 
@@ -53,11 +43,7 @@ class PostmanRefusalMessage : public PostmanMessage {
         : PostmanMessage(std::move(id), std::move(sender), std::move(subject), std::move(body), {}, {}, {}, false),
           isPreferringAnotherOffer(isPreferringAnotherOffer), isNegociating(isNegociating) {}
 
-    void Visit(Platform::Archive& a) override {
-        PostmanMessage::Visit(a);
-        a.Field("isPreferringAnotherOffer", isPreferringAnotherOffer);
-        a.Field("isNegociating", isNegociating);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PostmanRefusalMessage)
 
@@ -72,10 +58,7 @@ class PostmanDraftScoutingMessage : public PostmanMessage {
         : PostmanMessage(std::move(id), std::move(sender), std::move(subject), std::move(body), {}, {}, {}, false),
           potential(potential) {}
 
-    void Visit(Platform::Archive& a) override {
-        PostmanMessage::Visit(a);
-        a.Field("potential", potential);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 VEXO_REGISTER_RECORD(PostmanDraftScoutingMessage)
 
