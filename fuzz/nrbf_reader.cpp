@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/serialization/Install.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/serialization/TypeRegistry.h"
 
 using namespace Platform;
 
@@ -24,7 +26,6 @@ class FuzzLeaf : public Record {
         a.Field("Size", Size);
     }
 };
-VEXO_REGISTER_RECORD(FuzzLeaf)
 
 class FuzzShape : public Record {
     VEXO_ABSTRACT_RECORD(FuzzShape)
@@ -42,7 +43,6 @@ class FuzzCircle : public FuzzShape {
         a.Field("Inner", Inner);
     }
 };
-VEXO_REGISTER_RECORD(FuzzCircle)
 
 // Every member kind the record core knows.
 class FuzzAll : public Record {
@@ -98,7 +98,6 @@ class FuzzAll : public Record {
         a.Field("ByMood", ByMood);
     }
 };
-VEXO_REGISTER_RECORD(FuzzAll)
 
 // Small caps keep each run fast and memory-bound.
 constexpr Nrbf::Limits FUZZ_LIMITS{.maxBytes = 1 << 20, .maxDepth = 64, .maxRecords = 200000};
@@ -157,6 +156,11 @@ void WriteCorpus(const std::string& dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Platform::InstallSerialization();
+    auto& types = TypeRegistry::Instance();
+    types.Register<FuzzLeaf>();
+    types.Register<FuzzCircle>();
+    types.Register<FuzzAll>();
     if (const char* dir = std::getenv("NRBF_WRITE_CORPUS")) {
         WriteCorpus(dir);
         std::exit(0);

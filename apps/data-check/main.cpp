@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -18,6 +19,7 @@
 #include "platform/system/Resources.h"
 
 int main(int argc, char** argv) {
+    Guild::Install();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");

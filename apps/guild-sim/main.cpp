@@ -19,6 +19,7 @@
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"
+#include "guild/Install.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/engine/GuildEngine.h"
@@ -165,6 +166,7 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Guild::Install();
     CLI::App app{"The guild game, headless: create and inspect saved games"};
     app.require_subcommand(1);
     CommonOptions common;

@@ -81,6 +81,5 @@ private:
         return CurrentItemId.empty() || !lookup ? 0 : lookup(CurrentItemId, statIndex);
     }
 };
-VEXO_REGISTER_RECORD(MyFranchisePlayer)
 
 } // namespace VexoEngine20

@@ -23,6 +23,5 @@ public:
         a.Field("Tokens", Tokens);
     }
 };
-VEXO_REGISTER_RECORD(RandomEventSavedData)
 
 } // namespace VexoEngine20

@@ -28,6 +28,5 @@ public:
         a.Field("HasWon", HasWon);
     }
 };
-VEXO_REGISTER_RECORD(SessionMapState)
 
 } // namespace VexoEngine20

@@ -27,6 +27,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(HistoryRecord)
-
 } // namespace VexoEngine20

@@ -66,6 +66,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(SeasonConfig)
-
 } // namespace VexoEngine20

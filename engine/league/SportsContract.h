@@ -53,6 +53,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(SportsContract)
-
 } // namespace VexoEngine20

@@ -43,6 +43,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(SportsTeamStats)
-
 } // namespace VexoEngine20

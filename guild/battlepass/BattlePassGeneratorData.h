@@ -39,6 +39,5 @@ class BattlePassGeneratorData : public Platform::Record {
     void CalculateRewards() const;
     void ShowRewardsForPath(const std::vector<std::shared_ptr<BattlePassStepGenerator>>& listSteps, bool isFree) const;
 };
-VEXO_REGISTER_RECORD(BattlePassGeneratorData)
 
 } // namespace Guild

@@ -28,6 +28,5 @@ private:
         return nullptr;
     }
 };
-VEXO_REGISTER_RECORD(BattlePassMetadatas)
 
 } // namespace Guild

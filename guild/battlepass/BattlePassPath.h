@@ -25,6 +25,5 @@ class BattlePassPath : public Platform::Record {
     // Designer's tool: the path as JSON text on the clipboard.
     void ExportToJson() const;
 };
-VEXO_REGISTER_RECORD(BattlePassPath)
 
 } // namespace Guild

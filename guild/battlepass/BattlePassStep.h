@@ -24,6 +24,5 @@ class BattlePassStep : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(BattlePassStep)
 
 } // namespace Guild

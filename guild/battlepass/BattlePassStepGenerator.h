@@ -22,6 +22,5 @@ class BattlePassStepGenerator : public Platform::Record {
     // Uniform in MinValue..MaxValue, both included.
     int32_t GetValue() const;
 };
-VEXO_REGISTER_RECORD(BattlePassStepGenerator)
 
 } // namespace Guild

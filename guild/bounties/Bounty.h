@@ -45,6 +45,5 @@ class Bounty : public Platform::Record {
     // Its template among the bounty engine's, or none.
     std::shared_ptr<const BountyTemplate> GetTemplate() const;
 };
-VEXO_REGISTER_RECORD(Bounty)
 
 } // namespace Guild

@@ -59,6 +59,5 @@ class BountyTemplate : public Platform::Record {
     int32_t GetGoldReward(float x) const;
     int32_t GetXpReward(float x) const;
 };
-VEXO_REGISTER_RECORD(BountyTemplate)
 
 } // namespace Guild

@@ -33,6 +33,5 @@ class BountyTemplates : public Platform::Record {
     // The first template with that id, or none.
     std::shared_ptr<const BountyTemplate> GetTemplateById(const std::string& templateId) const;
 };
-VEXO_REGISTER_RECORD(BountyTemplates)
 
 } // namespace Guild

@@ -30,6 +30,5 @@ class CastleMetadatas : public Platform::Record {
     std::shared_ptr<const GuildBuilding> GetBuildingById(const std::string& id) const;
     std::shared_ptr<const GuildWarUnit> GetUnitById(int32_t id) const;
 };
-VEXO_REGISTER_RECORD(CastleMetadatas)
 
 } // namespace Guild

@@ -18,6 +18,5 @@ class GuildWar : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildWar)
 
 } // namespace Guild

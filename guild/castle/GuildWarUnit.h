@@ -18,6 +18,5 @@ class GuildWarUnit : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildWarUnit)
 
 } // namespace Guild

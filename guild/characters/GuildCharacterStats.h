@@ -30,6 +30,5 @@ class GuildCharacterStats : public Platform::Record {
     void OnQuestFinished(const QuestsStats& stats, QuestType questType, const std::string& regionId,
                          bool isWin);
 };
-VEXO_REGISTER_RECORD(GuildCharacterStats)
 
 } // namespace Guild

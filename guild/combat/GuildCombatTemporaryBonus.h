@@ -26,6 +26,5 @@ class GuildCombatTemporaryBonus : public Platform::Record {
     bool IsDead() const { return RemainingDuration <= 0; }
     void OnRoundStarted() { RemainingDuration -= 1; }
 };
-VEXO_REGISTER_RECORD(GuildCombatTemporaryBonus)
 
 } // namespace Guild

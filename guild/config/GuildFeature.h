@@ -24,6 +24,5 @@ class GuildFeature : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildFeature)
 
 } // namespace Guild

@@ -27,6 +27,5 @@ class GuildReward : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildReward)
 
 } // namespace Guild

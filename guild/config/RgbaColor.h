@@ -13,6 +13,5 @@ class RgbaColor : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(RgbaColor)
 
 } // namespace Guild

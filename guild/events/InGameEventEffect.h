@@ -35,6 +35,5 @@ class InGameEventEffect : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(InGameEventEffect)
 
 } // namespace Guild

@@ -20,6 +20,5 @@ private:
     std::string itemId;
     std::string metadataId;
 };
-VEXO_REGISTER_RECORD(InventoryItem)
 
 } // namespace Guild

@@ -62,6 +62,5 @@ private:
     };
     mutable Cache listCacheAllItems;
 };
-VEXO_REGISTER_RECORD(InventoryMetadatas)
 
 } // namespace Guild

@@ -40,6 +40,5 @@ class GuildMonsterMetadatas : public Platform::Record {
                                                             int32_t maxPowerLevelFactor, bool isBoss,
                                                             const GuildPlace* region) const;
 };
-VEXO_REGISTER_RECORD(GuildMonsterMetadatas)
 
 } // namespace Guild

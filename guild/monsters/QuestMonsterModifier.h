@@ -25,6 +25,5 @@ class QuestMonsterModifier : public Platform::Record {
     // damage bonus and armour by their factors, each truncated toward zero.
     void ApplyToMonster(GuildNpc& monster, const GuildMonsterMetadata& metadata) const;
 };
-VEXO_REGISTER_RECORD(QuestMonsterModifier)
 
 } // namespace Guild

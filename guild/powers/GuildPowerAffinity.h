@@ -17,6 +17,5 @@ class GuildPowerAffinity : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPowerAffinity)
 
 } // namespace Guild

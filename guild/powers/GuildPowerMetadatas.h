@@ -17,6 +17,5 @@ class GuildPowerMetadatas : public Platform::Record {
 
     std::shared_ptr<const GuildPower> GetPowerById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(GuildPowerMetadatas)
 
 } // namespace Guild

@@ -26,6 +26,5 @@ class GuildPowersTree : public Platform::Record {
     int GetUnlockPrice(const std::string& powerId) const;
     PowerUnlockCheck CheckUnlock(const GuildCharacter& character, const GuildPower& power) const;
 };
-VEXO_REGISTER_RECORD(GuildPowersTree)
 
 } // namespace Guild

@@ -21,6 +21,5 @@ class GuildPowersTreeContainer : public Platform::Record {
     // The first power id of the first tree, or empty.
     std::string GetStartingPowerId() const;
 };
-VEXO_REGISTER_RECORD(GuildPowersTreeContainer)
 
 } // namespace Guild

@@ -15,7 +15,6 @@ class LootDrop : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(LootDrop)
 
 // Rolled to pick the rarity of a dropped item.
 class DropTable : public Platform::Record {
@@ -27,6 +26,5 @@ class DropTable : public Platform::Record {
     // One d100 roll; the first drop whose running total of probabilities exceeds it, or none.
     std::shared_ptr<const LootDrop> GetDrop() const;
 };
-VEXO_REGISTER_RECORD(DropTable)
 
 } // namespace Guild

@@ -13,6 +13,5 @@ class QuestAdventure : public Platform::Record {
     void Visit(Platform::Archive& a) override;
     const std::string& GetAdventureText() const { return AdventureText; }
 };
-VEXO_REGISTER_RECORD(QuestAdventure)
 
 } // namespace Guild

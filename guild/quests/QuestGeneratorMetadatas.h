@@ -33,6 +33,5 @@ class QuestGeneratorMetadatas : public Platform::Record {
 private:
     std::shared_ptr<QuestTemplate> GetTemplateOfType(QuestTemplate::TemplateType type) const;
 };
-VEXO_REGISTER_RECORD(QuestGeneratorMetadatas)
 
 } // namespace Guild

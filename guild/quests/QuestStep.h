@@ -30,7 +30,6 @@ class QuestTrapChoice : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTrapChoice)
 
 class QuestTrap : public Platform::Record {
     VEXO_RECORD(QuestTrap)
@@ -38,7 +37,6 @@ class QuestTrap : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTrap)
 
 // One step of a quest. Generated quests hold only dialogue and combat steps; rests and traps
 // come from authored quests.
@@ -57,6 +55,5 @@ class QuestStep : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestStep)
 
 } // namespace Guild

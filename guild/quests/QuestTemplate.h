@@ -23,7 +23,6 @@ class QuestTemplateStepType : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTemplateStepType)
 
 // One step of a template: a generated quest takes one of its alternatives.
 class QuestTemplatePossibleStep : public Platform::Record {
@@ -32,7 +31,6 @@ class QuestTemplatePossibleStep : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTemplatePossibleStep)
 
 // The shape of generated quests: the possible steps, the texts and the reward ranges.
 class QuestTemplate : public Platform::Record {
@@ -61,6 +59,5 @@ class QuestTemplate : public Platform::Record {
 
     std::string GenerateName() const;
 };
-VEXO_REGISTER_RECORD(QuestTemplate)
 
 } // namespace Guild

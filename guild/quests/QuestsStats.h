@@ -31,6 +31,5 @@ class QuestsStats : public Platform::Record {
     int32_t GetHitsWithItemTag(ItemTags tag) const;
     int32_t GetKillsWithItemTag(ItemTags tag) const;
 };
-VEXO_REGISTER_RECORD(QuestsStats)
 
 } // namespace Guild

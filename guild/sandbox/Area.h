@@ -35,6 +35,5 @@ class Area : public Platform::Record {
     // "Area {0} - {1} with {2} services"
     std::string ToString() const;
 };
-VEXO_REGISTER_RECORD(Area)
 
 } // namespace Guild

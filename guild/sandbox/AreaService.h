@@ -32,6 +32,5 @@ class AreaService : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(AreaService)
 
 } // namespace Guild

@@ -38,6 +38,5 @@ class Kingdom : public KnightPlace {
     bool IsEnemyWithKingdom(const std::string& kingdomId) const;
     bool IsAllyWithKingdom(const std::string& kingdomId) const;
 };
-VEXO_REGISTER_RECORD(Kingdom)
 
 } // namespace Guild

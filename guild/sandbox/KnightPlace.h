@@ -20,6 +20,5 @@ class KnightPlace : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(KnightPlace)
 
 } // namespace Guild

@@ -32,6 +32,5 @@ class KnightWorld : public Platform::Record {
     std::shared_ptr<Area> GetAreaOwnedByKingdom(int32_t x, int32_t y, const std::string& kingdomId, int32_t range) const;
     std::shared_ptr<Kingdom> GetKingdomById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(KnightWorld)
 
 } // namespace Guild

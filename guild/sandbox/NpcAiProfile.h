@@ -21,6 +21,5 @@ class NpcAiProfile : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(NpcAiProfile)
 
 } // namespace Guild

@@ -26,7 +26,6 @@ class GuildPostmanSample : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPostmanSample)
 
 // The guild game's inbox templates, an authored asset.
 class GuildPostmanData : public Platform::Record {
@@ -59,6 +58,5 @@ class GuildPostmanData : public Platform::Record {
                 if (!sample) report.Add(asset, name, "holds a null sample");
     }
 };
-VEXO_REGISTER_RECORD(GuildPostmanData)
 
 } // namespace Guild

@@ -43,6 +43,5 @@ class Triumph : public Platform::Record {
     // The condition's text with the target; a regional triumph given its region adds its name.
     std::string GetDescription(const VexoEngine20::IStringProvider& stringProvider, const GuildRegion* region) const;
 };
-VEXO_REGISTER_RECORD(Triumph)
 
 } // namespace Guild

@@ -25,6 +25,5 @@ class TriumphCategory : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TriumphCategory)
 
 } // namespace Guild

@@ -28,6 +28,5 @@ class TriumphCharacterProfile : public Platform::Record {
 private:
     std::string CharacterId;
 };
-VEXO_REGISTER_RECORD(TriumphCharacterProfile)
 
 } // namespace Guild

@@ -29,6 +29,5 @@ class Triumphes : public Platform::Record {
 
     std::shared_ptr<const TriumphCategory> GetCategoryById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(Triumphes)
 
 } // namespace Guild

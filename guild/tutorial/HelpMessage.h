@@ -19,6 +19,5 @@ class HelpMessage : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(HelpMessage)
 
 } // namespace Guild

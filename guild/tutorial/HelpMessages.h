@@ -32,6 +32,5 @@ class HelpMessages : public Platform::Record {
     // The entry another screen opens the help at, or none.
     std::shared_ptr<const HelpMessage> GetMessageByReferenceId(const std::string& referenceId) const;
 };
-VEXO_REGISTER_RECORD(HelpMessages)
 
 } // namespace Guild

@@ -28,6 +28,5 @@ class TutorialStep : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TutorialStep)
 
 } // namespace Guild

@@ -41,6 +41,5 @@ class TutorialSteps : public Platform::Record {
     // The first Trigger step of that exact trigger, or none.
     std::shared_ptr<const TutorialStep> GetStepByTrigger(const std::string& trigger) const;
 };
-VEXO_REGISTER_RECORD(TutorialSteps)
 
 } // namespace Guild

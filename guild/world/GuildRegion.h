@@ -18,6 +18,5 @@ class GuildRegion : public GuildPlace {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildRegion)
 
 } // namespace Guild

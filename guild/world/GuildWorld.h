@@ -21,6 +21,5 @@ class GuildWorld : public Platform::Record {
 
     std::shared_ptr<const GuildRegion> GetRegionById(const std::string& regionId) const;
 };
-VEXO_REGISTER_RECORD(GuildWorld)
 
 } // namespace Guild

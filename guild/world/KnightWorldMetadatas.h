@@ -14,6 +14,5 @@ class KnightWorldMetadatas : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(KnightWorldMetadatas)
 
 } // namespace Guild

@@ -17,6 +17,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(CustomColor)
-
 } // namespace VexoEngine20

@@ -47,9 +47,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(ImportData)
-// Nested classes: registered by hand, the macro takes a plain name.
-inline const bool vexo_registered_ImportPlayer = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportPlayer>();
-inline const bool vexo_registered_ImportTeam = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportTeam>();
-
 } // namespace VexoEngine20

@@ -82,9 +82,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(City)
-VEXO_REGISTER_RECORD(TeamName)
-VEXO_REGISTER_RECORD(TeamColor)
-VEXO_REGISTER_RECORD(TeamData)
-
 } // namespace VexoEngine20

@@ -18,6 +18,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(Translation)
-
 } // namespace VexoEngine20

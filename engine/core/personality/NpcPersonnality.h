@@ -80,6 +80,5 @@ private:
     static int32_t ClampTrait(int32_t traitLevel);
     void BalancePadIfPossible();
 };
-VEXO_REGISTER_RECORD(NpcPersonnality)
 
 } // namespace VexoEngine20

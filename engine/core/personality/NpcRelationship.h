@@ -44,6 +44,5 @@ public:
 private:
     void AddDeedFromRelationship(NpcPersonnality& personnality, NpcDeed::DeedType type, const MornelMetadata& metadata);
 };
-VEXO_REGISTER_RECORD(NpcRelationship)
 
 } // namespace VexoEngine20

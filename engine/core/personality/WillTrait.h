@@ -22,6 +22,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(WillTrait)
 
 } // namespace VexoEngine20

@@ -35,6 +35,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(WillTraitMetadata)
 
 } // namespace VexoEngine20

@@ -25,6 +25,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(NpcJob)
-
 } // namespace VexoEngine20

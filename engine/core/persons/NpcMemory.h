@@ -44,6 +44,4 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-VEXO_REGISTER_RECORD(NpcMemory)
-
 } // namespace VexoEngine20

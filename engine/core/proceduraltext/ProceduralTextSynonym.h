@@ -16,6 +16,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(ProceduralTextSynonym)
 
 } // namespace VexoEngine20

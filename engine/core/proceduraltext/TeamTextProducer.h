@@ -31,6 +31,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TeamTextProducer)
 
 } // namespace VexoEngine20

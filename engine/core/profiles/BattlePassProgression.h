@@ -30,6 +30,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(BattlePassProgression)
 
 } // namespace VexoEngine20

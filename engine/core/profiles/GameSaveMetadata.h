@@ -29,6 +29,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GameSaveMetadata)
 
 } // namespace VexoEngine20

@@ -37,6 +37,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GlobalPlayerProfile)
 
 } // namespace VexoEngine20

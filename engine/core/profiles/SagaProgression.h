@@ -32,6 +32,5 @@ public:
 private:
     void EndMap();
 };
-VEXO_REGISTER_RECORD(SagaProgression)
 
 } // namespace VexoEngine20

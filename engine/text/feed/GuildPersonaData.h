@@ -19,7 +19,6 @@ class GuildPersonaSample : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPersonaSample)
 
 // The guild game's feed templates and chances, an authored asset.
 class GuildPersonaData : public Platform::Record {
@@ -53,6 +52,5 @@ class GuildPersonaData : public Platform::Record {
                        "ProbabilityDevFlavorMessage", "must be a percentage");
     }
 };
-VEXO_REGISTER_RECORD(GuildPersonaData)
 
 } // namespace VexoEngine20

@@ -17,7 +17,6 @@ class PersonaTreskoSample : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaTreskoSample)
 
 // A named voice of the feed: commentator, journalist or analyst.
 class PersonaCommentator : public Platform::Record {
@@ -28,7 +27,6 @@ class PersonaCommentator : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaCommentator)
 
 class PersonaNickname : public Platform::Record {
     VEXO_RECORD(PersonaNickname)
@@ -37,7 +35,6 @@ class PersonaNickname : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaNickname)
 
 // Nicknames for one personality archetype; id 0 suits every player.
 class PersonaNicknameCategory : public Platform::Record {
@@ -48,7 +45,6 @@ class PersonaNicknameCategory : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaNicknameCategory)
 
 // What the coach says on the mound, by energy level (0, 1, 2) and morale level (-1, 1).
 class PersonaMoundVisitMessage : public Platform::Record {
@@ -59,7 +55,6 @@ class PersonaMoundVisitMessage : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaMoundVisitMessage)
 
 template <class T>
 using PersonaList = std::vector<std::shared_ptr<T>>;
@@ -135,6 +130,5 @@ class PersonaData final : public Platform::Record {
                            "every category needs a nickname");
     }
 };
-VEXO_REGISTER_RECORD(PersonaData)
 
 } // namespace VexoEngine20

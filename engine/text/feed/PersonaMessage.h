@@ -40,6 +40,5 @@ class PersonaMessage : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaMessage)
 
 } // namespace VexoEngine20

@@ -33,7 +33,6 @@ class PersonaSample : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaSample)
 
 class PersonaInterviewSample : public PersonaSample {
     VEXO_RECORD(PersonaInterviewSample)
@@ -45,18 +44,15 @@ class PersonaInterviewSample : public PersonaSample {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaInterviewSample)
 
 class PersonaStatsSample : public PersonaSample {
     VEXO_RECORD(PersonaStatsSample)
     static inline const std::string STATS_ANALYST_NAME = "Marisca";
 };
-VEXO_REGISTER_RECORD(PersonaStatsSample)
 
 class PersonaSummarySample : public PersonaSample {
     VEXO_RECORD(PersonaSummarySample)
 };
-VEXO_REGISTER_RECORD(PersonaSummarySample)
 
 // A team's own post after a game; `type` says which result it comments.
 class PersonaTeamSample : public PersonaSample {
@@ -65,6 +61,5 @@ class PersonaTeamSample : public PersonaSample {
     static constexpr int32_t TYPE_LOSS = 1;
     static constexpr int32_t TYPE_ALL_STAR = 2;
 };
-VEXO_REGISTER_RECORD(PersonaTeamSample)
 
 } // namespace VexoEngine20

@@ -118,6 +118,5 @@ class PostmanData final : public Platform::Record {
         TemplateListCheck::RequireEveryListFilled(*this, report, asset);
     }
 };
-VEXO_REGISTER_RECORD(PostmanData)
 
 } // namespace VexoEngine20

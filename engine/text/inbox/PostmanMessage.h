@@ -29,7 +29,6 @@ class PostmanMessage : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanMessage)
 
 // A refusal template: which kind of refusal it words.
 class PostmanRefusalMessage : public PostmanMessage {
@@ -45,7 +44,6 @@ class PostmanRefusalMessage : public PostmanMessage {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanRefusalMessage)
 
 // A draft scouting template, chosen by the prospect's potential.
 class PostmanDraftScoutingMessage : public PostmanMessage {
@@ -60,6 +58,5 @@ class PostmanDraftScoutingMessage : public PostmanMessage {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanDraftScoutingMessage)
 
 } // namespace VexoEngine20

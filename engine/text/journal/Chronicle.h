@@ -26,6 +26,5 @@ class Chronicle : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(Chronicle)
 
 } // namespace VexoEngine20
