@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "guild/Install.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/combat/BrakkaEngine.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
+
+#include "BenchMain.h"
 
 using namespace Guild;
 
@@ -103,3 +106,8 @@ void BM_CombatRounds(benchmark::State& state) {
 BENCHMARK(BM_CombatRounds)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    Guild::Install();
+    return VexoBench::Run(argc, argv);
+}

@@ -13,8 +13,11 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/Install.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
+
+#include "BenchMain.h"
 
 using namespace VexoEngine20;
 
@@ -60,3 +63,8 @@ void BM_SendToFullInbox(benchmark::State& state) {
 BENCHMARK(BM_SendToFullInbox)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    VexoEngine20::InstallText();
+    return VexoBench::Run(argc, argv);
+}

@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "platform/serialization/Install.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
+#include "platform/serialization/TypeRegistry.h"
+
+#include "BenchMain.h"
 
 using namespace Platform;
 
@@ -25,7 +29,6 @@ class BenchContract : public Record {
         a.Field("Extension", Extension);
     }
 };
-VEXO_REGISTER_RECORD(BenchContract)
 
 class BenchPlayer : public Record {
     VEXO_RECORD(BenchPlayer)
@@ -61,7 +64,6 @@ class BenchPlayer : public Record {
         a.Field("Contract", Contract);
     }
 };
-VEXO_REGISTER_RECORD(BenchPlayer)
 
 class BenchTeam : public Record {
     VEXO_RECORD(BenchTeam)
@@ -83,7 +85,6 @@ class BenchTeam : public Record {
         a.Field("History", History);
     }
 };
-VEXO_REGISTER_RECORD(BenchTeam)
 
 class BenchSeason : public Record {
     VEXO_RECORD(BenchSeason)
@@ -100,7 +101,6 @@ class BenchSeason : public Record {
         a.Field("Standings", Standings);
     }
 };
-VEXO_REGISTER_RECORD(BenchSeason)
 
 // Deterministic filler: the same graph on every run.
 std::string IdText(int n) {
@@ -192,3 +192,13 @@ void BM_NrbfParse(benchmark::State& state) {
 BENCHMARK(BM_NrbfParse)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    Platform::InstallSerialization();
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<BenchContract>();
+    types.Register<BenchPlayer>();
+    types.Register<BenchTeam>();
+    types.Register<BenchSeason>();
+    return VexoBench::Run(argc, argv);
+}

@@ -10,6 +10,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "guild/Install.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/engine/GuildEngine.h"
@@ -24,6 +25,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
+
+#include "BenchMain.h"
 
 using namespace Guild;
 
@@ -129,3 +132,8 @@ void BM_PlayerQuestRunner(benchmark::State& state) {
 BENCHMARK(BM_PlayerQuestRunner)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    Guild::Install();
+    return VexoBench::Run(argc, argv);
+}

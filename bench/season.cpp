@@ -13,6 +13,7 @@
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelEngine.h"
+#include "guild/Install.h"
 #include "guild/autoplay/SeasonAutoplay.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/bounties/BountyEngine.h"
@@ -23,6 +24,8 @@
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
+
+#include "BenchMain.h"
 
 using namespace Guild;
 
@@ -103,3 +106,7 @@ BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
+int main(int argc, char** argv) {
+    Guild::Install();
+    return VexoBench::Run(argc, argv);
+}

@@ -6,8 +6,11 @@
 
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/Install.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
+
+#include "BenchMain.h"
 
 using namespace VexoEngine20;
 
@@ -53,3 +56,8 @@ void BM_BracketRun(benchmark::State& state) {
 BENCHMARK(BM_BracketRun)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    VexoEngine20::InstallText();
+    return VexoBench::Run(argc, argv);
+}

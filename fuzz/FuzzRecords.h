@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/serialization/Install.h"
 #include "platform/serialization/Record.h"
+#include "platform/serialization/TypeRegistry.h"
 
 namespace FuzzRecords {
 
@@ -23,7 +25,6 @@ class FuzzLeaf : public Record {
         a.Field("Size", Size);
     }
 };
-VEXO_REGISTER_RECORD(FuzzLeaf)
 
 class FuzzShape : public Record {
     VEXO_ABSTRACT_RECORD(FuzzShape)
@@ -41,7 +42,6 @@ class FuzzCircle : public FuzzShape {
         a.Field("Inner", Inner);
     }
 };
-VEXO_REGISTER_RECORD(FuzzCircle)
 
 // Every member kind the record core knows.
 class FuzzAll : public Record {
@@ -97,7 +97,6 @@ class FuzzAll : public Record {
         a.Field("ByMood", ByMood);
     }
 };
-VEXO_REGISTER_RECORD(FuzzAll)
 
 inline std::shared_ptr<FuzzLeaf> MakeLeaf(const char* name, int32_t size) {
     auto l = std::make_shared<FuzzLeaf>();
@@ -140,6 +139,16 @@ inline std::shared_ptr<FuzzAll> Seed(int variant) {
         a->MaybeWhen = DateTime{5, DateTime::Kind::Local};
     }
     return a;
+}
+
+// The fuzz records join the serialization layer's own types (the targets call this once).
+inline void Install() {
+    Platform::InstallSerialization();
+    auto& types = TypeRegistry::Instance();
+    if (types.Contains(FuzzLeaf::kTypeName)) return;
+    types.Register<FuzzLeaf>();
+    types.Register<FuzzCircle>();
+    types.Register<FuzzAll>();
 }
 
 } // namespace FuzzRecords

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "FuzzRecords.h"
+#include "guild/Install.h"
 #include "engine/core/ValidationReport.h"
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillTraitMetadata.h"
@@ -154,6 +155,8 @@ void WriteCorpus(const std::string& dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Guild::Install();
+    FuzzRecords::Install();
     // The shipped data, found from the binary's place in the build folder.
     shipped = Guild::GuildConfiguration::Load();
     if (const char* dir = std::getenv("JSON_WRITE_CORPUS")) {

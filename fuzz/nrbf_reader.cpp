@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/serialization/Install.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/serialization/TypeRegistry.h"
 
 #include "FuzzRecords.h"
 
@@ -30,6 +32,7 @@ void WriteCorpus(const std::string& dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FuzzRecords::Install();
     if (const char* dir = std::getenv("NRBF_WRITE_CORPUS")) {
         WriteCorpus(dir);
         std::exit(0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/persons/GenericNpc.h"
+#include "guild/Install.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/core/proceduraltext/TeamTextProducer.h"
 #include "engine/core/proceduraltext/VerbatimValues.h"
@@ -48,6 +49,7 @@ bool HoldsStandIn(std::string_view s) { return s.find('\x01') != std::string_vie
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Guild::Install();
     // The shipped data, found from the binary's place in the build folder.
     engine = new BaseProceduralTextEngine();
     engine->InitMetadata(ProceduralTextMetadata::Load());

@@ -18,6 +18,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/GuildPersonaData.h"
+#include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -132,6 +133,7 @@ void CheckScriptables() {
 
 int main(int argc, char** argv) {
     Platform::IgnoreFileSizeSignal();
+    Guild::Install();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");

@@ -20,6 +20,7 @@
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"
+#include "guild/Install.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/engine/GuildEngine.h"
@@ -169,6 +170,7 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Guild::Install();
     Platform::IgnoreFileSizeSignal();
     // A save file that cannot be read is kept aside; the player hears of it once, here.
     VexoEngine20::SaveNotices::SetListener([](const VexoEngine20::KeptAsideFile& notice) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/serialization/Install.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/FileSizeSignal.h"
@@ -173,6 +174,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallSerialization();
     Platform::IgnoreFileSizeSignal();
     CLI::App app{"Prints a save file (MS-NRBF) as a tree of classes and members"};
     std::string file;

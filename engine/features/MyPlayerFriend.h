@@ -28,23 +28,7 @@ public:
     int32_t Loses = 0;
     std::string BecomeFriendMessage;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("PlayerId", PlayerId);
-        a.Field("Name", Name);
-        a.Field("Subtitle", Subtitle);
-        a.Field("Avatar", Avatar);
-        a.Field("Position", Position);
-        a.Field("Stat1", Stat1);
-        a.Field("Stat2", Stat2);
-        a.Field("Stat3", Stat3);
-        a.Field("Stat4", Stat4);
-        a.Field("Stat5", Stat5);
-        a.Field("Wins", Wins);
-        a.Field("Loses", Loses);
-        a.Field("BecomeFriendMessage", BecomeFriendMessage);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(MyPlayerFriend)
 
 } // namespace VexoEngine20

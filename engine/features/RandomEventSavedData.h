@@ -15,12 +15,13 @@ public:
     std::optional<std::string> ChoiceId; // no value: the choice had no id
     Platform::OrderedMap<std::string, std::string> Tokens;
 
+    // Kept in the header: the engine core's player profile holds this record, and the core cannot
+    // link the features library above it.
     void Visit(Platform::Archive& a) override {
         a.Field("EventId", EventId);
         a.Field("ChoiceId", ChoiceId);
         a.Field("Tokens", Tokens);
     }
 };
-VEXO_REGISTER_RECORD(RandomEventSavedData)
 
 } // namespace VexoEngine20

@@ -19,6 +19,8 @@ public:
     explicit SessionMapState(int32_t lives) : Lives(lives) {}
     explicit SessionMapState(Platform::LoadTag) {}
 
+    // Kept in the header: the engine core's player profile holds this record, and the core cannot
+    // link the features library above it.
     void Visit(Platform::Archive& a) override {
         a.Field("ListPlayedNodesId", ListPlayedNodesId);
         a.Field("CurrentNodeId", CurrentNodeId);
@@ -26,6 +28,5 @@ public:
         a.Field("HasWon", HasWon);
     }
 };
-VEXO_REGISTER_RECORD(SessionMapState)
 
 } // namespace VexoEngine20

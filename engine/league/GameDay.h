@@ -12,7 +12,7 @@ class GameDay : public Platform::Record {
 public:
     std::string id;
 
-    void Visit(Platform::Archive& a) override { a.Field("id", id); }
+    void Visit(Platform::Archive& a) override;
 
     // Drops or compacts what need not be stored, just before the save.
     virtual void PrepareForSave() = 0;

@@ -15,11 +15,7 @@ public:
     std::string homeTeamId;
     std::string visitorTeamId;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("homeTeamId", homeTeamId);
-        a.Field("visitorTeamId", visitorTeamId);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The game score of the given team's starting pitcher; 0 outside baseball.
     virtual int GetGameScoreForPitcher(const SportsTeam& pitcherTeam) const = 0;

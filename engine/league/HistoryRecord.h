@@ -24,15 +24,7 @@ public:
         : PlayerId(player.Id), PlayerName(player.Name), TeamId(std::move(teamId)), RecordValue(recordValue),
           Type(type) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("PlayerId", PlayerId);
-        a.Field("PlayerName", PlayerName);
-        a.Field("TeamId", TeamId);
-        a.Field("RecordValue", RecordValue);
-        a.Field("Type", Type);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(HistoryRecord)
 
 } // namespace VexoEngine20

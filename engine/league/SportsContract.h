@@ -50,20 +50,7 @@ public:
     }
     void SetHasForeverContract() { remainingDuration = FOREVER_DURATION; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("duration", duration);
-        a.Field("money", money);
-        a.Field("isExtension", isExtension);
-        a.Field("isMinorTeam", isMinorTeam);
-        a.Field("isInternational", isInternational);
-        a.Field("remainingDuration", remainingDuration);
-        a.Field("teamId", teamId);
-        a.Field("fanFactor", fanFactor);
-        a.Field("IsScrubContract", IsScrubContract);
-        a.Field("IsRestrictedByFa", IsRestrictedByFa);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(SportsContract)
 
 } // namespace VexoEngine20

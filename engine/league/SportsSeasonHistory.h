@@ -35,15 +35,7 @@ public:
 
     SportsSeasonHistory() = default;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Year", Year);
-        a.Field("ChampionId", ChampionId);
-        a.Field("DidCoachMadePlayoffs", DidCoachMadePlayoffs);
-        a.Field("CoachWins", CoachWins);
-        a.Field("CoachLoses", CoachLoses);
-        a.Field("CoachYearTeamId", CoachYearTeamId);
-        a.Field("CoachYearTeamName", CoachYearTeamName);
-    }
+    void Visit(Platform::Archive& a) override;
 
 protected:
     SportsSeasonHistory(int32_t year, std::string championId, bool didCoachMadePlayoffs, int32_t coachWins,

@@ -40,16 +40,7 @@ public:
         PlayoffsLoses = 0;
     }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("TeamId", TeamId);
-        a.Field("Wins", Wins);
-        a.Field("Loses", Loses);
-        a.Field("PlayoffsWins", PlayoffsWins);
-        a.Field("PlayoffsLoses", PlayoffsLoses);
-        a.Field("Streak", Streak);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(SportsTeamStats)
 
 } // namespace VexoEngine20

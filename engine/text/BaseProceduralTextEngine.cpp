@@ -10,12 +10,10 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/StringExtensions.h"
 #include "engine/core/personality/MornelEngine.h"
-#include "engine/core/personality/PersonalityHooks.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "engine/core/persons/Npc.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/text/TemplateScanner.h"
-#include "engine/text/journal/ChroniclerEngine.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -417,21 +415,5 @@ std::string BaseProceduralTextEngine::GeneratePlot(std::string_view npcName, std
     text = ReplaceGenderTexts(ReplaceAllProceduralText(text, values), nemesis);
     return values.Resolve(text);
 }
-
-namespace {
-// The engine core cannot build the expander nor reach its word lists by itself: the text
-// library hands them over when it is linked in.
-const bool coreHooksInstalled = [] {
-    DataContainer::SetProceduralTextEngineFactory([] { return std::make_shared<BaseProceduralTextEngine>(); });
-    PersonalityHooks::SetTextMetadataSource([]() -> std::shared_ptr<const ProceduralTextMetadata> {
-        auto& engine = DataContainer::Instance().ProceduralTextEngine;
-        return engine ? engine->ProceduralTextMetadata : nullptr;
-    });
-    PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
-        ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding, playerId);
-    });
-    return true;
-}();
-} // namespace
 
 } // namespace VexoEngine20

@@ -11,6 +11,12 @@
 
 namespace Guild {
 
+void BattlePassGeneratorData::Visit(Platform::Archive& a) {
+    a.Field("XpPerLevel", XpPerLevel);
+    a.Field("FreeBattlePass", FreeBattlePass);
+    a.Field("PremiumBattlePass", PremiumBattlePass);
+}
+
 using Reward = BattlePassStep::RewardType;
 
 std::shared_ptr<const BattlePassGeneratorData> BattlePassGeneratorData::Load(const GameMasterData& data) {

@@ -28,11 +28,7 @@ class BattlePassGeneratorData : public Platform::Record {
     std::vector<std::shared_ptr<BattlePassStepGenerator>> FreeBattlePass;
     std::vector<std::shared_ptr<BattlePassStepGenerator>> PremiumBattlePass;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("XpPerLevel", XpPerLevel);
-        a.Field("FreeBattlePass", FreeBattlePass);
-        a.Field("PremiumBattlePass", PremiumBattlePass);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Reads the asset from the resources and checks it against the configuration; a broken asset
     // throws Platform::SerializationError naming the file and the member.
@@ -43,6 +39,5 @@ class BattlePassGeneratorData : public Platform::Record {
     void CalculateRewards() const;
     void ShowRewardsForPath(const std::vector<std::shared_ptr<BattlePassStepGenerator>>& listSteps, bool isFree) const;
 };
-VEXO_REGISTER_RECORD(BattlePassGeneratorData)
 
 } // namespace Guild

@@ -15,11 +15,7 @@ class BattlePassMetadatas : public Platform::Record {
     std::string BattlePassMessage;
     BattlePassType Type = BattlePassType::SOLO;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListBattlePasses", ListBattlePasses);
-        a.Field("BattlePassMessage", BattlePassMessage);
-        a.Field("Type", Type);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The first free / premium path, or none.
     std::shared_ptr<BattlePassPath> GetFreeBattlePass() const { return FirstPath(false); }
@@ -32,6 +28,5 @@ private:
         return nullptr;
     }
 };
-VEXO_REGISTER_RECORD(BattlePassMetadatas)
 
 } // namespace Guild

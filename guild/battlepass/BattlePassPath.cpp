@@ -6,6 +6,12 @@
 
 namespace Guild {
 
+void BattlePassPath::Visit(Platform::Archive& a) {
+    a.Field("Type", Type);
+    a.Field("IsPremium", IsPremium);
+    a.Field("ListSteps", ListSteps);
+}
+
 void BattlePassPath::ExportToJson() const {
     Platform::GetClipboard().SetText(VexoEngine20::JsonConverter::ToJson(*this));
     VexoEngine20::Logger::Log(EXPORT_LOG);

@@ -20,15 +20,10 @@ class BattlePassPath : public Platform::Record {
     bool IsPremium = false;
     std::vector<std::shared_ptr<BattlePassStep>> ListSteps;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("IsPremium", IsPremium);
-        a.Field("ListSteps", ListSteps);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Designer's tool: the path as JSON text on the clipboard.
     void ExportToJson() const;
 };
-VEXO_REGISTER_RECORD(BattlePassPath)
 
 } // namespace Guild

@@ -22,17 +22,7 @@ class BattlePassStep : public Platform::Record {
     std::string ItemId;
     Guild::SkillType SkillType = Guild::SkillType::Trade;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("XpNeeded", XpNeeded);
-        a.Field("Type", Type);
-        a.Field("IsFeatured", IsFeatured);
-        a.Field("CustomLabel", CustomLabel);
-        a.Field("RewardValue", RewardValue);
-        a.Field("ItemId", ItemId);
-        a.Field("SkillType", SkillType);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(BattlePassStep)
 
 } // namespace Guild

@@ -17,17 +17,10 @@ class BattlePassStepGenerator : public Platform::Record {
     Guild::ItemRarity ItemRarity = Guild::ItemRarity::Common;
     std::vector<ItemTags> ListItemAllowedMainTags;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("MinValue", MinValue);
-        a.Field("MaxValue", MaxValue);
-        a.Field("ItemRarity", ItemRarity);
-        a.Field("ListItemAllowedMainTags", ListItemAllowedMainTags);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Uniform in MinValue..MaxValue, both included.
     int32_t GetValue() const;
 };
-VEXO_REGISTER_RECORD(BattlePassStepGenerator)
 
 } // namespace Guild

@@ -9,6 +9,17 @@
 
 namespace Guild {
 
+void Bounty::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("TemplateId", TemplateId);
+    a.Field("Type", Type);
+    a.Field("State", State);
+    a.Field("ValueToAchieve", ValueToAchieve);
+    a.Field("Progress", Progress);
+    a.Field("ExpirationDateTs", ExpirationDateTs);
+    a.Field("RegionId", RegionId);
+}
+
 Bounty::Bounty() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 void Bounty::AddProgress(float progress) { SetProgress(Progress + progress); }

@@ -30,16 +30,7 @@ class Bounty : public Platform::Record {
     Bounty(); // a new short id
     explicit Bounty(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("TemplateId", TemplateId);
-        a.Field("Type", Type);
-        a.Field("State", State);
-        a.Field("ValueToAchieve", ValueToAchieve);
-        a.Field("Progress", Progress);
-        a.Field("ExpirationDateTs", ExpirationDateTs);
-        a.Field("RegionId", RegionId);
-    }
+    void Visit(Platform::Archive& a) override;
 
     bool IsClaimable() const { return !(Progress < ValueToAchieve); }
     void AcquireBounty() { State = ChallengeState::IN_PROGRESS; }
@@ -54,6 +45,5 @@ class Bounty : public Platform::Record {
     // Its template among the bounty engine's, or none.
     std::shared_ptr<const BountyTemplate> GetTemplate() const;
 };
-VEXO_REGISTER_RECORD(Bounty)
 
 } // namespace Guild

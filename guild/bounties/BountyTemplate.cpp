@@ -8,6 +8,22 @@
 
 namespace Guild {
 
+void BountyTemplate::Visit(Platform::Archive& a) {
+    a.Field("TemplateId", TemplateId);
+    a.Field("Name", Name);
+    a.Field("Icon", Icon);
+    a.Field("Type", Type);
+    a.Field("Description", Description);
+    a.Field("DurationInHours", DurationInHours);
+    a.Field("BountyPointsPrice", BountyPointsPrice);
+    a.Field("CanBeRegionSpecific", CanBeRegionSpecific);
+    a.Field("MinRangeValueInt", MinRangeValueInt);
+    a.Field("MaxRangeValueInt", MaxRangeValueInt);
+    a.Field("XFactorForGoldReward", XFactorForGoldReward);
+    a.Field("XFactorForXpReward", XFactorForXpReward);
+    a.Field("BountyPointsReward", BountyPointsReward);
+}
+
 BountyTemplate::BountyTemplate() : TemplateId(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 std::string BountyTemplate::GetFormattedDescription(const VexoEngine20::IStringProvider& stringProvider, float x,

@@ -51,21 +51,7 @@ class BountyTemplate : public Platform::Record {
     BountyTemplate(); // a new short id
     explicit BountyTemplate(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("TemplateId", TemplateId);
-        a.Field("Name", Name);
-        a.Field("Icon", Icon);
-        a.Field("Type", Type);
-        a.Field("Description", Description);
-        a.Field("DurationInHours", DurationInHours);
-        a.Field("BountyPointsPrice", BountyPointsPrice);
-        a.Field("CanBeRegionSpecific", CanBeRegionSpecific);
-        a.Field("MinRangeValueInt", MinRangeValueInt);
-        a.Field("MaxRangeValueInt", MaxRangeValueInt);
-        a.Field("XFactorForGoldReward", XFactorForGoldReward);
-        a.Field("XFactorForXpReward", XFactorForXpReward);
-        a.Field("BountyPointsReward", BountyPointsReward);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The description with every X replaced by the target; a region adds its formatted name.
     std::string GetFormattedDescription(const VexoEngine20::IStringProvider& stringProvider, float x,
@@ -73,6 +59,5 @@ class BountyTemplate : public Platform::Record {
     int32_t GetGoldReward(float x) const;
     int32_t GetXpReward(float x) const;
 };
-VEXO_REGISTER_RECORD(BountyTemplate)
 
 } // namespace Guild

@@ -7,6 +7,12 @@
 
 namespace Guild {
 
+void BountyTemplates::Visit(Platform::Archive& a) {
+    a.Field("ListTemplates", ListTemplates);
+    a.Field("BountiesToGenerateCount", BountiesToGenerateCount);
+    a.Field("ProbabilityToHaveRegionSpecificQuest", ProbabilityToHaveRegionSpecificQuest);
+}
+
 std::shared_ptr<const BountyTemplates> BountyTemplates::Load(const GameMasterData& data) {
     return GuildAsset::Load<BountyTemplates>(RESOURCE_PATH, data);
 }

@@ -25,11 +25,7 @@ class BountyTemplates : public Platform::Record {
     int32_t BountiesToGenerateCount = 0;
     int32_t ProbabilityToHaveRegionSpecificQuest = 0;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListTemplates", ListTemplates);
-        a.Field("BountiesToGenerateCount", BountiesToGenerateCount);
-        a.Field("ProbabilityToHaveRegionSpecificQuest", ProbabilityToHaveRegionSpecificQuest);
-    }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const BountyTemplates> Load(const GameMasterData& data);
     void Validate(const GameMasterData& data, const std::string& file, VexoEngine20::ValidationReport& report) const;
@@ -37,6 +33,5 @@ class BountyTemplates : public Platform::Record {
     // The first template with that id, or none.
     std::shared_ptr<const BountyTemplate> GetTemplateById(const std::string& templateId) const;
 };
-VEXO_REGISTER_RECORD(BountyTemplates)
 
 } // namespace Guild

@@ -7,6 +7,12 @@
 
 namespace Guild {
 
+void CastleMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListBuildings", ListBuildings);
+    a.Field("ListGuildWarUnits", ListGuildWarUnits);
+    a.Field("ListGuildWarTemplates", ListGuildWarTemplates);
+}
+
 std::shared_ptr<const CastleMetadatas> CastleMetadatas::Load() {
     auto [metadatas, file] = Platform::Json::LoadAsset<CastleMetadatas>(CASTLE_PATH);
     VexoEngine20::ValidationReport report;

@@ -21,11 +21,7 @@ class CastleMetadatas : public Platform::Record {
     std::vector<std::shared_ptr<GuildWarUnit>> ListGuildWarUnits;
     std::vector<std::shared_ptr<GuildWar>> ListGuildWarTemplates;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListBuildings", ListBuildings);
-        a.Field("ListGuildWarUnits", ListGuildWarUnits);
-        a.Field("ListGuildWarTemplates", ListGuildWarTemplates);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Reads and checks the asset from the resources root; a broken asset throws
     // Platform::SerializationError naming the file and the member.
@@ -34,6 +30,5 @@ class CastleMetadatas : public Platform::Record {
     std::shared_ptr<const GuildBuilding> GetBuildingById(const std::string& id) const;
     std::shared_ptr<const GuildWarUnit> GetUnitById(int32_t id) const;
 };
-VEXO_REGISTER_RECORD(CastleMetadatas)
 
 } // namespace Guild

@@ -41,6 +41,5 @@ class GuildBuilding : public Platform::Record {
 
     static constexpr int32_t HARD_CURRENCY_VALUE = 100;
 };
-VEXO_REGISTER_RECORD(GuildBuilding)
 
 } // namespace Guild

@@ -47,6 +47,5 @@ class GuildBuildingGenerator : public Platform::Record {
     // ValuePerLevel x level in single precision, truncated: the day end's amount.
     int32_t GetAmount(int32_t level) const;
 };
-VEXO_REGISTER_RECORD(GuildBuildingGenerator)
 
 } // namespace Guild

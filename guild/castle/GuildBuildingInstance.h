@@ -32,6 +32,5 @@ class GuildBuildingInstance : public Platform::Record {
     // Now, as end times are stored.
     static Platform::DateTime NowUtc();
 };
-VEXO_REGISTER_RECORD(GuildBuildingInstance)
 
 } // namespace Guild

@@ -51,6 +51,5 @@ class GuildCastle : public Platform::Record {
 private:
     std::shared_ptr<GuildBuildingInstance> GetOrAddInstance(const std::string& buildingId);
 };
-VEXO_REGISTER_RECORD(GuildCastle)
 
 } // namespace Guild

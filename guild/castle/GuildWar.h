@@ -16,14 +16,7 @@ class GuildWar : public Platform::Record {
     int32_t GoldReward = 0;       // times the player guild's power level
     std::vector<int32_t> ListContestUnits;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Name", Name);
-        a.Field("Description", Description);
-        a.Field("NumberOfContests", NumberOfContests);
-        a.Field("GoldReward", GoldReward);
-        a.Field("ListContestUnits", ListContestUnits);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildWar)
 
 } // namespace Guild

@@ -16,14 +16,7 @@ class GuildWarUnit : public Platform::Record {
     int32_t ContestDice = 10; // faces
     std::vector<std::string> ListContestMessages; // templates; one is shown during the contest
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("Icon", Icon);
-        a.Field("ContestDice", ContestDice);
-        a.Field("ListContestMessages", ListContestMessages);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildWarUnit)
 
 } // namespace Guild

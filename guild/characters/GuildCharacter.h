@@ -60,6 +60,5 @@ class GuildCharacter : public GuildNpc {
 private:
     std::shared_ptr<GuildCharacterStats> characterStats = std::make_shared<GuildCharacterStats>();
 };
-VEXO_REGISTER_RECORD(GuildCharacter)
 
 } // namespace Guild

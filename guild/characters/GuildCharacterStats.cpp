@@ -4,6 +4,19 @@
 
 namespace Guild {
 
+void GuildCharacterStats::Visit(Platform::Archive& a) {
+    a.Field("QuestsPlayed", QuestsPlayed);
+    a.Field("QuestsSuccess", QuestsSuccess);
+    a.Field("DungeonsPlayed", DungeonsPlayed);
+    a.Field("DungeonSuccess", DungeonSuccess);
+    a.Field("QuestsWithFriendsPlayed", QuestsWithFriendsPlayed);
+    a.Field("QuestsWithFriendsSuccess", QuestsWithFriendsSuccess);
+    a.Field("MonstersKilled", MonstersKilled);
+    a.Field("MonstersKilledWithPower", MonstersKilledWithPower);
+    a.Field("MapRegionIdAndQuestsCount", MapRegionIdAndQuestsCount);
+    a.Field("MapMonsterIdAndKilledCount", MapMonsterIdAndKilledCount);
+}
+
 void GuildCharacterStats::OnQuestFinished(const QuestsStats& stats, QuestType questType,
                                           const std::string& regionId, bool isWin) {
     QuestsPlayed += 1;

@@ -24,23 +24,11 @@ class GuildCharacterStats : public Platform::Record {
     Platform::OrderedMap<std::string, int32_t> MapRegionIdAndQuestsCount;
     Platform::OrderedMap<std::string, int32_t> MapMonsterIdAndKilledCount; // quests that met the kind
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("QuestsPlayed", QuestsPlayed);
-        a.Field("QuestsSuccess", QuestsSuccess);
-        a.Field("DungeonsPlayed", DungeonsPlayed);
-        a.Field("DungeonSuccess", DungeonSuccess);
-        a.Field("QuestsWithFriendsPlayed", QuestsWithFriendsPlayed);
-        a.Field("QuestsWithFriendsSuccess", QuestsWithFriendsSuccess);
-        a.Field("MonstersKilled", MonstersKilled);
-        a.Field("MonstersKilledWithPower", MonstersKilledWithPower);
-        a.Field("MapRegionIdAndQuestsCount", MapRegionIdAndQuestsCount);
-        a.Field("MapMonsterIdAndKilledCount", MapMonsterIdAndKilledCount);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // regionId empty: the quest was played in no region.
     void OnQuestFinished(const QuestsStats& stats, QuestType questType, const std::string& regionId,
                          bool isWin);
 };
-VEXO_REGISTER_RECORD(GuildCharacterStats)
 
 } // namespace Guild

@@ -86,6 +86,5 @@ class GuildNpc : public VexoEngine20::Npc {
     void OnCombatStarted() { ListTemporaryBonus.clear(); }
     void OnRoundStarted();
 };
-VEXO_REGISTER_RECORD(GuildNpc)
 
 } // namespace Guild

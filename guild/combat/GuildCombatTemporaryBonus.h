@@ -21,19 +21,10 @@ class GuildCombatTemporaryBonus : public Platform::Record {
     GuildCombatTemporaryBonus(int32_t duration, std::string origin)
         : DebugOrigin(std::move(origin)), RemainingDuration(duration) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("DebugOrigin", DebugOrigin);
-        a.Field("AttackBonus", AttackBonus);
-        a.Field("DamagesBonus", DamagesBonus);
-        a.Field("ArmorBonus", ArmorBonus);
-        a.Field("HpBonus", HpBonus);
-        a.Field("OnGoingDamages", OnGoingDamages);
-        a.Field("RemainingDuration", RemainingDuration);
-    }
+    void Visit(Platform::Archive& a) override;
 
     bool IsDead() const { return RemainingDuration <= 0; }
     void OnRoundStarted() { RemainingDuration -= 1; }
 };
-VEXO_REGISTER_RECORD(GuildCombatTemporaryBonus)
 
 } // namespace Guild

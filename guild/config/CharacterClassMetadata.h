@@ -40,6 +40,5 @@ class CharacterClassMetadata : public Platform::Record {
 
     bool CanUse(ItemTags mainTag) const;
 };
-VEXO_REGISTER_RECORD(CharacterClassMetadata)
 
 } // namespace Guild

@@ -52,6 +52,5 @@ class GameMasterData : public Platform::Record {
     // Cumulative experience needed to leave `level`, or none when the table has no entry for it.
     std::optional<int32_t> GetLevelUpXpRequired(int32_t level) const;
 };
-VEXO_REGISTER_RECORD(GameMasterData)
 
 } // namespace Guild

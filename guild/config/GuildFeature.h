@@ -22,17 +22,7 @@ class GuildFeature : public Platform::Record {
     std::vector<std::string> ListReactionPersonaMessage;
     std::string TutorialTrigger;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("SeasonIndex", SeasonIndex);
-        a.Field("DayIndex", DayIndex);
-        a.Field("PostmanTitle", PostmanTitle);
-        a.Field("PostmanMessage", PostmanMessage);
-        a.Field("PersonaMessage", PersonaMessage);
-        a.Field("ListReactionPersonaMessage", ListReactionPersonaMessage);
-        a.Field("TutorialTrigger", TutorialTrigger);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildFeature)
 
 } // namespace Guild

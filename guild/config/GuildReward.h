@@ -25,18 +25,7 @@ class GuildReward : public Platform::Record {
     int32_t MaxHeal = 0;
     std::shared_ptr<Guild::DropTable> DropTable;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("GoldReward", GoldReward);
-        a.Field("XpReward", XpReward);
-        a.Field("ItemMetaId", ItemMetaId);
-        a.Field("MinDamages", MinDamages);
-        a.Field("MaxDamages", MaxDamages);
-        a.Field("MinHeal", MinHeal);
-        a.Field("MaxHeal", MaxHeal);
-        a.Field("DropTable", DropTable);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildReward)
 
 } // namespace Guild

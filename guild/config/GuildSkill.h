@@ -35,6 +35,5 @@ class GuildSkill : public Platform::Record {
     // 1 + L x BonusPerLevel / 100 applied to an amount in single precision, truncated.
     int32_t ApplyBonus(int32_t level, int32_t amount) const;
 };
-VEXO_REGISTER_RECORD(GuildSkill)
 
 } // namespace Guild

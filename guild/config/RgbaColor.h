@@ -11,13 +11,7 @@ class RgbaColor : public Platform::Record {
     float B = 1.0f;
     float A = 1.0f;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("R", R);
-        a.Field("G", G);
-        a.Field("B", B);
-        a.Field("A", A);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(RgbaColor)
 
 } // namespace Guild

@@ -37,6 +37,5 @@ class InGameEvent : public Platform::Record {
     // The first effect of that type, or none.
     const InGameEventEffect* GetFirstEffectOfType(InGameEventEffect::EffectType type) const;
 };
-VEXO_REGISTER_RECORD(InGameEvent)
 
 } // namespace Guild

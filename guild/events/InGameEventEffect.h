@@ -33,19 +33,7 @@ class InGameEventEffect : public Platform::Record {
     bool IsRegionSpecific = false;
     std::string RegionId;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("XpMultiplier", XpMultiplier);
-        a.Field("ElementDamagesBonus", ElementDamagesBonus);
-        a.Field("PowerTag", PowerTag);
-        a.Field("ItemDiscountMultiplier", ItemDiscountMultiplier);
-        a.Field("ItemTag", ItemTag);
-        a.Field("CraftGoldBonusPercentage", CraftGoldBonusPercentage);
-        a.Field("EventSkill", EventSkill);
-        a.Field("IsRegionSpecific", IsRegionSpecific);
-        a.Field("RegionId", RegionId);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(InGameEventEffect)
 
 } // namespace Guild

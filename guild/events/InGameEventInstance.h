@@ -35,6 +35,5 @@ class InGameEventInstance : public Platform::Record {
     // Whether the event applies to a quest in that region (an empty id: no particular region).
     bool AppliesToRegion(const std::string& regionId) const;
 };
-VEXO_REGISTER_RECORD(InGameEventInstance)
 
 } // namespace Guild

@@ -41,6 +41,5 @@ class InGameEventMetadatas : public Platform::Record {
     // The releases of that day, in list order.
     std::vector<std::shared_ptr<const GuildFeature>> GetReleasedFeatures(int32_t seasonIndex, int32_t day) const;
 };
-VEXO_REGISTER_RECORD(InGameEventMetadatas)
 
 } // namespace Guild

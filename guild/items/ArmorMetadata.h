@@ -15,6 +15,5 @@ class ArmorMetadata : public InventoryItemMetadata {
     std::string GetEffectsLabel(const VexoEngine20::IStringProvider& strings) const override;
     int32_t GetPowerLevel() const override;
 };
-VEXO_REGISTER_RECORD(ArmorMetadata)
 
 } // namespace Guild

@@ -4,6 +4,11 @@
 
 namespace Guild {
 
+void InventoryItem::Visit(Platform::Archive& a) {
+    a.Field("ItemId", itemId);
+    a.Field("MetadataId", metadataId);
+}
+
 InventoryItem::InventoryItem(std::string metadataId)
     : itemId(VexoEngine20::RandomExtension::GenerateId()), metadataId(std::move(metadataId)) {}
 

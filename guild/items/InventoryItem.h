@@ -14,15 +14,11 @@ class InventoryItem : public Platform::Record {
     const std::string& ItemId() const { return itemId; }
     const std::string& MetadataId() const { return metadataId; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ItemId", itemId);
-        a.Field("MetadataId", metadataId);
-    }
+    void Visit(Platform::Archive& a) override;
 
 private:
     std::string itemId;
     std::string metadataId;
 };
-VEXO_REGISTER_RECORD(InventoryItem)
 
 } // namespace Guild

@@ -54,6 +54,5 @@ protected:
 private:
     int32_t GetPrice(int32_t skillEffect, float multiplier) const;
 };
-VEXO_REGISTER_RECORD(InventoryItemMetadata)
 
 } // namespace Guild

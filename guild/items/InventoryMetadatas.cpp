@@ -8,6 +8,13 @@
 
 namespace Guild {
 
+void InventoryMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListArmors", ListArmors);
+    a.Field("ListWeapons", ListWeapons);
+    a.Field("ProbabilityToHaveRareObjectsInShop", ProbabilityToHaveRareObjectsInShop);
+    a.Field("SellPricingFactor", SellPricingFactor);
+}
+
 namespace {
 constexpr size_t MERCHANT_STOCK_SIZE = 10;
 }

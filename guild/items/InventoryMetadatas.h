@@ -21,12 +21,7 @@ class InventoryMetadatas : public Platform::Record {
     int32_t ProbabilityToHaveRareObjectsInShop = 0;
     float SellPricingFactor = 0.5f;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListArmors", ListArmors);
-        a.Field("ListWeapons", ListWeapons);
-        a.Field("ProbabilityToHaveRareObjectsInShop", ProbabilityToHaveRareObjectsInShop);
-        a.Field("SellPricingFactor", SellPricingFactor);
-    }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<const ArmorMetadata> GetArmorById(const std::string& id) const;
     std::shared_ptr<const WeaponMetadata> GetWeaponById(const std::string& id) const;
@@ -67,6 +62,5 @@ private:
     };
     mutable Cache listCacheAllItems;
 };
-VEXO_REGISTER_RECORD(InventoryMetadatas)
 
 } // namespace Guild

@@ -21,6 +21,5 @@ class WeaponMetadata : public InventoryItemMetadata {
     std::string GetEffectsLabel(const VexoEngine20::IStringProvider& strings) const override;
     int32_t GetPowerLevel() const override;
 };
-VEXO_REGISTER_RECORD(WeaponMetadata)
 
 } // namespace Guild

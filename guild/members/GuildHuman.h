@@ -82,6 +82,5 @@ private:
     // A damaged save may leave a member without his avatar: he then counts as level 1.
     int32_t AvatarLevel() const { return Character ? Character->Level : 1; }
 };
-VEXO_REGISTER_RECORD(GuildHuman)
 
 } // namespace Guild

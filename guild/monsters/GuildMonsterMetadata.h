@@ -49,6 +49,5 @@ class GuildMonsterMetadata : public Platform::Record {
     // still empty, then the kind itself.
     void AppendToMonsterIds(std::vector<std::string>& stepMonsterIds) const;
 };
-VEXO_REGISTER_RECORD(GuildMonsterMetadata)
 
 } // namespace Guild

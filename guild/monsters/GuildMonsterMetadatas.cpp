@@ -15,6 +15,10 @@
 
 namespace Guild {
 
+void GuildMonsterMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListMetadatas", ListMetadatas);
+}
+
 using Candidates = std::vector<std::shared_ptr<const GuildMonsterMetadata>>;
 
 std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const GameMasterData& data) {

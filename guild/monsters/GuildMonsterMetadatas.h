@@ -20,7 +20,7 @@ class GuildMonsterMetadatas : public Platform::Record {
 
     std::vector<std::shared_ptr<GuildMonsterMetadata>> ListMetadatas;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListMetadatas", ListMetadatas); }
+    void Visit(Platform::Archive& a) override;
 
     // Reads the catalogue from the resources root and checks it, alone and against the
     // configuration it is used with. A broken catalogue throws Platform::SerializationError
@@ -40,6 +40,5 @@ class GuildMonsterMetadatas : public Platform::Record {
                                                             int32_t maxPowerLevelFactor, bool isBoss,
                                                             const GuildPlace* region) const;
 };
-VEXO_REGISTER_RECORD(GuildMonsterMetadatas)
 
 } // namespace Guild

@@ -8,6 +8,14 @@
 
 namespace Guild {
 
+void QuestMonsterModifier::Visit(Platform::Archive& a) {
+    a.Field("Type", Type);
+    a.Field("ExtraLevel", ExtraLevel);
+    a.Field("AttackPerLevel", AttackPerLevel);
+    a.Field("DamagesBonusPerLevel", DamagesBonusPerLevel);
+    a.Field("ArmorBonusPerLevel", ArmorBonusPerLevel);
+}
+
 namespace {
 
 int32_t AddScaled(int32_t base, float perLevel, int32_t levels) {

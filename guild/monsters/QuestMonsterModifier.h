@@ -19,18 +19,11 @@ class QuestMonsterModifier : public Platform::Record {
     float DamagesBonusPerLevel = 0.0f;
     float ArmorBonusPerLevel = 1.0f;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("ExtraLevel", ExtraLevel);
-        a.Field("AttackPerLevel", AttackPerLevel);
-        a.Field("DamagesBonusPerLevel", DamagesBonusPerLevel);
-        a.Field("ArmorBonusPerLevel", ArmorBonusPerLevel);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Extra levels: health grows by the kind's health per level (then a full heal), attack,
     // damage bonus and armour by their factors, each truncated toward zero.
     void ApplyToMonster(GuildNpc& monster, const GuildMonsterMetadata& metadata) const;
 };
-VEXO_REGISTER_RECORD(QuestMonsterModifier)
 
 } // namespace Guild

@@ -34,6 +34,5 @@ class GuildPower : public Platform::Record {
     bool IsMagic() const;
     std::string GetEffectsLabel(const VexoEngine20::IStringProvider& strings) const;
 };
-VEXO_REGISTER_RECORD(GuildPower)
 
 } // namespace Guild

@@ -15,12 +15,7 @@ class GuildPowerAffinity : public Platform::Record {
     AffinityType Type = AffinityType::Resistance;
     int32_t AffinityValue = 0;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("PowerTag", PowerTag);
-        a.Field("Type", Type);
-        a.Field("AffinityValue", AffinityValue);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPowerAffinity)
 
 } // namespace Guild

@@ -13,10 +13,9 @@ class GuildPowerMetadatas : public Platform::Record {
     VEXO_RECORD(GuildPowerMetadatas)
     std::vector<std::shared_ptr<GuildPower>> ListPowers;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListPowers", ListPowers); }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<const GuildPower> GetPowerById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(GuildPowerMetadatas)
 
 } // namespace Guild

@@ -8,6 +8,11 @@
 
 namespace Guild {
 
+void GuildPowersTree::Visit(Platform::Archive& a) {
+    a.Field("Icon", Icon);
+    a.Field("ListPowerIds", ListPowerIds);
+}
+
 int GuildPowersTree::IndexOf(const std::string& powerId) const {
     auto it = std::find(ListPowerIds.begin(), ListPowerIds.end(), powerId);
     return it == ListPowerIds.end() ? -1 : static_cast<int>(it - ListPowerIds.begin());

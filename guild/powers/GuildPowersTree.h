@@ -18,10 +18,7 @@ class GuildPowersTree : public Platform::Record {
     std::string Icon;
     std::vector<std::string> ListPowerIds;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Icon", Icon);
-        a.Field("ListPowerIds", ListPowerIds);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Position of the power in this tree, or -1.
     int IndexOf(const std::string& powerId) const;
@@ -29,6 +26,5 @@ class GuildPowersTree : public Platform::Record {
     int GetUnlockPrice(const std::string& powerId) const;
     PowerUnlockCheck CheckUnlock(const GuildCharacter& character, const GuildPower& power) const;
 };
-VEXO_REGISTER_RECORD(GuildPowersTree)
 
 } // namespace Guild

@@ -14,16 +14,12 @@ class GuildPowersTreeContainer : public Platform::Record {
     std::string Name;
     std::vector<std::shared_ptr<GuildPowersTree>> ListTrees;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Name", Name);
-        a.Field("ListTrees", ListTrees);
-    }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<const GuildPowersTree> GetTreeContainingPower(const GuildPower& power) const;
     std::shared_ptr<const GuildPowersTree> GetTreeContainingPower(const std::string& powerId) const;
     // The first power id of the first tree, or empty.
     std::string GetStartingPowerId() const;
 };
-VEXO_REGISTER_RECORD(GuildPowersTreeContainer)
 
 } // namespace Guild

@@ -72,6 +72,5 @@ class PowerEffect : public Platform::Record {
     int32_t GetBuffValue(const GuildNpc& caster) const;
     bool IsBuffEffect() const;
 };
-VEXO_REGISTER_RECORD(PowerEffect)
 
 } // namespace Guild

@@ -43,6 +43,5 @@ private:
     std::shared_ptr<VexoEngine20::BattlePassProgression> battlePassProgression =
         std::make_shared<VexoEngine20::BattlePassProgression>();
 };
-VEXO_REGISTER_RECORD(KnightPlayerProfile)
 
 } // namespace Guild

@@ -4,6 +4,15 @@
 
 namespace Guild {
 
+void LootDrop::Visit(Platform::Archive& a) {
+    a.Field("Rarity", Rarity);
+    a.Field("Probability", Probability);
+}
+
+void DropTable::Visit(Platform::Archive& a) {
+    a.Field("ListPossibleDrops", ListPossibleDrops);
+}
+
 std::shared_ptr<const LootDrop> DropTable::GetDrop() const {
     int roll = VexoEngine20::RandomExtension::RollD100();
     int64_t total = 0;

@@ -13,23 +13,18 @@ class LootDrop : public Platform::Record {
     ItemRarity Rarity = ItemRarity::Common;
     int32_t Probability = 0; // percent
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Rarity", Rarity);
-        a.Field("Probability", Probability);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(LootDrop)
 
 // Rolled to pick the rarity of a dropped item.
 class DropTable : public Platform::Record {
     VEXO_RECORD(DropTable)
     std::vector<std::shared_ptr<LootDrop>> ListPossibleDrops;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListPossibleDrops", ListPossibleDrops); }
+    void Visit(Platform::Archive& a) override;
 
     // One d100 roll; the first drop whose running total of probabilities exceeds it, or none.
     std::shared_ptr<const LootDrop> GetDrop() const;
 };
-VEXO_REGISTER_RECORD(DropTable)
 
 } // namespace Guild

@@ -52,6 +52,5 @@ class Quest : public Platform::Record {
     static std::shared_ptr<CharacterStatsMap> ShareStatsMap(const std::shared_ptr<Quest>& quest);
     int32_t CountMonsters() const;
 };
-VEXO_REGISTER_RECORD(Quest)
 
 } // namespace Guild

@@ -10,9 +10,8 @@ class QuestAdventure : public Platform::Record {
     VEXO_RECORD(QuestAdventure)
     std::string AdventureText;
 
-    void Visit(Platform::Archive& a) override { a.Field("AdventureText", AdventureText); }
+    void Visit(Platform::Archive& a) override;
     const std::string& GetAdventureText() const { return AdventureText; }
 };
-VEXO_REGISTER_RECORD(QuestAdventure)
 
 } // namespace Guild

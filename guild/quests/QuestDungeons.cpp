@@ -4,6 +4,12 @@
 
 namespace Guild {
 
+void QuestDungeons::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("Name", Name);
+    a.Field("ListDungeons", ListDungeons);
+}
+
 QuestDungeon::QuestDungeon() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 void QuestDungeon::Visit(Platform::Archive& a) {

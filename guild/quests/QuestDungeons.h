@@ -27,7 +27,6 @@ class QuestDungeon : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestDungeon)
 
 // A campaign: the main quest line or the weekly dungeons.
 class QuestDungeons : public Platform::Record {
@@ -39,15 +38,10 @@ class QuestDungeons : public Platform::Record {
     QuestDungeons(); // fresh short id
     explicit QuestDungeons(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("ListDungeons", ListDungeons);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The entry whose quest has this id, or none.
     std::shared_ptr<const QuestDungeon> FindByQuestId(const std::string& questId) const;
 };
-VEXO_REGISTER_RECORD(QuestDungeons)
 
 } // namespace Guild

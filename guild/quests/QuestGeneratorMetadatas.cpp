@@ -5,6 +5,13 @@
 
 namespace Guild {
 
+void QuestGeneratorMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListTemplates", ListTemplates);
+    a.Field("ListPlots", ListPlots);
+    a.Field("ListGenericAdventures", ListGenericAdventures);
+    a.Field("ListFightIntroductions", ListFightIntroductions);
+}
+
 std::shared_ptr<QuestTemplate> QuestGeneratorMetadatas::GetTemplateOfType(QuestTemplate::TemplateType type) const {
     std::vector<std::shared_ptr<QuestTemplate>> fit;
     for (const auto& t : ListTemplates)

@@ -22,12 +22,7 @@ class QuestGeneratorMetadatas : public Platform::Record {
     std::vector<std::shared_ptr<QuestAdventure>> ListGenericAdventures;
     std::vector<std::string> ListFightIntroductions; // each holds MONSTER_NAME
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListTemplates", ListTemplates);
-        a.Field("ListPlots", ListPlots);
-        a.Field("ListGenericAdventures", ListGenericAdventures);
-        a.Field("ListFightIntroductions", ListFightIntroductions);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Uniform draws; none when nothing fits.
     std::shared_ptr<QuestTemplate> GetSecondaryQuestTemplate() const;
@@ -38,6 +33,5 @@ class QuestGeneratorMetadatas : public Platform::Record {
 private:
     std::shared_ptr<QuestTemplate> GetTemplateOfType(QuestTemplate::TemplateType type) const;
 };
-VEXO_REGISTER_RECORD(QuestGeneratorMetadatas)
 
 } // namespace Guild

@@ -43,6 +43,5 @@ class QuestPlot : public Platform::Record {
     static std::shared_ptr<VexoEngine20::Npc> GenerateNpc();
     void AddNpc() { ListNpcs.push_back(GenerateNpc()); }
 };
-VEXO_REGISTER_RECORD(QuestPlot)
 
 } // namespace Guild

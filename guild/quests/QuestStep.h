@@ -28,27 +28,15 @@ class QuestTrapChoice : public Platform::Record {
     bool HasConditions = false;
     std::vector<PowerTag> ListConditionPowerTags;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Label", Label);
-        a.Field("CheckType", CheckType);
-        a.Field("DifficultyCheck", DifficultyCheck);
-        a.Field("SuccessText", SuccessText);
-        a.Field("ListSuccessRewards", ListSuccessRewards);
-        a.Field("FailureText", FailureText);
-        a.Field("ListFailureRewards", ListFailureRewards);
-        a.Field("HasConditions", HasConditions);
-        a.Field("ListConditionPowerTags", ListConditionPowerTags);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTrapChoice)
 
 class QuestTrap : public Platform::Record {
     VEXO_RECORD(QuestTrap)
     std::vector<std::shared_ptr<QuestTrapChoice>> ListChoices;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListChoices", ListChoices); }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTrap)
 
 // One step of a quest. Generated quests hold only dialogue and combat steps; rests and traps
 // come from authored quests.
@@ -65,17 +53,7 @@ class QuestStep : public Platform::Record {
     std::shared_ptr<QuestTrap> Trap;
     std::vector<std::shared_ptr<GuildReward>> ListRewards; // paid when the step is finished
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("DialogText", DialogText);
-        a.Field("ListMonstersIds", ListMonstersIds);
-        a.Field("ListMonsterModifiers", ListMonsterModifiers);
-        a.Field("MinHeal", MinHeal);
-        a.Field("MaxHeal", MaxHeal);
-        a.Field("Trap", Trap);
-        a.Field("ListRewards", ListRewards);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestStep)
 
 } // namespace Guild

@@ -4,6 +4,19 @@
 
 namespace Guild {
 
+void QuestTemplateStepType::Visit(Platform::Archive& a) {
+    a.Field("StepType", StepType);
+    a.Field("Probability", Probability);
+    a.Field("IsBoss", IsBoss);
+    a.Field("MinPowerLevelFactor", MinPowerLevelFactor);
+    a.Field("MaxPowerLevelFactor", MaxPowerLevelFactor);
+    a.Field("NumberOfEnemies", NumberOfEnemies);
+}
+
+void QuestTemplatePossibleStep::Visit(Platform::Archive& a) {
+    a.Field("ListPossibleTypes", ListPossibleTypes);
+}
+
 QuestTemplate::QuestTemplate() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 void QuestTemplate::Visit(Platform::Archive& a) {

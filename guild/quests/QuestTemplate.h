@@ -21,25 +21,16 @@ class QuestTemplateStepType : public Platform::Record {
     int32_t MaxPowerLevelFactor = 0; // and how far above
     int32_t NumberOfEnemies = 1;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("StepType", StepType);
-        a.Field("Probability", Probability);
-        a.Field("IsBoss", IsBoss);
-        a.Field("MinPowerLevelFactor", MinPowerLevelFactor);
-        a.Field("MaxPowerLevelFactor", MaxPowerLevelFactor);
-        a.Field("NumberOfEnemies", NumberOfEnemies);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTemplateStepType)
 
 // One step of a template: a generated quest takes one of its alternatives.
 class QuestTemplatePossibleStep : public Platform::Record {
     VEXO_RECORD(QuestTemplatePossibleStep)
     std::vector<std::shared_ptr<QuestTemplateStepType>> ListPossibleTypes;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListPossibleTypes", ListPossibleTypes); }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(QuestTemplatePossibleStep)
 
 // The shape of generated quests: the possible steps, the texts and the reward ranges.
 class QuestTemplate : public Platform::Record {
@@ -68,6 +59,5 @@ class QuestTemplate : public Platform::Record {
 
     std::string GenerateName() const;
 };
-VEXO_REGISTER_RECORD(QuestTemplate)
 
 } // namespace Guild

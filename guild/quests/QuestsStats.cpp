@@ -6,6 +6,17 @@
 
 namespace Guild {
 
+void QuestsStats::Visit(Platform::Archive& a) {
+    a.Field("Kills", Kills);
+    a.Field("Hits", Hits);
+    a.Field("Damages", Damages);
+    a.Field("HitsWithPower", HitsWithPower);
+    a.Field("KillsWithPower", KillsWithPower);
+    a.Field("MapItemTagAndHits", MapItemTagAndHits);
+    a.Field("MapItemTagAndKills", MapItemTagAndKills);
+    a.Field("MapMonsterIdAndKills", MapMonsterIdAndKills);
+}
+
 void QuestsStats::OnHit(bool isKill, int32_t damage, const GuildPower* power, const WeaponMetadata* weapon,
                         const std::string& monsterId) {
     Hits += 1;

@@ -24,22 +24,12 @@ class QuestsStats : public Platform::Record {
     // Every hit landed on a monster kind, kill or not.
     Platform::OrderedMap<std::string, int32_t> MapMonsterIdAndKills;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Kills", Kills);
-        a.Field("Hits", Hits);
-        a.Field("Damages", Damages);
-        a.Field("HitsWithPower", HitsWithPower);
-        a.Field("KillsWithPower", KillsWithPower);
-        a.Field("MapItemTagAndHits", MapItemTagAndHits);
-        a.Field("MapItemTagAndKills", MapItemTagAndKills);
-        a.Field("MapMonsterIdAndKills", MapMonsterIdAndKills);
-    }
+    void Visit(Platform::Archive& a) override;
 
     void OnHit(bool isKill, int32_t damage, const GuildPower* power, const WeaponMetadata* weapon,
                const std::string& monsterId);
     int32_t GetHitsWithItemTag(ItemTags tag) const;
     int32_t GetKillsWithItemTag(ItemTags tag) const;
 };
-VEXO_REGISTER_RECORD(QuestsStats)
 
 } // namespace Guild

@@ -6,6 +6,13 @@
 
 namespace Guild {
 
+void Area::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("X", X);
+    a.Field("Y", Y);
+    a.Field("ListServices", ListServices);
+}
+
 using VexoEngine20::RandomExtension;
 
 Area::Area(int32_t x, int32_t y) : Id(RandomExtension::GenerateId()), X(x), Y(y) {}

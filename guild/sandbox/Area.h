@@ -23,12 +23,7 @@ class Area : public Platform::Record {
     Area(int32_t x, int32_t y);
     explicit Area(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("X", X);
-        a.Field("Y", Y);
-        a.Field("ListServices", ListServices);
-    }
+    void Visit(Platform::Archive& a) override;
 
     void GenerateArea() { GenerateService(); }
     // Half of the cells get one service of a uniformly drawn type.
@@ -40,6 +35,5 @@ class Area : public Platform::Record {
     // "Area {0} - {1} with {2} services"
     std::string ToString() const;
 };
-VEXO_REGISTER_RECORD(Area)
 
 } // namespace Guild

@@ -30,12 +30,7 @@ class AreaService : public Platform::Record {
     AreaService() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
     explicit AreaService(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Type", Type);
-        a.Field("KingdomId", KingdomId);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(AreaService)
 
 } // namespace Guild

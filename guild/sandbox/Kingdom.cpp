@@ -5,6 +5,16 @@
 
 namespace Guild {
 
+void Kingdom::Visit(Platform::Archive& a) {
+    KnightPlace::Visit(a);
+    a.Field("ListKindgomAllies", ListKindgomAllies);
+    a.Field("ListKindgomEnemies", ListKindgomEnemies);
+    a.Field("Health", Health);
+    a.Field("MaxHealth", MaxHealth);
+    a.Field("Gold", Gold);
+    a.Field("Ruler", Ruler);
+}
+
 void Kingdom::AddHealth(int32_t bonus) {
     Health = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Health} + bonus, 0, std::max(0, MaxHealth)));
 }

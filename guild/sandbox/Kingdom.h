@@ -22,15 +22,7 @@ class Kingdom : public KnightPlace {
     Kingdom() = default;
     explicit Kingdom(Platform::LoadTag t) : KnightPlace(t) {}
 
-    void Visit(Platform::Archive& a) override {
-        KnightPlace::Visit(a);
-        a.Field("ListKindgomAllies", ListKindgomAllies);
-        a.Field("ListKindgomEnemies", ListKindgomEnemies);
-        a.Field("Health", Health);
-        a.Field("MaxHealth", MaxHealth);
-        a.Field("Gold", Gold);
-        a.Field("Ruler", Ruler);
-    }
+    void Visit(Platform::Archive& a) override;
 
     bool IsDestroyed() const { return Health == 0; }
     // Kept within 0..MaxHealth.
@@ -46,6 +38,5 @@ class Kingdom : public KnightPlace {
     bool IsEnemyWithKingdom(const std::string& kingdomId) const;
     bool IsAllyWithKingdom(const std::string& kingdomId) const;
 };
-VEXO_REGISTER_RECORD(Kingdom)
 
 } // namespace Guild

@@ -47,6 +47,5 @@ class KnightHero : public VexoEngine20::Npc {
     NpcAiProfile::CurrentGoalType GetGoal() const;
     void SetGoal(NpcAiProfile::CurrentGoalType goal);
 };
-VEXO_REGISTER_RECORD(KnightHero)
 
 } // namespace Guild

@@ -18,13 +18,7 @@ class KnightPlace : public Platform::Record {
     KnightPlace() : Id(VexoEngine20::RandomExtension::GenerateId()) {}
     explicit KnightPlace(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("PositionX", PositionX);
-        a.Field("PositionY", PositionY);
-        a.Field("Name", Name);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(KnightPlace)
 
 } // namespace Guild

@@ -7,6 +7,14 @@
 
 namespace Guild {
 
+void KnightWorld::Visit(Platform::Archive& a) {
+    a.Field("BoundsX", BoundsX);
+    a.Field("BoundsY", BoundsY);
+    a.Field("ListAreas", ListAreas);
+    a.Field("ListKingdoms", ListKingdoms);
+    a.Field("ListWorldHeroes", ListWorldHeroes);
+}
+
 namespace {
 
 bool Within(const Area& area, int32_t x, int32_t y, int32_t range) {

@@ -20,13 +20,7 @@ class KnightWorld : public Platform::Record {
     std::vector<std::shared_ptr<Kingdom>> ListKingdoms;
     std::vector<std::shared_ptr<KnightHero>> ListWorldHeroes;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("BoundsX", BoundsX);
-        a.Field("BoundsY", BoundsY);
-        a.Field("ListAreas", ListAreas);
-        a.Field("ListKingdoms", ListKingdoms);
-        a.Field("ListWorldHeroes", ListWorldHeroes);
-    }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<Area> GetAreaAtCoords(int32_t x, int32_t y) const;
     // Drawn uniformly among the areas within `range` cells (both directions, bounds included)
@@ -38,6 +32,5 @@ class KnightWorld : public Platform::Record {
     std::shared_ptr<Area> GetAreaOwnedByKingdom(int32_t x, int32_t y, const std::string& kingdomId, int32_t range) const;
     std::shared_ptr<Kingdom> GetKingdomById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(KnightWorld)
 
 } // namespace Guild

@@ -19,8 +19,7 @@ class NpcAiProfile : public Platform::Record {
 
     CurrentGoalType CurrentGoal = CurrentGoalType::Idle;
 
-    void Visit(Platform::Archive& a) override { a.Field("CurrentGoal", CurrentGoal); }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(NpcAiProfile)
 
 } // namespace Guild

@@ -71,6 +71,5 @@ class GuildSeason : public VexoEngine20::Season {
     std::shared_ptr<VexoEngine20::SportsPlayer> GetPlayerById(const std::string& playerId) const override;
     bool IsPlayerWorthyOfTheHall(const VexoEngine20::SportsPlayer& player) const override;
 };
-VEXO_REGISTER_RECORD(GuildSeason)
 
 } // namespace Guild

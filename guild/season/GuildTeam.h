@@ -94,6 +94,5 @@ class GuildTeam : public VexoEngine20::SportsTeam {
     void ApplyMoraleBonus(int bonus) override;
     void ApplyEnergyBonus(int bonus) override;
 };
-VEXO_REGISTER_RECORD(GuildTeam)
 
 } // namespace Guild

@@ -24,14 +24,8 @@ class GuildPostmanSample : public Platform::Record {
     SampleCategory Category = SampleCategory::Generic;
     std::string Message;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Sender", Sender);
-        a.Field("Subject", Subject);
-        a.Field("Category", Category);
-        a.Field("Message", Message);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPostmanSample)
 
 // The guild game's inbox templates, an authored asset.
 class GuildPostmanData : public Platform::Record {
@@ -46,15 +40,7 @@ class GuildPostmanData : public Platform::Record {
     SampleList ListNpcJobPromotionMessages;
     SampleList ListCoachPlayerLevelUpMessages;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("DevTeamSenderName", DevTeamSenderName);
-        a.Field("DevTeamAuthorName", DevTeamAuthorName);
-        a.Field("ListSeasonEndMessages", ListSeasonEndMessages);
-        a.Field("ListDungeonRunRankingsMessages", ListDungeonRunRankingsMessages);
-        a.Field("ListNpcTakingHolidayMessages", ListNpcTakingHolidayMessages);
-        a.Field("ListNpcJobPromotionMessages", ListNpcJobPromotionMessages);
-        a.Field("ListCoachPlayerLevelUpMessages", ListCoachPlayerLevelUpMessages);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // Every list is sampled by a mail builder, so none may be empty, and no entry may be null.
     void Validate(VexoEngine20::ValidationReport& report, std::string_view asset) const {
@@ -72,6 +58,5 @@ class GuildPostmanData : public Platform::Record {
                 if (!sample) report.Add(asset, name, "holds a null sample");
     }
 };
-VEXO_REGISTER_RECORD(GuildPostmanData)
 
 } // namespace Guild

@@ -6,7 +6,7 @@ namespace Guild {
 // GuildPostmanEngine and GuildPersonaEngine; it has no article writer nor endless-season engine.
 class GuildTextGenerators {
 public:
-    // Idempotent; the guild engine's services do it before their first request.
+    // Idempotent; Guild::Install does it at start-up.
     static void Register();
 };
 

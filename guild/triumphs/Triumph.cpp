@@ -7,6 +7,15 @@
 
 namespace Guild {
 
+void Triumph::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("Name", Name);
+    a.Field("Condition", Condition);
+    a.Field("ConditionIntValue", ConditionIntValue);
+    a.Field("IsRegional", IsRegional);
+    a.Field("RegionId", RegionId);
+}
+
 Triumph::Triumph() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 std::string Triumph::GetDescription(const VexoEngine20::IStringProvider& stringProvider, const GuildRegion* region) const {

@@ -38,18 +38,10 @@ class Triumph : public Platform::Record {
     Triumph(); // a new short id
     explicit Triumph(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("Condition", Condition);
-        a.Field("ConditionIntValue", ConditionIntValue);
-        a.Field("IsRegional", IsRegional);
-        a.Field("RegionId", RegionId);
-    }
+    void Visit(Platform::Archive& a) override;
 
     // The condition's text with the target; a regional triumph given its region adds its name.
     std::string GetDescription(const VexoEngine20::IStringProvider& stringProvider, const GuildRegion* region) const;
 };
-VEXO_REGISTER_RECORD(Triumph)
 
 } // namespace Guild

@@ -23,15 +23,7 @@ class TriumphCategory : public Platform::Record {
     TriumphCategory(); // a new short id
     explicit TriumphCategory(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("Icon", Icon);
-        a.Field("RequiredFeature", RequiredFeature);
-        a.Field("TriumphPoints", TriumphPoints);
-        a.Field("ListTriumphes", ListTriumphes);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TriumphCategory)
 
 } // namespace Guild

@@ -16,10 +16,7 @@ class TriumphCharacterProfile : public Platform::Record {
     TriumphCharacterProfile() = default;
     explicit TriumphCharacterProfile(std::string characterId) : CharacterId(std::move(characterId)) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("CharacterId", CharacterId);
-        a.Field("ListClaimedTriumphes", ListClaimedTriumphes);
-    }
+    void Visit(Platform::Archive& a) override;
 
     const std::string& GetCharacterId() const { return CharacterId; }
     bool HasClaimedTriumph(const Triumph& triumph) const {
@@ -31,6 +28,5 @@ class TriumphCharacterProfile : public Platform::Record {
 private:
     std::string CharacterId;
 };
-VEXO_REGISTER_RECORD(TriumphCharacterProfile)
 
 } // namespace Guild

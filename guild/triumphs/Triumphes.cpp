@@ -8,6 +8,10 @@
 
 namespace Guild {
 
+void Triumphes::Visit(Platform::Archive& a) {
+    a.Field("ListCategories", ListCategories);
+}
+
 std::shared_ptr<const Triumphes> Triumphes::Load(const GameMasterData& data) {
     return GuildAsset::Load<Triumphes>(RESOURCE_PATH, data);
 }

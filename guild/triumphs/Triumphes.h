@@ -22,13 +22,12 @@ class Triumphes : public Platform::Record {
 
     std::vector<std::shared_ptr<TriumphCategory>> ListCategories;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListCategories", ListCategories); }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const Triumphes> Load(const GameMasterData& data);
     void Validate(const GameMasterData& data, const std::string& file, VexoEngine20::ValidationReport& report) const;
 
     std::shared_ptr<const TriumphCategory> GetCategoryById(const std::string& id) const;
 };
-VEXO_REGISTER_RECORD(Triumphes)
 
 } // namespace Guild

@@ -17,15 +17,7 @@ class HelpMessage : public Platform::Record {
     bool IsFeaturedLocked = false;
     FeatureType AssociatedFeature = FeatureType::CoopQuest;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Title", Title);
-        a.Field("Id", Id);
-        a.Field("ReferenceId", ReferenceId);
-        a.Field("Text", Text);
-        a.Field("IsFeaturedLocked", IsFeaturedLocked);
-        a.Field("AssociatedFeature", AssociatedFeature);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(HelpMessage)
 
 } // namespace Guild

@@ -8,6 +8,10 @@
 
 namespace Guild {
 
+void HelpMessages::Visit(Platform::Archive& a) {
+    a.Field("ListMessages", ListMessages);
+}
+
 std::shared_ptr<const HelpMessages> HelpMessages::Load(const GameMasterData& data) {
     return GuildAsset::Load<HelpMessages>(RESOURCE_PATH, data);
 }

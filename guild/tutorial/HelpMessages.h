@@ -22,7 +22,7 @@ class HelpMessages : public Platform::Record {
 
     std::vector<std::shared_ptr<HelpMessage>> ListMessages;
 
-    void Visit(Platform::Archive& a) override { a.Field("ListMessages", ListMessages); }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const HelpMessages> Load(const GameMasterData& data);
     void Validate(const GameMasterData& data, const std::string& file, VexoEngine20::ValidationReport& report) const;
@@ -32,6 +32,5 @@ class HelpMessages : public Platform::Record {
     // The entry another screen opens the help at, or none.
     std::shared_ptr<const HelpMessage> GetMessageByReferenceId(const std::string& referenceId) const;
 };
-VEXO_REGISTER_RECORD(HelpMessages)
 
 } // namespace Guild

@@ -26,19 +26,7 @@ class TutorialStep : public Platform::Record {
     std::string ConditionScreenName;
     std::string Trigger;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("DebugTitle", DebugTitle);
-        a.Field("Text", Text);
-        a.Field("Icon", Icon);
-        a.Field("IconColor", IconColor);
-        a.Field("ElementToEnable", ElementToEnable);
-        a.Field("IsEndOfTutorial", IsEndOfTutorial);
-        a.Field("Condition", Condition);
-        a.Field("ConditionScreenName", ConditionScreenName);
-        a.Field("Trigger", Trigger);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TutorialStep)
 
 } // namespace Guild

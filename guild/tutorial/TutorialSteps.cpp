@@ -9,6 +9,13 @@
 
 namespace Guild {
 
+void TutorialSteps::Visit(Platform::Archive& a) {
+    a.Field("Label", Label);
+    a.Field("DefaultIcon", DefaultIcon);
+    a.Field("ConclusionText", ConclusionText);
+    a.Field("ListSteps", ListSteps);
+}
+
 using Condition = TutorialStep::ConditionType;
 
 std::shared_ptr<const TutorialSteps> TutorialSteps::LoadTutorial(const GameMasterData& data) {

@@ -27,12 +27,7 @@ class TutorialSteps : public Platform::Record {
     std::string ConclusionText;
     std::vector<std::shared_ptr<TutorialStep>> ListSteps;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Label", Label);
-        a.Field("DefaultIcon", DefaultIcon);
-        a.Field("ConclusionText", ConclusionText);
-        a.Field("ListSteps", ListSteps);
-    }
+    void Visit(Platform::Archive& a) override;
 
     static std::shared_ptr<const TutorialSteps> LoadTutorial(const GameMasterData& data);
     static std::shared_ptr<const TutorialSteps> LoadTriggerMessages(const GameMasterData& data);
@@ -46,6 +41,5 @@ class TutorialSteps : public Platform::Record {
     // The first Trigger step of that exact trigger, or none.
     std::shared_ptr<const TutorialStep> GetStepByTrigger(const std::string& trigger) const;
 };
-VEXO_REGISTER_RECORD(TutorialSteps)
 
 } // namespace Guild

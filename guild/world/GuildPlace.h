@@ -29,6 +29,5 @@ class GuildPlace : public Platform::Record {
     // Whether an avatar of this level may play here (the feature gate is checked by the caller).
     bool IsOpenToLevel(int32_t level) const { return !IsLevelConstrained() || level >= MinLevelRequired; }
 };
-VEXO_REGISTER_RECORD(GuildPlace)
 
 } // namespace Guild

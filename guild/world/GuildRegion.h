@@ -16,12 +16,7 @@ class GuildRegion : public GuildPlace {
     GuildRegion() = default;
     explicit GuildRegion(Platform::LoadTag t) : GuildPlace(t) {}
 
-    void Visit(Platform::Archive& a) override {
-        GuildPlace::Visit(a);
-        a.Field("CombatBackgroundSprite", CombatBackgroundSprite);
-        a.Field("ListAdventures", ListAdventures);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildRegion)
 
 } // namespace Guild

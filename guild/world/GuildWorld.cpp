@@ -4,6 +4,12 @@
 
 namespace Guild {
 
+void GuildWorld::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("Name", Name);
+    a.Field("ListRegions", ListRegions);
+}
+
 GuildWorld::GuildWorld() : Id(VexoEngine20::RandomExtension::GenerateShortId()) {}
 
 std::shared_ptr<const GuildRegion> GuildWorld::GetRegionById(const std::string& regionId) const {

@@ -17,14 +17,9 @@ class GuildWorld : public Platform::Record {
     GuildWorld(); // fresh short id
     explicit GuildWorld(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("ListRegions", ListRegions);
-    }
+    void Visit(Platform::Archive& a) override;
 
     std::shared_ptr<const GuildRegion> GetRegionById(const std::string& regionId) const;
 };
-VEXO_REGISTER_RECORD(GuildWorld)
 
 } // namespace Guild

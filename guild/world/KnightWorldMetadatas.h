@@ -12,11 +12,7 @@ class KnightWorldMetadatas : public Platform::Record {
     std::shared_ptr<VexoEngine20::ProceduralTextSample> ListKingdomNames;
     std::shared_ptr<VexoEngine20::ProceduralTextSample> ListNames;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListKingdomNames", ListKingdomNames);
-        a.Field("ListNames", ListNames);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(KnightWorldMetadatas)
 
 } // namespace Guild

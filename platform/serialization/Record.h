@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/serialization/Archive.h"
-#include "platform/serialization/TypeRegistry.h"
 
 namespace Platform {
 
@@ -34,7 +33,3 @@ public:                                                                         
 #define VEXO_ABSTRACT_RECORD(Name)                                                                           \
 public:                                                                                                      \
     static constexpr std::string_view kTypeName = #Name;
-
-// After a concrete record class, at namespace scope: makes the type loadable by name.
-#define VEXO_REGISTER_RECORD(Name)                                                                           \
-    inline const bool vexo_registered_##Name = ::Platform::TypeRegistry::Instance().Register<Name>();

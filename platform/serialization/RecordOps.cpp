@@ -6,6 +6,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/serialization/TypeRegistry.h"
+
 namespace Platform {
 namespace {
 

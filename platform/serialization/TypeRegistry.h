@@ -11,7 +11,7 @@
 namespace Platform {
 
 // Stable type name -> factory using the load constructor (which draws no random numbers).
-// Filled during static initialisation and only read afterwards.
+// Filled by the libraries' Install roots at start-up and only read afterwards.
 class TypeRegistry {
 public:
     using Factory = std::shared_ptr<Record> (*)();

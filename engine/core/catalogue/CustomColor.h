@@ -14,13 +14,7 @@ public:
     std::string Name;
     std::string ColorCode;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("ColorCode", ColorCode);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(CustomColor)
 
 } // namespace VexoEngine20

@@ -24,12 +24,7 @@ public:
         std::string Avatar;
         int32_t Jersey = KEEP_JERSEY;
 
-        void Visit(Platform::Archive& a) override {
-            a.Field("Id", Id);
-            a.Field("Name", Name);
-            a.Field("Avatar", Avatar);
-            a.Field("Jersey", Jersey);
-        }
+        void Visit(Platform::Archive& a) override;
     };
 
     class ImportTeam : public Platform::Record {
@@ -42,29 +37,14 @@ public:
         std::string Color;
         std::string CustomLogo;
 
-        void Visit(Platform::Archive& a) override {
-            a.Field("City", City);
-            a.Field("Name", Name);
-            a.Field("Logo", Logo);
-            a.Field("Color", Color);
-            a.Field("CustomLogo", CustomLogo);
-        }
+        void Visit(Platform::Archive& a) override;
     };
 
     double Version = 0;
     std::vector<std::shared_ptr<ImportPlayer>> ListPlayers;
     std::vector<std::shared_ptr<ImportTeam>> ListTeams;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Version", Version);
-        a.Field("ListPlayers", ListPlayers);
-        a.Field("ListTeams", ListTeams);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(ImportData)
-// Nested classes: registered by hand, the macro takes a plain name.
-inline const bool vexo_registered_ImportPlayer = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportPlayer>();
-inline const bool vexo_registered_ImportTeam = ::Platform::TypeRegistry::Instance().Register<ImportData::ImportTeam>();
 
 } // namespace VexoEngine20

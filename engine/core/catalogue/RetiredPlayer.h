@@ -22,18 +22,7 @@ public:
     RetiredPlayer(const std::string& id, const std::string& name) : Npc(id) { Name = name; }
     explicit RetiredPlayer(Platform::LoadTag t) : Npc(t) {}
 
-    void Visit(Platform::Archive& a) override {
-        Npc::Visit(a);
-        a.Field("Position", Position);
-        a.Field("JerseyNumber", JerseyNumber);
-        a.Field("IsNumberRetired", IsNumberRetired);
-        a.Field("IsStarter", IsStarter);
-        a.Field("IsHallOfFame", IsHallOfFame);
-        a.Field("IsMvp", IsMvp);
-        a.Field("IsAllStar", IsAllStar);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(RetiredPlayer)
 
 } // namespace VexoEngine20

@@ -7,6 +7,31 @@
 
 namespace VexoEngine20 {
 
+void City::Visit(Platform::Archive& a) {
+    a.Field("name", name);
+    a.Field("logo", logo);
+    a.Field("color", color);
+    a.Field("conference", conference);
+}
+
+void TeamName::Visit(Platform::Archive& a) {
+    a.Field("name", name);
+    a.Field("logo", logo);
+    a.Field("isLocked", isLocked);
+    a.Field("LogoPrice", LogoPrice);
+}
+
+void TeamColor::Visit(Platform::Archive& a) {
+    a.Field("name", name);
+    a.Field("code", code);
+}
+
+void TeamData::Visit(Platform::Archive& a) {
+    a.Field("listCities", listCities);
+    a.Field("listTeamNames", listTeamNames);
+    a.Field("listColors", listColors);
+}
+
 namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -31,12 +31,7 @@ public:
     // The placeholder city of a user-made team.
     bool IsCustom() const { return name == CUSTOM_CITY_NAME; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("name", name);
-        a.Field("logo", logo);
-        a.Field("color", color);
-        a.Field("conference", conference);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 class TeamName : public Platform::Record {
@@ -49,12 +44,7 @@ public:
     // Training points a team pays to unlock the logo.
     int32_t LogoPrice = 0;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("name", name);
-        a.Field("logo", logo);
-        a.Field("isLocked", isLocked);
-        a.Field("LogoPrice", LogoPrice);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 class TeamColor : public Platform::Record {
@@ -68,10 +58,7 @@ public:
 
     std::string ToString() const { return "TeamColor [name=" + name + ", code=" + code + "]"; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("name", name);
-        a.Field("code", code);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 // The team catalogue, read once from the "Data/teams" resource. Sports may read it as a subclass.
@@ -92,16 +79,7 @@ public:
     std::vector<std::shared_ptr<TeamColor>> GetSortedListColors(
         const std::vector<std::shared_ptr<CustomColor>>& customColors) const;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("listCities", listCities);
-        a.Field("listTeamNames", listTeamNames);
-        a.Field("listColors", listColors);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(City)
-VEXO_REGISTER_RECORD(TeamName)
-VEXO_REGISTER_RECORD(TeamColor)
-VEXO_REGISTER_RECORD(TeamData)
 
 } // namespace VexoEngine20

@@ -15,12 +15,7 @@ public:
     AvailableLanguage Language = AvailableLanguage::French;
     std::string Text;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Language", Language);
-        a.Field("Text", Text);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(Translation)
 
 } // namespace VexoEngine20

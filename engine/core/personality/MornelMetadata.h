@@ -58,6 +58,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(MornelMetadata)
 
 } // namespace VexoEngine20

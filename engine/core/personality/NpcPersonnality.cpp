@@ -12,6 +12,22 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 
 namespace VexoEngine20 {
+
+void NpcPersonnality::Visit(Platform::Archive& a) {
+    a.Field("PersonalityArchetype", PersonalityArchetype);
+    a.Field("ListMemories", ListMemories);
+    a.Field("ListRelationships", ListRelationships);
+    a.Field("Openness", Openness);
+    a.Field("Conscience", Conscience);
+    a.Field("Extraversion", Extraversion);
+    a.Field("Friendly", Friendly);
+    a.Field("Sensitivity", Sensitivity);
+    a.Field("Pleasure", Pleasure);
+    a.Field("Arousal", Arousal);
+    a.Field("Dominance", Dominance);
+    a.Field("daysSinceLastTalk", daysSinceLastTalk);
+}
+
 namespace {
 int32_t R(int32_t min, int32_t max) { return RandomExtension::NextInt(min, max); }
 int32_t D100() { return RandomExtension::RollD100(); }

@@ -72,20 +72,7 @@ public:
     bool HasBeenTalkedToRecently(const MornelMetadata& metadata) const;
     void OnNpcTalkedTo() { daysSinceLastTalk = 0; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("PersonalityArchetype", PersonalityArchetype);
-        a.Field("ListMemories", ListMemories);
-        a.Field("ListRelationships", ListRelationships);
-        a.Field("Openness", Openness);
-        a.Field("Conscience", Conscience);
-        a.Field("Extraversion", Extraversion);
-        a.Field("Friendly", Friendly);
-        a.Field("Sensitivity", Sensitivity);
-        a.Field("Pleasure", Pleasure);
-        a.Field("Arousal", Arousal);
-        a.Field("Dominance", Dominance);
-        a.Field("daysSinceLastTalk", daysSinceLastTalk);
-    }
+    void Visit(Platform::Archive& a) override;
 
 private:
     void AddMemory(NpcMemory::MemoryType type, int32_t duration, int32_t decayRate, const std::string& otherTeamId);
@@ -93,6 +80,5 @@ private:
     static int32_t ClampTrait(int32_t traitLevel);
     void BalancePadIfPossible();
 };
-VEXO_REGISTER_RECORD(NpcPersonnality)
 
 } // namespace VexoEngine20

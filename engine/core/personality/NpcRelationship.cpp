@@ -7,6 +7,14 @@
 
 namespace VexoEngine20 {
 
+void NpcRelationship::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("Type", Type);
+    a.Field("RelationshipNpc", RelationshipNpc);
+    a.Field("DurationYears", DurationYears);
+    a.Field("HealthPoints", HealthPoints);
+}
+
 NpcRelationship::NpcRelationship() : Id(RandomExtension::GenerateShortId()), HealthPoints(RandomExtension::NextInt(30, 80)) {}
 
 NpcRelationship::NpcRelationship(std::shared_ptr<Npc> other) : NpcRelationship() { RelationshipNpc = std::move(other); }

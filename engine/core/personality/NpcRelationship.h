@@ -39,17 +39,10 @@ public:
     bool IsDead() const { return HealthPoints <= 0; }
     bool IsLoveInterest() const { return Type == RelationshipType::Dating || Type == RelationshipType::Married; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Type", Type);
-        a.Field("RelationshipNpc", RelationshipNpc);
-        a.Field("DurationYears", DurationYears);
-        a.Field("HealthPoints", HealthPoints);
-    }
+    void Visit(Platform::Archive& a) override;
 
 private:
     void AddDeedFromRelationship(NpcPersonnality& personnality, NpcDeed::DeedType type, const MornelMetadata& metadata);
 };
-VEXO_REGISTER_RECORD(NpcRelationship)
 
 } // namespace VexoEngine20

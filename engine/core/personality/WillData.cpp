@@ -10,6 +10,10 @@
 
 namespace VexoEngine20 {
 
+void WillData::Visit(Platform::Archive& a) {
+    a.Field("listWillTraitMetadatas", listWillTraitMetadatas);
+}
+
 void WillData::RefreshTraits(std::string_view folder) {
     std::vector<std::shared_ptr<WillTraitMetadata>> list;
     for (const auto& path : Platform::Resources::List(folder)) list.push_back(ConfigAsset::Load<WillTraitMetadata>(path));

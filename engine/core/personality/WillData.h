@@ -28,8 +28,7 @@ public:
     // known conditions, and a definition for every condition.
     void Validate(ValidationReport& report, std::string_view asset) const;
 
-    void Visit(Platform::Archive& a) override { a.Field("listWillTraitMetadatas", listWillTraitMetadatas); }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(WillData)
 
 } // namespace VexoEngine20

@@ -20,12 +20,7 @@ public:
     WillTrait(std::string metadataId, std::string label, bool isHidden)
         : MetadataId(std::move(metadataId)), Label(std::move(label)), IsHidden(isHidden) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("MetadataId", MetadataId);
-        a.Field("Label", Label);
-        a.Field("IsHidden", IsHidden);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(WillTrait)
 
 } // namespace VexoEngine20

@@ -33,16 +33,7 @@ public:
     // gives (no "{0}" for NONE). `prefix` leads the member paths ("" for a file of its own).
     void Validate(ValidationReport& report, std::string_view asset, const std::string& prefix = "") const;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("RewardLabel", RewardLabel);
-        a.Field("NeedsOtherPlayer", NeedsOtherPlayer);
-        a.Field("Condition", Condition);
-        a.Field("Description", Description);
-        a.Field("IsHidden", IsHidden);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(WillTraitMetadata)
 
 } // namespace VexoEngine20

@@ -11,6 +11,4 @@ public:
     explicit GenericNpc(Platform::LoadTag t) : Npc(t) {}
 };
 
-VEXO_REGISTER_RECORD(GenericNpc)
-
 } // namespace VexoEngine20

@@ -77,6 +77,4 @@ public:
     void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
 };
 
-VEXO_REGISTER_RECORD(Npc)
-
 } // namespace VexoEngine20

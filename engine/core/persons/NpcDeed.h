@@ -41,14 +41,7 @@ public:
     NpcDeed() = default;
     NpcDeed(std::string debugLabel, DeedType type) : DebugLabel(std::move(debugLabel)), Type(type) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("DebugLabel", DebugLabel);
-        a.Field("Type", Type);
-        a.Field("DeedNpcSource", DeedNpcSource);
-        a.Field("DeedSourceTeamId", DeedSourceTeamId);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(NpcDeed)
 
 } // namespace VexoEngine20

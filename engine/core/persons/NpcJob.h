@@ -22,17 +22,7 @@ public:
     std::vector<std::string> ListActivities;
     std::vector<std::string> ListOverrideJobPromotionMessages;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Name", Name);
-        a.Field("TimeConsumption", TimeConsumption);
-        a.Field("IsUniversalJob", IsUniversalJob);
-        a.Field("ListAcceptedPersonalities", ListAcceptedPersonalities);
-        a.Field("ListActivities", ListActivities);
-        a.Field("ListOverrideJobPromotionMessages", ListOverrideJobPromotionMessages);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(NpcJob)
 
 } // namespace VexoEngine20

@@ -41,18 +41,7 @@ public:
     void UpdateDecay() { Duration -= DecayRate; }
     bool IsDecayed() const { return Duration <= 0; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Type", Type);
-        a.Field("Duration", Duration);
-        a.Field("DecayRate", DecayRate);
-        a.Field("OtherEntityTeamId", OtherEntityTeamId);
-        a.Field("OtherEntityPlayerId", OtherEntityPlayerId);
-        a.Field("OtherEntityNpcName", OtherEntityNpcName);
-        a.Field("OtherEntityNpcGender", OtherEntityNpcGender);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(NpcMemory)
 
 } // namespace VexoEngine20

@@ -22,18 +22,7 @@ public:
     std::vector<std::string> ListLeakedPressMessages;
     std::vector<std::string> ListPlayerTweetMessages;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Message", Message);
-        a.Field("IsExposingMemory", IsExposingMemory);
-        a.Field("ListTemperamentConditions", ListTemperamentConditions);
-        a.Field("MemoryType", MemoryType);
-        a.Field("ListPossibleResponses", ListPossibleResponses);
-        a.Field("CanBeLeakedToPress", CanBeLeakedToPress);
-        a.Field("ListLeakedPressMessages", ListLeakedPressMessages);
-        a.Field("ListPlayerTweetMessages", ListPlayerTweetMessages);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-
-VEXO_REGISTER_RECORD(NpcMessage)
 
 } // namespace VexoEngine20

@@ -5,6 +5,12 @@
 #include <limits>
 
 namespace VexoEngine20 {
+
+void BaseTextProducer::Visit(Platform::Archive& a) {
+    a.Field("IsInterestedToDoFinalReview", IsInterestedToDoFinalReview);
+    a.Field("ListInterestingContextTypes", ListInterestingContextTypes);
+}
+
 namespace {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

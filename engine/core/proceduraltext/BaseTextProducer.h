@@ -30,10 +30,7 @@ public:
     // Values the review inserts that a later pass must not read go through `values`.
     virtual std::string DoFinalReview(const ProducerContext* context, std::string text, VerbatimValues& values);
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("IsInterestedToDoFinalReview", IsInterestedToDoFinalReview);
-        a.Field("ListInterestingContextTypes", ListInterestingContextTypes);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 } // namespace VexoEngine20

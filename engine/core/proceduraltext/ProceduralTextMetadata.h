@@ -79,6 +79,5 @@ public:
 
     void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(ProceduralTextMetadata)
 
 } // namespace VexoEngine20

@@ -5,6 +5,13 @@
 
 namespace VexoEngine20 {
 
+void ProceduralTextSample::Visit(Platform::Archive& a) {
+    a.Field("Type", Type);
+    a.Field("ListWords", ListWords);
+    a.Field("ListSecondWords", ListSecondWords);
+    a.Field("ListThirdWords", ListThirdWords);
+}
+
 std::string ProceduralTextSample::GenerateText() const {
     if (ListWords.empty()) return {};
     switch (Type) {

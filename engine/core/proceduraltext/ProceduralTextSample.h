@@ -28,13 +28,7 @@ public:
     // GenerateText of a sample that may be missing (a missing sample gives the empty text).
     static std::string TextOf(const ProceduralTextSample* sample) { return sample ? sample->GenerateText() : std::string(); }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("ListWords", ListWords);
-        a.Field("ListSecondWords", ListSecondWords);
-        a.Field("ListThirdWords", ListThirdWords);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(ProceduralTextSample)
 
 } // namespace VexoEngine20

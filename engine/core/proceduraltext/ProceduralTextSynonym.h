@@ -14,12 +14,7 @@ public:
     std::vector<std::string> ListSynonyms;
     bool IsTokenAValidChoice = true; // the token may be drawn as its own synonym
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Token", Token);
-        a.Field("ListSynonyms", ListSynonyms);
-        a.Field("IsTokenAValidChoice", IsTokenAValidChoice);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(ProceduralTextSynonym)
 
 } // namespace VexoEngine20

@@ -5,6 +5,11 @@
 #include "engine/core/proceduraltext/TextReplace.h"
 
 namespace VexoEngine20 {
+
+void TeamTextProducer::Visit(Platform::Archive& a) {
+    BaseTextProducer::Visit(a);
+}
+
 namespace {
 std::vector<std::shared_ptr<Npc>> CharactersOf(const ProducerContext* context) {
     if (!context || !context->CurrentTeam) return {};

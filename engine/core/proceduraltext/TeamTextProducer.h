@@ -29,8 +29,7 @@ public:
     static constexpr const char COACH_FNAME_TOKEN[] = "COACH_FNAME";
     static constexpr const char RANDOM_CHARACTER_TOKEN[] = "RANDOM_CHARACTER";
 
-    void Visit(Platform::Archive& a) override { BaseTextProducer::Visit(a); }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(TeamTextProducer)
 
 } // namespace VexoEngine20

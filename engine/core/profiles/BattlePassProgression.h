@@ -28,14 +28,7 @@ public:
         LastClaimedPremiumRewardLevel = -1;
     }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("CurrentWeek", CurrentWeek);
-        a.Field("LastClaimedFreeRewardLevel", LastClaimedFreeRewardLevel);
-        a.Field("LastClaimedPremiumRewardLevel", LastClaimedPremiumRewardLevel);
-        a.Field("Xp", Xp);
-        a.Field("SeasonsPlayed", SeasonsPlayed);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(BattlePassProgression)
 
 } // namespace VexoEngine20

@@ -27,23 +27,7 @@ public:
     explicit GameSaveMetadata(std::string gameId) : GameId(std::move(gameId)) {}
     explicit GameSaveMetadata(Platform::LoadTag) {}
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("GameId", GameId);
-        a.Field("TeamLogo", TeamLogo);
-        a.Field("TeamName", TeamName);
-        a.Field("TeamColor", TeamColor);
-        a.Field("SeasonDay", SeasonDay);
-        a.Field("IsHardMode", IsHardMode);
-        a.Field("IsExtremeMode", IsExtremeMode);
-        a.Field("IsDynamicDifficultyOn", IsDynamicDifficultyOn);
-        a.Field("IsCareerMode", IsCareerMode);
-        a.Field("IsGodMode", IsGodMode);
-        a.Field("IsMyPlayerMode", IsMyPlayerMode);
-        a.Field("ScenarioId", ScenarioId);
-        a.Field("CustomModName", CustomModName);
-        a.Field("LastModificationDate", LastModificationDate);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GameSaveMetadata)
 
 } // namespace VexoEngine20

@@ -35,16 +35,7 @@ public:
     bool IsTutorialInProgress() const { return CurrentTutorialStep > 0 && !HasFinishedTutorial; }
     void FinishTutorial() { HasFinishedTutorial = true; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("SagaProgression", SagaProgression);
-        a.Field("BattlePassProgression", BattlePassProgression);
-        a.Field("ListEventPlayerPurchased", ListEventPlayerPurchased);
-        a.Field("LastSeenLiveEventId", LastSeenLiveEventId);
-        a.Field("HasUnlockedGodMode", HasUnlockedGodMode);
-        a.Field("CurrentTutorialStep", CurrentTutorialStep);
-        a.Field("HasFinishedTutorial", HasFinishedTutorial);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GlobalPlayerProfile)
 
 } // namespace VexoEngine20

@@ -95,6 +95,5 @@ public:
 private:
     std::vector<std::string> listSessionMetadataIds; // session maps finished
 };
-VEXO_REGISTER_RECORD(PlayerProfile)
 
 } // namespace VexoEngine20

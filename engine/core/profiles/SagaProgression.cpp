@@ -4,6 +4,15 @@
 
 namespace VexoEngine20 {
 
+void SagaProgression::Visit(Platform::Archive& a) {
+    a.Field("CurrentSagaMapId", CurrentSagaMapId);
+    a.Field("CurrentSagaMapLevelId", CurrentSagaMapLevelId);
+    a.Field("CurrentSeriesWins", CurrentSeriesWins);
+    a.Field("CurrentSeriesLoses", CurrentSeriesLoses);
+    a.Field("CurrentSagaMapProgression", CurrentSagaMapProgression);
+    a.Field("MapSagaIdAndStars", MapSagaIdAndStars);
+}
+
 void SagaProgression::StartMap(int32_t mapId) {
     CurrentSagaMapId = mapId;
     CurrentSagaMapLevelId = 0;

@@ -27,18 +27,10 @@ public:
     void OnGamePlayed(bool isWin, bool isBestofSeven, bool isLastLevel);
     std::string ToString() const;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("CurrentSagaMapId", CurrentSagaMapId);
-        a.Field("CurrentSagaMapLevelId", CurrentSagaMapLevelId);
-        a.Field("CurrentSeriesWins", CurrentSeriesWins);
-        a.Field("CurrentSeriesLoses", CurrentSeriesLoses);
-        a.Field("CurrentSagaMapProgression", CurrentSagaMapProgression);
-        a.Field("MapSagaIdAndStars", MapSagaIdAndStars);
-    }
+    void Visit(Platform::Archive& a) override;
 
 private:
     void EndMap();
 };
-VEXO_REGISTER_RECORD(SagaProgression)
 
 } // namespace VexoEngine20

@@ -17,12 +17,8 @@ class GuildPersonaSample : public Platform::Record {
     std::string Text;
     std::vector<SampleTag> ListTags;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Text", Text);
-        a.Field("ListTags", ListTags);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(GuildPersonaSample)
 
 // The guild game's feed templates and chances, an authored asset.
 class GuildPersonaData : public Platform::Record {
@@ -46,24 +42,7 @@ class GuildPersonaData : public Platform::Record {
     std::vector<std::string> ListDevFlavorSamples;
     std::vector<std::string> ListFans;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("ProbabilityNpcQuestMessage", ProbabilityNpcQuestMessage);
-        a.Field("ProbabilityDevFlavorMessage", ProbabilityDevFlavorMessage);
-        a.Field("DevTeamSenderName", DevTeamSenderName);
-        a.Field("ListNpcQuestSuccessSamples", ListNpcQuestSuccessSamples);
-        a.Field("ListNpcQuestFailuresSamples", ListNpcQuestFailuresSamples);
-        a.Field("ListNpcDidntPlaySamples", ListNpcDidntPlaySamples);
-        a.Field("ListDungeonSuccessSamples", ListDungeonSuccessSamples);
-        a.Field("ListDungeonFailureSamples", ListDungeonFailureSamples);
-        a.Field("ListNewHireSamples", ListNewHireSamples);
-        a.Field("ListNewHireRepliesSamples", ListNewHireRepliesSamples);
-        a.Field("ListSkillTrainingSamples", ListSkillTrainingSamples);
-        a.Field("ListNpcCraftingSamples", ListNpcCraftingSamples);
-        a.Field("ListNpcLevelUpSamples", ListNpcLevelUpSamples);
-        a.Field("ListBountySuccessTexts", ListBountySuccessTexts);
-        a.Field("ListDevFlavorSamples", ListDevFlavorSamples);
-        a.Field("ListFans", ListFans);
-    }
+    void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
         TemplateListCheck::RequireEveryListFilled(*this, report, asset);
@@ -73,6 +52,5 @@ class GuildPersonaData : public Platform::Record {
                        "ProbabilityDevFlavorMessage", "must be a percentage");
     }
 };
-VEXO_REGISTER_RECORD(GuildPersonaData)
 
 } // namespace VexoEngine20

@@ -15,12 +15,8 @@ class PersonaTreskoSample : public Platform::Record {
     int32_t Id = 0;
     std::string Message;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("Message", Message);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaTreskoSample)
 
 // A named voice of the feed: commentator, journalist or analyst.
 class PersonaCommentator : public Platform::Record {
@@ -29,25 +25,16 @@ class PersonaCommentator : public Platform::Record {
     std::string name;
     std::string bio;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("name", name);
-        a.Field("bio", bio);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaCommentator)
 
 class PersonaNickname : public Platform::Record {
     VEXO_RECORD(PersonaNickname)
     std::string name;
     std::string text;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("name", name);
-        a.Field("text", text);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaNickname)
 
 // Nicknames for one personality archetype; id 0 suits every player.
 class PersonaNicknameCategory : public Platform::Record {
@@ -56,13 +43,8 @@ class PersonaNicknameCategory : public Platform::Record {
     std::string text;
     std::vector<std::shared_ptr<PersonaNickname>> listNicknames;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("text", text);
-        a.Field("listNicknames", listNicknames);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaNicknameCategory)
 
 // What the coach says on the mound, by energy level (0, 1, 2) and morale level (-1, 1).
 class PersonaMoundVisitMessage : public Platform::Record {
@@ -71,13 +53,8 @@ class PersonaMoundVisitMessage : public Platform::Record {
     int32_t energyLevel = 0;
     int32_t moraleLevel = 0;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("message", message);
-        a.Field("energyLevel", energyLevel);
-        a.Field("moraleLevel", moraleLevel);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaMoundVisitMessage)
 
 template <class T>
 using PersonaList = std::vector<std::shared_ptr<T>>;
@@ -144,11 +121,7 @@ class PersonaData final : public Platform::Record {
     VEXO_PERSONA_DATA_FIELDS(VEXO_DECLARE_FIELD)
 #undef VEXO_DECLARE_FIELD
 
-    void Visit(Platform::Archive& a) override {
-#define VEXO_VISIT_FIELD(Type, Name) a.Field(#Name, Name);
-        VEXO_PERSONA_DATA_FIELDS(VEXO_VISIT_FIELD)
-#undef VEXO_VISIT_FIELD
-    }
+    void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
         TemplateListCheck::RequireEveryListFilled(*this, report, asset);
@@ -157,6 +130,5 @@ class PersonaData final : public Platform::Record {
                            "every category needs a nickname");
     }
 };
-VEXO_REGISTER_RECORD(PersonaData)
 
 } // namespace VexoEngine20

@@ -5,6 +5,24 @@
 
 namespace VexoEngine20 {
 
+void PersonaMessage::Visit(Platform::Archive& a) {
+    a.Field("Id", Id);
+    a.Field("AuthorId", AuthorId);
+    a.Field("Author", Author);
+    a.Field("Content", Content);
+    a.Field("Priority", Priority);
+    a.Field("GamescoreId", GamescoreId);
+    a.Field("HasTreskoArticle", HasTreskoArticle);
+    a.Field("Likes", Likes);
+    a.Field("IsPoll", IsPoll);
+    a.Field("PollOption1", PollOption1);
+    a.Field("PollOption1Votes", PollOption1Votes);
+    a.Field("PollOption2", PollOption2);
+    a.Field("PollOption2Votes", PollOption2Votes);
+    a.Field("PostingDate", PostingDate);
+    a.Field("AuthorType", AuthorType);
+}
+
 PersonaMessage::PersonaMessage(std::string authorId, std::string author, std::string content, std::string gameScoreId,
                                int32_t priority)
     : Id(RandomExtension::GenerateShortId()), AuthorId(std::move(authorId)), Author(std::move(author)),

@@ -38,24 +38,7 @@ class PersonaMessage : public Platform::Record {
     // Diagnostics only.
     std::string ToString() const;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Id", Id);
-        a.Field("AuthorId", AuthorId);
-        a.Field("Author", Author);
-        a.Field("Content", Content);
-        a.Field("Priority", Priority);
-        a.Field("GamescoreId", GamescoreId);
-        a.Field("HasTreskoArticle", HasTreskoArticle);
-        a.Field("Likes", Likes);
-        a.Field("IsPoll", IsPoll);
-        a.Field("PollOption1", PollOption1);
-        a.Field("PollOption1Votes", PollOption1Votes);
-        a.Field("PollOption2", PollOption2);
-        a.Field("PollOption2Votes", PollOption2Votes);
-        a.Field("PostingDate", PostingDate);
-        a.Field("AuthorType", AuthorType);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaMessage)
 
 } // namespace VexoEngine20

@@ -31,13 +31,8 @@ class PersonaSample : public Platform::Record {
     int32_t type = 0;
     std::string message;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("type", type);
-        a.Field("message", message);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaSample)
 
 class PersonaInterviewSample : public PersonaSample {
     VEXO_RECORD(PersonaInterviewSample)
@@ -47,27 +42,17 @@ class PersonaInterviewSample : public PersonaSample {
     int32_t condition = PERSONA_CONDITION_NONE;
     int32_t condition2 = PERSONA_CONDITION_NONE;
 
-    void Visit(Platform::Archive& a) override {
-        PersonaSample::Visit(a);
-        a.Field("fromWinner", fromWinner);
-        a.Field("fromLoser", fromLoser);
-        a.Field("fromTeammate", fromTeammate);
-        a.Field("condition", condition);
-        a.Field("condition2", condition2);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PersonaInterviewSample)
 
 class PersonaStatsSample : public PersonaSample {
     VEXO_RECORD(PersonaStatsSample)
     static inline const std::string STATS_ANALYST_NAME = "Marisca";
 };
-VEXO_REGISTER_RECORD(PersonaStatsSample)
 
 class PersonaSummarySample : public PersonaSample {
     VEXO_RECORD(PersonaSummarySample)
 };
-VEXO_REGISTER_RECORD(PersonaSummarySample)
 
 // A team's own post after a game; `type` says which result it comments.
 class PersonaTeamSample : public PersonaSample {
@@ -76,6 +61,5 @@ class PersonaTeamSample : public PersonaSample {
     static constexpr int32_t TYPE_LOSS = 1;
     static constexpr int32_t TYPE_ALL_STAR = 2;
 };
-VEXO_REGISTER_RECORD(PersonaTeamSample)
 
 } // namespace VexoEngine20

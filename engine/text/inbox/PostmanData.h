@@ -112,16 +112,11 @@ class PostmanData final : public Platform::Record {
     VEXO_POSTMAN_DATA_FIELDS(VEXO_DECLARE_FIELD)
 #undef VEXO_DECLARE_FIELD
 
-    void Visit(Platform::Archive& a) override {
-#define VEXO_VISIT_FIELD(Kind, Name) a.Field(#Name, Name);
-        VEXO_POSTMAN_DATA_FIELDS(VEXO_VISIT_FIELD)
-#undef VEXO_VISIT_FIELD
-    }
+    void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
         TemplateListCheck::RequireEveryListFilled(*this, report, asset);
     }
 };
-VEXO_REGISTER_RECORD(PostmanData)
 
 } // namespace VexoEngine20

@@ -27,19 +27,8 @@ class PostmanMessage : public Platform::Record {
 
     void SetHasReadIt() { IsRead = true; }
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("id", id);
-        a.Field("sender", sender);
-        a.Field("subject", subject);
-        a.Field("body", body);
-        a.Field("tag", tag);
-        a.Field("tagId", tagId);
-        a.Field("senderTeamId", senderTeamId);
-        a.Field("IsRead", IsRead);
-        a.Field("IsNews", IsNews);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanMessage)
 
 // A refusal template: which kind of refusal it words.
 class PostmanRefusalMessage : public PostmanMessage {
@@ -53,13 +42,8 @@ class PostmanRefusalMessage : public PostmanMessage {
         : PostmanMessage(std::move(id), std::move(sender), std::move(subject), std::move(body), {}, {}, {}, false),
           isPreferringAnotherOffer(isPreferringAnotherOffer), isNegociating(isNegociating) {}
 
-    void Visit(Platform::Archive& a) override {
-        PostmanMessage::Visit(a);
-        a.Field("isPreferringAnotherOffer", isPreferringAnotherOffer);
-        a.Field("isNegociating", isNegociating);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanRefusalMessage)
 
 // A draft scouting template, chosen by the prospect's potential.
 class PostmanDraftScoutingMessage : public PostmanMessage {
@@ -72,11 +56,7 @@ class PostmanDraftScoutingMessage : public PostmanMessage {
         : PostmanMessage(std::move(id), std::move(sender), std::move(subject), std::move(body), {}, {}, {}, false),
           potential(potential) {}
 
-    void Visit(Platform::Archive& a) override {
-        PostmanMessage::Visit(a);
-        a.Field("potential", potential);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(PostmanDraftScoutingMessage)
 
 } // namespace VexoEngine20

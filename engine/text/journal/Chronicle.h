@@ -24,14 +24,7 @@ class Chronicle : public Platform::Record {
     std::string PlayerId;
     std::string BigWinScore;
 
-    void Visit(Platform::Archive& a) override {
-        a.Field("Type", Type);
-        a.Field("TeamId", TeamId);
-        a.Field("Team2Id", Team2Id);
-        a.Field("PlayerId", PlayerId);
-        a.Field("BigWinScore", BigWinScore);
-    }
+    void Visit(Platform::Archive& a) override;
 };
-VEXO_REGISTER_RECORD(Chronicle)
 
 } // namespace VexoEngine20

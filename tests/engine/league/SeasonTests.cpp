@@ -16,6 +16,7 @@ using Platform::RandomSource;
 namespace {
 
 struct SeasonTest : ::testing::Test {
+    static void SetUpTestSuite() { Testing::RegisterRecords(); }
     Platform::ScopedRandomSeed seed{7};
 };
 

@@ -12,6 +12,7 @@ using Platform::RandomSource;
 namespace {
 
 struct PlayerTest : ::testing::Test {
+    static void SetUpTestSuite() { Testing::RegisterRecords(); }
     Platform::ScopedRandomSeed seed{1234};
 };
 

@@ -10,6 +10,7 @@ using Platform::RandomSource;
 namespace {
 
 struct TeamTest : ::testing::Test {
+    static void SetUpTestSuite() { Testing::RegisterRecords(); }
     Platform::ScopedRandomSeed seed{99};
 };
 

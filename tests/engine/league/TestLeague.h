@@ -12,6 +12,7 @@
 #include "engine/league/GameScore.h"
 #include "engine/league/IGameDayCreator.h"
 #include "engine/league/Season.h"
+#include "platform/serialization/TypeRegistry.h"
 
 namespace VexoEngine20::Testing {
 
@@ -55,7 +56,6 @@ public:
 
     float BasePrice() const { return GetBasePrice(); }
 };
-VEXO_REGISTER_RECORD(TestPlayer)
 
 // A second player class, so that polymorphic lists hold more than one kind.
 class TestKeeper : public TestPlayer {
@@ -71,7 +71,6 @@ public:
         a.Field("Saves", Saves);
     }
 };
-VEXO_REGISTER_RECORD(TestKeeper)
 
 class TestTeam : public SportsTeam {
     VEXO_RECORD(TestTeam)
@@ -139,7 +138,6 @@ public:
         for (const auto& p : ListPlayers) p->addOrRemoveEnergy(bonus);
     }
 };
-VEXO_REGISTER_RECORD(TestTeam)
 
 class TestGameScore : public GameScore {
     VEXO_RECORD(TestGameScore)
@@ -158,7 +156,6 @@ public:
     int GetHomeTeamScore() const override { return HomeScore; }
     int GetVisitorTeamScore() const override { return VisitorScore; }
 };
-VEXO_REGISTER_RECORD(TestGameScore)
 
 class TestGameDay : public GameDay {
     VEXO_RECORD(TestGameDay)
@@ -176,7 +173,6 @@ public:
     }
     void PrepareForSave() override {}
 };
-VEXO_REGISTER_RECORD(TestGameDay)
 
 // Teams meet in list order, first against last, second against second to last...; the home team
 // wins on a D100 roll of 50 or less. Ten league days, the draft on day 6.
@@ -269,6 +265,16 @@ private:
         stats->Streak = team->Streak;
     }
 };
-VEXO_REGISTER_RECORD(TestSeason)
+
+// The types above, for loading and deep copies; each suite registers them when it starts.
+inline void RegisterRecords() {
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<TestPlayer>();
+    types.Register<TestKeeper>();
+    types.Register<TestTeam>();
+    types.Register<TestGameScore>();
+    types.Register<TestGameDay>();
+    types.Register<TestSeason>();
+}
 
 } // namespace VexoEngine20::Testing

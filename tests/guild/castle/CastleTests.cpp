@@ -12,6 +12,7 @@
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace Guild;
 using GeneratorType = GuildBuildingGenerator::GeneratorType;
@@ -56,6 +57,7 @@ protected:
     std::shared_ptr<GuildBuildingGenerator> footmen = Generator(GeneratorType::GuildWarUnit, 1.0f);
 
     void SetUp() override {
+        Platform::ResetAllForTests();
         auto keep = Building("KEEP", 800, 1.5f, 100, 2.0f, {Generator(GeneratorType::CastleSoftCurrency, 25.0f)});
         keep->IsCastle = true;
         lore->SkillType = SkillType::Knowledge;
@@ -87,11 +89,9 @@ protected:
         data->GuildXpInitialCost = 1000;
         data->GuildXpLevelUpCoeff = 1.5f;
         configuration.emplace(GuildTest::MakeConfiguration(data));
-        GuildEngine::ResetForTests();
     }
     void TearDown() override {
-        CastleEngine::ResetForTests();
-        GuildEngine::ResetForTests();
+        Platform::ResetAllForTests();
         RandomSource::ClearScript();
     }
 

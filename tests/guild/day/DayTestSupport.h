@@ -18,13 +18,12 @@
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/triumphs/TriumphEngine.h"
 #include "platform/system/Clock.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace DayTest {
 
 inline void ResetDayEngines() {
-    Guild::BattlePassEngine::ResetForTests();
-    Guild::BountyEngine::ResetForTests();
-    Guild::TriumphEngine::ResetForTests();
+    Platform::ResetAllForTests();
     Guild::GuildSeason::SetSeasonFinishedHandler(nullptr);
 }
 

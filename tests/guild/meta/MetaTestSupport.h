@@ -21,16 +21,11 @@
 #include "guild/triumphs/TriumphEngine.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace MetaTest {
 
-inline void ResetEngines() {
-    Guild::GuildEngine::ResetForTests();
-    Guild::BattlePassEngine::ResetForTests();
-    Guild::BountyEngine::ResetForTests();
-    Guild::TriumphEngine::ResetForTests();
-    Guild::KnightWorldEngine::ResetForTests();
-}
+inline void ResetEngines() { Platform::ResetAllForTests(); }
 
 inline std::shared_ptr<Guild::GuildRegion> MakeRegion(std::string id) {
     auto r = std::make_shared<Guild::GuildRegion>();

@@ -8,6 +8,7 @@
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace Guild;
 using Service = AreaService::ServiceType;
@@ -25,14 +26,14 @@ protected:
     bool couldLog = VexoEngine20::Logger::CanLog();
 
     void SetUp() override {
-        KnightWorldEngine::ResetForTests();
+        Platform::ResetAllForTests();
         VexoEngine20::Logger::SetCanLogForTests(true);
         for (int x = 0; x < world->BoundsX; ++x)
             for (int y = 0; y < world->BoundsY; ++y) world->ListAreas.push_back(std::make_shared<Area>(x, y));
         engine.World = world;
     }
     void TearDown() override {
-        KnightWorldEngine::ResetForTests();
+        Platform::ResetAllForTests();
         VexoEngine20::Logger::SetCanLogForTests(couldLog);
         Platform::RandomSource::ClearScript();
     }

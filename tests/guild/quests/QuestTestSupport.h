@@ -23,6 +23,7 @@
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace QuestTest {
 
@@ -151,13 +152,11 @@ protected:
     void SetUp() override { Install(); }
     void TearDown() override {
         Platform::RandomSource::ClearScript();
-        Guild::GuildEngine::ResetForTests();
-        VexoEngine20::DataContainer::Instance().ResetForTests();
+        Platform::ResetAllForTests();
     }
     // After changing `data` or `monsters`.
     void Install() {
-        Guild::GuildEngine::ResetForTests();
-        VexoEngine20::DataContainer::Instance().ResetForTests();
+        Platform::ResetAllForTests();
         VexoEngine20::DataContainer::Instance().ProceduralTextEngine = std::make_shared<VexoEngine20::BaseProceduralTextEngine>();
         configuration.reset();
         configuration.emplace(GuildTest::MakeConfiguration(data));

@@ -3,6 +3,7 @@
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/text/GuildPersonaEngine.h"
 #include "platform/system/Log.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace Guild;
 using namespace GuildSeasonTest;
@@ -30,8 +31,8 @@ protected:
     Platform::ScopedRandomSeed seed{11};
     GuildEngine& engine = GuildEngine::Instance();
 
-    void SetUp() override { GuildEngine::ResetForTests(); }
-    void TearDown() override { GuildEngine::ResetForTests(); }
+    void SetUp() override { Platform::ResetAllForTests(); }
+    void TearDown() override { Platform::ResetAllForTests(); }
 
     std::shared_ptr<GuildHuman> Warrior(int gold) {
         auto human = MakeMember(*data->ListClassMetadatas[0]);

@@ -19,6 +19,7 @@
 #include "guild/season/GuildSeason.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace GuildSeasonTest {
 
@@ -56,11 +57,7 @@ protected:
     void SetUp() override { ResetEngines(); }
     void TearDown() override { ResetEngines(); }
 
-    static void ResetEngines() {
-        Guild::GuildEngine::ResetForTests();
-        VexoEngine20::MornelEngine::GetInstance().RestartGame();
-        VexoEngine20::DataContainer::Instance().ResetForTests();
-    }
+    static void ResetEngines() { Platform::ResetAllForTests(); }
 
     // Installs the configuration (the shipped one by default) and wakes the engine.
     Guild::GuildEngine& Start(std::shared_ptr<const Guild::GuildConfiguration> config = nullptr) {

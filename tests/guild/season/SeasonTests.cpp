@@ -3,6 +3,7 @@
 #include "guild/config/GuildReward.h"
 #include "guild/season/NotImplemented.h"
 #include "platform/system/Log.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace Guild;
 using namespace GuildSeasonTest;
@@ -18,7 +19,7 @@ protected:
     KnightPlayerProfile profile;
 
     void SetUp() override {
-        GuildEngine::ResetForTests();
+        Platform::ResetAllForTests();
         auto mornel = std::make_shared<VexoEngine20::MornelMetadata>();
         auto job = std::make_shared<VexoEngine20::NpcJob>();
         job->Id = "JOBCALM";
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override {
         VexoEngine20::MornelEngine::GetInstance().Init(nullptr);
-        GuildEngine::ResetForTests();
+        Platform::ResetAllForTests();
     }
 
     std::shared_ptr<GuildTeam> Guild(const std::string& name, int members = 2) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "common/TestRecords.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/RecordOps.h"
@@ -28,7 +29,6 @@ class NtLeaf : public Record {
         a.Field("Size", Size);
     }
 };
-VEXO_REGISTER_RECORD(NtLeaf)
 
 class NtShape : public Record {
     VEXO_ABSTRACT_RECORD(NtShape)
@@ -44,7 +44,6 @@ class NtCircle : public NtShape {
         a.Field("Radius", Radius);
     }
 };
-VEXO_REGISTER_RECORD(NtCircle)
 
 class NtSquare : public NtShape {
     VEXO_RECORD(NtSquare)
@@ -54,7 +53,6 @@ class NtSquare : public NtShape {
         a.Field("Inside", Inside);
     }
 };
-VEXO_REGISTER_RECORD(NtSquare)
 
 class NtAll : public Record {
     VEXO_RECORD(NtAll)
@@ -131,7 +129,6 @@ class NtAll : public Record {
         a.Field("Nested", Nested);
     }
 };
-VEXO_REGISTER_RECORD(NtAll)
 
 class NtNode : public Record {
     VEXO_RECORD(NtNode)
@@ -142,7 +139,6 @@ class NtNode : public Record {
         a.Field("Next", Next);
     }
 };
-VEXO_REGISTER_RECORD(NtNode)
 
 class NtTiny : public Record {
     VEXO_RECORD(NtTiny)
@@ -155,7 +151,6 @@ class NtTiny : public Record {
         a.Field("Next", Next);
     }
 };
-VEXO_REGISTER_RECORD(NtTiny)
 
 // Three classes with names of one length, so a written stream can be relabelled byte for byte.
 class NtPairA : public Record {
@@ -169,7 +164,6 @@ class NtPairA : public Record {
         a.Field("Extra", Extra);
     }
 };
-VEXO_REGISTER_RECORD(NtPairA)
 
 class NtPairB : public Record {
     VEXO_RECORD(NtPairB)
@@ -182,14 +176,12 @@ class NtPairB : public Record {
         a.Field("Fresh", Fresh);
     }
 };
-VEXO_REGISTER_RECORD(NtPairB)
 
 class NtPairC : public Record {
     VEXO_RECORD(NtPairC)
     std::string Count;
     void Visit(Archive& a) override { a.Field("Count", Count); }
 };
-VEXO_REGISTER_RECORD(NtPairC)
 
 std::shared_ptr<NtLeaf> Leaf(std::string name, int32_t size) {
     auto l = std::make_shared<NtLeaf>();
@@ -302,10 +294,13 @@ void ReplaceAll(Bytes& bytes, std::string_view from, std::string_view to) {
     for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), from.begin(), from.end())) != bytes.end();)
         it = std::copy(to.begin(), to.end(), it);
 }
+// The file's own record types, registered when the suite starts.
+using NrbfTest =
+    VexoTest::WithRecords<NtLeaf, NtCircle, NtSquare, NtAll, NtNode, NtTiny, NtPairA, NtPairB, NtPairC>;
 
 } // namespace
 
-TEST(Nrbf, RoundTripsEveryMemberKind) {
+TEST_F(NrbfTest, RoundTripsEveryMemberKind) {
     auto e = Full();
     Bytes bytes = Nrbf::Write(e);
     auto back = Nrbf::Read<std::shared_ptr<NtAll>>(bytes);
@@ -334,7 +329,7 @@ TEST(Nrbf, RoundTripsEveryMemberKind) {
     EXPECT_EQ(Nrbf::Write(back), bytes);
 }
 
-TEST(Nrbf, RoundTripsEveryKindOfRoot) {
+TEST_F(NrbfTest, RoundTripsEveryKindOfRoot) {
     EXPECT_EQ(RoundTrip(std::string("Grüße")), "Grüße");
     EXPECT_EQ(RoundTrip(int32_t{-5}), -5);
     EXPECT_EQ(RoundTrip(int64_t{1} << 50), int64_t{1} << 50);
@@ -365,7 +360,7 @@ TEST(Nrbf, RoundTripsEveryKindOfRoot) {
     EXPECT_THROW(Nrbf::Write(std::optional<int32_t>()), SerializationError);
 }
 
-TEST(Nrbf, WritesThePublishedRecordLayout) {
+TEST_F(NrbfTest, WritesThePublishedRecordLayout) {
     auto root = std::make_shared<NtTiny>();
     root->A = 5;
     root->S = "hi";
@@ -414,7 +409,7 @@ TEST(Nrbf, WritesThePublishedRecordLayout) {
     EXPECT_EQ(boxed, expectedBoxed);
 }
 
-TEST(Nrbf, DateTimesCarryTheirKindInTheTopBits) {
+TEST_F(NrbfTest, DateTimesCarryTheirKindInTheTopBits) {
     DateTime d{0x123456789ABCll, DateTime::Kind::Local};
     Bytes bytes = Nrbf::Write(std::vector<DateTime>{d});
     uint64_t raw;
@@ -427,7 +422,7 @@ TEST(Nrbf, DateTimesCarryTheirKindInTheTopBits) {
     EXPECT_THROW(Nrbf::Write(DateTime{-1, DateTime::Kind::Utc}), SerializationError);
 }
 
-TEST(Nrbf, RecordsMayGainAndLoseMembers) {
+TEST_F(NrbfTest, RecordsMayGainAndLoseMembers) {
     auto a = std::make_shared<NtPairA>();
     a->Count = 41;
     a->Label = "kept";
@@ -450,7 +445,7 @@ TEST(Nrbf, RecordsMayGainAndLoseMembers) {
     }
 }
 
-TEST(Nrbf, WrongRootClassIsAnInvalidCast) {
+TEST_F(NrbfTest, WrongRootClassIsAnInvalidCast) {
     Bytes leaf = Nrbf::Write(Leaf("l", 1));
     Bytes list = Nrbf::Write(std::vector<int32_t>{1});
     Bytes text = Nrbf::Write(std::string("t"));
@@ -467,7 +462,7 @@ TEST(Nrbf, WrongRootClassIsAnInvalidCast) {
     EXPECT_TRUE(std::dynamic_pointer_cast<NtCircle>(shape));
 }
 
-TEST(Nrbf, RefusesToWriteACycle) {
+TEST_F(NrbfTest, RefusesToWriteACycle) {
     auto a = std::make_shared<NtNode>();
     auto b = std::make_shared<NtNode>();
     a->Next = b;
@@ -479,7 +474,7 @@ TEST(Nrbf, RefusesToWriteACycle) {
     b->Next.reset();
 }
 
-TEST(Nrbf, FailedReadLeavesTheValueUntouched) {
+TEST_F(NrbfTest, FailedReadLeavesTheValueUntouched) {
     auto mine = std::make_shared<NtCircle>();
     mine->Radius = 9;
     std::vector<std::shared_ptr<NtCircle>> target{mine};
@@ -498,7 +493,7 @@ TEST(Nrbf, FailedReadLeavesTheValueUntouched) {
     EXPECT_EQ(slot, before);
 }
 
-TEST(Nrbf, EveryTruncationIsRefused) {
+TEST_F(NrbfTest, EveryTruncationIsRefused) {
     auto e = std::make_shared<NtAll>();
     e->Words = {"a", "b"};
     e->ById.set(1, Leaf("one", 1));
@@ -510,7 +505,7 @@ TEST(Nrbf, EveryTruncationIsRefused) {
         EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(std::span(bytes).first(n)), SerializationError) << n;
 }
 
-TEST(Nrbf, HostileStreamsAreRefused) {
+TEST_F(NrbfTest, HostileStreamsAreRefused) {
     Bytes good = Nrbf::Write(Leaf("abc", 1));
     auto patched = [&](size_t at, std::vector<uint8_t> with) {
         Bytes b = good;
@@ -570,7 +565,7 @@ TEST(Nrbf, HostileStreamsAreRefused) {
     EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(noLib), SerializationError);
 }
 
-TEST(Nrbf, DepthAndExpansionAreCapped) {
+TEST_F(NrbfTest, DepthAndExpansionAreCapped) {
     auto head = std::make_shared<NtNode>();
     auto node = head;
     for (int i = 0; i < 30; ++i) node = node->Next = std::make_shared<NtNode>();
@@ -598,7 +593,7 @@ TEST(Nrbf, DepthAndExpansionAreCapped) {
 
 // Tiny streams that declare millions of slots filled by one run of nulls: refused before anything
 // large is built. Each read runs in a child whose address space may grow by 256 MB at most.
-TEST(Nrbf, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
+TEST_F(NrbfTest, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
     constexpr int32_t HUGE_COUNT = 50'000'000;
     // An object array of 50 million elements, all in one run of nulls: 32 bytes.
     const Bytes nullArray = Stream{}.Header().U8(16).I32(1).I32(HUGE_COUNT).U8(14).I32(HUGE_COUNT).End().b;
@@ -640,7 +635,7 @@ TEST(Nrbf, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
     }
 }
 
-TEST(Nrbf, TheWriterNeverWritesWhatTheReaderRefuses) {
+TEST_F(NrbfTest, TheWriterNeverWritesWhatTheReaderRefuses) {
     struct Case {
         const char* name;
         size_t nulls;
@@ -666,7 +661,7 @@ TEST(Nrbf, TheWriterNeverWritesWhatTheReaderRefuses) {
 
 // A list, or the values of a map, of another class than asked is another value under the key, not
 // a damaged one: the same invalid cast as a root record of another class.
-TEST(Nrbf, AListOfAnotherClassIsAnInvalidCast) {
+TEST_F(NrbfTest, AListOfAnotherClassIsAnInvalidCast) {
     const Bytes leaves = Nrbf::Write(std::vector<std::shared_ptr<NtLeaf>>{Leaf("a", 1), nullptr, Leaf("b", 2)});
     OrderedMap<std::string, std::shared_ptr<NtLeaf>> byName;
     byName.set("a", Leaf("a", 1));
@@ -699,7 +694,7 @@ TEST(Nrbf, AListOfAnotherClassIsAnInvalidCast) {
     EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(nodes), InvalidCastError);
 }
 
-TEST(Nrbf, ReadsFormsOtherWritersUse) {
+TEST_F(NrbfTest, ReadsFormsOtherWritersUse) {
     // A record written with ClassWithMembers (no member types), its int boxed, a library declared
     // inline, a string inlined in an object array and a BinaryArray of rank 1.
     Bytes b = Stream{}
@@ -720,7 +715,7 @@ TEST(Nrbf, ReadsFormsOtherWritersUse) {
     EXPECT_EQ(e->Numbers, (std::vector<int32_t>{3, -4})); // Int16 elements widen
 }
 
-TEST(Nrbf, DocumentExposesTheGenericGraph) {
+TEST_F(NrbfTest, DocumentExposesTheGenericGraph) {
     Bytes bytes = Nrbf::Write(Full());
     Nrbf::Document doc = Nrbf::Document::Parse(bytes);
     const Nrbf::Object& root = doc.Root();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/TestRecords.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
 
@@ -18,7 +19,6 @@ class Leaf : public Record {
         a.Field("Size", Size);
     }
 };
-VEXO_REGISTER_RECORD(Leaf)
 
 class Shape : public Record {
     VEXO_ABSTRACT_RECORD(Shape)
@@ -34,7 +34,6 @@ class Circle : public Shape {
         a.Field("Radius", Radius);
     }
 };
-VEXO_REGISTER_RECORD(Circle)
 
 class Everything : public Record {
     VEXO_RECORD(Everything)
@@ -79,7 +78,6 @@ class Everything : public Record {
         a.Field("Self", Self);
     }
 };
-VEXO_REGISTER_RECORD(Everything)
 
 std::shared_ptr<Everything> Filled() {
     auto e = std::make_shared<Everything>();
@@ -110,9 +108,12 @@ std::shared_ptr<Everything> Filled() {
     return e;
 }
 
+// The file's own record types, registered when the suite starts.
+using RecordCore = VexoTest::WithRecords<Leaf, Circle, Everything>;
+
 } // namespace
 
-TEST(RecordCore, JsonRoundTripKeepsEveryKind) {
+TEST_F(RecordCore, JsonRoundTripKeepsEveryKind) {
     auto e = Filled();
     std::string text = Json::WriteRecord(*e);
     auto back = Json::Read<Everything>(text);
@@ -123,7 +124,7 @@ TEST(RecordCore, JsonRoundTripKeepsEveryKind) {
     EXPECT_NE(text.find("\"$type\":\"Circle\""), std::string::npos);
 }
 
-TEST(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
+TEST_F(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
     auto e = Json::Read<Everything>("{\n\"I64\": 5,\r\n \"Nope\": [1,2], \"Poly\": {\"$type\":\"Circle\",\"Radius\":2}}");
     EXPECT_EQ(e.I32, 7);
     EXPECT_EQ(e.S, "default");
@@ -132,7 +133,7 @@ TEST(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
     EXPECT_EQ(std::static_pointer_cast<Circle>(e.Poly)->Radius, 2.0f);
 }
 
-TEST(RecordCore, JsonErrorsNameSourceAndMember) {
+TEST_F(RecordCore, JsonErrorsNameSourceAndMember) {
     struct Case {
         const char* text;
         const char* expect;
@@ -177,7 +178,7 @@ std::string Nested(int levels, char open = '[') {
     return head + inner + tail;
 }
 
-TEST(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
+TEST_F(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
     // The root object is level 1, so an array inside it may go MAX_DEPTH - 1 levels deep.
     const int under = Json::MAX_DEPTH - 1;
     const std::string quoted = R"("\" [[[[ {{{{ \\")"; // brackets in strings, escapes included
@@ -209,7 +210,7 @@ TEST(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
     EXPECT_EQ(Json::Read<std::vector<std::vector<int32_t>>>("[[1],\n[]]").size(), 2u);
 }
 
-TEST(RecordCore, JsonWriterNeverWritesDeeperThanTheReaderReads) {
+TEST_F(RecordCore, JsonWriterNeverWritesDeeperThanTheReaderReads) {
     // A chain of n records nests n objects, and each record's empty lists one level more.
     auto chain = [](int n) {
         auto head = std::make_shared<Everything>();
@@ -224,7 +225,7 @@ TEST(RecordCore, JsonWriterNeverWritesDeeperThanTheReaderReads) {
     EXPECT_THROW(Json::WriteRecord(*chain(Json::MAX_DEPTH)), SerializationError);
 }
 
-TEST(RecordCore, DeepCloneKeepsSharingAndCycles) {
+TEST_F(RecordCore, DeepCloneKeepsSharingAndCycles) {
     auto e = Filled();
     e->Self = e; // a cycle
     auto copy = DeepClone(*e);
@@ -242,14 +243,14 @@ TEST(RecordCore, DeepCloneKeepsSharingAndCycles) {
     copy->Self = nullptr;
 }
 
-TEST(RecordCore, JsonRejectsCycles) {
+TEST_F(RecordCore, JsonRejectsCycles) {
     auto e = Filled();
     e->Self = e;
     EXPECT_THROW(Json::WriteRecord(*e), SerializationError);
     e->Self = nullptr; // break it so the test does not leak
 }
 
-TEST(RecordCore, DateTimeCivilRoundTrip) {
+TEST_F(RecordCore, DateTimeCivilRoundTrip) {
     for (int64_t ms : {0LL, 951782400000LL, -86400000LL, 4102444800000LL}) {
         DateTime d = DateTime::FromUnixMs(ms);
         EXPECT_EQ(DateTime::FromCivil(d.ToCivil(), DateTime::Kind::Utc), d) << ms;

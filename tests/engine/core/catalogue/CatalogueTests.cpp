@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/TestRecords.h"
 #include "engine/core/catalogue/ImportData.h"
 #include "engine/core/catalogue/RetiredPlayer.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -24,7 +25,6 @@ public:
         a.Field("Motto", Motto);
     }
 };
-VEXO_REGISTER_RECORD(FixtureTeamData)
 
 class FixtureCity : public City {
     VEXO_RECORD(FixtureCity)
@@ -35,7 +35,6 @@ public:
         a.Field("Founded", Founded);
     }
 };
-VEXO_REGISTER_RECORD(FixtureCity)
 
 std::string ReadFixture(const std::string& name) {
     std::ifstream in(std::string(VEXO_SOURCE_DIR) + "/tests/engine/core/catalogue/" + name);
@@ -46,7 +45,10 @@ std::string ReadFixture(const std::string& name) {
 
 FixtureTeamData Catalogue() { return Platform::Json::Read<FixtureTeamData>(ReadFixture("teams_fixture.json"), "teams_fixture"); }
 
-TEST(CatalogueTest, ReadsTheFixtureWithInheritedMembers) {
+// The file's own record types, registered when the suite starts.
+using CatalogueTest = VexoTest::WithRecords<FixtureTeamData, FixtureCity>;
+
+TEST_F(CatalogueTest, ReadsTheFixtureWithInheritedMembers) {
     FixtureTeamData data = Catalogue();
     EXPECT_EQ(data.Motto, "Play on");
     ASSERT_EQ(data.listCities.size(), 3u);
@@ -63,7 +65,7 @@ TEST(CatalogueTest, ReadsTheFixtureWithInheritedMembers) {
     EXPECT_TRUE(Platform::DeepEquals(data, again, &where)) << where;
 }
 
-TEST(CatalogueTest, TeamNamesAndLogos) {
+TEST_F(CatalogueTest, TeamNamesAndLogos) {
     FixtureTeamData data = Catalogue();
     EXPECT_EQ(data.getListTeamNames(), (std::vector<std::string>{"Otters", "Lanterns"}));
     EXPECT_EQ(data.getLogoFromTeamName("kESTRELS"), "kestrels");
@@ -71,7 +73,7 @@ TEST(CatalogueTest, TeamNamesAndLogos) {
     EXPECT_EQ(data.getLogoFromTeamName("Unknown"), "");
 }
 
-TEST(CatalogueTest, SortedColoursPutCustomOnesAfterTheirNamesakes) {
+TEST_F(CatalogueTest, SortedColoursPutCustomOnesAfterTheirNamesakes) {
     FixtureTeamData data = Catalogue();
     auto names = [](const std::vector<std::shared_ptr<TeamColor>>& colors) {
         std::vector<std::string> out;
@@ -91,7 +93,7 @@ TEST(CatalogueTest, SortedColoursPutCustomOnesAfterTheirNamesakes) {
     EXPECT_EQ(data.listColors.size(), 3u) << "the catalogue itself is untouched";
 }
 
-TEST(CatalogueTest, UnknownTypeFailsTheLoadNamingIt) {
+TEST_F(CatalogueTest, UnknownTypeFailsTheLoadNamingIt) {
     const std::string json = R"({"listCities": [{"$type": "Atlantis", "name": "Lost"}]})";
     try {
         Platform::Json::Read<TeamData>(json, "Data/teams");
@@ -104,7 +106,7 @@ TEST(CatalogueTest, UnknownTypeFailsTheLoadNamingIt) {
     }
 }
 
-TEST(CatalogueTest, SmallRecords) {
+TEST_F(CatalogueTest, SmallRecords) {
     City a("Ashby", "", "", 0), b("Brill", "", "", 0);
     FixtureCity other;
     other.name = "Ashby";
@@ -119,7 +121,7 @@ TEST(CatalogueTest, SmallRecords) {
     EXPECT_EQ(ImportData::ImportPlayer().Jersey, -1);
 }
 
-TEST(CatalogueTest, RetiredPlayersKeepTheirPersonMembers) {
+TEST_F(CatalogueTest, RetiredPlayersKeepTheirPersonMembers) {
     Platform::ScopedRandomSeed seed(5);
     RetiredPlayer named("id-1", "Quill");
     EXPECT_EQ(named.Id, "id-1");

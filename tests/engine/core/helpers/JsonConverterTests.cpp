@@ -25,7 +25,6 @@ class ConverterProbeTeam : public Platform::Record {
         a.Field("Rival", Rival);
     }
 };
-VEXO_REGISTER_RECORD(ConverterProbeTeam)
 
 TEST(JsonConverter, LineBreaksBetweenTokensReadLikeOneLine) {
     const std::string oneLine = R"({"Name":"Owls","Rating":71,"ListCities":["a","b"],"Extra":1})";

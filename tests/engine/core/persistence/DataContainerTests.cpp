@@ -16,6 +16,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 namespace fs = std::filesystem;
@@ -55,14 +56,14 @@ TEST(DataContainerInstance, TwoThreadsReachingItFirstGetOneContainer) {
 class DataContainerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        c.ResetForTests();
+        Platform::ResetAllForTests();
         saver = std::make_shared<DataSaver>();
         saver->Init();
         c.DataSaver = saver;
     }
     void TearDown() override {
         SaveManager::ClearWriteFaultsForTests();
-        c.ResetForTests();
+        Platform::ResetAllForTests();
     }
 
     ScopedSaveRoot root{"vexo-container"};

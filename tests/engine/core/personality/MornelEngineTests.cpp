@@ -14,6 +14,7 @@
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 using namespace VexoEngine20::Testing;
@@ -31,17 +32,14 @@ struct MornelTest : ::testing::Test {
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
 
     void SetUp() override {
+        Platform::ResetAllForTests();
         saver->Init();
         DataContainer::Instance().DataSaver = saver;
-        engine.RestartGame();
         engine.Init(metadata);
         metadata->MaxFriends = 0;           // daily steps make no friends
         metadata->ProbabilityToBalanceHumors = 0;
     }
-    void TearDown() override {
-        engine.RestartGame();
-        DataContainer::Instance().DataSaver.reset();
-    }
+    void TearDown() override { Platform::ResetAllForTests(); }
     std::shared_ptr<TestTeam> Team(int members) {
         auto team = std::make_shared<TestTeam>("Port", "Hollow");
         for (int i = 0; i < members; ++i) {

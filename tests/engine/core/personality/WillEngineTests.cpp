@@ -9,6 +9,7 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/TestLeague.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 using namespace VexoEngine20::Testing;
@@ -57,18 +58,16 @@ struct WillTest : ::testing::Test {
     TestPlayer player;
 
     void SetUp() override {
+        Platform::ResetAllForTests();
         saver->Init();
         DataContainer::Instance().DataSaver = saver;
         DataContainer::Instance().Type = G::Baseball;
-        engine.ResetForTests();
         player.Id = "id-Me";
         player.Name = "Me";
     }
     void TearDown() override {
-        engine.ResetForTests();
+        Platform::ResetAllForTests();
         WillEngine::SetRosterSource({});
-        DataContainer::Instance().Type = G::Guild;
-        DataContainer::Instance().DataSaver.reset();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "engine/text/journal/ChroniclerEngine.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/system/Resources.h"
 
 namespace VexoTests {
@@ -30,20 +31,18 @@ protected:
                ("vexo-text-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(root);
         VexoEngine20::SaveManager::SetHostDataFolder(root);
+        Platform::ResetAllForTests();
         auto& container = VexoEngine20::DataContainer::Instance();
-        container.ResetForTests();
         saver = std::make_shared<VexoEngine20::DataSaver>();
         saver->Init();
         container.DataSaver = saver;
         if (!container.ProceduralTextEngine)
             container.ProceduralTextEngine = std::make_shared<VexoEngine20::BaseProceduralTextEngine>();
         Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
-        VexoEngine20::ChroniclerEngine::GetInstance().RestartGame();
     }
 
     void TearDown() override {
-        VexoEngine20::ChroniclerEngine::GetInstance().RestartGame();
-        VexoEngine20::DataContainer::Instance().ResetForTests();
+        Platform::ResetAllForTests();
         VexoEngine20::SaveManager::SetHostDataFolder(std::nullopt);
         VexoEngine20::SaveManager::Init();
         Platform::Resources::SetRoot("");

@@ -1,0 +1,11 @@
+#include "engine/core/personality/WillTrait.h"
+
+namespace VexoEngine20 {
+
+void WillTrait::Visit(Platform::Archive& a) {
+    a.Field("MetadataId", MetadataId);
+    a.Field("Label", Label);
+    a.Field("IsHidden", IsHidden);
+}
+
+} // namespace VexoEngine20

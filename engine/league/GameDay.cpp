@@ -1,0 +1,9 @@
+#include "engine/league/GameDay.h"
+
+namespace VexoEngine20 {
+
+void GameDay::Visit(Platform::Archive& a) {
+    a.Field("id", id);
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,11 @@
+#include "engine/league/GameScore.h"
+
+namespace VexoEngine20 {
+
+void GameScore::Visit(Platform::Archive& a) {
+    a.Field("id", id);
+    a.Field("homeTeamId", homeTeamId);
+    a.Field("visitorTeamId", visitorTeamId);
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,79 @@
+#include "engine/text/Install.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/Install.h"
+#include "engine/core/personality/PersonalityHooks.h"
+#include "engine/league/Install.h"
+#include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/feed/GuildPersonaData.h"
+#include "engine/text/feed/PersonaData.h"
+#include "engine/text/feed/PersonaMessage.h"
+#include "engine/text/feed/PersonaSample.h"
+#include "engine/text/inbox/PostmanData.h"
+#include "engine/text/inbox/PostmanMessage.h"
+#include "engine/text/journal/Chronicle.h"
+#include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
+
+namespace VexoEngine20 {
+namespace {
+
+void RegisterRecords() {
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<GuildPersonaSample>();
+    types.Register<GuildPersonaData>();
+    types.Register<PersonaTreskoSample>();
+    types.Register<PersonaCommentator>();
+    types.Register<PersonaNickname>();
+    types.Register<PersonaNicknameCategory>();
+    types.Register<PersonaMoundVisitMessage>();
+    types.Register<PersonaData>();
+    types.Register<PersonaMessage>();
+    types.Register<PersonaSample>();
+    types.Register<PersonaInterviewSample>();
+    types.Register<PersonaStatsSample>();
+    types.Register<PersonaSummarySample>();
+    types.Register<PersonaTeamSample>();
+    types.Register<PostmanData>();
+    types.Register<PostmanMessage>();
+    types.Register<PostmanRefusalMessage>();
+    types.Register<PostmanDraftScoutingMessage>();
+    types.Register<Chronicle>();
+}
+
+// The engine core cannot build the expander nor reach its word lists and the journal by itself.
+void FillCoreSeams() {
+    DataContainer::SetProceduralTextEngineFactory([] { return std::make_shared<BaseProceduralTextEngine>(); });
+    PersonalityHooks::SetTextMetadataSource([]() -> std::shared_ptr<const ProceduralTextMetadata> {
+        auto& engine = DataContainer::Instance().ProceduralTextEngine;
+        return engine ? engine->ProceduralTextMetadata : nullptr;
+    });
+    PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
+        ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding,
+                                                              playerId);
+    });
+}
+
+void RegisterResets() {
+    Platform::RegisterReset("ChroniclerEngine", [] { ChroniclerEngine::GetInstance().RestartGame(); });
+}
+
+} // namespace
+
+void InstallText() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InstallCore();
+        InstallLeague();
+        RegisterRecords();
+        FillCoreSeams();
+        RegisterResets();
+    });
+}
+
+} // namespace VexoEngine20

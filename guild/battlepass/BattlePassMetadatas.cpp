@@ -1,0 +1,11 @@
+#include "guild/battlepass/BattlePassMetadatas.h"
+
+namespace Guild {
+
+void BattlePassMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListBattlePasses", ListBattlePasses);
+    a.Field("BattlePassMessage", BattlePassMessage);
+    a.Field("Type", Type);
+}
+
+} // namespace Guild

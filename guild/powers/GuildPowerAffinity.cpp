@@ -1,0 +1,11 @@
+#include "guild/powers/GuildPowerAffinity.h"
+
+namespace Guild {
+
+void GuildPowerAffinity::Visit(Platform::Archive& a) {
+    a.Field("PowerTag", PowerTag);
+    a.Field("Type", Type);
+    a.Field("AffinityValue", AffinityValue);
+}
+
+} // namespace Guild

@@ -1,0 +1,9 @@
+#include "guild/powers/GuildPowerMetadatas.h"
+
+namespace Guild {
+
+void GuildPowerMetadatas::Visit(Platform::Archive& a) {
+    a.Field("ListPowers", ListPowers);
+}
+
+} // namespace Guild

@@ -1,0 +1,9 @@
+#include "guild/quests/QuestAdventure.h"
+
+namespace Guild {
+
+void QuestAdventure::Visit(Platform::Archive& a) {
+    a.Field("AdventureText", AdventureText);
+}
+
+} // namespace Guild

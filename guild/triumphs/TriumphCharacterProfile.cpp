@@ -1,0 +1,10 @@
+#include "guild/triumphs/TriumphCharacterProfile.h"
+
+namespace Guild {
+
+void TriumphCharacterProfile::Visit(Platform::Archive& a) {
+    a.Field("CharacterId", CharacterId);
+    a.Field("ListClaimedTriumphes", ListClaimedTriumphes);
+}
+
+} // namespace Guild

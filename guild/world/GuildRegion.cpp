@@ -1,0 +1,11 @@
+#include "guild/world/GuildRegion.h"
+
+namespace Guild {
+
+void GuildRegion::Visit(Platform::Archive& a) {
+    GuildPlace::Visit(a);
+    a.Field("CombatBackgroundSprite", CombatBackgroundSprite);
+    a.Field("ListAdventures", ListAdventures);
+}
+
+} // namespace Guild

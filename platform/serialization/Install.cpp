@@ -1,0 +1,9 @@
+#include "platform/serialization/Install.h"
+
+#include "platform/system/Install.h"
+
+namespace Platform {
+
+void InstallSerialization() { InstallSystem(); }
+
+} // namespace Platform

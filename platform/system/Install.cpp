@@ -1,0 +1,7 @@
+#include "platform/system/Install.h"
+
+namespace Platform {
+
+void InstallSystem() {}
+
+} // namespace Platform
