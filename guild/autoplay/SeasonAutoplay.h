@@ -55,7 +55,10 @@ struct AutoplayDay {
 // visited (built when none, finished constructions collected, one affordable construction
 // started) and every reachable bounty, triumph and battle-pass step is claimed.
 //
-// The guild engine must be awake with a game loaded. Failures of saves reach the caller.
+// Each day is one save batch: the saves above are held, and every key the day changed is handed
+// to the save worker once when the day returns (Load sees the held values meanwhile). The guild
+// engine must be awake with a game loaded. Failures of saves reach the caller: a write that
+// fails on the worker is reported by the next day's end or by GuildEngine::WaitForSaves.
 class SeasonAutoplay {
 public:
     // Guild-war screen values (template data of the screen).
