@@ -1,16 +1,23 @@
 // A whole 36-day season of the shipped content, with the configured number of guilds, played by
-// the headless player the season driver uses, every save written to a temp folder. The new game
-// is made outside the timing. Counters: days/s, quests, combats and bytes saved per day.
+// the headless player the season driver uses, every save written to a private folder: on the
+// disk that holds this benchmark (BM_WholeSeason/disk) and on the RAM disk /dev/shm
+// (BM_WholeSeason/ramdisk). A folder that is not of the kind its run asks for skips that run.
+// The new game is made outside the timing; the timing ends once every write is on disk.
+// Counters per day: quests, combats, saves asked for, key files written, bytes written.
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
-#include "engine/core/persistence/SaveManager.h"
-#include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "guild/Install.h"
@@ -28,24 +35,33 @@
 #include "BenchMain.h"
 
 using namespace Guild;
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int64_t DAY_MS = 86400000;
 
-// The file store's saver, counting the bytes of every key it writes at once.
+// The file store's saver, counting the saves it is asked for.
 class CountingSaver : public VexoEngine20::DataSaver {
 public:
-    int64_t bytes = 0;
+    int64_t asked = 0;
     using DataSaver::Save;
+    using DataSaver::SaveAsync;
     void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override {
+        ++asked;
         DataSaver::Save(key, data, desc, useGameId);
-        std::error_code ec;
-        const auto file = std::filesystem::path(VexoEngine20::SaveManager::GetSavePath(SAVE_FOLDER)) /
-                          (key + VexoEngine20::SaveManager::FILE_EXTENSION);
-        const auto size = std::filesystem::file_size(file, ec);
-        if (!ec) bytes += static_cast<int64_t>(size);
     }
+    std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
+                                       bool useGameId) override {
+        ++asked;
+        return DataSaver::SaveAsync(key, data, desc, useGameId);
+    }
+};
+
+// What reached the files, counted on whichever thread wrote.
+struct WriteCounts {
+    std::atomic<int64_t> files{0};
+    std::atomic<int64_t> bytes{0};
 };
 
 void ResetEngines() {
@@ -57,16 +73,46 @@ void ResetEngines() {
     VexoEngine20::DataContainer::Instance().ResetForTests();
 }
 
-void BM_WholeSeason(benchmark::State& state) {
+enum class Medium { Disk, RamDisk };
+
+// The folder a run saves under: next to this benchmark (on whatever holds the build), or /dev/shm.
+std::optional<fs::path> SaveBase(Medium medium, std::string& refusal) {
+    std::error_code ec;
+    fs::path base = medium == Medium::RamDisk ? fs::path("/dev/shm") : fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || !fs::is_directory(base, ec)) {
+        refusal = "no folder for this run: " + base.string();
+        return std::nullopt;
+    }
+    struct statfs info {};
+    if (::statfs(base.c_str(), &info) != 0) {
+        refusal = "cannot tell what holds " + base.string();
+        return std::nullopt;
+    }
+    const bool inRam = info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC;
+    if (inRam != (medium == Medium::RamDisk)) {
+        refusal = base.string() + (inRam ? " is a RAM disk" : " is not a RAM disk");
+        return std::nullopt;
+    }
+    return base;
+}
+
+void BM_WholeSeason(benchmark::State& state, Medium medium) {
+    std::string refusal;
+    const auto base = SaveBase(medium, refusal);
+    if (!base) {
+        state.SkipWithError(refusal.c_str());
+        return;
+    }
     Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
     GuildConfiguration::SetCurrent(GuildConfiguration::Load());
     Platform::FakeClock clock;
     Platform::ScopedClock scopedClock{clock};
-    int64_t days = 0, quests = 0, combats = 0, bytes = 0;
+    WriteCounts written;
+    int64_t days = 0, quests = 0, combats = 0, asked = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        auto root = std::make_unique<VexoEngine20::ScopedSaveRoot>("bench-season");
+        auto root = std::make_unique<VexoEngine20::ScopedSaveRoot>("bench-season", *base);
         ResetEngines();
         Platform::RandomSource::Seed(seed++);
         auto& engine = GuildEngine::Instance();
@@ -76,7 +122,13 @@ void BM_WholeSeason(benchmark::State& state) {
         VexoEngine20::DataContainer::Instance().DataSaver = saver;
         BattlePassEngine::ConnectToSeason();
         engine.CreateCharacter("Aldwyn", "Robin", "Lantern Keepers", 2, 1);
-        saver->bytes = 0;
+        engine.WaitForSaves();
+        saver->asked = 0;
+        VexoEngine20::DataSaver::SetStoreObserverForTests([&written](const std::string&, std::optional<size_t> size) {
+            if (!size) return;
+            ++written.files;
+            written.bytes += static_cast<int64_t>(*size);
+        });
         SeasonAutoplay autoplay;
         state.ResumeTiming();
 
@@ -87,10 +139,11 @@ void BM_WholeSeason(benchmark::State& state) {
             ++days;
             clock.Advance(DAY_MS);
         }
-        VexoEngine20::SaveWorker::WaitIdle();
+        engine.WaitForSaves();
 
         state.PauseTiming();
-        bytes += saver->bytes;
+        VexoEngine20::DataSaver::SetStoreObserverForTests(nullptr);
+        asked += saver->asked;
         ResetEngines();
         root.reset();
         state.ResumeTiming();
@@ -100,9 +153,12 @@ void BM_WholeSeason(benchmark::State& state) {
     const double perDay = days ? 1.0 / static_cast<double>(days) : 0.0;
     state.counters["quests/day"] = static_cast<double>(quests) * perDay;
     state.counters["combats/day"] = static_cast<double>(combats) * perDay;
-    state.counters["saved_bytes/day"] = static_cast<double>(bytes) * perDay;
+    state.counters["saves/day"] = static_cast<double>(asked) * perDay;
+    state.counters["writes/day"] = static_cast<double>(written.files.load()) * perDay;
+    state.counters["saved_bytes/day"] = static_cast<double>(written.bytes.load()) * perDay;
 }
-BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeSeason, disk, Medium::Disk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholeSeason, ramdisk, Medium::RamDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -17,7 +17,6 @@
 #include "engine/core/TimeUtils.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
-#include "engine/core/persistence/SaveWorker.h"
 #include "guild/autoplay/SeasonAutoplay.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/engine/GuildEngine.h"
@@ -166,7 +165,7 @@ int RunSeason(const SeasonOptions& options) {
         std::cout << DayLine(report, *PlayerGuild()) << "\n";
         if (showBar) DrawBar(days, totalDays);
     }
-    VexoEngine20::SaveWorker::WaitIdle();
+    engine.WaitForSaves(); // the days' writes run on the save worker
     if (showBar) ClearBar();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

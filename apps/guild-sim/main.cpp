@@ -17,7 +17,6 @@
 
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/SaveNotices.h"
-#include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "guild/Install.h"
@@ -148,7 +147,7 @@ int RunNew(const CommonOptions& common, const NewOptions& options) {
 
     engine.CreateCharacter(Guild::GuildEngine::CleanName(options.characterName), Guild::GuildEngine::CleanName(options.humanName),
                            Guild::GuildEngine::CleanName(options.guildName), options.portrait, options.gender);
-    VexoEngine20::SaveWorker::WaitIdle();
+    engine.WaitForSaves();
     std::cout << "New game saved in " << SeasonFile().parent_path().string() << "\n";
     PrintGame(*engine.GetSeason(), engine.GetPlayerProfile().get());
     return 0;

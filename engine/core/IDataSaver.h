@@ -23,13 +23,15 @@ class IDataSaver {
 public:
     virtual ~IDataSaver() = default;
 
-    // Stores the value at once. An empty value (null record, optional without a value) deletes
-    // the key's file instead. File-system and serialisation errors reach the caller. A key that
-    // could leave the save folder is refused with std::invalid_argument.
+    // Stores the value at once (inside a batch: serialised now, written at the batch's end). An
+    // empty value (null record, optional without a value) deletes the key's file instead.
+    // File-system and serialisation errors reach the caller. A key that could leave the save
+    // folder is refused with std::invalid_argument.
     virtual void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) = 0;
 
     // Serialises on the calling thread, writes on a worker. The write is retried once after a
-    // logged failure; a second failure is rethrown by the future's get().
+    // logged failure; a second failure is rethrown by the future's get(). A newer value of the
+    // key asked for before the write starts replaces it; the future then follows that write.
     virtual std::shared_future<void> SaveAsync(const std::string& key, const void* data,
                                                const Platform::TypeDesc& desc, bool useGameId) = 0;
 
@@ -63,6 +65,19 @@ public:
 
     // Sweeps leftover game-day files; never fails.
     virtual void DeleteAllGameDays() = 0;
+
+    // A batch holds the saves and deletes that the thread which opened it makes: each key keeps
+    // only its newest value, Load sees it, and the end of the outermost batch hands every held
+    // key to the worker once (SaveBatch opens and ends one). Batches nest; one thread at a time.
+    // A store that writes at once needs none of this: the defaults do nothing.
+    virtual void BeginBatch() {}
+    // Rethrows a write that failed on the worker since the last report (after handing over).
+    virtual void EndBatch() {}
+    // Hands the held values to the worker now; the batch stays open.
+    virtual void Flush() {}
+    // Flushes, then blocks until everything handed to the worker is on disk; rethrows a write
+    // that failed since the last report. Call it before the process ends.
+    virtual void WaitForWrites() {}
 
     // Typed front ends.
     template <class T>

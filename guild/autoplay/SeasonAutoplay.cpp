@@ -6,6 +6,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "guild/battlepass/BattlePassEngine.h"
@@ -130,6 +131,8 @@ AutoplayDay SeasonAutoplay::PlayDay() {
     team = std::dynamic_pointer_cast<GuildTeam>(season->GetTeamById(profile->CoachTeamId));
     if (!team || !PlayerHuman(*team, *profile)) throw std::logic_error("SeasonAutoplay: the player's guild or member is missing");
 
+    // The day's saves are held and each changed key is written once, by the worker, at its end.
+    VexoEngine20::SaveBatch batch(VexoEngine20::DataContainer::Instance().DataSaver);
     AutoplayDay report;
     report.SeasonIndex = season->CurrentSeasonIndex;
     report.Day = season->CurrentDay;
@@ -160,6 +163,7 @@ AutoplayDay SeasonAutoplay::PlayDay() {
     report.SeasonEnded = season->CurrentSeasonIndex != report.SeasonIndex;
     report.Quests = questsToday;
     report.Combats = BrakkaEngine::GeneratedCombatsCount() - combatsBefore;
+    batch.Commit();
     return report;
 }
 

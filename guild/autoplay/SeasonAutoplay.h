@@ -67,7 +67,10 @@ struct AutoplayDay {
 // armour it holds, an item that would be an upgrade for another member goes to the first such
 // member, and the rest is sold, so nothing piles up.
 //
-// The guild engine must be awake with a game loaded. Failures of saves reach the caller.
+// Each day is one save batch: the saves above are held, and every key the day changed is handed
+// to the save worker once when the day returns (Load sees the held values meanwhile). The guild
+// engine must be awake with a game loaded. Failures of saves reach the caller: a write that
+// fails on the worker is reported by the next day's end or by GuildEngine::WaitForSaves.
 class SeasonAutoplay {
 public:
     // Guild-war screen values (template data of the screen).

@@ -157,6 +157,8 @@ void GuildEngine::SavePlayer() {
     RunLoggedSave(PREFS_PLAYER, [&] { Saver().Save(PREFS_PLAYER, playerProfile, true); });
 }
 
+void GuildEngine::WaitForSaves() { Saver().WaitForWrites(); }
+
 void GuildEngine::RunLoggedSave(std::string_view key, const std::function<void()>& write) {
     try {
         write();
@@ -278,12 +280,17 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
 
     // The season is the mark of a saved game: the previous one goes first and the new one is
     // written last, so that no stored season is ever paired with a profile that is not its own.
-    // A failed write also drops the new game from memory, so that no later save completes half
-    // of it.
+    // Outside a batch each write is done at once; inside one, each is waited for before the
+    // next, and writes still waiting land first so that none overtakes these. A failed write
+    // also drops the new game from memory, so that no later save completes half of it.
     try {
+        Saver().WaitForWrites();
         Saver().Delete(PREFS_SEASON, true);
+        Saver().WaitForWrites();
         SavePlayer();
+        Saver().WaitForWrites();
         SaveSeason();
+        Saver().WaitForWrites();
     } catch (...) {
         season.reset();
         playerProfile.reset();

@@ -111,18 +111,21 @@ public:
     // Loaded on first call and kept; none (and not kept) while nothing is stored.
     std::shared_ptr<GuildSeason> GetSeason();
     std::shared_ptr<KnightPlayerProfile> GetPlayerProfile();
-    // Synchronous; a failing write is logged and reaches the caller, and the key keeps the file
-    // it had (writes are atomic).
+    // Written at once, or at the end of the save batch the thread has open (the day's); a failing
+    // write is logged and reaches the caller, and the key keeps the file it had (writes are atomic).
     void SaveSeason();
     void SavePlayer();
+    // Blocks until every save asked for so far is on disk, and rethrows a write that failed on
+    // the save worker. Drivers and the app call it before the process ends.
+    void WaitForSaves();
 
     // The names as the creation form takes them: trimmed of white space at both ends.
     static std::string CleanName(std::string_view typed);
     // At least MIN_NAME_LENGTH code points once cleaned. Nothing else is refused.
     static bool IsValidName(std::string_view typed);
 
-    // A new game replacing the loaded one; saves the profile, then the season. The names are
-    // stored exactly as given.
+    // A new game replacing the loaded one; saves the profile, then the season, and returns once
+    // both are on disk (inside a save batch too). The names are stored exactly as given.
     void CreateCharacter(const std::string& characterName, const std::string& humanName, const std::string& guildName,
                          int32_t portraitIndex, int32_t selectedGender);
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/IDataSaver.h"
@@ -7,6 +10,16 @@ namespace VexoEngine20 {
 
 // The application's saver: every key is one file of the folder "Save" under the save root.
 // The game-id flag never changes the file a key names.
+//
+// Writes that can wait go through one table of pending values per process (every DataSaver
+// shares it, as they share the folder): the newest value of a key asked for by a batch or by
+// SaveAsync stays there until the worker has written it, so Load always sees the newest value
+// asked for, written or not. A newer value replaces one that waits, in its place, so a key is
+// written once however often it was saved meanwhile. Keys are taken in the order they were
+// first handed over since their last write, a few different keys written side by side: the
+// order in which different keys land is not promised (WaitForWrites between two saves is).
+// A synchronous Save of a key with a waiting value writes the newer value at once and the
+// waiting one never lands on top of it.
 class DataSaver : public IDataSaver {
 public:
     static constexpr const char SAVE_FOLDER[] = "Save";
@@ -21,16 +34,23 @@ public:
     void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override;
     std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
                                        bool useGameId) override;
+    // Waits for the pending writes first: they belong to the folder it was pointed at.
     void Init() override;
     void Delete(const std::string& key, bool useGameId) override;
     bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override;
     LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
                                 bool useGameId) override;
+    // The folder operations below first let every pending write land, as if it had been made at once.
     void DeleteAll() override;
     void SetCurrentGameId(const std::string& gameId) override;
     std::string GetCurrentGameId() const override;
     void RestoreSaveFolder() override;
     void DeleteAllGameDays() override;
+
+    void BeginBatch() override;
+    void EndBatch() override;
+    void Flush() override;
+    void WaitForWrites() override;
 
     // Copies "Save" into "Save_bck", sub-folders included.
     void CopySaveFolder();
@@ -38,6 +58,11 @@ public:
     static std::string BackupFolderName() { return std::string(SAVE_FOLDER) + BACKUP_SUFFIX; }
     // A null record or an optional without a value: saving it deletes the key.
     static bool IsEmptyValue(const void* data, const Platform::TypeDesc& desc);
+
+    // Test and benchmark seam: told of every key file written (its size) or deleted (nullopt),
+    // on the thread that did it. Empty: nobody is told.
+    using StoreObserver = std::function<void(const std::string& key, std::optional<size_t> writtenBytes)>;
+    static void SetStoreObserverForTests(StoreObserver observer);
 
 private:
     std::string currentGameId;

@@ -8,6 +8,8 @@
 namespace VexoEngine20 {
 namespace {
 
+thread_local bool onWorkerThread = false;
+
 class Worker {
 public:
     Worker() : thread([this] { Loop(); }) {}
@@ -39,6 +41,7 @@ public:
 
 private:
     void Loop() {
+        onWorkerThread = true;
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -73,5 +76,7 @@ Worker& TheWorker() {
 std::shared_future<void> SaveWorker::Run(std::function<void()> job) { return TheWorker().Post(std::move(job)); }
 
 void SaveWorker::WaitIdle() { TheWorker().WaitIdle(); }
+
+bool SaveWorker::IsWorkerThread() { return onWorkerThread; }
 
 } // namespace VexoEngine20

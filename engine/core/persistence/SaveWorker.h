@@ -11,8 +11,10 @@ class SaveWorker {
 public:
     // Queues the job; the future completes when it has run and rethrows what it threw.
     static std::shared_future<void> Run(std::function<void()> job);
-    // Blocks until every job queued so far has run (shutdown, tests).
+    // Blocks until every job queued so far has run (shutdown, tests). Never call it from a job.
     static void WaitIdle();
+    // True on the worker's own thread: a job must not wait for jobs queued after it.
+    static bool IsWorkerThread();
 };
 
 } // namespace VexoEngine20

@@ -16,9 +16,10 @@ namespace {
 std::atomic<unsigned> counter{0};
 }
 
-ScopedSaveRoot::ScopedSaveRoot(const std::string& tag) {
+ScopedSaveRoot::ScopedSaveRoot(const std::string& tag, const std::optional<fs::path>& base) {
+    SaveWorker::WaitIdle(); // writes still queued belong to the folder in use until now
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    host = fs::temp_directory_path() /
+    host = base.value_or(fs::temp_directory_path()) /
            (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
     fs::create_directories(host);
     previous = SaveManager::GetHostDataFolder();

@@ -6,10 +6,12 @@
 namespace VexoEngine20 {
 
 // Points the file store at a fresh private folder for as long as it lives (tests, drivers), then
-// waits for pending asynchronous saves and removes the folder.
+// waits for pending asynchronous saves and removes the folder. The folder is made under `base`,
+// the system's temp folder by default.
 class ScopedSaveRoot {
 public:
-    explicit ScopedSaveRoot(const std::string& tag = "vexo-save");
+    explicit ScopedSaveRoot(const std::string& tag = "vexo-save",
+                            const std::optional<std::filesystem::path>& base = std::nullopt);
     ~ScopedSaveRoot();
     ScopedSaveRoot(const ScopedSaveRoot&) = delete;
     ScopedSaveRoot& operator=(const ScopedSaveRoot&) = delete;

@@ -1,0 +1,236 @@
+// Saves held by a batch and writes waiting for the worker: each key written once with its newest
+// value, loads that see what is not on disk yet, and no older write landing on a newer one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/Nrbf.h"
+#include "platform/system/Log.h"
+
+using namespace VexoEngine20;
+namespace fs = std::filesystem;
+using ProfilePtr = std::shared_ptr<PlayerProfile>;
+
+namespace {
+
+ProfilePtr Profile(const std::string& teamId) {
+    auto p = std::make_shared<PlayerProfile>();
+    p->TeamId = teamId;
+    return p;
+}
+
+// Holds the save worker until released (or destroyed), so that what is handed to it waits.
+class WorkerGate {
+public:
+    WorkerGate() {
+        std::shared_future<void> open = gate.get_future().share();
+        SaveWorker::Run([open] { open.wait(); });
+    }
+    ~WorkerGate() { Open(); }
+    void Open() {
+        if (!opened) gate.set_value();
+        opened = true;
+    }
+
+private:
+    std::promise<void> gate;
+    bool opened = false;
+};
+
+class PendingWritesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::SetCanLogForTests(true);
+        saver->Init();
+        DataSaver::SetStoreObserverForTests([this](const std::string& key, std::optional<size_t> size) {
+            std::lock_guard lock(mutex);
+            (size ? writes : deletes)[key]++;
+        });
+    }
+    void TearDown() override {
+        SaveWorker::WaitIdle();
+        DataSaver::SetStoreObserverForTests(nullptr);
+        SaveManager::ClearWriteFaultsForTests();
+    }
+
+    // The team stored in the key's file, not what the store would load.
+    std::string OnDisk(const std::string& key) {
+        if (!fs::exists(root.KeyFile(key))) return "<no file>";
+        auto p = std::make_shared<PlayerProfile>();
+        return SaveManager::Load(key, DataSaver::SAVE_FOLDER, &p, Platform::DescOf<ProfilePtr>()) ? p->TeamId : "<unreadable>";
+    }
+    std::string Loaded(const std::string& key) {
+        auto p = saver->Load<ProfilePtr>(key, true);
+        return p ? p->TeamId : "<none>";
+    }
+    int Writes(const std::string& key) {
+        std::lock_guard lock(mutex);
+        return writes[key];
+    }
+    int Deletes(const std::string& key) {
+        std::lock_guard lock(mutex);
+        return deletes[key];
+    }
+
+    ScopedSaveRoot root{"vexo-pending"};
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
+    Platform::ScopedLogCapture log;
+    std::mutex mutex;
+    std::map<std::string, int> writes, deletes;
+};
+
+TEST_F(PendingWritesTest, ABatchWritesEachKeyOnceWithItsNewestValue) {
+    saver->Save("PREFS_PLAYER", Profile("before"), true);
+    saver->Save("PREFS_DRAFT", Profile("to delete"), true);
+    writes.clear();
+    {
+        SaveBatch batch(saver);
+        for (const char* team : {"morning", "noon", "evening"}) saver->Save("PREFS_PLAYER", Profile(team), true);
+        saver->Save("PREFS_SEASON", Profile("new key"), true);
+        saver->Delete("PREFS_DRAFT", true);
+        saver->Save("PREFS_WATCH_LIST", Profile("saved then dropped"), true);
+        saver->Save("PREFS_WATCH_LIST", ProfilePtr{}, true);
+
+        // Nothing has reached the disk, and every load sees the newest value.
+        EXPECT_EQ(OnDisk("PREFS_PLAYER"), "before");
+        EXPECT_EQ(OnDisk("PREFS_SEASON"), "<no file>");
+        EXPECT_EQ(OnDisk("PREFS_DRAFT"), "to delete");
+        EXPECT_EQ(Loaded("PREFS_PLAYER"), "evening");
+        EXPECT_EQ(Loaded("PREFS_SEASON"), "new key");
+        EXPECT_EQ(Loaded("PREFS_DRAFT"), "<none>");
+        EXPECT_EQ(Loaded("PREFS_WATCH_LIST"), "<none>");
+
+        // Another thread is not in the batch: its save is written at once.
+        std::thread([this] { saver->Save("PREFS_TRADE_OFFERS", Profile("other thread"), true); }).join();
+        EXPECT_EQ(OnDisk("PREFS_TRADE_OFFERS"), "other thread");
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "evening");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "new key");
+    EXPECT_EQ(OnDisk("PREFS_DRAFT"), "<no file>");
+    EXPECT_EQ(OnDisk("PREFS_WATCH_LIST"), "<no file>");
+    EXPECT_EQ(Writes("PREFS_PLAYER"), 1);
+    EXPECT_EQ(Writes("PREFS_SEASON"), 1);
+    EXPECT_EQ(Writes("PREFS_WATCH_LIST"), 0);
+    EXPECT_EQ(Deletes("PREFS_DRAFT"), 1);
+}
+
+TEST_F(PendingWritesTest, LoadsSeeWritesTheWorkerHasNotDoneYet) {
+    saver->Save("PREFS_PLAYER", Profile("on disk"), true);
+    saver->Save("PREFS_DRAFT", Profile("on disk"), true);
+    WorkerGate gate;
+    auto async = saver->SaveAsync("PREFS_PLAYER", Profile("async"), true);
+    {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_SEASON", Profile("batched"), true);
+        saver->Delete("PREFS_DRAFT", true);
+        batch.Commit();
+    }
+    // Handed over, not written: a load by another store and another thread sees them all.
+    auto fresh = std::make_shared<DataSaver>();
+    std::thread([&] {
+        EXPECT_EQ(fresh->Load<ProfilePtr>("PREFS_PLAYER", true)->TeamId, "async");
+        EXPECT_EQ(fresh->Load<ProfilePtr>("PREFS_SEASON", true)->TeamId, "batched");
+        EXPECT_EQ(fresh->Load<ProfilePtr>("PREFS_DRAFT", true), nullptr);
+    }).join();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "on disk");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "<no file>");
+    EXPECT_EQ(OnDisk("PREFS_DRAFT"), "on disk");
+    EXPECT_EQ(async.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+    gate.Open();
+    async.get();
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "async");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "batched");
+    EXPECT_EQ(OnDisk("PREFS_DRAFT"), "<no file>");
+    EXPECT_EQ(Loaded("PREFS_PLAYER"), "async");
+}
+
+TEST_F(PendingWritesTest, AWaitingWriteNeverLandsOnANewerOne) {
+    WorkerGate gate;
+    // Two days handed over while the disk lags: the key is written once, with the second day.
+    for (const char* day : {"day 1", "day 2"}) {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_SEASON", Profile(day), true);
+        batch.Commit();
+    }
+    auto older = saver->SaveAsync("PREFS_PLAYER", Profile("older"), true);
+    // A synchronous save outside any batch writes at once and replaces the waiting value.
+    saver->Save("PREFS_PLAYER", Profile("newer"), true);
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "newer");
+    EXPECT_NO_THROW(older.get()) << "told how the write that replaced it went";
+
+    gate.Open();
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "newer");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "day 2");
+    EXPECT_EQ(Writes("PREFS_PLAYER"), 1);
+    EXPECT_EQ(Writes("PREFS_SEASON"), 1);
+}
+
+TEST_F(PendingWritesTest, AFailedBatchWriteIsReportedOnceAndTheKeyKeepsItsFile) {
+    saver->Save("PREFS_PLAYER", Profile("good"), true);
+    SaveManager::InjectWriteFaultsForTests(4, 2); // the write and its retry
+    {
+        WorkerGate gate; // the failure comes after this batch's end
+        SaveBatch batch(saver);
+        saver->Save("PREFS_PLAYER", Profile("lost"), true);
+        batch.Commit();
+    }
+    SaveWorker::WaitIdle();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "good");
+    EXPECT_EQ(Loaded("PREFS_PLAYER"), "good") << "a failed value is not kept as if written";
+    EXPECT_EQ(log.Count(Platform::LogChannel::Dev, Platform::LogLevel::Error), 1u) << "the first attempt";
+
+    // The next batch's end reports it, and only it.
+    SaveBatch next(saver);
+    EXPECT_THROW(next.Commit(), std::system_error);
+    EXPECT_NO_THROW(saver->WaitForWrites());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root.SaveFolder())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"PREFS_PLAYER.binary"});
+}
+
+TEST_F(PendingWritesTest, FolderOperationsTakeEveryPendingWriteIntoAccount) {
+    SaveBatch batch(saver);
+    saver->Save("PREFS_PLAYER", Profile("held"), true);
+    saver->Save("PREFS_DRAFT", Profile("held"), true);
+    // An async save is newer than what the batch held for its key, which is dropped.
+    saver->SaveAsync("PREFS_DRAFT", Profile("held, then async"), true);
+    saver->CopySaveFolder();
+    const fs::path backup = root.HostFolder() / "pelk" / DataSaver::BackupFolderName();
+    auto team = [&](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return Platform::Nrbf::Read<ProfilePtr>(bytes)->TeamId;
+    };
+    EXPECT_EQ(team(backup / "PREFS_PLAYER.binary"), "held");
+    EXPECT_EQ(team(backup / "PREFS_DRAFT.binary"), "held, then async");
+
+    saver->Save("PREFS_SEASON", Profile("held"), true);
+    saver->DeleteAll();
+    EXPECT_EQ(Loaded("PREFS_SEASON"), "<none>");
+    batch.Commit();
+    saver->WaitForWrites();
+    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_SEASON"))) << "nothing held survives the folder's deletion";
+    EXPECT_EQ(Writes("PREFS_PLAYER"), 1);
+}
+
+} // namespace
