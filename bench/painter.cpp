@@ -17,43 +17,58 @@ namespace {
 
 constexpr int CELLS = 20;
 
+DrawImage Sprite(Rect rect, const char* id, bool sliced = false) {
+    DrawImage i;
+    i.rect = rect;
+    i.sprite = id;
+    i.sliced = sliced;
+    return i;
+}
+
+DrawText Text(Rect rect, std::vector<TextRun> runs, HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
+    DrawText t;
+    t.rect = rect;
+    t.runs = std::move(runs);
+    t.hAlign = h;
+    t.vAlign = v;
+    return t;
+}
+
+TextRun Run(std::string text, float size, bool bold = false, Color color = Color::White()) {
+    return TextRun{std::move(text), size, bold, false, color, {}};
+}
+
 DrawList Screen(int frame) {
     DrawList list;
-    TextStyle title{60, true};
-    title.horizontal = HorizontalAlign::Center;
-    title.vertical = VerticalAlign::Middle;
-    list.SlicedImage({20, 20, 1040, 140}, "Sprites/UI/Popup");                    // 1
-    list.Text({20, 20, 1040, 140}, "Guild Members", title);                     // 2
-    list.Image({40, 45, 90, 90}, "Sprites/Icons/Back");                         // 3
-    list.Image({950, 45, 90, 90}, "Sprites/Icons/Settings");                    // 4
-    list.SlicedImage({20, 180, 1040, 1720}, "Sprites/UI/Panel");                // 5
+    list.AddImage(Sprite({20, 20, 1040, 140}, "Sprites/UI/Popup", true));                                  // 1
+    list.AddText(Text({20, 20, 1040, 140}, {Run("Guild Members", 60, true)}, HAlign::Center, VAlign::Middle)); // 2
+    list.AddImage(Sprite({40, 45, 90, 90}, "Sprites/Icons/Back"));                                       // 3
+    list.AddImage(Sprite({950, 45, 90, 90}, "Sprites/Icons/Settings"));                                  // 4
+    list.AddImage(Sprite({20, 180, 1040, 1720}, "Sprites/UI/Panel", true));                              // 5
     list.PushClip({40, 200, 1000, 1680});
     const float scroll = static_cast<float>(frame % 120); // the list drifts, as while scrolling
+    const Color soft = Color::FromRgba8(210, 204, 230);
+    const Color gold = Color::FromRgba8(255, 210, 74);
     for (int i = 0; i < CELLS; ++i) {
         const float y = 210 + i * 170 - scroll;
-        list.SlicedImage({50, y, 980, 160}, "Sprites/UI/Cell");
-        list.Image({66, y + 16, 128, 128}, "Sprites/Portraits/Silhouette");
-        list.Image({66, y + 16, 128, 128}, "Sprites/UI/PortraitFrame");
-        TextStyle name{40, true};
-        list.Text({210, y + 14, 520, 50}, "Member " + std::to_string(i + 1), name);
-        TextStyle desc{30};
-        desc.color = Color::Rgb(210, 204, 230);
-        list.Text({210, y + 64, 520, 80},
-                  "Level <b>" + std::to_string(10 + i) + "</b> <color=#ffd24a>" + std::to_string(120 * i) +
-                      " gold</color>, back from the <i>Vaults</i> on day " + std::to_string(i + 3),
-                  desc);
-        list.SlicedImage({740, y + 24, 260, 30}, "Sprites/UI/BarBack");
-        list.SlicedImage({740, y + 24, 60.0f + 10 * i, 30}, "Sprites/UI/BarFill");
-        list.SlicedImage({760, y + 76, 220, 70}, "Sprites/UI/Button");
-        TextStyle label{34, true};
-        label.horizontal = HorizontalAlign::Center;
-        label.vertical = VerticalAlign::Middle;
-        label.color = Color::Rgb(60, 30, 8);
-        list.Text({760, y + 76, 220, 70}, "Train", label);
+        list.AddImage(Sprite({50, y, 980, 160}, "Sprites/UI/Cell", true));
+        list.AddImage(Sprite({66, y + 16, 128, 128}, "Sprites/Portraits/Silhouette"));
+        list.AddImage(Sprite({66, y + 16, 128, 128}, "Sprites/UI/PortraitFrame"));
+        list.AddText(Text({210, y + 14, 520, 50}, {Run("Member " + std::to_string(i + 1), 40, true)}));
+        // A rich label as a widget hands it over: parsed into runs.
+        list.AddText(Text({210, y + 64, 520, 80},
+                          {Run("Level ", 30, false, soft), Run(std::to_string(10 + i), 30, true, soft), Run(" ", 30),
+                           Run(std::to_string(120 * i) + " gold", 30, false, gold),
+                           Run(", back from the Vaults on day " + std::to_string(i + 3), 30, false, soft)}));
+        list.AddImage(Sprite({740, y + 24, 260, 30}, "Sprites/UI/BarBack", true));
+        list.AddImage(Sprite({740, y + 24, 60.0f + 10 * i, 30}, "Sprites/UI/BarFill", true));
+        list.AddImage(Sprite({760, y + 76, 220, 70}, "Sprites/UI/Button", true));
+        list.AddText(Text({760, y + 76, 220, 70}, {Run("Train", 34, true, Color::FromRgba8(60, 30, 8))}, HAlign::Center,
+                          VAlign::Middle));
     }
     list.PopClip();
     // 5 + 20 * 9 = 185 widgets so far; a row of tabs brings it to 200.
-    for (int i = 0; i < 15; ++i) list.FillRect({30.0f + i * 68, 1870, 60, 30}, Color::Rgb(201, 154, 60, 200), 8);
+    for (int i = 0; i < 15; ++i) list.AddRect({30.0f + i * 68, 1870, 60, 30}, Color::FromRgba8(201, 154, 60, 200));
     return list;
 }
 

@@ -36,6 +36,8 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
 // Straight-alpha "over".
 void Blend(uint8_t* p, Color c, float coverage) {
     float sa = c.a * coverage;
@@ -43,10 +45,10 @@ void Blend(uint8_t* p, Color c, float coverage) {
     float da = p[3] / 255.0f;
     float oa = sa + da * (1 - sa);
     auto ch = [&](float s, uint8_t d) { return (s * sa + d / 255.0f * da * (1 - sa)) / oa; };
-    p[0] = Color::ToByte(ch(c.r, p[0]));
-    p[1] = Color::ToByte(ch(c.g, p[1]));
-    p[2] = Color::ToByte(ch(c.b, p[2]));
-    p[3] = Color::ToByte(oa);
+    p[0] = ToByte(ch(c.r, p[0]));
+    p[1] = ToByte(ch(c.g, p[1]));
+    p[2] = ToByte(ch(c.b, p[2]));
+    p[3] = ToByte(oa);
 }
 
 // Paints a shape with 4x4 samples a pixel, so edges are smooth.
@@ -106,7 +108,7 @@ std::vector<Vec2> Star(float cx, float cy, float outer, float inner, int points)
 }
 
 Color Hex(uint32_t rgb, float a = 1) {
-    return Color::Rgb((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff).WithAlpha(a);
+    return Color::FromRgba8((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff).WithAlpha(a);
 }
 
 Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/painter/FontTextMetrics.h"
+#include "platform/painter/RichText.h"
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Utf8.h"
@@ -35,13 +37,13 @@ public:
                 ++taps;
                 lastTap = e.position;
                 if (ANIMATE.Contains(e.position)) animating = !animating;
-                if (const int link = LinkAt(e.position); link >= 0) lastLink = linkNames[link];
+                if (std::string link = LinkAt(e.position); !link.empty()) lastLink = link;
                 break;
             case InputKind::Text:
                 if (Utf8::CountCodePoints(typed) < 24) typed += e.text;
                 break;
             case InputKind::Key:
-                if (e.key == EditKey::Backspace && !typed.empty()) {
+                if (e.key == Key::Backspace && !typed.empty()) {
                     size_t n = Utf8::CountCodePoints(typed);
                     typed = std::string(Utf8::Substring(typed, 0, n - 1));
                 }
@@ -58,68 +60,78 @@ public:
     bool Animating() const override { return animating; }
 
     void Paint(DrawList& list) override {
-        TextStyle title{64, true};
-        title.horizontal = HorizontalAlign::Center;
-        title.color = Color::Rgb(255, 226, 150);
-        list.SlicedImage({40, 40, 1000, 150}, "Sprites/UI/Popup");
-        list.Text({40, 40, 1000, 150}, "Guild Hall", Middle(title));
+        list.AddImage(Sliced({40, 40, 1000, 150}, "Sprites/UI/Popup"));
+        list.AddText(Label({40, 40, 1000, 150}, "Guild Hall", 64, Color::FromRgba8(255, 226, 150), true, HAlign::Center));
 
-        list.SlicedImage({40, 220, 1000, 720}, "Sprites/UI/Panel");
-        TextStyle body{40};
-        body.color = Color::Rgb(236, 232, 248);
-        list.Text(BODY, BODY_TEXT, body);
+        list.AddImage(Sliced({40, 220, 1000, 720}, "Sprites/UI/Panel"));
+        list.AddText(Body());
 
-        list.SlicedImage({40, 970, 1000, 460}, "Sprites/UI/PanelLight");
+        list.AddImage(Sliced({40, 970, 1000, 460}, "Sprites/UI/PanelLight"));
         for (int i = 0; i < 24; ++i) {
             Rect r{80.0f + (i % 8) * 118, 1000.0f + (i / 8) * 140, 100, 100};
-            list.Image(r, std::string("Sprites/Icons/") + ICONS[i]);
+            list.AddImage(Plain(r, std::string("Sprites/Icons/") + ICONS[i]));
         }
-        list.Image({120, 1460, 200, 200}, "Sprites/Portraits/Silhouette");
-        list.Image({120, 1460, 200, 200}, "Sprites/UI/PortraitFrame");
-        list.Image({350, 1460, 200, 200}, "Sprites/Portraits/NotMadeYet"); // drawn as a placeholder
+        list.AddImage(Plain({120, 1460, 200, 200}, "Sprites/Portraits/Silhouette"));
+        list.AddImage(Plain({120, 1460, 200, 200}, "Sprites/UI/PortraitFrame"));
+        list.AddImage(Plain({350, 1460, 200, 200}, "Sprites/Portraits/NotMadeYet")); // drawn as a placeholder
 
-        list.SlicedImage({580, 1470, 440, 80}, "Sprites/UI/InputField");
-        TextStyle field{36};
-        field.color = Color::Rgb(40, 34, 30);
-        field.wrap = false;
-        field.richText = false;
+        list.AddImage(Sliced({580, 1470, 440, 80}, "Sprites/UI/InputField"));
         list.PushClip({600, 1470, 400, 80});
-        list.Text({604, 1470, 400, 80}, typed.empty() ? "Type here..." : typed + "|", Middle(field));
+        DrawText field;
+        field.rect = {604, 1470, 400, 80};
+        field.runs.push_back(TextRun{typed.empty() ? "Type here..." : typed + "|", 36, false, false,
+                                     Color::FromRgba8(40, 34, 30), {}});
+        field.vAlign = VAlign::Middle;
+        field.wrap = false;
+        list.AddText(std::move(field));
         list.PopClip();
 
-        list.SlicedImage(ANIMATE, animating ? "Sprites/UI/ButtonGreen" : "Sprites/UI/Button");
-        TextStyle label{40, true};
-        label.horizontal = HorizontalAlign::Center;
-        label.color = Color::Rgb(60, 30, 8);
-        list.Text(ANIMATE, animating ? "Stop" : "Animate", Middle(label));
+        list.AddImage(Sliced(ANIMATE, animating ? "Sprites/UI/ButtonGreen" : "Sprites/UI/Button"));
+        list.AddText(Label(ANIMATE, animating ? "Stop" : "Animate", 40, Color::FromRgba8(60, 30, 8), true, HAlign::Center));
 
-        list.SlicedImage({40, 1700, 1000, 40}, "Sprites/UI/BarBack");
+        list.AddImage(Sliced({40, 1700, 1000, 40}, "Sprites/UI/BarBack"));
         float fill = static_cast<float>(0.5 + 0.5 * std::sin(phase * 2));
-        list.SlicedImage({40, 1700, 40 + 960 * fill, 40}, "Sprites/UI/BarFill");
+        list.AddImage(Sliced({40, 1700, 40 + 960 * fill, 40}, "Sprites/UI/BarFill"));
 
-        TextStyle status{32};
-        status.color = Color::Rgb(200, 196, 220);
-        status.horizontal = HorizontalAlign::Center;
         std::string line = "Taps: " + std::to_string(taps);
         if (taps) line += " (last at " + std::to_string(int(lastTap.x)) + ", " + std::to_string(int(lastTap.y)) + ")";
         if (!lastLink.empty()) line += "  link: " + lastLink;
-        list.Text({40, 1760, 1000, 60}, line, status);
-        list.FillRect({40, 1840, 1000, 8}, Color::Rgb(201, 154, 60, 160), 4);
+        list.AddText(Label({40, 1760, 1000, 60}, line, 32, Color::FromRgba8(200, 196, 220), false, HAlign::Center));
+        list.AddRect({40, 1840, 1000, 8}, Color::FromRgba8(201, 154, 60, 160));
     }
 
 private:
-    static TextStyle Middle(TextStyle s) {
-        s.vertical = VerticalAlign::Middle;
-        return s;
+    static DrawImage Plain(Rect r, std::string id) {
+        DrawImage i;
+        i.rect = r;
+        i.sprite = std::move(id);
+        return i;
+    }
+    static DrawImage Sliced(Rect r, std::string id) {
+        DrawImage i = Plain(r, std::move(id));
+        i.sliced = true; // borders from the sprite index
+        return i;
+    }
+    static DrawText Label(Rect r, const std::string& markup, float size, Color color, bool bold = false,
+                          HAlign h = HAlign::Left) {
+        DrawText t;
+        t.rect = r;
+        t.runs = RichText::Parse(markup).ToRuns(size, bold, false, color);
+        t.hAlign = h;
+        t.vAlign = VAlign::Middle;
+        return t;
+    }
+    static DrawText Body() {
+        DrawText t = Label(BODY, BODY_TEXT, 40, Color::FromRgba8(236, 232, 248));
+        t.vAlign = VAlign::Top;
+        return t;
     }
 
-    int LinkAt(Vec2 p) {
-        TextStyle body{40};
-        const TextLayout& l = text.Layout(BODY_TEXT, body, {BODY.width, BODY.height});
-        int link = l.LinkAt({p.x - BODY.x, p.y - BODY.y});
-        linkNames = {};
-        for (const auto& k : l.links) linkNames.push_back(k.id);
-        return link;
+    // The link id under a point of the body text, or empty.
+    std::string LinkAt(Vec2 p) {
+        const DrawText body = Body();
+        const int run = FontTextMetrics(text).RunAt(body, p);
+        return run >= 0 ? body.runs[static_cast<size_t>(run)].link : std::string();
     }
 
     static constexpr Rect BODY{80, 250, 920, 660};
@@ -128,7 +140,8 @@ private:
         "Welcome to day <b>12</b>. <link=member/ann>Ann</link> came back from the <i>Sunken Vaults</i> "
         "with <color=#ffd24a>340 gold</color> and a <color=lightblue>frost gem</color>.<br/>"
         "<size=32>Small print: rivals train at night.</size><br/><br/>"
-        "Unbalanced <b>tags stay as text, unknown <u>ones</u> too. Accents: été, ñandú, żółw. Tap <link=member/bo>Bo</link> to follow a link.";
+        "Unbalanced <b>tags stay as text, unknown <u>ones</u> too. Accents: été, ñandú, żółw. Tap "
+        "<link=member/bo>Bo</link> to follow a link.";
 
     TextEngine& text;
     ILoopHost* host = nullptr;
@@ -138,7 +151,6 @@ private:
     Vec2 lastTap;
     std::string typed;
     std::string lastLink;
-    std::vector<std::string> linkNames;
 };
 
 } // namespace

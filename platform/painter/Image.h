@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter/Geometry.h"
+#include "platform/scene/Color.h"
 
 namespace Platform {
 

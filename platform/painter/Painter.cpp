@@ -18,7 +18,6 @@ namespace {
 
 constexpr uint64_t TEXT_MAX_AGE = 300;  // frames a text texture is kept unused
 constexpr size_t TEXT_MAX_TEXTURES = 3000;
-constexpr int MAX_SHAPE_RADIUS = 256;
 constexpr uint64_t IMAGE_MAX_AGE = 300;   // frames a resampled image is kept unused
 constexpr size_t IMAGE_MAX_TEXTURES = 1500;
 constexpr int MAX_RESAMPLED_SIDE = 4096;  // larger: the renderer scales the original
@@ -44,7 +43,9 @@ struct Rgba8 {
     uint8_t r, g, b, a;
 };
 
-Rgba8 Bytes(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Rgba8 Bytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // Textures in the software target's own format, so blits need no conversion. Sampling is
 // nearest: images reach the renderer already scaled to the pixels they cover, and only the
@@ -78,27 +79,6 @@ std::optional<Image> Resample(const Image& image, const SDL_Rect& src, int width
                                     3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr))
         return std::nullopt;
     return out;
-}
-
-// White rounded square of side 2b+1, corner radius r, filled or as an outline t wide: sliced with
-// borders b it draws any rounded rectangle.
-Image RoundedShape(int r, int t, int b) {
-    const int side = 2 * b + 1;
-    Image img = Image::Blank(side, side);
-    const float half = side / 2.0f;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            float px = std::abs(x + 0.5f - half) - (half - r);
-            float py = std::abs(y + 0.5f - half) - (half - r);
-            float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
-            float d = outside + std::min(std::max(px, py), 0.0f) - r; // signed distance to the edge
-            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (t > 0) cover *= std::clamp(0.5f + d + t, 0.0f, 1.0f);
-            uint8_t* p = img.Pixel(x, y);
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<uint8_t>(cover * 255.0f + 0.5f);
-        }
-    return img;
 }
 
 bool AllSpace(std::string_view s) {
@@ -168,7 +148,7 @@ struct Painter::Impl {
             return opaque;
         }
     };
-    std::unordered_map<int, Texture> shapes; // (radius << 10) | outline
+
     std::unordered_map<const Sprite*, Texture> originals;
     std::unordered_map<std::string, Texture> resampled; // sprite, part and size
 
@@ -193,9 +173,6 @@ struct Painter::Impl {
         for (auto& [_, e] : texts)
             if (e.texture) SDL_DestroyTexture(e.texture);
         texts.clear();
-        for (auto& [_, t] : shapes)
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        shapes.clear();
     }
 
     void DropImages() {
@@ -289,39 +266,9 @@ struct Painter::Impl {
         SDL_RenderCopy(renderer, tex.texture, src, &dst);
     }
 
-    Texture* Shape(int radius, int outline) {
-        const int key = (radius << 10) | outline;
-        auto it = shapes.find(key);
-        if (it == shapes.end()) {
-            auto img = std::make_shared<const Image>(RoundedShape(radius, outline, std::max(radius, outline)));
-            it = shapes.emplace(key, Make(std::move(img))).first;
-        }
-        return it->second.texture ? &it->second : nullptr;
-    }
-
-    void DrawRect(const FillRectCommand& c) {
-        const float s = viewport.Scale();
-        PixelRect r = Snap(viewport.ToTarget(c.rect));
-        if (r.Empty() || c.color.a <= 0) return;
-        const int w = r.x1 - r.x0, h = r.y1 - r.y0;
-        int radius = static_cast<int>(std::lround(std::max(0.0f, c.cornerRadius) * s));
-        radius = std::min({radius, w / 2, h / 2, MAX_SHAPE_RADIUS});
-        int outline = c.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * s))) : 0;
-        outline = std::min({outline, MAX_SHAPE_RADIUS, std::max(1, std::min(w, h) / 2)});
-        if (radius < 1) {
-            if (outline == 0) return Fill(r, c.color);
-            // Four bands, no overlap, so a translucent outline has even alpha.
-            Fill({r.x0, r.y0, r.x1, r.y0 + outline}, c.color);
-            Fill({r.x0, r.y1 - outline, r.x1, r.y1}, c.color);
-            Fill({r.x0, r.y0 + outline, r.x0 + outline, r.y1 - outline}, c.color);
-            Fill({r.x1 - outline, r.y0 + outline, r.x1, r.y1 - outline}, c.color);
-            return;
-        }
-        Texture* tex = Shape(radius, outline);
-        if (!tex) return Fill(r, c.color);
-        const int b = std::max(radius, outline);
-        const float fb = static_cast<float>(b);
-        DrawNine(*tex, c.color, {0, 0, 2 * b + 1, 2 * b + 1}, {fb, fb, fb, fb}, r, {fb, fb, fb, fb});
+    void Draw(const DrawRect& c) {
+        if (c.color.a <= 0) return;
+        Fill(Snap(viewport.ToTarget(c.rect)), c.color);
     }
 
     const Sprite* SpriteFor(const std::string& id) {
@@ -362,17 +309,17 @@ struct Painter::Impl {
         return it->second;
     }
 
+    // A crossed box in the tint where a sprite could not be drawn.
     void Placeholder(const PixelRect& r, const Color& tint) {
-        const float a = tint.a;
-        Fill(r, Color{0.55f, 0.52f, 0.6f, 0.85f * a});
-        SetColor(Color{0.25f, 0.22f, 0.3f, a});
+        Fill(r, Color{0.6f * tint.r, 0.58f * tint.g, 0.65f * tint.b, 0.85f * tint.a});
+        SetColor(Color{0.25f * tint.r, 0.22f * tint.g, 0.3f * tint.b, tint.a});
         SDL_Rect sr = r.Sdl();
         SDL_RenderDrawRect(renderer, &sr);
         SDL_RenderDrawLine(renderer, r.x0, r.y0, r.x1 - 1, r.y1 - 1);
         SDL_RenderDrawLine(renderer, r.x1 - 1, r.y0, r.x0, r.y1 - 1);
     }
 
-    void DrawImage(const ImageCommand& c) {
+    void Draw(const DrawImage& c) {
         Rect t = viewport.ToTarget(c.rect);
         PixelRect r = Snap(t);
         if (r.Empty() || c.tint.a <= 0) return;
@@ -380,18 +327,13 @@ struct Painter::Impl {
         const Sprite* sprite = SpriteFor(c.sprite);
         if (!sprite || sprite->image.Empty()) return Placeholder(r, c.tint);
         const Image& img = sprite->image;
-        SDL_Rect src{0, 0, img.width, img.height};
-        if (!c.source.Empty()) {
-            PixelRect s = Intersect(Snap(c.source), {0, 0, img.width, img.height});
-            if (s.Empty()) return;
-            src = s.Sdl();
-        }
-        const float scale = viewport.Scale();
-        Insets border = c.slice.IsZero() ? sprite->border : c.slice;
+        const SDL_Rect src{0, 0, img.width, img.height};
+        const Insets border = c.border.IsZero() ? sprite->border : c.border;
         if (c.sliced && !border.IsZero()) {
-            // The whole part scaled as the canvas is, once: corners then copy pixel for pixel.
-            const int w = std::max(1, static_cast<int>(std::lround(src.w * scale)));
-            const int h = std::max(1, static_cast<int>(std::lround(src.h * scale)));
+            // The image scaled once as its borders are drawn: corners then copy pixel for pixel.
+            const float scale = viewport.Scale() * (c.borderScale > 0 ? c.borderScale : 1);
+            const int w = std::max(1, static_cast<int>(std::lround(std::min(src.w * scale, 1e6f))));
+            const int h = std::max(1, static_cast<int>(std::lround(std::min(src.h * scale, 1e6f))));
             const bool same = w == src.w && h == src.h;
             if (!same && (w > MAX_RESAMPLED_SIDE || h > MAX_RESAMPLED_SIDE)) return Placeholder(r, c.tint);
             Texture& tex = same ? Original(*sprite) : Resampled(*sprite, src, w, h);
@@ -420,15 +362,25 @@ struct Painter::Impl {
         Copy(tex, c.tint, nullptr, d);
     }
 
-    const TextTexture& TextFor(const TextRun& run, int pixels) {
+    // The run's glyphs in its colour: a copy that only blends is several times cheaper for the
+    // software renderer than one that also modulates. Alpha (fades) still modulates.
+    const TextTexture& TextFor(const LaidRun& run, int pixels, Rgba8 rgb) {
         key.clear();
         key.append(reinterpret_cast<const char*>(&pixels), sizeof pixels);
         key += static_cast<char>((run.bold ? 1 : 0) | (run.italic ? 2 : 0));
+        key += static_cast<char>(rgb.r);
+        key += static_cast<char>(rgb.g);
+        key += static_cast<char>(rgb.b);
         key += run.text;
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextTexture t;
             if (auto raster = text.Rasterize(run.text, pixels, run.bold, run.italic)) {
+                for (size_t i = 0; i < raster->image.rgba.size(); i += 4) {
+                    raster->image.rgba[i] = rgb.r;
+                    raster->image.rgba[i + 1] = rgb.g;
+                    raster->image.rgba[i + 2] = rgb.b;
+                }
                 t.texture = Upload(renderer, raster->image);
                 t.width = raster->image.width;
                 t.height = raster->image.height;
@@ -441,14 +393,14 @@ struct Painter::Impl {
         return it->second;
     }
 
-    void DrawText(const TextCommand& c) {
-        if (c.text.empty() || c.style.color.a <= 0) return;
-        const TextLayout& layout = text.Layout(c.text, c.style, {c.rect.width, c.rect.height});
+    void Draw(const DrawText& c) {
+        if (c.runs.empty()) return;
+        const TextLayout& layout = text.Layout(c);
         const float s = viewport.Scale();
         const Rect origin = viewport.ToTarget(c.rect);
-        for (const TextRun& run : layout.runs) {
-            Color color = c.style.color;
-            if (run.color) color = Color{run.color->r, run.color->g, run.color->b, run.color->a * c.style.color.a};
+        for (const LaidRun& run : layout.runs) {
+            if (run.source < 0 || static_cast<size_t>(run.source) >= c.runs.size()) continue;
+            const Color color = c.runs[static_cast<size_t>(run.source)].color;
             if (color.a <= 0 || AllSpace(run.text)) continue;
             if (!text.HasFonts()) {
                 // Where the words would be, so a screen without fonts still shows its layout.
@@ -464,9 +416,10 @@ struct Painter::Impl {
             const int estTop = baseline - pixels * 2, estBottom = baseline + pixels;
             const int estRight = x + static_cast<int>(std::lround(run.width * s)) + pixels;
             if (!Overlaps({x - pixels, estTop, estRight, estBottom}, clip)) continue;
-            const TextTexture& t = TextFor(run, pixels);
+            const Rgba8 b = Bytes(color);
+            const TextTexture& t = TextFor(run, pixels, b);
             if (!t.texture) continue;
-            Modulate(t.texture, color);
+            SDL_SetTextureAlphaMod(t.texture, b.a);
             SDL_Rect d{x, baseline - t.ascent, t.width, t.height};
             SDL_RenderCopy(renderer, t.texture, nullptr, &d);
         }
@@ -474,9 +427,9 @@ struct Painter::Impl {
 
     PixelRect Bounds(const DrawCommand& cmd) const {
         const Rect* r = nullptr;
-        if (auto* f = std::get_if<FillRectCommand>(&cmd)) r = &f->rect;
-        else if (auto* i = std::get_if<ImageCommand>(&cmd)) r = &i->rect;
-        else if (auto* t = std::get_if<TextCommand>(&cmd)) r = &t->rect;
+        if (auto* f = std::get_if<DrawRect>(&cmd)) r = &f->rect;
+        else if (auto* i = std::get_if<DrawImage>(&cmd)) r = &i->rect;
+        else if (auto* t = std::get_if<DrawText>(&cmd)) r = &t->rect;
         if (!r) return clip;
         return Snap(viewport.ToTarget(*r));
     }
@@ -517,25 +470,25 @@ struct Painter::Impl {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
         for (const DrawCommand& cmd : list.Commands()) {
-            if (auto* push = std::get_if<PushClipCommand>(&cmd)) {
+            if (auto* push = std::get_if<ClipPush>(&cmd)) {
                 clips.push_back(clip);
                 SetClip(Intersect(clip, Snap(vp.ToTarget(push->rect))));
                 continue;
             }
-            if (std::holds_alternative<PopClipCommand>(cmd)) {
+            if (std::holds_alternative<ClipPop>(cmd)) {
                 if (clips.empty()) continue; // a pop without its push changes nothing
                 SetClip(clips.back());
                 clips.pop_back();
                 continue;
             }
             // Text may spill past its box (no wrap, overflow): only the clip culls it.
-            if (clip.Empty() || (!std::holds_alternative<TextCommand>(cmd) && !Overlaps(Bounds(cmd), clip))) {
+            if (clip.Empty() || (!std::holds_alternative<DrawText>(cmd) && !Overlaps(Bounds(cmd), clip))) {
                 ++stats.culled;
                 continue;
             }
-            if (auto* f = std::get_if<FillRectCommand>(&cmd)) DrawRect(*f);
-            else if (auto* i = std::get_if<ImageCommand>(&cmd)) DrawImage(*i);
-            else if (auto* t = std::get_if<TextCommand>(&cmd)) DrawText(*t);
+            if (auto* f = std::get_if<DrawRect>(&cmd)) Draw(*f);
+            else if (auto* i = std::get_if<DrawImage>(&cmd)) Draw(*i);
+            else if (auto* t = std::get_if<DrawText>(&cmd)) Draw(*t);
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         SweepOld(texts, TEXT_MAX_AGE, TEXT_MAX_TEXTURES);

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/painter/DrawList.h"
-#include "platform/painter/Geometry.h"
 #include "platform/painter/Image.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -39,10 +40,12 @@ struct PainterStats {
     size_t imageTextures = 0;  // kept
 };
 
-// Draws draw lists with an SDL renderer (any: a window's, or a software one over a surface).
-// Keeps textures for sprites, text runs and rounded shapes; text runs not drawn for a while are
-// dropped. A missing sprite is drawn as a crossed box; an empty sprite id is a plain tinted
-// rectangle. Main thread only.
+// Draws the scene's draw lists with an SDL renderer (any: a window's, or a software one over a
+// surface). Sprites are resampled once to the size they are drawn at (sliced ones to the scale of
+// their borders), so copies need no filtering; a sliced image whose border is zero uses the
+// sprite's own borders. Text runs are drawn at the pixel size they cover. Textures not drawn for
+// a while are dropped. A missing sprite is drawn as a crossed box in the tint; an empty sprite id
+// is a plain tinted rectangle. Main thread only.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextEngine& text, SpriteStore& sprites);

@@ -1,7 +1,6 @@
 #include "platform/painter/RichText.h"
 
 #include <charconv>
-#include <cstdint>
 
 namespace Platform {
 namespace {
@@ -88,7 +87,7 @@ void Classify(Token& t, std::string_view inner) {
     std::string_view value = Unquote(body.substr(eq + 1));
     switch (*kind) {
     case TagKind::Color: {
-        auto c = RichText::ParseColor(value);
+        auto c = Color::Parse(value);
         if (!c) return;
         t.color = *c;
         break;
@@ -215,57 +214,7 @@ void AppendLines(RichText& out, const Style& style, std::string_view text) {
     AppendText(out, style, text.substr(start));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = Lower(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-struct NamedColor {
-    const char* name;
-    uint32_t rgb;
-};
-
-constexpr NamedColor NAMED[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000},   {"blue", 0x0000ff},     {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},   {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
-    {"grey", 0x808080},   {"gray", 0x808080},    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-    {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},     {"olive", 0x808000},
-    {"orange", 0xffa500}, {"purple", 0x800080},  {"red", 0xff0000},      {"silver", 0xc0c0c0},
-    {"teal", 0x008080},   {"white", 0xffffff},   {"yellow", 0xffff00},
-};
-
 } // namespace
-
-std::optional<Color> RichText::ParseColor(std::string_view value) {
-    value = TrimSpaces(value);
-    if (value.empty()) return std::nullopt;
-    if (value.front() != '#') {
-        for (const auto& n : NAMED)
-            if (EqualsNoCase(value, n.name))
-                return Color::Rgb((n.rgb >> 16) & 0xff, (n.rgb >> 8) & 0xff, n.rgb & 0xff);
-        return std::nullopt;
-    }
-    std::string_view hex = value.substr(1);
-    uint8_t ch[4] = {0, 0, 0, 255};
-    if (hex.size() == 3 || hex.size() == 4) {
-        for (size_t i = 0; i < hex.size(); ++i) {
-            int d = HexDigit(hex[i]);
-            if (d < 0) return std::nullopt;
-            ch[i] = static_cast<uint8_t>(d * 17);
-        }
-    } else if (hex.size() == 6 || hex.size() == 8) {
-        for (size_t i = 0; i < hex.size(); i += 2) {
-            int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-            if (hi < 0 || lo < 0) return std::nullopt;
-            ch[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
-        }
-    } else {
-        return std::nullopt;
-    }
-    return Color::Rgb(ch[0], ch[1], ch[2], ch[3]);
-}
 
 RichText RichText::Parse(std::string_view markup) {
     std::vector<Token> tokens = Tokenize(markup);
@@ -310,6 +259,22 @@ RichText RichText::Plain(std::string_view text) {
     RichText out;
     AppendLines(out, Style{}, text);
     return out;
+}
+
+std::vector<TextRun> RichText::ToRuns(float fontSize, bool bold, bool italic, Color color) const {
+    std::vector<TextRun> runs;
+    runs.reserve(spans.size());
+    for (const auto& span : spans) {
+        TextRun run;
+        run.text = span.lineBreak ? "\n" : span.text;
+        run.fontSize = span.size.value_or(fontSize);
+        run.bold = bold || span.bold;
+        run.italic = italic || span.italic;
+        run.color = span.color ? span.color->MultipliedAlpha(color.a) : color;
+        if (span.link >= 0 && static_cast<size_t>(span.link) < links.size()) run.link = links[span.link];
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 std::string RichText::PlainText() const {

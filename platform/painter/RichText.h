@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/painter/Geometry.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/DrawList.h"
 
 namespace Platform {
 
@@ -20,7 +21,7 @@ struct RichSpan {
     friend bool operator==(const RichSpan&, const RichSpan&) = default;
 };
 
-// Markup of labels: <b>, <i>, <color=name|#rgb|#rgba|#rrggbb|#rrggbbaa>, <size=N>, <link=id> with
+// Markup of labels: <b>, <i>, <color=name|#rgb|#rrggbb|#rrggbbaa> (Color::Parse), <size=N>, <link=id> with
 // their closing tags, and <br/> (also <br>, <br />). Tag names are case-insensitive and values may
 // be quoted. A tag that is unknown, has a bad value, or has no partner is kept as plain text, so any
 // input parses. "\n" breaks a line like <br/>.
@@ -31,11 +32,13 @@ struct RichText {
     static RichText Parse(std::string_view markup);
     // The text as it is, no tags read; line breaks still split.
     static RichText Plain(std::string_view text);
-    // A colour value as the color tag reads it: one of the named colours or a hex form.
-    static std::optional<Color> ParseColor(std::string_view value);
 
     // What the reader sees: span texts with "\n" for each break.
     std::string PlainText() const;
+    // The spans as draw-list runs over a label's own style: sizes and colours from tags replace
+    // the label's (a tag's alpha is multiplied by the label's), bold and italic add to it, a link
+    // span carries its id, and a break is a run of "\n".
+    std::vector<TextRun> ToRuns(float fontSize, bool bold, bool italic, Color color) const;
 };
 
 } // namespace Platform

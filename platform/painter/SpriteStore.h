@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/painter/Geometry.h"
+#include "platform/scene/Geometry.h"
 #include "platform/painter/Image.h"
 
 namespace Platform {

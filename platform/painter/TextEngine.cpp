@@ -10,7 +10,6 @@
 #include <limits>
 #include <unordered_map>
 
-#include "platform/painter/RichText.h"
 #include "platform/system/Log.h"
 #include "platform/system/Utf8.h"
 
@@ -58,11 +57,20 @@ std::string CString(std::string_view text) {
 
 } // namespace
 
-int TextLayout::LinkAt(Vec2 point) const {
-    for (size_t i = 0; i < links.size(); ++i)
-        for (const Rect& r : links[i].rects)
-            if (r.Contains(point)) return static_cast<int>(i);
+int TextLayout::RunAt(Vec2 point) const {
+    for (const LaidRun& r : runs)
+        if (r.hit.Contains(point)) return r.source;
     return -1;
+}
+
+std::vector<Rect> TextLayout::RectsOf(int source) const {
+    std::vector<Rect> rects;
+    for (const LaidRun& r : runs) {
+        if (r.source != source) continue;
+        if (!rects.empty() && rects.back().y == r.hit.y) rects.back().width = r.hit.Right() - rects.back().x;
+        else rects.push_back(r.hit);
+    }
+    return rects;
 }
 
 struct TextEngine::Impl {
@@ -174,7 +182,8 @@ struct TextEngine::Impl {
         return {ESTIMATE_ASCENT * size, ESTIMATE_DESCENT * size, ESTIMATE_LINE * size};
     }
 
-    std::unique_ptr<TextLayout> Build(std::string_view text, const TextStyle& style, Vec2 box);
+    std::unique_ptr<TextLayout> Build(std::span<const TextRun> runs, Vec2 box, HAlign h, VAlign v, bool wrap,
+                                      float lineSpacing);
 };
 
 namespace {
@@ -183,6 +192,14 @@ struct Face {
     float size;
     bool bold;
     bool italic;
+};
+
+// A stretch of one source run within one line: runs split at "\n".
+struct Span {
+    std::string text;
+    size_t source;
+    Face face;
+    bool lineBreak;
 };
 
 struct Piece {
@@ -198,16 +215,26 @@ struct Line {
 
 } // namespace
 
-std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const TextStyle& style, Vec2 box) {
-    RichText rich = style.richText ? RichText::Parse(text) : RichText::Plain(text);
-    auto faceOf = [&](const RichSpan& s) {
-        return Face{s.size.value_or(style.fontSize), style.bold || s.bold, style.italic || s.italic};
-    };
-    const bool wrapping = style.wrap && box.x > 0;
+std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::span<const TextRun> runs, Vec2 box, HAlign h, VAlign v,
+                                                     bool wrap, float lineSpacing) {
+    std::vector<Span> spans;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const Face face{runs[r].fontSize, runs[r].bold, runs[r].italic};
+        std::string_view t = runs[r].text;
+        size_t start = 0;
+        for (size_t i = 0; i <= t.size(); ++i) {
+            if (i < t.size() && t[i] != '\n' && t[i] != '\r') continue;
+            if (i > start) spans.push_back({std::string(t.substr(start, i - start)), r, face, false});
+            if (i < t.size() && t[i] == '\n') spans.push_back({std::string(), r, face, true});
+            start = i + 1;
+        }
+    }
+    const bool wrapping = wrap && box.x > 0;
     const float maxWidth = box.x;
 
     std::vector<Line> lines(1);
-    lines.back().emptyFace = {style.fontSize, style.bold, style.italic};
+    lines.back().emptyFace = runs.empty() ? Face{36, false, false}
+                                          : Face{runs[0].fontSize, runs[0].bold, runs[0].italic};
     size_t wordStart = 0;      // first piece of the word being built (pieces glued without a space)
     bool inWord = false;
     bool wrappedStart = false; // the current line began at a wrap: leading spaces are dropped
@@ -219,7 +246,7 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
     float committed = 0;
     std::string runText;
     size_t runSpan = 0;
-    auto faceAt = [&](size_t si) { return faceOf(rich.spans[si]); };
+    auto faceAt = [&](size_t si) { return spans[si].face; };
     auto widthWith = [&](std::string_view segment, size_t si) {
         if (runText.empty()) return committed + measure(segment, faceAt(si));
         if (si == runSpan) return committed + measure(runText + std::string(segment), faceAt(si));
@@ -248,9 +275,9 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
         return false;
     };
 
-    for (size_t si = 0; si < rich.spans.size(); ++si) {
-        const RichSpan& span = rich.spans[si];
-        const Face face = faceOf(span);
+    for (size_t si = 0; si < spans.size(); ++si) {
+        const Span& span = spans[si];
+        const Face face = span.face;
         if (span.lineBreak) {
             newLine(face, false);
             inWord = false;
@@ -312,9 +339,7 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
 
     // Lines into runs, positioned.
     auto layout = std::make_unique<TextLayout>();
-    layout->plainText = rich.PlainText();
     layout->lineCount = static_cast<int>(lines.size());
-    for (const auto& id : rich.links) layout->links.push_back({id, {}});
 
     struct LineBox {
         size_t firstRun, endRun;
@@ -329,10 +354,11 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
             size_t j = i;
             std::string runText;
             while (j < pieces.size() && pieces[j].span == pieces[i].span) runText += pieces[j++].text;
-            const RichSpan& span = rich.spans[pieces[i].span];
-            const Face face = faceOf(span);
+            const Span& span = spans[pieces[i].span];
+            const Face face = span.face;
             FontMetrics m = Metrics(face.size, face.bold, face.italic);
-            TextRun run;
+            LaidRun run;
+            run.source = static_cast<int>(span.source);
             run.width = measure(runText, face);
             run.text = std::move(runText);
             run.ascent = m.ascent;
@@ -340,8 +366,6 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
             run.fontSize = face.size;
             run.bold = face.bold;
             run.italic = face.italic;
-            if (span.color) run.color = span.color;
-            run.link = span.link;
             run.x = lb.width;
             lb.width += run.width;
             lb.ascent = std::max(lb.ascent, m.ascent);
@@ -354,7 +378,7 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
             FontMetrics m = Metrics(line.emptyFace.size, line.emptyFace.bold, line.emptyFace.italic);
             lb.ascent = m.ascent, lb.descent = m.descent, lb.height = m.lineHeight;
         }
-        lb.height = std::max(lb.height, lb.ascent + lb.descent) * std::max(0.0f, style.lineSpacing);
+        lb.height = std::max(lb.height, lb.ascent + lb.descent) * std::max(0.0f, lineSpacing);
         lb.endRun = layout->runs.size();
         boxes.push_back(lb);
     }
@@ -362,34 +386,27 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::string_view text, const
     float total = 0, widest = 0;
     for (const auto& lb : boxes) total += lb.height, widest = std::max(widest, lb.width);
     float y = 0;
-    switch (style.vertical) {
-    case VerticalAlign::Top: y = 0; break;
-    case VerticalAlign::Middle: y = (box.y - total) / 2; break;
-    case VerticalAlign::Bottom: y = box.y - total; break;
+    switch (v) {
+    case VAlign::Top: y = 0; break;
+    case VAlign::Middle: y = (box.y - total) / 2; break;
+    case VAlign::Bottom: y = box.y - total; break;
     }
     const float top = y;
     float left = std::numeric_limits<float>::max();
     for (const auto& lb : boxes) {
         float dx = 0;
         const float room = box.x > 0 ? box.x : widest;
-        switch (style.horizontal) {
-        case HorizontalAlign::Left: dx = 0; break;
-        case HorizontalAlign::Center: dx = (room - lb.width) / 2; break;
-        case HorizontalAlign::Right: dx = room - lb.width; break;
+        switch (h) {
+        case HAlign::Left: dx = 0; break;
+        case HAlign::Center: dx = (room - lb.width) / 2; break;
+        case HAlign::Right: dx = room - lb.width; break;
         }
         left = std::min(left, dx);
         for (size_t r = lb.firstRun; r < lb.endRun; ++r) {
-            TextRun& run = layout->runs[r];
+            LaidRun& run = layout->runs[r];
             run.x += dx;
             run.baseline = y + lb.ascent;
-            if (run.link >= 0 && static_cast<size_t>(run.link) < layout->links.size()) {
-                auto& rects = layout->links[static_cast<size_t>(run.link)].rects;
-                Rect hit{run.x, y, run.width, lb.height};
-                if (!rects.empty() && rects.back().y == hit.y && std::abs(rects.back().Right() - hit.x) < 0.5f)
-                    rects.back().width = hit.Right() - rects.back().x;
-                else
-                    rects.push_back(hit);
-            }
+            run.hit = {run.x, y, run.width, lb.height};
         }
         y += lb.height;
     }
@@ -407,33 +424,40 @@ TextEngine::~TextEngine() = default;
 bool TextEngine::HasFonts() const { return impl->hasFonts; }
 const std::string& TextEngine::Error() const { return impl->error; }
 
-const TextLayout& TextEngine::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
+const TextLayout& TextEngine::Layout(std::span<const TextRun> runs, Vec2 box, HAlign h, VAlign v, bool wrap,
+                                     float lineSpacing) {
     std::string key;
-    key.reserve(text.size() + 24);
-    AppendBytes(key, style.fontSize);
-    AppendBytes(key, style.lineSpacing);
     AppendBytes(key, box.x);
     AppendBytes(key, box.y);
-    key += static_cast<char>(StyleBits(style.bold, style.italic) | (style.wrap ? 4 : 0) | (style.richText ? 8 : 0));
-    key += static_cast<char>(static_cast<int>(style.horizontal) * 3 + static_cast<int>(style.vertical));
-    key.append(text);
+    AppendBytes(key, lineSpacing);
+    key += static_cast<char>(static_cast<int>(h) * 3 + static_cast<int>(v) + (wrap ? 16 : 0));
+    for (const TextRun& r : runs) {
+        AppendBytes(key, r.fontSize);
+        AppendBytes(key, static_cast<uint32_t>(r.text.size()));
+        key += static_cast<char>(StyleBits(r.bold, r.italic));
+        key += r.text;
+    }
     auto it = impl->layouts.find(key);
     if (it == impl->layouts.end()) {
         if (impl->layouts.size() >= MAX_LAYOUTS) {
             const uint64_t now = impl->frame;
             std::erase_if(impl->layouts, [now](const auto& e) { return e.second.lastUsed < now; });
         }
-        it = impl->layouts.emplace(std::move(key), Impl::CachedLayout{impl->Build(text, style, box), 0}).first;
+        auto built = impl->Build(runs, box, h, v, wrap, lineSpacing);
+        it = impl->layouts.emplace(std::move(key), Impl::CachedLayout{std::move(built), 0}).first;
     }
     it->second.lastUsed = impl->frame;
     return *it->second.layout;
 }
 
-Vec2 TextEngine::PreferredSize(std::string_view text, const TextStyle& style, float maxWidth) {
-    TextStyle s = style;
-    s.horizontal = HorizontalAlign::Left;
-    s.vertical = VerticalAlign::Top;
-    const TextLayout& l = Layout(text, s, {maxWidth > 0 ? maxWidth : 0, 0});
+const TextLayout& TextEngine::Layout(const DrawText& text) {
+    return Layout(text.runs, {text.rect.width, text.rect.height}, text.hAlign, text.vAlign, text.wrap,
+                  text.lineSpacing);
+}
+
+Vec2 TextEngine::PreferredSize(std::span<const TextRun> runs, float maxWidth, float lineSpacing) {
+    const TextLayout& l = Layout(runs, {maxWidth > 0 ? maxWidth : 0, 0}, HAlign::Left, VAlign::Top, maxWidth > 0,
+                                 lineSpacing);
     return {l.bounds.width, l.bounds.height};
 }
 

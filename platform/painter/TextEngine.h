@@ -1,20 +1,22 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/painter/DrawList.h"
-#include "platform/painter/Geometry.h"
 #include "platform/painter/Image.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Geometry.h"
 
 namespace Platform {
 
-// One piece of a laid-out line in one font and colour. Positions are canvas units relative to the
-// top-left corner of the text's box.
-struct TextRun {
+// One piece of a laid-out line: part of one of the draw list's runs, in that run's font. Positions
+// are canvas units relative to the top-left corner of the text's box.
+struct LaidRun {
     std::string text;
+    int source = 0; // index of the run it comes from
     float x = 0;
     float baseline = 0;
     float width = 0;
@@ -23,24 +25,18 @@ struct TextRun {
     float fontSize = 0;
     bool bold = false;
     bool italic = false;
-    std::optional<Color> color; // from a color tag; none: the style's colour
-    int link = -1;              // index into TextLayout::links
+    Rect hit; // the piece's width over its whole line's height: where a tap lands on it
     Rect Bounds() const { return {x, baseline - ascent, width, ascent + descent}; }
 };
 
-struct TextLink {
-    std::string id;
-    std::vector<Rect> rects; // one per line the link covers, box-relative
-};
-
 struct TextLayout {
-    std::vector<TextRun> runs;
-    std::vector<TextLink> links;
-    Rect bounds;      // the text's extent in the box, after alignment
+    std::vector<LaidRun> runs;
+    Rect bounds; // the text's extent in the box, after alignment
     int lineCount = 0;
-    std::string plainText;
-    // The link under a box-relative point, or -1.
-    int LinkAt(Vec2 point) const;
+    // The source run under a box-relative point, or -1.
+    int RunAt(Vec2 point) const;
+    // Where a source run lies, one rectangle per line it covers (box-relative).
+    std::vector<Rect> RectsOf(int source) const;
 };
 
 struct FontMetrics {
@@ -69,12 +65,16 @@ public:
     bool HasFonts() const;
     const std::string& Error() const; // empty when the fonts are there
 
-    // Lays text out in a box of the given size: wraps at spaces to the box width (a word wider
-    // than the box breaks between code points), aligns lines and the block. A box width <= 0
-    // does not wrap. Results are cached; the reference stays valid until the next EndFrame.
-    const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
-    // The size the text needs with lines no wider than maxWidth (<= 0: no limit).
-    Vec2 PreferredSize(std::string_view text, const TextStyle& style, float maxWidth = 0);
+    // Lays the runs out in a box of the given size: "\n" breaks a line; with wrap, lines break at
+    // spaces to the box width (a word wider than the box breaks between code points, a word
+    // spread over runs stays whole); lines and the block are aligned in the box. A box width <= 0
+    // does not wrap. Colours and links play no part, so a fading label keeps its layout. Results
+    // are cached; the reference stays valid until the next EndFrame.
+    const TextLayout& Layout(std::span<const TextRun> runs, Vec2 box, HAlign h = HAlign::Left,
+                             VAlign v = VAlign::Top, bool wrap = true, float lineSpacing = 1);
+    const TextLayout& Layout(const DrawText& text);
+    // The size the runs need with lines no wider than maxWidth (<= 0: no limit).
+    Vec2 PreferredSize(std::span<const TextRun> runs, float maxWidth = 0, float lineSpacing = 1);
 
     float MeasureWidth(std::string_view text, float fontSize, bool bold = false, bool italic = false);
     FontMetrics Metrics(float fontSize, bool bold = false, bool italic = false);
@@ -86,7 +86,7 @@ public:
     // The text in one line at an exact pixel size; none without fonts or for text with no ink.
     std::optional<Raster> Rasterize(std::string_view text, int pixelSize, bool bold = false, bool italic = false);
 
-    // Ages the caches: call once a frame.
+    // Ages the caches: once a frame (the painter does it after each paint).
     void EndFrame();
     size_t CachedLayouts() const;
 

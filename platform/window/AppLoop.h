@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/painter/DrawList.h"
-#include "platform/painter/Geometry.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/DrawList.h"
 #include "platform/window/InputEvent.h"
 
 namespace Platform {
@@ -26,7 +26,7 @@ public:
     virtual bool Animating() const = 0;
     virtual void Paint(DrawList& list) = 0;
     // The colour behind everything on the canvas.
-    virtual Color Background() const { return Color::Rgb(24, 22, 32); }
+    virtual Color Background() const { return Color::FromRgba8(24, 22, 32); }
 };
 
 } // namespace Platform

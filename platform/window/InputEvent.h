@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter/Geometry.h"
+#include "platform/scene/Geometry.h"
+#include "platform/scene/Input.h"
 
 namespace Platform {
 
@@ -14,10 +15,8 @@ enum class InputKind {
     Wheel, // delta.y > 0 scrolls the content up (towards its start), as the wheel turned away
     Back,  // the back key (Escape), once per press
     Text,  // typed text, UTF-8 (from the system's text input, so any letter the keyboard makes)
-    Key,   // an editing key; repeats while held
+    Key,   // an editing key (Enter, Tab, Backspace, Delete, the arrows, Home, End); repeats while held
 };
-
-enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Enter, Tab };
 
 // One input in canvas units (the reference canvas, y down).
 struct InputEvent {
@@ -25,7 +24,7 @@ struct InputEvent {
     Vec2 position;
     Vec2 delta;
     std::string text;
-    EditKey key = EditKey::None;
+    Key key = Key::Count; // Key: which one
 };
 
 struct InputEvents {

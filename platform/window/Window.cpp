@@ -32,18 +32,21 @@ bool DriverRequested() { return EnvSet("SDL_VIDEODRIVER"); }
 // on its offscreen driver.
 bool NoDisplayNamed() { return !DriverRequested() && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY"); }
 
-EditKey EditKeyOf(SDL_Keycode sym) {
+// Key::Count for keys the app has no use for.
+Key EditKeyOf(SDL_Keycode sym) {
     switch (sym) {
-    case SDLK_BACKSPACE: return EditKey::Backspace;
-    case SDLK_DELETE: return EditKey::Delete;
-    case SDLK_LEFT: return EditKey::Left;
-    case SDLK_RIGHT: return EditKey::Right;
-    case SDLK_HOME: return EditKey::Home;
-    case SDLK_END: return EditKey::End;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return EditKey::Enter;
-    case SDLK_TAB: return EditKey::Tab;
-    default: return EditKey::None;
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return Key::Tab;
+    default: return Key::Count;
     }
 }
 
@@ -116,8 +119,8 @@ public:
                 out.Add(Event(InputKind::Back));
                 return true;
             }
-            EditKey k = EditKeyOf(sym);
-            if (k == EditKey::None) return false;
+            Key k = EditKeyOf(sym);
+            if (k == Key::Count) return false;
             InputEvent ev = Event(InputKind::Key);
             ev.key = k;
             out.Add(std::move(ev));

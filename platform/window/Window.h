@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter/Geometry.h"
 #include "platform/painter/Painter.h"
+#include "platform/scene/Geometry.h"
 #include "platform/window/AppLoop.h"
 
 namespace Platform {

@@ -18,7 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Color BACKGROUND = Color::Rgb(20, 20, 30);
+const Color BACKGROUND = Color::FromRgba8(20, 20, 30);
+
+DrawText Label(Rect rect, const std::string& text, float size, Color color = Color::White(), bool bold = false) {
+    DrawText t;
+    t.rect = rect;
+    t.runs.push_back(TextRun{text, size, bold, false, color, {}});
+    return t;
+}
+
+DrawImage Sprite(Rect rect, std::string id, Color tint = Color::White(), bool sliced = false) {
+    DrawImage i;
+    i.rect = rect;
+    i.sprite = std::move(id);
+    i.tint = tint;
+    i.sliced = sliced;
+    return i;
+}
 
 struct Rgb {
     int r, g, b;
@@ -52,10 +68,10 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "Sprites" / "Test");
         std::string error;
-        ASSERT_TRUE(Image::Blank(20, 10, Color::Rgb(255, 0, 0)).WritePng((root / "Sprites/Test/Red.png").string(), error))
+        ASSERT_TRUE(Image::Blank(20, 10, Color::FromRgba8(255, 0, 0)).WritePng((root / "Sprites/Test/Red.png").string(), error))
             << error;
         // 30x30: a red frame 10 pixels wide around a blue middle.
-        Image framed = Image::Blank(30, 30, Color::Rgb(255, 0, 0));
+        Image framed = Image::Blank(30, 30, Color::FromRgba8(255, 0, 0));
         for (int y = 10; y < 20; ++y)
             for (int x = 10; x < 20; ++x) {
                 uint8_t* p = framed.Pixel(x, y);
@@ -84,9 +100,7 @@ protected:
 
 TEST_F(PainterTest, ALabelLeavesInkWhereItIsAndNowhereElse) {
     DrawList list;
-    TextStyle style{64, true};
-    style.color = Color::White();
-    list.Text({100, 400, 800, 120}, "Hello Al", style);
+    list.AddText(Label({100, 400, 800, 120}, "Hello Al", 64, Color::White(), true));
     std::string error;
     auto target = OffscreenTarget::Create(540, 960, text, *sprites, error); // the window's size
     ASSERT_TRUE(target) << error;
@@ -116,10 +130,13 @@ TEST_F(PainterTest, ALabelLeavesInkWhereItIsAndNowhereElse) {
 
 TEST_F(PainterTest, SpritesAreDrawnTintedAndSliced) {
     DrawList list;
-    list.Image({10, 10, 40, 20}, "Sprites/Test/Red");
-    list.Image({60, 10, 40, 20}, "Sprites/Test/Red.png", Color::Rgb(255, 255, 255, 128));
-    list.Image({110, 10, 40, 20}, "", Color::Rgb(0, 200, 0)); // no sprite: a flat colour
-    list.SlicedImage({10, 100, 300, 100}, "Sprites/Test/Framed");
+    list.AddImage(Sprite({10, 10, 40, 20}, "Sprites/Test/Red"));
+    list.AddImage(Sprite({60, 10, 40, 20}, "Sprites/Test/Red.png", Color::FromRgba8(255, 255, 255, 128)));
+    list.AddImage(Sprite({110, 10, 40, 20}, "", Color::FromRgba8(0, 200, 0))); // no sprite: a flat colour
+    list.AddImage(Sprite({10, 100, 300, 100}, "Sprites/Test/Framed", Color::White(), true)); // its own borders
+    DrawImage halved = Sprite({10, 210, 300, 80}, "Sprites/Test/Framed", Color::White(), true);
+    halved.borderScale = 0.5f; // the 10-pixel borders drawn 5 wide
+    list.AddImage(halved);
     const Image img = Paint(list);
     EXPECT_TRUE(Near(At(img, 30, 20), {255, 0, 0}));
     EXPECT_TRUE(Near(At(img, 80, 20), {(255 + 20) / 2, 10, 15}, 8)) << "half alpha over the background";
@@ -133,13 +150,20 @@ TEST_F(PainterTest, SpritesAreDrawnTintedAndSliced) {
     EXPECT_TRUE(Near(At(img, 150, 150), {0, 0, 255}));
     EXPECT_TRUE(Near(At(img, 298, 189), {0, 0, 255}));
     EXPECT_TRUE(Near(At(img, 5, 150), BG));
+    EXPECT_TRUE(Near(At(img, 12, 250), {255, 0, 0}));
+    // Drawn at full size the red would reach 10 pixels in; halved, the middle starts after 5
+    // (blended with the red at its edge by the resampling).
+    EXPECT_GT(At(img, 17, 250).b, 60) << "the border is drawn at half its size";
+    EXPECT_TRUE(Near(At(img, 150, 212), {255, 0, 0}));
+    EXPECT_GT(At(img, 150, 217).b, 60);
+    EXPECT_TRUE(Near(At(img, 150, 250), {0, 0, 255}));
 }
 
 TEST_F(PainterTest, AMissingSpriteIsAPlaceholderWarnedOnce) {
     ScopedLogCapture log;
     DrawList list;
-    list.Image({50, 50, 100, 100}, "Sprites/Test/Gone");
-    list.Image({200, 50, 100, 100}, "../outside");
+    list.AddImage(Sprite({50, 50, 100, 100}, "Sprites/Test/Gone"));
+    list.AddImage(Sprite({200, 50, 100, 100}, "../outside"));
     std::string error;
     auto target = OffscreenTarget::Create(400, 300, text, *sprites, error);
     ASSERT_TRUE(target) << error;
@@ -154,32 +178,30 @@ TEST_F(PainterTest, AMissingSpriteIsAPlaceholderWarnedOnce) {
     EXPECT_EQ(lines[0].level, LogLevel::Warning);
 }
 
-TEST_F(PainterTest, ClipsRoundsAndOutlines) {
+TEST_F(PainterTest, ClipsNest) {
     DrawList list;
     list.PushClip({50, 50, 100, 100});
-    list.FillRect({0, 0, 400, 300}, Color::Rgb(200, 200, 0));
+    list.AddRect({0, 0, 400, 300}, Color::FromRgba8(200, 200, 0));
     list.PushClip({300, 0, 100, 100}); // outside the clip in force: nothing
-    list.FillRect({0, 0, 400, 300}, Color::Rgb(0, 0, 200));
+    list.AddRect({0, 0, 400, 300}, Color::FromRgba8(0, 0, 200));
     list.PopClip();
+    list.AddRect({140, 140, 100, 100}, Color::FromRgba8(0, 200, 0)); // the outer clip again
     list.PopClip();
     list.PopClip(); // one pop too many changes nothing
-    list.FillRect({200, 150, 100, 100}, Color::Rgb(0, 200, 0), 30);
-    list.OutlineRect({320, 20, 60, 60}, Color::Rgb(255, 255, 255), 4);
+    list.AddRect({300, 200, 50, 50}, Color::FromRgba8(255, 255, 255, 128));
     const Image img = Paint(list);
     EXPECT_TRUE(Near(At(img, 100, 100), {200, 200, 0}));
     EXPECT_TRUE(Near(At(img, 40, 100), BG));
     EXPECT_TRUE(Near(At(img, 160, 100), BG));
-    EXPECT_TRUE(Near(At(img, 350, 50), BG)) << "inner clip must not widen the outer one";
-    EXPECT_TRUE(Near(At(img, 250, 200), {0, 200, 0}));
-    EXPECT_TRUE(Near(At(img, 201, 151), BG)) << "rounded corner left open";
-    EXPECT_TRUE(Near(At(img, 250, 151), {0, 200, 0}));
-    EXPECT_TRUE(Near(At(img, 321, 50), {255, 255, 255}));
-    EXPECT_TRUE(Near(At(img, 350, 50), BG)) << "an outline is hollow";
+    EXPECT_TRUE(Near(At(img, 350, 50), BG)) << "an inner clip must not widen the outer one";
+    EXPECT_TRUE(Near(At(img, 145, 145), {0, 200, 0}));
+    EXPECT_TRUE(Near(At(img, 155, 155), BG));
+    EXPECT_TRUE(Near(At(img, 320, 220), {(255 + 20) / 2, (255 + 20) / 2, (255 + 30) / 2}, 8));
 }
 
 TEST_F(PainterTest, LetterboxesTheCanvas) {
     DrawList list;
-    list.FillRect({0, 0, 1080, 1920}, Color::Rgb(0, 0, 255));
+    list.AddRect({0, 0, 1080, 1920}, Color::FromRgba8(0, 0, 255));
     std::string error;
     auto target = OffscreenTarget::Create(800, 960, text, *sprites, error);
     ASSERT_TRUE(target) << error;
@@ -202,7 +224,7 @@ TEST_F(PainterTest, WithoutFontsTextShowsAsBars) {
     auto target = OffscreenTarget::Create(400, 300, none, *sprites, error);
     ASSERT_TRUE(target) << error;
     DrawList list;
-    list.Text({20, 20, 360, 100}, "words where text would be", TextStyle{40});
+    list.AddText(Label({20, 20, 360, 100}, "words where text would be", 40));
     target->Paint(list, {400, 300}, BACKGROUND);
     EXPECT_GT(Marked(target->Pixels(), 20, 20, 380, 120), 500);
 }

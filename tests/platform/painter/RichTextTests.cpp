@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "platform/painter/RichText.h"
 
@@ -8,13 +7,6 @@ using Platform::Color;
 using Platform::RichText;
 
 namespace {
-
-std::string Hex(const Color& c) {
-    char b[12];
-    std::snprintf(b, sizeof b, "#%02x%02x%02x%02x", Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b),
-                  Color::ToByte(c.a));
-    return b;
-}
 
 // Spans as "style:text" joined by "|": style lists b, i, the colour, the size and the link index;
 // a break is "BR" with its style.
@@ -26,7 +18,7 @@ std::string Describe(const RichText& rt) {
         auto add = [&](const std::string& part) { style += (style.empty() ? "" : ",") + part; };
         if (s.bold) add("b");
         if (s.italic) add("i");
-        if (s.color) add(Hex(*s.color));
+        if (s.color) add(s.color->ToHex(true));
         if (s.size) {
             char b[16];
             std::snprintf(b, sizeof b, "%g", *s.size);
@@ -101,6 +93,27 @@ TEST(RichText, ParsesTagsAndKeepsEverythingElseAsText) {
 TEST(RichText, PlainReadsNoTags) {
     RichText rt = RichText::Plain("<b>x</b>\ny");
     EXPECT_EQ(Describe(rt), ":<b>x</b>|BR|:y");
+}
+
+TEST(RichText, BecomesDrawListRunsOverTheLabelsStyle) {
+    const RichText rt = RichText::Parse("<b>Al</b> <color=#ff000080><size=20>x</size></color><br/><link=p/1>Bo</link>");
+    const Color label{1, 1, 1, 0.5f};
+    const auto runs = rt.ToRuns(36, false, true, label);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "Al");
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_TRUE(runs[0].italic) << "the label's italic applies to every run";
+    EXPECT_EQ(runs[0].fontSize, 36);
+    EXPECT_EQ(runs[0].color, label);
+    EXPECT_EQ(runs[1].text, " ");
+    EXPECT_EQ(runs[2].text, "x");
+    EXPECT_EQ(runs[2].fontSize, 20);
+    EXPECT_FLOAT_EQ(runs[2].color.r, 1);
+    EXPECT_NEAR(runs[2].color.a, 0.25f, 0.01f) << "a tag's alpha is multiplied by the label's";
+    EXPECT_EQ(runs[3].text, "\n");
+    EXPECT_EQ(runs[4].text, "Bo");
+    EXPECT_EQ(runs[4].link, "p/1");
+    EXPECT_TRUE(runs[0].link.empty());
 }
 
 TEST(RichText, SurvivesHostileMarkup) {

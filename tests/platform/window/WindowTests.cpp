@@ -94,10 +94,12 @@ public:
     }
     bool Animating() const override { return animating; }
     void Paint(DrawList& list) override {
-        TextStyle style{72, true};
-        list.Text({100, 800, 880, 140}, "Hello Al", style);
+        DrawText label;
+        label.rect = {100, 800, 880, 140};
+        label.runs.push_back(TextRun{"Hello Al", 72, true, false, Color::White(), {}});
+        list.AddText(std::move(label));
     }
-    Color Background() const override { return Color::Rgb(10, 10, 10); }
+    Color Background() const override { return Color::FromRgba8(10, 10, 10); }
 };
 
 class WindowTest : public ::testing::Test {
@@ -211,7 +213,7 @@ TEST_F(WindowTest, MouseKeysAndTextBecomeCanvasInput) {
     EXPECT_EQ(seen[0].position, (Vec2{540, 960}));
     EXPECT_EQ(seen[2].position, (Vec2{540, 960})) << "a tap is where the press went down";
     EXPECT_EQ(seen[4].delta, (Vec2{0, 400}));
-    EXPECT_EQ(seen[7].key, EditKey::Backspace);
+    EXPECT_EQ(seen[7].key, Key::Backspace);
     EXPECT_EQ(seen[8].text, "\xC3\xA9");
     bool wheel = false;
     for (const auto& e : seen) wheel |= e.kind == InputKind::Wheel && e.delta.y == 1;
