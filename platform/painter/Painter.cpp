@@ -16,9 +16,9 @@
 namespace Platform {
 namespace {
 
-constexpr uint64_t TEXT_MAX_AGE = 300;  // frames a text texture is kept unused
+constexpr uint64_t TEXT_MAX_AGE = 120;  // frames a text texture is kept unused (typing makes many)
 constexpr size_t TEXT_MAX_TEXTURES = 3000;
-constexpr uint64_t IMAGE_MAX_AGE = 300;   // frames a resampled image is kept unused
+constexpr uint64_t IMAGE_MAX_AGE = 120;   // frames a resampled image is kept unused (scale tweens make many)
 constexpr size_t IMAGE_MAX_TEXTURES = 1500;
 constexpr int MAX_RESAMPLED_SIDE = 4096;  // larger: the renderer scales the original
 
@@ -28,10 +28,13 @@ struct PixelRect {
     SDL_Rect Sdl() const { return {x0, y0, x1 - x0, y1 - y0}; }
 };
 
-PixelRect Snap(const Rect& r) {
-    auto rd = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); };
-    return {rd(r.x), rd(r.y), rd(r.Right()), rd(r.Bottom())};
+// Target pixels from a coordinate, whatever a widget computed (huge or not a number).
+int Px(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
 }
+
+PixelRect Snap(const Rect& r) { return {Px(r.x), Px(r.y), Px(r.Right()), Px(r.Bottom())}; }
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -230,7 +233,7 @@ struct Painter::Impl {
             float k = dh / (db.top + db.bottom);
             db.top *= k, db.bottom *= k;
         }
-        auto si = [](float v) { return static_cast<int>(std::lround(v)); };
+        auto si = [](float v) { return Px(v); };
         const int sx[4] = {src.x, src.x + si(sb.left), src.x + src.w - si(sb.right), src.x + src.w};
         const int sy[4] = {src.y, src.y + si(sb.top), src.y + src.h - si(sb.bottom), src.y + src.h};
         const int dx[4] = {dst.x0, dst.x0 + si(db.left), dst.x1 - si(db.right), dst.x1};
@@ -332,8 +335,8 @@ struct Painter::Impl {
         if (c.sliced && !border.IsZero()) {
             // The image scaled once as its borders are drawn: corners then copy pixel for pixel.
             const float scale = viewport.Scale() * (c.borderScale > 0 ? c.borderScale : 1);
-            const int w = std::max(1, static_cast<int>(std::lround(std::min(src.w * scale, 1e6f))));
-            const int h = std::max(1, static_cast<int>(std::lround(std::min(src.h * scale, 1e6f))));
+            const int w = std::max(1, Px(src.w * scale));
+            const int h = std::max(1, Px(src.h * scale));
             const bool same = w == src.w && h == src.h;
             if (!same && (w > MAX_RESAMPLED_SIDE || h > MAX_RESAMPLED_SIDE)) return Placeholder(r, c.tint);
             Texture& tex = same ? Original(*sprite) : Resampled(*sprite, src, w, h);
@@ -409,12 +412,12 @@ struct Painter::Impl {
                      color.WithAlpha(color.a * 0.3f));
                 continue;
             }
-            const int pixels = std::max(1, static_cast<int>(std::lround(run.fontSize * s)));
-            const int x = static_cast<int>(std::lround(origin.x + run.x * s));
-            const int baseline = static_cast<int>(std::lround(origin.y + run.baseline * s));
+            const int pixels = std::clamp(Px(run.fontSize * s), 1, 400);
+            const int x = Px(origin.x + run.x * s);
+            const int baseline = Px(origin.y + run.baseline * s);
             // Skip runs wholly outside the clip before making a texture for them.
             const int estTop = baseline - pixels * 2, estBottom = baseline + pixels;
-            const int estRight = x + static_cast<int>(std::lround(run.width * s)) + pixels;
+            const int estRight = x + Px(run.width * s) + pixels;
             if (!Overlaps({x - pixels, estTop, estRight, estBottom}, clip)) continue;
             const Rgba8 b = Bytes(color);
             const TextTexture& t = TextFor(run, pixels, b);
@@ -435,7 +438,7 @@ struct Painter::Impl {
     }
 
     template <typename Map> void SweepOld(Map& map, uint64_t maxAge, size_t maxCount) {
-        if (frame % 60 != 0 && map.size() < maxCount) return;
+        if (frame % 30 != 0 && map.size() < maxCount) return;
         if (map.size() >= maxCount) maxAge = 1; // over the cap: keep only what this frame drew
         for (auto it = map.begin(); it != map.end();) {
             if (it->second.lastUsed + maxAge <= frame) {

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-// What the loop offers the app.
+// What the loop offers the app; valid from Started until the run returns.
 class ILoopHost {
 public:
     virtual ~ILoopHost() = default;
