@@ -201,6 +201,24 @@ WindowRun ScreenshotInMemory(IAppLoop& app, TextEngine& text, SpriteStore& sprit
     return run;
 }
 
+// The name of the GL implementation behind an OpenGL renderer when it is a software rasteriser
+// (mesa's llvmpipe and kin), else empty.
+std::string SoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return {};
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    if (!name) return {};
+    const std::string gl = name;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string::npos) return gl;
+    return {};
+}
+
 struct SdlWindow {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -255,24 +273,48 @@ WindowRun Window::Run(IAppLoop& app, TextEngine& text, SpriteStore& sprites, con
     }
 
     SdlWindow w;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    w.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                flags);
-    if (!w.window) {
+    auto open = [&] {
+        w.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                    o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return w.window != nullptr;
+    };
+    if (!open()) {
         std::string why = SDL_GetError();
         if (screenshot) return ScreenshotInMemory(app, text, sprites, o, "no window: " + why);
         run.result = WindowResult::NoDisplay;
         run.message = "no display: cannot open a window (" + why + ")";
         return run;
     }
-    if (!o.softwareRenderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    std::string note;
+    if (!o.softwareRenderer) {
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+        if (w.renderer) {
+            if (std::string gl = SoftwareGl(w.renderer); !gl.empty()) {
+                // A GL that rasterises on the CPU costs several times what SDL's own software
+                // renderer does for what we draw: take that one, on a window made afresh.
+                note = " (the GL renderer is " + gl + ")";
+                SDL_DestroyRenderer(w.renderer);
+                SDL_DestroyWindow(w.window);
+                w.renderer = nullptr;
+                if (!open()) {
+                    run.message = std::string("cannot open the window again: ") + SDL_GetError();
+                    return run;
+                }
+            }
+        }
+    }
+    if (!w.renderer) {
+        // The window's own framebuffer, not one emulated through GL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     if (!w.renderer) {
         run.message = std::string("no renderer for the window: ") + SDL_GetError();
         return run;
     }
     Painter painter(w.renderer, text, sprites);
-    run.renderer = painter.RendererName();
+    run.renderer = painter.RendererName() + note;
 
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     LoopHost host(wakeEvent);

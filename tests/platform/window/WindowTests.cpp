@@ -138,7 +138,7 @@ TEST_F(WindowTest, ScreenshotHoldsTheLabel) {
     ScopedEnv env;
     UseAnyDisplay(env);
     ScriptedApp app;
-    WindowOptions options = Software();
+    WindowOptions options; // the hardware renderer first, as the game asks
     options.screenshotPath = (dir / "shot.png").string();
     options.frames = 3;
     WindowRun run = RunWindow(app, text, sprites, options);
