@@ -199,3 +199,36 @@ TEST_F(FrameTest, RectsFollowAnchorsPivotAndInheritedScale) {
 }
 
 } // namespace
+
+namespace {
+
+Task<> SleepThenFade(CanvasGroup& group) {
+    co_await Delay(2);
+    group.Fade(0, 0.5f);
+}
+
+TEST_F(FrameTest, TheLoopSleepsUntilTheNextDelayAndWakesForTweensAndInput) {
+    Frame();
+    EXPECT_TRUE(loop.IsIdle());
+    EXPECT_EQ(loop.NextWakeTime(), std::nullopt) << "an idle window waits for input only";
+
+    auto& group = scene.CreateObject("G").AddComponent<CanvasGroup>();
+    group.Run(SleepThenFade(group));
+    EXPECT_EQ(loop.NextWakeTime(), clock.NowSeconds()) << "the new component has to start";
+    Frame();
+    EXPECT_FALSE(loop.IsIdle());
+    ASSERT_TRUE(loop.NextWakeTime().has_value());
+    EXPECT_DOUBLE_EQ(*loop.NextWakeTime(), clock.NowSeconds() - 1.0 / 60 + 2);
+
+    Frame(2); // one long stall: the frame's delta is clamped, the delay is due all the same
+    EXPECT_FLOAT_EQ(scene.Time().deltaTime, loop.maxDeltaTime);
+    EXPECT_EQ(loop.NextWakeTime(), clock.NowSeconds()) << "a tween runs";
+    Frame(0.3);
+    Frame(0.3);
+    EXPECT_TRUE(loop.IsIdle());
+    EXPECT_EQ(group.alpha, 0);
+    loop.GetInput().Tap({1, 1});
+    EXPECT_EQ(loop.NextWakeTime(), clock.NowSeconds());
+}
+
+} // namespace
