@@ -193,6 +193,13 @@ void Scheduler::SubmitWork(std::function<void()> job) {
     workers->Submit(std::move(job));
 }
 
+void detail::DelayAwaiter::Suspend(Parked p) const {
+    Scheduler& s = Scheduler::Current();
+    s.ScheduleAt(s.Now() + seconds, p);
+}
+
+void detail::NextFrameAwaiter::Suspend(Parked p) const { Scheduler::Current().ScheduleNextFrame(p); }
+
 void Scheduler::PostFromWorker(detail::Parked p) {
     {
         std::lock_guard lock(incomingMutex);

@@ -103,24 +103,27 @@ private:
 };
 
 namespace detail {
+// The awaiters' work is out of line on purpose: clang 14 crashes splitting a coroutine whose
+// branches hold inlined suspends that it can merge (an if/else with a wait in each branch).
 struct DelayAwaiter {
     double seconds;
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        Scheduler& s = Scheduler::Current();
-        s.ScheduleAt(s.Now() + seconds, Park(h));
+        Suspend(Park(h));
     }
     void await_resume() const noexcept {}
+    void Suspend(Parked p) const;
 };
 
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        Scheduler::Current().ScheduleNextFrame(Park(h));
+        Suspend(Park(h));
     }
     void await_resume() const noexcept {}
+    void Suspend(Parked p) const;
 };
 } // namespace detail
 

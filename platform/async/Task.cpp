@@ -35,6 +35,13 @@ void DropLater(Parked p) {
         p.Drop();
 }
 
+void Await(TaskStateBase& st, Parked p) {
+    if (st.status == TaskStateBase::Status::Dropped)
+        DropLater(p);
+    else
+        st.AddWaiter(p);
+}
+
 TaskStateBase::~TaskStateBase() {
     if (status == Status::Failed && !observed) LogTaskError(error);
     // Waiters hold this state through the task they await, so none can be left here; drop any

@@ -21,7 +21,8 @@
 // - The coroutine frame owns itself while it runs and frees itself when it finishes; a dropped
 //   `Task` handle does not stop it (fire and forget).
 // - A task bound to an owner (`BindTo`) is dropped instead of resumed once the owner is gone: its
-//   frame is destroyed, nothing after the wait runs.
+//   frame is destroyed, nothing after the wait runs. The frame's locals are destroyed then, after
+//   the owner: their destructors must not use it.
 // - A task that can never finish (its source went away uncompleted, or it was dropped) drops
 //   everything that awaits it: those awaiters never resume, as if they waited forever, and their
 //   frames are freed.
@@ -117,6 +118,8 @@ public:
 
 // Queues the dropped awaiter for destruction (a frame cannot destroy itself while suspending).
 void DropLater(Parked p);
+// Parks `p` on the task (out of line: see DelayAwaiter in Scheduler.h).
+void Await(TaskStateBase& st, Parked p);
 
 template <class T, bool Move>
 struct TaskAwaiter {
@@ -125,11 +128,7 @@ struct TaskAwaiter {
     bool await_ready() const noexcept { return st->IsFinished(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        Parked p = Park(h);
-        if (st->status == TaskStateBase::Status::Dropped)
-            DropLater(p);
-        else
-            st->AddWaiter(p);
+        Await(*st, Park(h));
     }
     T await_resume() {
         if (st->status == TaskStateBase::Status::Failed) {

@@ -19,8 +19,11 @@ struct WorkerAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
+        Suspend(Park(h));
+    }
+    // Not inlined into the coroutine (see DelayAwaiter in Scheduler.h).
+    [[gnu::noinline]] void Suspend(Parked p) {
         Scheduler* s = &Scheduler::Current();
-        Parked p = Park(h);
         // The job must not touch this awaiter after posting: the main thread may resume (and
         // free) the frame at once.
         s->SubmitWork([this, s, p] {

@@ -19,6 +19,6 @@ void CanvasGroup::Describe(FieldTable& f) {
     f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
-void CanvasGroup::OnDestroy() { GetScene().GetTweens().KillTarget(this); }
+void CanvasGroup::OnDestroy() { GetScene().GetTweens().KillTarget(Lifetime()); }
 
 } // namespace Platform

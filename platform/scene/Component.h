@@ -99,7 +99,8 @@ public:
     virtual bool IsLayoutComponent() const { return false; }
     virtual void MeasureLayout(Axis) {}
     virtual void ApplyLayout(Axis) {}
-    // Sizes this component offers for its object (labels, images, layout elements, groups).
+    // Sizes this component offers for its object (labels, images, layout elements, groups);
+    // SceneObject::GetLayoutSize merges them.
     virtual void GetLayoutSize(Axis, LayoutSize&) const {}
 
     // Painting walks active objects in hierarchy order: Paint, then the children, then

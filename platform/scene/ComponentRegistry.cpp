@@ -75,10 +75,11 @@ TemplateRef ParseTemplateRef(std::string_view text) {
     std::string_view t = Trim(text);
     if (t.empty()) return {};
     try {
-        if (!Resources::Exists(t)) throw FieldValueError("no template at '" + std::string(t) + "'");
+        Resources::CheckPath(t);
     } catch (const std::invalid_argument&) {
         throw FieldValueError("'" + std::string(t) + "' is not a resource path");
     }
+    if (!Resources::Exists(t)) throw FieldValueError("no template at '" + std::string(t) + "'");
     return TemplateRef{std::string(t)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
         int id = ++lastId;
         listeners.push_back({id, std::move(listener)});
         return id;
+    }
+    // A listener that is skipped once `owner` (a component's Lifetime()) has expired.
+    int Add(std::weak_ptr<const void> owner, Listener listener) {
+        return Add([owner = std::move(owner), fn = std::move(listener)](Args... args) {
+            if (!owner.expired()) fn(args...);
+        });
     }
     void Remove(int id) {
         std::erase_if(listeners, [id](const Entry& e) { return e.id == id; });

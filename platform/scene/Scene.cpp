@@ -464,8 +464,10 @@ void Scene::LayoutPass(SceneObject& subtree) {
             Component* c = items[i].second;
             if (c->live) Guarded(*c, "MeasureLayout", [&] { c->MeasureLayout(axis); });
         }
-        for (auto& [o, c] : items)
+        for (auto& item : items) {
+            Component* c = item.second;
             if (c->live) Guarded(*c, "ApplyLayout", [&] { c->ApplyLayout(axis); });
+        }
     }
 }
 

@@ -122,12 +122,30 @@ Component& SceneObject::AddComponent(std::string_view typeName) {
 
 void SceneObject::Attach(std::shared_ptr<Component> c, const ComponentDesc* desc) {
     c->object = this;
-    c->desc = desc ? desc : ComponentRegistry::Instance().Find(std::type_index(typeid(*c)));
+    if (!desc) {
+        const Component& instance = *c;
+        desc = ComponentRegistry::Instance().Find(std::type_index(typeid(instance)));
+    }
+    c->desc = desc;
     c->layout = c->IsLayoutComponent();
     if (!group)
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) group = g;
     components.push_back(c);
     scene->ComponentAdded(*c);
+}
+
+LayoutSize SceneObject::GetLayoutSize(Axis axis) const {
+    LayoutSize merged;
+    if (!activeInHierarchy) return merged;
+    for (auto& c : components) {
+        if (!c->live) continue;
+        LayoutSize s;
+        c->GetLayoutSize(axis, s);
+        merged.min = std::max(merged.min, s.min);
+        merged.preferred = std::max(merged.preferred, s.preferred);
+        merged.flexible = std::max(merged.flexible, s.flexible);
+    }
+    return merged;
 }
 
 void SceneObject::Destroy() { scene->QueueDestroy(*this); }

@@ -96,6 +96,10 @@ public:
     // By registered type name; std::invalid_argument for an unknown name.
     Component& AddComponent(std::string_view typeName);
 
+    // What the object's enabled components offer the layout on this axis, merged by maximum
+    // (zero for an object that is not active).
+    LayoutSize GetLayoutSize(Axis axis) const;
+
     // Removes the object and its subtree at the end of the frame.
     void Destroy();
     // Destroy was called on it or on an ancestor.

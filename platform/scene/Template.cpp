@@ -85,12 +85,17 @@ private:
         throw TemplateError(source + ":" + std::to_string(line) + ": " + message);
     }
 
-    int LineAt(ptrdiff_t offset) const {
+    int LineAt(ptrdiff_t offset) {
         if (offset < 0) return 0;
-        size_t end = std::min(static_cast<size_t>(offset), text.size());
-        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+        if (lineStarts.empty()) {
+            lineStarts.push_back(0);
+            for (size_t i = 0; i < text.size(); ++i)
+                if (text[i] == '\n') lineStarts.push_back(i + 1);
+        }
+        auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<size_t>(offset));
+        return static_cast<int>(it - lineStarts.begin());
     }
-    int Line(const pugi::xml_node& n) const { return LineAt(n.offset_debug()); }
+    int Line(const pugi::xml_node& n) { return LineAt(n.offset_debug()); }
 
     Template::Node& NodeAt(int i) { return out->nodes[static_cast<size_t>(i)]; }
 
@@ -336,6 +341,7 @@ private:
 
     std::string text;
     std::string source;
+    std::vector<size_t> lineStarts;
     std::shared_ptr<Template> out;
     std::vector<PendingRef> refs;
     std::vector<PendingRef> events;

@@ -8,7 +8,6 @@
 
 namespace Platform {
 namespace {
-ApproximateTextMetrics approximate;
 std::atomic<const TextMetrics*> installed{nullptr};
 
 // One glyph of the approximate layout.
@@ -121,6 +120,7 @@ int ApproximateTextMetrics::RunAt(const DrawText& text, Vec2 point) const {
 }
 
 const TextMetrics& GetTextMetrics() {
+    static const ApproximateTextMetrics approximate;
     const TextMetrics* m = installed.load();
     return m ? *m : approximate;
 }

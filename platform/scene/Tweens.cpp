@@ -44,7 +44,6 @@ bool TweenHandle::IsActive() const { return owner && owner->FindItem(id) != null
 
 TweenHandle Tweens::Add(Item item) {
     item.id = ++lastId;
-    item.targetKey = item.target.lock().get();
     // While stepping, the list must not move under the running callbacks.
     (stepping ? incoming : items).push_back(std::move(item));
     return TweenHandle(this, lastId);
@@ -114,13 +113,14 @@ void Tweens::Step(float deltaTime) {
     Compact();
 }
 
-void Tweens::KillTarget(const void* target, bool complete) {
+void Tweens::KillTarget(const std::weak_ptr<const void>& target, bool complete) {
+    auto same = [&target](const Item& i) { return !i.dead && !i.target.owner_before(target) && !target.owner_before(i.target); };
     bool was = stepping;
     stepping = true;
     for (size_t i = 0; i < items.size(); ++i)
-        if (!items[i].dead && items[i].targetKey == target) Finish(items[i], complete);
+        if (same(items[i])) Finish(items[i], complete);
     for (size_t i = 0; i < incoming.size(); ++i)
-        if (!incoming[i].dead && incoming[i].targetKey == target) Finish(incoming[i], complete);
+        if (same(incoming[i])) Finish(incoming[i], complete);
     stepping = was;
     if (!stepping) Compact();
 }

@@ -66,8 +66,8 @@ public:
 
     void Step(float deltaTime);
     size_t ActiveCount() const;
-    // Every tween on this target (a component's or object's Lifetime()).
-    void KillTarget(const void* target, bool complete = false);
+    // Every tween on this target (a component's Lifetime(), an object's weak_from_this()).
+    void KillTarget(const std::weak_ptr<const void>& target, bool complete = false);
     void KillAll();
 
     static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -80,7 +80,6 @@ private:
     struct Item {
         uint64_t id = 0;
         std::weak_ptr<const void> target;
-        const void* targetKey = nullptr;
         float duration = 0;
         float delay = 0;
         float elapsed = 0;
