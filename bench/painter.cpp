@@ -1,9 +1,11 @@
-// One frame of a busy screen painted into memory: a header and a scrolled list of twenty member
-// cells, 200 widgets in all (sliced panels, icons, portraits, bars, buttons, plain and rich labels).
+// One frame of a busy screen painted into memory: a header and a list of twenty member cells,
+// 200 widgets in all, every one on screen (sliced panels, icons, portraits, bars, buttons, plain
+// and rich labels).
 // Run at the window's size (540x960) and at the full reference canvas (1080x1920). After the first
 // frame every texture is cached, as on a screen that stays up.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -46,24 +48,24 @@ DrawList Screen(int frame) {
     list.AddImage(Sprite({950, 45, 90, 90}, "Sprites/Icons/Settings"));                                  // 4
     list.AddImage(Sprite({20, 180, 1040, 1720}, "Sprites/UI/Panel", true));                              // 5
     list.PushClip({40, 200, 1000, 1680});
-    const float scroll = static_cast<float>(frame % 120); // the list drifts, as while scrolling
+    const float scroll = static_cast<float>(frame % 4); // the list drifts, as while scrolling
     const Color soft = Color::FromRgba8(210, 204, 230);
     const Color gold = Color::FromRgba8(255, 210, 74);
-    for (int i = 0; i < CELLS; ++i) {
-        const float y = 210 + i * 170 - scroll;
-        list.AddImage(Sprite({50, y, 980, 160}, "Sprites/UI/Cell", true));
-        list.AddImage(Sprite({66, y + 16, 128, 128}, "Sprites/Portraits/Silhouette"));
-        list.AddImage(Sprite({66, y + 16, 128, 128}, "Sprites/UI/PortraitFrame"));
-        list.AddText(Text({210, y + 14, 520, 50}, {Run("Member " + std::to_string(i + 1), 40, true)}));
+    for (int i = 0; i < CELLS; ++i) { // all twenty cells on screen: nothing is culled
+        const float y = 204 + i * 84 - scroll;
+        list.AddImage(Sprite({50, y, 980, 80}, "Sprites/UI/Cell", true));
+        list.AddImage(Sprite({60, y + 4, 72, 72}, "Sprites/Portraits/Silhouette"));
+        list.AddImage(Sprite({60, y + 4, 72, 72}, "Sprites/UI/PortraitFrame"));
+        list.AddText(Text({150, y + 4, 560, 36}, {Run("Member " + std::to_string(i + 1), 30, true)}));
         // A rich label as a widget hands it over: parsed into runs.
-        list.AddText(Text({210, y + 64, 520, 80},
-                          {Run("Level ", 30, false, soft), Run(std::to_string(10 + i), 30, true, soft), Run(" ", 30),
-                           Run(std::to_string(120 * i) + " gold", 30, false, gold),
-                           Run(", back from the Vaults on day " + std::to_string(i + 3), 30, false, soft)}));
-        list.AddImage(Sprite({740, y + 24, 260, 30}, "Sprites/UI/BarBack", true));
-        list.AddImage(Sprite({740, y + 24, 60.0f + 10 * i, 30}, "Sprites/UI/BarFill", true));
-        list.AddImage(Sprite({760, y + 76, 220, 70}, "Sprites/UI/Button", true));
-        list.AddText(Text({760, y + 76, 220, 70}, {Run("Train", 34, true, Color::FromRgba8(60, 30, 8))}, HAlign::Center,
+        list.AddText(Text({150, y + 40, 560, 36},
+                          {Run("Level ", 24, false, soft), Run(std::to_string(10 + i), 24, true, soft), Run(" ", 24),
+                           Run(std::to_string(120 * i) + " gold", 24, false, gold),
+                           Run(", day " + std::to_string(i + 3), 24, false, soft)}));
+        list.AddImage(Sprite({730, y + 10, 120, 24}, "Sprites/UI/BarBack", true));
+        list.AddImage(Sprite({730, y + 10, 20.0f + 5 * i, 24}, "Sprites/UI/BarFill", true));
+        list.AddImage(Sprite({870, y + 10, 150, 60}, "Sprites/UI/Button", true));
+        list.AddText(Text({870, y + 10, 150, 60}, {Run("Train", 28, true, Color::FromRgba8(60, 30, 8))}, HAlign::Center,
                           VAlign::Middle));
     }
     list.PopClip();
@@ -89,7 +91,14 @@ void PaintScreen(benchmark::State& state, int width, int height) {
         commands = list.Size();
         target->Paint(list);
     }
+    // VEXO_BENCH_PNG=DIR keeps a picture of the frame, to look at what was measured.
+    if (const char* dir = std::getenv("VEXO_BENCH_PNG"); dir && *dir)
+        target->WritePng(std::string(dir) + "/painter-" + std::to_string(width) + "x" + std::to_string(height) + ".png",
+                         error);
+    const PainterStats& stats = target->GetPainter().Stats();
     state.counters["commands"] = static_cast<double>(commands);
+    state.counters["culled"] = static_cast<double>(stats.culled);          // outside the list's clip
+    state.counters["rasterized"] = static_cast<double>(stats.textRasterized); // new text textures a frame
     state.SetLabel(target->GetPainter().RendererName() + (text.HasFonts() ? "" : ", no fonts"));
 }
 
