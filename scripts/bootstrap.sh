@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   nlohmann-json3-dev libpugixml-dev libsdl2-dev libsdl2-ttf-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,345 @@
+// make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials)
+// into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
+// committed; run again after changing a shape here.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/painter/Image.h"
+#include "platform/painter/SpriteStore.h"
+#include "platform/painter/TextEngine.h"
+#include "platform/system/Resources.h"
+
+using namespace Platform;
+
+namespace {
+
+using Inside = std::function<bool(float x, float y)>;
+
+struct Fill {
+    Color top;
+    Color bottom; // vertical gradient over the shape's canvas
+};
+
+Fill Solid(Color c) { return {c, c}; }
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Straight-alpha "over".
+void Blend(uint8_t* p, Color c, float coverage) {
+    float sa = c.a * coverage;
+    if (sa <= 0) return;
+    float da = p[3] / 255.0f;
+    float oa = sa + da * (1 - sa);
+    auto ch = [&](float s, uint8_t d) { return (s * sa + d / 255.0f * da * (1 - sa)) / oa; };
+    p[0] = ToByte(ch(c.r, p[0]));
+    p[1] = ToByte(ch(c.g, p[1]));
+    p[2] = ToByte(ch(c.b, p[2]));
+    p[3] = ToByte(oa);
+}
+
+// Paints a shape with 4x4 samples a pixel, so edges are smooth.
+void Paint(Image& img, const Inside& inside, Fill fill) {
+    constexpr int N = 4;
+    for (int y = 0; y < img.height; ++y) {
+        Color c = Lerp(fill.top, fill.bottom, img.height > 1 ? y / float(img.height - 1) : 0);
+        for (int x = 0; x < img.width; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < N; ++sy)
+                for (int sx = 0; sx < N; ++sx)
+                    if (inside(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N)) ++hits;
+            if (hits) Blend(img.Pixel(x, y), c, hits / float(N * N));
+        }
+    }
+}
+
+Inside RoundedBox(float x0, float y0, float x1, float y1, float r) {
+    return [=](float x, float y) {
+        if (x < x0 || y < y0 || x > x1 || y > y1) return false;
+        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+}
+
+Inside Circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+
+Inside Minus(Inside a, Inside b) {
+    return [=](float x, float y) { return a(x, y) && !b(x, y); };
+}
+
+Inside Either(Inside a, Inside b) {
+    return [=](float x, float y) { return a(x, y) || b(x, y); };
+}
+
+Inside Polygon(std::vector<Vec2> pts) {
+    return [pts = std::move(pts)](float x, float y) {
+        bool in = false;
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const Vec2 &a = pts[i], &b = pts[j];
+            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+}
+
+std::vector<Vec2> Star(float cx, float cy, float outer, float inner, int points) {
+    std::vector<Vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        float a = static_cast<float>(M_PI) * i / points - static_cast<float>(M_PI) / 2;
+        float r = i % 2 ? inner : outer;
+        v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return v;
+}
+
+Color Hex(uint32_t rgb, float a = 1) {
+    return Color::FromRgba8((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff).WithAlpha(a);
+}
+
+Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+class Artist {
+public:
+    Artist(std::string root, TextEngine& text) : root(std::move(root)), text(text) {}
+
+    void Save(const std::string& id, const Image& img, Insets border = {}) {
+        std::string error;
+        const std::string path = (std::filesystem::path(root) / (id + ".png")).string();
+        if (!img.WritePng(path, error)) {
+            std::cerr << "make-art: " << error << "\n";
+            failed = true;
+            return;
+        }
+        if (!border.IsZero()) borders[id] = border;
+        ++written;
+    }
+
+    // Initials centred on the image, with a soft shadow below.
+    void Letters(Image& img, const std::string& letters, float heightShare, Color color) {
+        int px = static_cast<int>(img.height * heightShare);
+        auto raster = text.Rasterize(letters, px, true);
+        if (!raster) {
+            std::cerr << "make-art: cannot draw \"" << letters << "\": " << text.Error() << "\n";
+            failed = true;
+            return;
+        }
+        const Image& g = raster->image;
+        // Centre the ink box: glyph images carry the whole line height.
+        int top = g.height, bottom = -1, left = g.width, right = -1;
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x)
+                if (g.Pixel(x, y)[3] > 8) top = std::min(top, y), bottom = std::max(bottom, y),
+                                          left = std::min(left, x), right = std::max(right, x);
+        if (bottom < 0) return;
+        int ox = (img.width - (right - left + 1)) / 2 - left;
+        int oy = (img.height - (bottom - top + 1)) / 2 - top;
+        const int shadow = std::max(1, img.height / 48);
+        for (int pass = 0; pass < 2; ++pass) {
+            Color c = pass == 0 ? Color{0, 0, 0, 0.35f} : color;
+            int d = pass == 0 ? shadow : 0;
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x) {
+                    int tx = x + ox + d, ty = y + oy + d;
+                    if (tx < 0 || ty < 0 || tx >= img.width || ty >= img.height) continue;
+                    Blend(img.Pixel(tx, ty), c, g.Pixel(x, y)[3] / 255.0f);
+                }
+        }
+    }
+
+    bool WriteBorders() {
+        std::string json = "{\n";
+        size_t i = 0;
+        for (const auto& [id, b] : borders) {
+            json += "  \"" + id + "\": [" + Num(b.left) + ", " + Num(b.top) + ", " + Num(b.right) + ", " +
+                    Num(b.bottom) + "]" + (++i < borders.size() ? ",\n" : "\n");
+        }
+        json += "}\n";
+        const auto path = std::filesystem::path(root) / SpriteStore::BORDERS_INDEX;
+        std::FILE* f = std::fopen(path.string().c_str(), "wb");
+        if (!f || std::fwrite(json.data(), 1, json.size(), f) != json.size()) {
+            if (f) std::fclose(f);
+            std::cerr << "make-art: cannot write " << path << "\n";
+            return false;
+        }
+        return std::fclose(f) == 0;
+    }
+
+    int written = 0;
+    bool failed = false;
+
+private:
+    static std::string Num(float v) { return std::to_string(static_cast<int>(v)); }
+    std::string root;
+    TextEngine& text;
+    std::map<std::string, Insets> borders;
+};
+
+// A rounded panel with a rim and a light top edge, 9-sliced with borders of `corner`.
+Image PanelImage(int side, float radius, float rim, Color body, Color bodyLow, Color rimColor) {
+    Image img = Image::Blank(side, side);
+    const float s = static_cast<float>(side);
+    Paint(img, RoundedBox(0, 0, s, s, radius), Solid(rimColor));
+    Paint(img, RoundedBox(rim, rim, s - rim, s - rim, radius - rim), {body, bodyLow});
+    // A thin highlight inside the top rim.
+    Paint(img, Minus(RoundedBox(rim, rim, s - rim, s - rim, radius - rim),
+                     RoundedBox(rim, rim + 2, s - rim, s - rim, radius - rim)),
+          Solid(Color{1, 1, 1, 0.18f}));
+    return img;
+}
+
+void MakeUi(Artist& a) {
+    const Insets corners{32, 32, 32, 32};
+    a.Save("Sprites/UI/Panel", PanelImage(96, 26, 3, Hex(0x34304a), Hex(0x262238), Hex(0x6b6290)), corners);
+    a.Save("Sprites/UI/PanelLight", PanelImage(96, 26, 3, Hex(0xf1e6cc), Hex(0xdccca6), Hex(0x8a6a45)), corners);
+    a.Save("Sprites/UI/Cell", PanelImage(96, 18, 2, Hex(0x403a58), Hex(0x36304c), Hex(0x5a5278)), corners);
+    a.Save("Sprites/UI/Popup", PanelImage(96, 30, 4, Hex(0x2c2840), Hex(0x201c30), Hex(0xc99a3c)), corners);
+    a.Save("Sprites/UI/Button", PanelImage(96, 30, 3, Hex(0xf4c15a), Hex(0xd7892a), Hex(0x8c5415)), corners);
+    a.Save("Sprites/UI/ButtonBlue", PanelImage(96, 30, 3, Hex(0x6aa8f0), Hex(0x3b6fc4), Hex(0x1f3f7a)), corners);
+    a.Save("Sprites/UI/ButtonGreen", PanelImage(96, 30, 3, Hex(0x7fd27a), Hex(0x3f9a45), Hex(0x1f5a26)), corners);
+    a.Save("Sprites/UI/ButtonRed", PanelImage(96, 30, 3, Hex(0xf07a6a), Hex(0xc2403a), Hex(0x7a1f1f)), corners);
+    a.Save("Sprites/UI/ButtonGrey", PanelImage(96, 30, 3, Hex(0xb8b4c4), Hex(0x8a8698), Hex(0x4a4658)), corners);
+    a.Save("Sprites/UI/InputField", PanelImage(96, 16, 3, Hex(0xfbf7ee), Hex(0xf0e9da), Hex(0x7a6a55)), corners);
+
+    // Bars: rounded ends sliced, 64x32 with 16-pixel ends.
+    const Insets barEnds{16, 16, 16, 16};
+    for (auto [id, top, low] : {std::tuple{"Sprites/UI/BarBack", Hex(0x1c1a26), Hex(0x2a2738)},
+                                std::tuple{"Sprites/UI/BarFill", Hex(0x8ee07a), Hex(0x44a848)},
+                                std::tuple{"Sprites/UI/BarFillGold", Hex(0xffd866), Hex(0xdc9a22)}}) {
+        Image bar = Image::Blank(64, 32);
+        Paint(bar, RoundedBox(0, 0, 64, 32, 16), {top, low});
+        a.Save(id, bar, barEnds);
+    }
+
+    // Toggle box and its check mark.
+    Image box = Image::Blank(64, 64);
+    Paint(box, RoundedBox(2, 2, 62, 62, 12), Solid(Hex(0x6b6290)));
+    Paint(box, RoundedBox(6, 6, 58, 58, 8), Solid(Hex(0xf6f1e6)));
+    a.Save("Sprites/UI/ToggleBox", box, {16, 16, 16, 16});
+    Image check = Image::Blank(64, 64);
+    Paint(check, Polygon({{12, 34}, {20, 26}, {28, 36}, {48, 14}, {56, 22}, {28, 50}}), Solid(Hex(0x3f9a45)));
+    a.Save("Sprites/UI/Check", check);
+
+    // Round portrait: a gold ring with a dark rim, and the disc that fills it.
+    Image frame = Image::Blank(256, 256);
+    Paint(frame, Minus(Circle(128, 128, 126), Circle(128, 128, 104)), {Hex(0xffe08a), Hex(0xc98a22)});
+    Paint(frame, Minus(Circle(128, 128, 106), Circle(128, 128, 100)), Solid(Hex(0x5a3a12)));
+    Paint(frame, Minus(Circle(128, 128, 127), Circle(128, 128, 124)), Solid(Hex(0x5a3a12)));
+    a.Save("Sprites/UI/PortraitFrame", frame);
+    Image disc = Image::Blank(256, 256);
+    Paint(disc, Circle(128, 128, 104), Solid(Color::White()));
+    a.Save("Sprites/UI/Circle", disc);
+
+    // A faceless head and shoulders for members without a portrait.
+    Image person = Image::Blank(256, 256);
+    Paint(person, Circle(128, 128, 104), {Hex(0x8a84a8), Hex(0x5c5678)});
+    Paint(person, [](float x, float y) {
+        bool head = (x - 128) * (x - 128) + (y - 104) * (y - 104) <= 40 * 40;
+        bool body = (x - 128) * (x - 128) / (74.0f * 74) + (y - 214) * (y - 214) / (70.0f * 70) <= 1;
+        bool inDisc = (x - 128) * (x - 128) + (y - 128) * (y - 128) <= 104 * 104;
+        return (head || body) && inDisc;
+    }, Solid(Hex(0xe8e2f4, 0.9f)));
+    a.Save("Sprites/Portraits/Silhouette", person);
+
+    // A plain white square: tinted, it draws flat colours through the image path.
+    a.Save("Sprites/UI/White", Image::Blank(8, 8, Color::White()));
+}
+
+void MakeIcons(Artist& a) {
+    struct Icon {
+        const char* id;
+        const char* letters;
+        uint32_t color;
+        enum Shape { Disc, Square, Diamond, StarShape, Shield } shape;
+    };
+    const Icon icons[] = {
+        {"Gold", "G", 0xf2c040, Icon::Disc},       {"Gem", "", 0x48c8e8, Icon::Diamond},
+        {"Experience", "XP", 0x5cc05c, Icon::Disc}, {"Energy", "E", 0xf08a30, Icon::Disc},
+        {"Quest", "Q", 0xb07a44, Icon::Square},    {"Dungeon", "D", 0x7a52b0, Icon::Square},
+        {"Castle", "C", 0x8a8aa0, Icon::Square},   {"Inbox", "M", 0x4a86d8, Icon::Square},
+        {"Feed", "F", 0x38a8a0, Icon::Square},     {"Recruit", "R", 0xd0607a, Icon::Square},
+        {"Craft", "Cr", 0xa07848, Icon::Square},   {"Merchant", "$", 0xd8a830, Icon::Square},
+        {"Training", "T", 0x5a9a5a, Icon::Square}, {"GuildWar", "W", 0xc04040, Icon::Shield},
+        {"BattlePass", "BP", 0xd8a830, Icon::Shield}, {"Bounty", "B", 0x9a6a3a, Icon::Shield},
+        {"Triumph", "", 0xf2c040, Icon::StarShape}, {"Settings", "S", 0x7a7a8a, Icon::Disc},
+        {"Close", "X", 0xd04a40, Icon::Disc},      {"Back", "<", 0x6a6290, Icon::Disc},
+        {"Info", "i", 0x4a86d8, Icon::Disc},       {"Lock", "L", 0x6a6a78, Icon::Square},
+        {"Attack", "A", 0xd05a3a, Icon::Shield},   {"Defense", "Df", 0x4a7ad0, Icon::Shield},
+        {"Health", "HP", 0xd04a5a, Icon::Disc},    {"Level", "Lv", 0x9a5ad0, Icon::StarShape},
+    };
+    for (const Icon& ic : icons) {
+        Image img = Image::Blank(128, 128);
+        const Color base = Hex(ic.color);
+        const Color rim = Darker(base, 0.55f);
+        const Fill body{Lerp(base, Color::White(), 0.25f), Darker(base, 0.85f)};
+        switch (ic.shape) {
+        case Icon::Disc:
+            Paint(img, Circle(64, 64, 60), Solid(rim));
+            Paint(img, Circle(64, 64, 54), body);
+            break;
+        case Icon::Square:
+            Paint(img, RoundedBox(4, 4, 124, 124, 26), Solid(rim));
+            Paint(img, RoundedBox(10, 10, 118, 118, 20), body);
+            break;
+        case Icon::Diamond:
+            Paint(img, Polygon({{64, 2}, {124, 64}, {64, 126}, {4, 64}}), Solid(rim));
+            Paint(img, Polygon({{64, 12}, {114, 64}, {64, 116}, {14, 64}}), body);
+            Paint(img, Polygon({{64, 12}, {114, 64}, {64, 64}}), Solid(Color{1, 1, 1, 0.25f}));
+            break;
+        case Icon::StarShape:
+            Paint(img, Polygon(Star(64, 68, 62, 28, 5)), Solid(rim));
+            Paint(img, Polygon(Star(64, 68, 52, 23, 5)), body);
+            break;
+        case Icon::Shield: {
+            auto shield = [](float inset) {
+                return Either(RoundedBox(10 + inset, 6 + inset, 118 - inset, 70, 18 - inset / 2),
+                              Polygon({{10 + inset, 60}, {118 - inset, 60}, {64, 124 - inset * 1.4f}}));
+            };
+            Paint(img, shield(0), Solid(rim));
+            Paint(img, shield(6), body);
+            break;
+        }
+        }
+        if (*ic.letters) a.Letters(img, ic.letters, std::strlen(ic.letters) > 1 ? 0.42f : 0.55f, Color::White());
+        a.Save(std::string("Sprites/Icons/") + ic.id, img);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the game's sprites into the data folder"};
+    std::string out;
+    app.add_option("--data", out, "data folder to write into (default: the game's resources root)");
+    CLI11_PARSE(app, argc, argv);
+    if (out.empty()) out = Resources::Root();
+    if (!std::filesystem::is_directory(out)) {
+        std::cerr << "make-art: not a folder: " << out << "\n";
+        return 1;
+    }
+    TextEngine text;
+    if (!text.HasFonts()) {
+        std::cerr << "make-art: " << text.Error() << "\n";
+        return 1;
+    }
+    Artist artist(out, text);
+    MakeUi(artist);
+    MakeIcons(artist);
+    if (!artist.WriteBorders() || artist.failed) return 1;
+    std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "platform/scene/Install.h"
+
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Platform {
+
+void InstallScene() {
+    auto& registry = ComponentRegistry::Instance();
+    registry.Register<CanvasGroup>(CanvasGroup::TYPE_NAME);
+}
+
+} // namespace Platform
