@@ -3,6 +3,8 @@
 // and rich labels).
 // Run at the window's size (540x960) and at the full reference canvas (1080x1920). After the first
 // frame every texture is cached, as on a screen that stays up.
+#include "BenchMain.h"
+#include "platform/scene/Install.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -116,3 +118,8 @@ void BM_BuildDrawList(benchmark::State& state) {
 BENCHMARK(BM_PaintScreen_540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintScreen_1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    Platform::InstallScene();
+    return VexoBench::Run(argc, argv);
+}

@@ -1,6 +1,7 @@
 // A 200-widget screen: instantiating its template once loaded, and one frame of it (input,
 // starts, updates, routines, queue, tweens, layout, destroys; with and without building the
 // draw list; rasterising it is the painter's).
+#include "BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -205,3 +206,8 @@ BENCHMARK(BM_Frame200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame200WithDrawList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    Platform::InstallScene();
+    return VexoBench::Run(argc, argv);
+}

@@ -79,6 +79,10 @@ endfunction()
 set(VEXO_TEST_ROOTS
   "platform/system|platform/system/Install.h|Platform::InstallSystem"
   "platform/serialization|platform/serialization/Install.h|Platform::InstallSerialization"
+  "platform/async|platform/system/Install.h|Platform::InstallSystem"
+  "platform/scene|platform/scene/Install.h|Platform::InstallScene"
+  "platform/painter|platform/scene/Install.h|Platform::InstallScene"
+  "platform/window|platform/scene/Install.h|Platform::InstallScene"
   "engine/core|engine/core/Install.h|VexoEngine20::InstallCore"
   "engine/league|engine/league/Install.h|VexoEngine20::InstallLeague"
   "engine/text|engine/text/Install.h|VexoEngine20::InstallText"
