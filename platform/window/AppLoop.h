@@ -9,7 +9,7 @@ namespace Platform {
 class ILoopHost {
 public:
     virtual ~ILoopHost() = default;
-    // Any thread: run a frame soon (a worker finished while the loop sleeps).
+    // Any thread, until the loop returns: run a frame soon (a worker finished while the loop sleeps).
     virtual void Wake() = 0;
     // Main thread: leave the loop after the current frame.
     virtual void Quit() = 0;

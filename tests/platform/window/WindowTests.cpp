@@ -1,3 +1,4 @@
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -225,22 +226,29 @@ TEST_F(WindowTest, AnIdleLoopSleepsUntilWoken) {
     UseAnyDisplay(env);
     ScriptedApp app;
     std::thread waker;
+    std::atomic<bool> woken{false};
     app.onFrame = [&](int frame, const InputEvents&) {
         if (frame == 1) {
-            waker = std::thread([host = app.host] {
+            waker = std::thread([&woken, host = app.host] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                woken = true;
                 host->Wake();
             });
-        } else {
+        } else if (woken) {
+            // The host lives only as long as the loop: the waker is done with it before the loop ends.
+            waker.join();
             app.host->Quit();
         }
     };
     const auto start = std::chrono::steady_clock::now();
     WindowRun run = RunWindow(app, text, sprites, Software());
     const auto waited = std::chrono::steady_clock::now() - start;
-    waker.join();
+    if (waker.joinable()) waker.join();
     ASSERT_EQ(run.result, WindowResult::Closed) << run.message;
-    EXPECT_EQ(app.frames, 2) << "no frames while nothing moves";
+    // The window's own events (shown, exposed) may each draw a frame; a loop that ran at its frame
+    // rate instead of sleeping would draw about nine in the 150 ms.
+    EXPECT_GE(app.frames, 2);
+    EXPECT_LE(app.frames, 5) << "frames while nothing moves";
     EXPECT_GE(waited, std::chrono::milliseconds(150));
 }
 
