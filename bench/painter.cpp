@@ -4,7 +4,7 @@
 // Run at the window's size (540x960) and at the full reference canvas (1080x1920). After the first
 // frame every texture is cached, as on a screen that stays up.
 #include "BenchMain.h"
-#include "platform/scene/Install.h"
+#include "platform/painter/Install.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -120,6 +120,6 @@ BENCHMARK(BM_PaintScreen_1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    Platform::InstallScene();
+    Platform::InstallPainter();
     return VexoBench::Run(argc, argv);
 }

@@ -1,8 +1,18 @@
-# Project-wide build helpers: one static library per folder, one test binary per test
-# folder, one executable per apps/ folder, one benchmark per bench/ file. Every main calls the
-# composition roots (Install) of the libraries it uses; the tests' main is tests/common/TestMain.cpp.
+# Project-wide build helpers: one static library per folder, one test binary per test folder,
+# one executable per apps/ folder, one benchmark per bench/ file, one fuzzer per fuzz/ file.
+#
+# Every library and program declares what it uses (DEPS) and links only that. A library's DEPS
+# may name only libraries declared before it, so the order of the declarations in CMakeLists.txt
+# is the order of the layers. The declarations are also written to <build>/layers.cmake, from
+# which cmake/CheckLayers.cmake (the CTest test Layers.Includes) rejects any include of a library
+# that its includer does not declare.
+#
+# Every main calls the composition roots (Install) of the libraries it uses; the tests' main is
+# tests/common/TestMain.cpp, which calls the root of the library the test folder tests.
 
-set(VEXO_ALL_LIBS "" CACHE INTERNAL "")
+set_property(GLOBAL PROPERTY VEXO_DECLARED "")
+set_property(GLOBAL PROPERTY VEXO_LIBRARIES "")
+set_property(GLOBAL PROPERTY VEXO_PROGRAMS "")
 
 function(vexo_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fwrapv)
@@ -21,13 +31,68 @@ function(vexo_compile_options target)
   endif()
 endfunction()
 
+# The sport module of a library folder ("engine/sports/<sport>"), or empty.
+function(vexo_sport_of dir out)
+  if(dir MATCHES "^engine/sports/([^/]+)$")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Resolves the DEPS of `owner`: the tree's libraries it may use (each with everything below it)
+# into `out_closure`, what to link into `out_link`. A name that is neither a library declared
+# above nor a package target is an error: a library reaches only down.
+function(vexo_resolve_deps owner owner_dir out_closure out_link)
+  get_property(declared GLOBAL PROPERTY VEXO_DECLARED)
+  vexo_sport_of("${owner_dir}" owner_sport)
+  set(closure "")
+  set(link "")
+  foreach(dep ${ARGN})
+    if(dep IN_LIST declared)
+      get_property(dep_closure GLOBAL PROPERTY VEXO_LIB_${dep}_CLOSURE)
+      get_property(dep_link GLOBAL PROPERTY VEXO_LIB_${dep}_LINK)
+      get_property(dep_dir GLOBAL PROPERTY VEXO_LIB_${dep}_DIR)
+      vexo_sport_of("${dep_dir}" dep_sport)
+      if(owner_sport AND dep_sport AND NOT owner_sport STREQUAL dep_sport
+         AND NOT "${owner_sport}>${dep_sport}" IN_LIST VEXO_SPORT_EXCEPTIONS)
+        message(FATAL_ERROR "${owner}: sport modules do not use one another; ${owner_sport} -> "
+                            "${dep_sport} is not among VEXO_SPORT_EXCEPTIONS")
+      endif()
+      list(APPEND closure ${dep_closure})
+      list(APPEND link ${dep_link})
+    elseif(TARGET ${dep})
+      list(APPEND link ${dep})
+    else()
+      message(FATAL_ERROR "${owner}: DEPS ${dep} is neither a library declared above it nor a package "
+                          "target. A library uses only the layers below it, declared before it.")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  list(REMOVE_DUPLICATES link)
+  set(${out_closure} "${closure}" PARENT_SCOPE)
+  set(${out_link} "${link}" PARENT_SCOPE)
+endfunction()
+
+# vexo_library(<target> <dir> [ROOT <function>] [DEPS <library or package>...])
+# Every .cpp and .h under <dir>. ROOT is the composition root declared in <dir>/Install.h. A
+# folder with no files yet builds nothing; declaring it still passes its DEPS on to its users.
 function(vexo_library target dir)
-  cmake_parse_arguments(V "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(V "" "ROOT" "DEPS" ${ARGN})
+  vexo_resolve_deps(${target} "${dir}" closure link ${V_DEPS})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  set_property(GLOBAL APPEND PROPERTY VEXO_DECLARED ${target})
+  set_property(GLOBAL PROPERTY VEXO_LIB_${target}_DIR ${dir})
+  set_property(GLOBAL PROPERTY VEXO_LIB_${target}_ROOT "${V_ROOT}")
   if(NOT srcs AND NOT hdrs)
+    set_property(GLOBAL PROPERTY VEXO_LIB_${target}_CLOSURE "${closure}")
+    set_property(GLOBAL PROPERTY VEXO_LIB_${target}_LINK "${link}")
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY VEXO_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY VEXO_LIB_${target}_CLOSURE ${target} ${closure})
+  set_property(GLOBAL PROPERTY VEXO_LIB_${target}_LINK ${target})
   if(srcs)
     add_library(${target} STATIC ${srcs} ${hdrs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -37,115 +102,194 @@ function(vexo_library target dir)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     set(scope INTERFACE)
   endif()
-  foreach(dep ${V_DEPS})
-    if(TARGET ${dep})
-      target_link_libraries(${target} ${scope} ${dep})
-    endif()
-  endforeach()
-  target_link_libraries(${target} ${scope} nlohmann_json::nlohmann_json)
+  target_link_libraries(${target} ${scope} ${link} nlohmann_json::nlohmann_json)
   if(srcs)
     vexo_compile_options(${target})
   endif()
-  set(VEXO_ALL_LIBS ${VEXO_ALL_LIBS} ${target} CACHE INTERNAL "")
 endfunction()
 
-# Every executable links the whole stack; the linker drops what it does not use.
-function(vexo_link_all target)
-  target_link_libraries(${target} PRIVATE ${VEXO_ALL_LIBS})
-  vexo_compile_options(${target})
-endfunction()
-
-function(vexo_apps)
-  file(GLOB app_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/apps/*)
-  find_package(CLI11 QUIET CONFIG)
-  foreach(d ${app_dirs})
-    if(IS_DIRECTORY ${d})
-      get_filename_component(name ${d} NAME)
-      file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-      if(srcs)
-        add_executable(${name} ${srcs})
-        vexo_link_all(${name})
-        if(TARGET CLI11::CLI11)
-          target_link_libraries(${name} PRIVATE CLI11::CLI11)
-        endif()
-        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-      endif()
-    endif()
+# Records a program for the layer check: its sources (absolute), the folders it adds to the
+# include path (relative to the tree) and what it may use. Sets `out_link` to what it links.
+function(vexo_record_program target out_link)
+  cmake_parse_arguments(V "" "" "SOURCES;INCLUDES;DEPS" ${ARGN})
+  vexo_resolve_deps(${target} "" closure link ${V_DEPS})
+  set(rel_srcs "")
+  foreach(src ${V_SOURCES})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    list(APPEND rel_srcs ${rel})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY VEXO_PROGRAMS ${target})
+  set_property(GLOBAL PROPERTY VEXO_PROG_${target}_SOURCES "${rel_srcs}")
+  set_property(GLOBAL PROPERTY VEXO_PROG_${target}_INCLUDES "${V_INCLUDES}")
+  set_property(GLOBAL PROPERTY VEXO_PROG_${target}_MAY_USE "${closure}")
+  set(${out_link} "${link}" PARENT_SCOPE)
 endfunction()
 
-# The composition root a test folder's main calls, by the folder's path under tests/ (the longest
-# matching prefix wins): "prefix|header|function". A test binary installs only the layers it tests.
-set(VEXO_TEST_ROOTS
-  "platform/system|platform/system/Install.h|Platform::InstallSystem"
-  "platform/serialization|platform/serialization/Install.h|Platform::InstallSerialization"
-  "platform/async|platform/system/Install.h|Platform::InstallSystem"
-  "platform/scene|platform/scene/Install.h|Platform::InstallScene"
-  "platform/painter|platform/scene/Install.h|Platform::InstallScene"
-  "platform/window|platform/scene/Install.h|Platform::InstallScene"
-  "engine/core|engine/core/Install.h|VexoEngine20::InstallCore"
-  "engine/league|engine/league/Install.h|VexoEngine20::InstallLeague"
-  "engine/text|engine/text/Install.h|VexoEngine20::InstallText"
-  "engine/features|engine/features/Install.h|VexoEngine20::InstallFeatures"
-  "guild|guild/Install.h|Guild::Install"
-  CACHE INTERNAL "")
+# vexo_app(<name> DEPS <library>...): apps/<name>/ as the executable bin/<name>.
+function(vexo_app name)
+  cmake_parse_arguments(V "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/apps/${name}/*.cpp)
+  if(NOT srcs)
+    message(FATAL_ERROR "vexo_app(${name}): apps/${name} has no sources")
+  endif()
+  vexo_record_program(${name} link SOURCES ${srcs} DEPS ${V_DEPS})
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${link})
+  vexo_compile_options(${name})
+  find_package(CLI11 QUIET CONFIG)
+  if(TARGET CLI11::CLI11)
+    target_link_libraries(${name} PRIVATE CLI11::CLI11)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
 
-# Writes the source of VexoTest::InstallRoot() for the test folder `rel` into `out_var`'s file.
-function(vexo_test_root_source rel name out_var)
+# vexo_bench(<name> DEPS <library>...): bench/<name>.cpp as bench/bench_<name>, built when
+# VEXO_BENCH is on and Google Benchmark is installed.
+function(vexo_bench name)
+  cmake_parse_arguments(V "" "" "DEPS" ${ARGN})
+  set(src ${PROJECT_SOURCE_DIR}/bench/${name}.cpp)
+  vexo_record_program(bench_${name} link SOURCES ${src} INCLUDES tests DEPS ${V_DEPS})
+  if(NOT VEXO_BENCH)
+    return()
+  endif()
+  find_package(benchmark QUIET)
+  if(NOT TARGET benchmark::benchmark)
+    get_property(told GLOBAL PROPERTY VEXO_BENCH_MISSING_TOLD)
+    if(NOT told)
+      message(STATUS "Google Benchmark not found: benchmarks skipped")
+      set_property(GLOBAL PROPERTY VEXO_BENCH_MISSING_TOLD ON)
+    endif()
+    return()
+  endif()
+  add_executable(bench_${name} ${src})
+  target_link_libraries(bench_${name} PRIVATE ${link} benchmark::benchmark)
+  target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  vexo_compile_options(bench_${name})
+  target_compile_definitions(bench_${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
+
+# vexo_fuzz(<name> DEPS <library>...): fuzz/<name>.cpp as the libFuzzer binary fuzz/fuzz_<name>,
+# built when VEXO_FUZZ is on (clang only).
+function(vexo_fuzz name)
+  cmake_parse_arguments(V "" "" "DEPS" ${ARGN})
+  set(src ${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp)
+  vexo_record_program(fuzz_${name} link SOURCES ${src} INCLUDES tests DEPS ${V_DEPS})
+  if(NOT VEXO_FUZZ)
+    return()
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    get_property(told GLOBAL PROPERTY VEXO_FUZZ_CLANG_TOLD)
+    if(NOT told)
+      message(WARNING "VEXO_FUZZ needs clang; fuzz targets skipped")
+      set_property(GLOBAL PROPERTY VEXO_FUZZ_CLANG_TOLD ON)
+    endif()
+    return()
+  endif()
+  add_executable(fuzz_${name} ${src})
+  target_link_libraries(fuzz_${name} PRIVATE ${link})
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  vexo_compile_options(fuzz_${name})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+endfunction()
+
+# vexo_test_folder(<folder under tests/> <library>): the library a test folder tests, for a folder
+# whose path names none (tests/engine/text/feed tests vexo_text without being declared here).
+function(vexo_test_folder folder library)
+  set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_${folder} ${library})
+endfunction()
+
+# The library tests/<rel> tests: declared with vexo_test_folder, or the library of the longest
+# folder that the path starts with.
+function(vexo_library_of_test_folder rel out)
+  get_property(lib GLOBAL PROPERTY VEXO_TEST_FOLDER_${rel})
+  if(lib)
+    set(${out} ${lib} PARENT_SCOPE)
+    return()
+  endif()
+  get_property(libs GLOBAL PROPERTY VEXO_LIBRARIES)
   set(best "")
   set(best_len -1)
-  foreach(entry ${VEXO_TEST_ROOTS})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 prefix)
-    string(LENGTH "${prefix}" len)
-    if((rel STREQUAL prefix OR rel MATCHES "^${prefix}/") AND len GREATER best_len)
-      set(best "${entry}")
+  foreach(l ${libs})
+    get_property(dir GLOBAL PROPERTY VEXO_LIB_${l}_DIR)
+    string(LENGTH "${dir}" len)
+    if((rel STREQUAL dir OR rel MATCHES "^${dir}/") AND len GREATER best_len)
+      set(best ${l})
       set(best_len ${len})
     endif()
   endforeach()
   if(best STREQUAL "")
-    message(FATAL_ERROR "tests/${rel}: no composition root in VEXO_TEST_ROOTS")
+    message(FATAL_ERROR "tests/${rel}: its path names no library; declare the one it tests with "
+                        "vexo_test_folder(${rel} <library>) in CMakeLists.txt")
   endif()
-  string(REPLACE "|" ";" parts "${best}")
-  list(GET parts 1 header)
-  list(GET parts 2 root)
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
+
+# Writes the source of VexoTest::InstallRoot() for a test folder: the root of its library.
+function(vexo_test_root_source rel name library out_var)
+  get_property(dir GLOBAL PROPERTY VEXO_LIB_${library}_DIR)
+  get_property(root GLOBAL PROPERTY VEXO_LIB_${library}_ROOT)
+  if(NOT root)
+    message(FATAL_ERROR "tests/${rel} tests ${library}, which declares no ROOT")
+  endif()
   set(file ${PROJECT_BINARY_DIR}/test_roots/${name}.cpp)
   file(CONFIGURE OUTPUT ${file} CONTENT
 "// Generated by cmake/Vexo.cmake: the composition root of tests/${rel}.
 #include \"common/TestRoot.h\"
-#include \"${header}\"
+#include \"${dir}/Install.h\"
 
 void VexoTest::InstallRoot() { ${root}(); }
 ")
   set(${out_var} ${file} PARENT_SCOPE)
 endfunction()
 
+# One test binary per folder under tests/ that holds .cpp files (tests/common is their shared
+# support, tests/cmake tests the build's own scripts). Each links the library its folder tests.
 function(vexo_tests)
-  find_package(GTest REQUIRED)
-  include(GoogleTest)
-  # One main for every test binary (tests/common): the folder's root, then the tests.
-  add_library(vexo_test_main OBJECT ${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp)
-  target_include_directories(vexo_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(vexo_test_main PRIVATE GTest::gtest platform_system)
-  vexo_compile_options(vexo_test_main)
+  set(main_src ${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp)
+  vexo_record_program(vexo_test_main main_link SOURCES ${main_src} INCLUDES tests DEPS platform_system)
   file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
   set(dirs "")
   foreach(src ${test_srcs})
     get_filename_component(d ${src} DIRECTORY)
-    if(NOT d MATCHES "^${PROJECT_SOURCE_DIR}/tests/common(/|$)")
+    if(NOT d MATCHES "^${PROJECT_SOURCE_DIR}/tests/(common|cmake)(/|$)")
       list(APPEND dirs ${d})
     endif()
   endforeach()
   list(REMOVE_DUPLICATES dirs)
+  set(tests "")
   foreach(d ${dirs})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${d})
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-    vexo_test_root_source(${rel} ${name} root_src)
+    vexo_library_of_test_folder(${rel} library)
+    vexo_record_program(${name} link SOURCES ${srcs} INCLUDES tests DEPS ${library})
+    list(APPEND tests ${name})
+    set_property(GLOBAL PROPERTY VEXO_TEST_${name} ${rel} ${library} ${link})
+  endforeach()
+  if(NOT VEXO_TESTS)
+    return()
+  endif()
+
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  # One main for every test binary: the folder's root, then the tests.
+  add_library(vexo_test_main OBJECT ${main_src})
+  target_include_directories(vexo_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(vexo_test_main PRIVATE GTest::gtest ${main_link})
+  vexo_compile_options(vexo_test_main)
+  foreach(name ${tests})
+    get_property(parts GLOBAL PROPERTY VEXO_TEST_${name})
+    list(POP_FRONT parts rel library)
+    set(d ${PROJECT_SOURCE_DIR}/tests/${rel})
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    vexo_test_root_source(${rel} ${name} ${library} root_src)
     add_executable(${name} ${srcs} ${root_src})
-    vexo_link_all(${name})
+    target_link_libraries(${name} PRIVATE ${parts} vexo_test_main GTest::gtest GTest::gmock)
+    vexo_compile_options(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE vexo_test_main GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
@@ -153,36 +297,52 @@ function(vexo_tests)
   endforeach()
 endfunction()
 
-function(vexo_benches)
-  find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
-    message(STATUS "Google Benchmark not found: benchmarks skipped")
-    return()
-  endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
-  foreach(src ${srcs})
-    get_filename_component(name ${src} NAME_WE)
-    add_executable(bench_${name} ${src})
-    vexo_link_all(bench_${name})
-    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
-    target_compile_definitions(bench_${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+# After every declaration: every app, benchmark and fuzzer must have declared what it uses; the
+# declarations go to <build>/layers.cmake, and the tests run the layer check on them.
+function(vexo_layers)
+  get_property(programs GLOBAL PROPERTY VEXO_PROGRAMS)
+  file(GLOB app_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/apps/*)
+  foreach(d ${app_dirs})
+    get_filename_component(name ${d} NAME)
+    file(GLOB_RECURSE srcs ${d}/*.cpp)
+    if(IS_DIRECTORY ${d} AND srcs AND NOT name IN_LIST programs)
+      message(FATAL_ERROR "apps/${name}: declare what it links with vexo_app(${name} DEPS ...)")
+    endif()
   endforeach()
-endfunction()
+  foreach(kind bench fuzz)
+    file(GLOB srcs ${PROJECT_SOURCE_DIR}/${kind}/*.cpp)
+    foreach(src ${srcs})
+      get_filename_component(name ${src} NAME_WE)
+      if(NOT ${kind}_${name} IN_LIST programs)
+        message(FATAL_ERROR "${kind}/${name}.cpp: declare what it links with vexo_${kind}(${name} DEPS ...)")
+      endif()
+    endforeach()
+  endforeach()
 
-# fuzz/<name>.cpp each become a libFuzzer binary (clang only).
-function(vexo_fuzzers)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(WARNING "VEXO_FUZZ needs clang; fuzz targets skipped")
-    return()
-  endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
-  foreach(src ${srcs})
-    get_filename_component(name ${src} NAME_WE)
-    add_executable(fuzz_${name} ${src})
-    vexo_link_all(fuzz_${name})
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-    set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  get_property(libs GLOBAL PROPERTY VEXO_LIBRARIES)
+  set(text "# Generated by cmake/Vexo.cmake from the declarations of CMakeLists.txt; read by\n")
+  string(APPEND text "# cmake/CheckLayers.cmake. MAY_USE: the libraries a unit declares, with everything below them.\n")
+  string(APPEND text "set(VEXO_LAYERS_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")\n")
+  string(APPEND text "set(VEXO_LAYERS_LIBRARIES \"${libs}\")\n")
+  foreach(l ${libs})
+    get_property(dir GLOBAL PROPERTY VEXO_LIB_${l}_DIR)
+    get_property(closure GLOBAL PROPERTY VEXO_LIB_${l}_CLOSURE)
+    string(APPEND text "set(VEXO_LAYERS_LIB_${l}_DIR \"${dir}\")\n")
+    string(APPEND text "set(VEXO_LAYERS_LIB_${l}_MAY_USE \"${closure}\")\n")
   endforeach()
+  string(APPEND text "set(VEXO_LAYERS_PROGRAMS \"${programs}\")\n")
+  foreach(p ${programs})
+    foreach(field SOURCES INCLUDES MAY_USE)
+      get_property(value GLOBAL PROPERTY VEXO_PROG_${p}_${field})
+      string(APPEND text "set(VEXO_LAYERS_PROG_${p}_${field} \"${value}\")\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/layers.cmake "${text}")
+
+  if(VEXO_TESTS)
+    add_test(NAME Layers.Includes
+      COMMAND ${CMAKE_COMMAND} -DLAYERS=${PROJECT_BINARY_DIR}/layers.cmake -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+    add_test(NAME Layers.CheckerFixture
+      COMMAND ${CMAKE_COMMAND} -DWORK_DIR=${PROJECT_BINARY_DIR}/layers-fixture -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayersTests.cmake)
+  endif()
 endfunction()

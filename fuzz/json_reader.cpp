@@ -19,8 +19,6 @@
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillTraitMetadata.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
-#include "engine/text/feed/BasePersonaEngine.h"
-#include "engine/text/feed/GuildPersonaData.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleDataValidator.h"
@@ -34,6 +32,8 @@
 #include "guild/powers/GuildPowerMetadatas.h"
 #include "guild/quests/QuestDungeons.h"
 #include "guild/quests/QuestGeneratorMetadatas.h"
+#include "guild/text/GuildPersonaData.h"
+#include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanData.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/triumphs/Triumphes.h"
@@ -98,7 +98,7 @@ const std::vector<AssetReader>& Readers() {
                                       [=](auto& a, auto& r) { a.Validate(r, file); }),
         Asset<MornelMetadata>(MornelMetadata::RESOURCE_PATH, [=](auto& a, auto& r) { a.Validate(r, file); }),
         Asset<WillTraitMetadata>("Data/Scriptables/Will/NightOwl", [=](auto& a, auto& r) { a.Validate(r, file); }),
-        Asset<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH.c_str(),
+        Asset<GuildPersonaData>(GuildPersonaEngine::GUILD_PERSONA_DATA_PATH.c_str(),
                                 [=](auto& a, auto& r) { a.Validate(r, file); }),
         Asset<GuildPostmanData>(GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH.c_str(),
                                 [=](auto& a, auto& r) { a.Validate(r, file); }),

@@ -74,6 +74,7 @@
 #include "guild/sandbox/NpcAiProfile.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
+#include "guild/text/GuildPersonaData.h"
 #include "guild/text/GuildPostmanData.h"
 #include "guild/text/GuildTextGenerators.h"
 #include "guild/triumphs/Triumph.h"
@@ -166,6 +167,8 @@ void RegisterRecords() {
     types.Register<NpcAiProfile>();
     types.Register<GuildSeason>();
     types.Register<GuildTeam>();
+    types.Register<GuildPersonaSample>();
+    types.Register<GuildPersonaData>();
     types.Register<GuildPostmanSample>();
     types.Register<GuildPostmanData>();
     types.Register<Triumph>();

@@ -16,14 +16,14 @@
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
-#include "engine/text/feed/BasePersonaEngine.h"
-#include "engine/text/feed/GuildPersonaData.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
+#include "guild/text/GuildPersonaData.h"
+#include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanData.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/triumphs/Triumphes.h"
@@ -120,7 +120,7 @@ void CheckScriptables() {
     });
     Check([] { return "will traits: " + std::to_string(WillData::Load()->listWillTraitMetadatas.size()) + " traits"; });
     Check([] {
-        ConfigAsset::Load<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH);
+        ConfigAsset::Load<Guild::GuildPersonaData>(Guild::GuildPersonaEngine::GUILD_PERSONA_DATA_PATH);
         return std::string("feed templates");
     });
     Check([] {

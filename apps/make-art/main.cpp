@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/painter/Install.h"
 #include "platform/painter/Image.h"
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
@@ -322,6 +323,7 @@ void MakeIcons(Artist& a) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallPainter();
     CLI::App app{"Draws the game's sprites into the data folder"};
     std::string out;
     app.add_option("--data", out, "data folder to write into (default: the game's resources root)");

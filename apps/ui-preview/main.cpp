@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/window/Install.h"
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/RichText.h"
 #include "platform/painter/SpriteStore.h"
@@ -156,6 +157,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallWindow();
     CLI::App app{"Shows the painter and the window shell on a sample page"};
     WindowOptions options;
     options.title = "Vexo Guild - preview";

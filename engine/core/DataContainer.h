@@ -19,7 +19,7 @@ class BaseProceduralTextEngine; // the text library's template expander
 class IPostmanEngine;           // the text library's inbox generator
 class BasePersonaEngine;        // the text library's feed generator
 class ITreskoEngine;            // a sport module's article writer
-class INeverendingEngine;
+class INeverendingEngine;       // the career features' endless-season story of a sport
 class PlayerProfile;
 class GlobalPlayerProfile;
 

@@ -30,9 +30,9 @@
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "engine/core/profiles/GlobalPlayerProfile.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/core/profiles/RandomEventSavedData.h"
 #include "engine/core/profiles/SagaProgression.h"
-#include "engine/features/RandomEventSavedData.h"
-#include "engine/features/SessionMapState.h"
+#include "engine/core/profiles/SessionMapState.h"
 #include "platform/serialization/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/Install.h"
@@ -74,7 +74,6 @@ void RegisterRecords() {
     types.Register<GlobalPlayerProfile>();
     types.Register<PlayerProfile>();
     types.Register<SagaProgression>();
-    // Their headers are still in the features folder; the player profile saves them.
     types.Register<RandomEventSavedData>();
     types.Register<SessionMapState>();
 }

@@ -9,7 +9,6 @@
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/league/Install.h"
 #include "engine/text/BaseProceduralTextEngine.h"
-#include "engine/text/feed/GuildPersonaData.h"
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
@@ -25,8 +24,6 @@ namespace {
 
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
-    types.Register<GuildPersonaSample>();
-    types.Register<GuildPersonaData>();
     types.Register<PersonaTreskoSample>();
     types.Register<PersonaCommentator>();
     types.Register<PersonaNickname>();

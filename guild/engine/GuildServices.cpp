@@ -1,7 +1,7 @@
 #include "guild/engine/GuildServices.h"
 
 #include "engine/core/DataContainer.h"
-#include "guild/platform/AnalyticsSenderFactory.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanEngine.h"
 

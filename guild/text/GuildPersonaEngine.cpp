@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/persons/NpcJob.h"
@@ -14,7 +15,6 @@
 
 namespace Guild {
 
-using VexoEngine20::GuildPersonaData;
 using VexoEngine20::ListExtensions;
 using VexoEngine20::PersonaMessage;
 using VexoEngine20::RandomExtension;
@@ -22,7 +22,7 @@ using VexoEngine20::VerbatimValues;
 
 namespace {
 
-std::string TextOf(const std::shared_ptr<VexoEngine20::GuildPersonaSample>& sample) {
+std::string TextOf(const std::shared_ptr<GuildPersonaSample>& sample) {
     return sample ? sample->Text : std::string();
 }
 
@@ -34,6 +34,10 @@ std::string ReplaceTeam(std::string_view text, const GuildTeam& team, VerbatimVa
 }
 
 } // namespace
+
+void GuildPersonaEngine::Init() {
+    guildPersonaData = VexoEngine20::ConfigAsset::Load<GuildPersonaData>(GUILD_PERSONA_DATA_PATH);
+}
 
 const GuildPersonaData& GuildPersonaEngine::Data() const {
     if (!guildPersonaData) throw std::logic_error("GuildPersonaEngine: the guild feed templates are not loaded (Init)");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/feed/BasePersonaEngine.h"
+#include "guild/text/GuildPersonaData.h"
 
 namespace VexoEngine20 {
 class NpcJob;
@@ -23,6 +24,7 @@ class Quest;
 // Names of guilds, members and avatars reach the posts exactly as they were typed.
 class GuildPersonaEngine : public VexoEngine20::BasePersonaEngine {
 public:
+    static inline const std::string GUILD_PERSONA_DATA_PATH = "Data/Scriptables/Persona/GuildPersonaData";
     static inline const std::string DEV_AUTHOR_ID = "DEV";
     static constexpr int32_t DEV_PRIORITY = 10;
     static inline const std::string NEXT_UPDATE_QUESTION = "When is the next update?";
@@ -33,6 +35,12 @@ public:
     static constexpr const char DUNGEON_TOKEN[] = "DUNGEON";
 
     GuildPersonaEngine() = default;
+
+    // Set by Init.
+    std::shared_ptr<const GuildPersonaData> guildPersonaData;
+
+    // Loads the guild feed asset; a missing or malformed asset throws, naming the file.
+    void Init() override;
 
     // A d100 below ProbabilityNpcQuestMessage posts the member's result. The quest is not read.
     void OnNpcQuestSuccess(const GuildHuman& member, const Quest& quest);
@@ -66,11 +74,11 @@ public:
 
 private:
     // The loaded templates, or a clear error when Init has not run.
-    const VexoEngine20::GuildPersonaData& Data() const;
+    const GuildPersonaData& Data() const;
     // A post by the member's avatar (the member himself when a damaged save left him none).
     void PostAsMember(const GuildHuman& member, const std::string& text, VexoEngine20::VerbatimValues& values,
                       bool shouldSave);
-    void PostQuestResult(const GuildHuman& member, const VexoEngine20::GuildPersonaData::SampleList& samples);
+    void PostQuestResult(const GuildHuman& member, const GuildPersonaData::SampleList& samples);
 };
 
 } // namespace Guild

@@ -13,9 +13,9 @@
 #include "engine/core/JsonConverter.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
-#include "engine/text/feed/BasePersonaEngine.h"
-#include "engine/text/feed/GuildPersonaData.h"
 #include "guild/castle/CastleMetadatas.h"
+#include "guild/text/GuildPersonaData.h"
+#include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanData.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/triumphs/Triumphes.h"
@@ -220,7 +220,7 @@ TEST(ConfigurationTest, EveryAssetLoaderNamesTheFileAndTheMember) {
         {"scriptable folder", "Data/Scriptables/Will/NightOwl.json", [] { return Loaded(WillData::Load()); },
          R"("IsHidden": false)", R"("IsHidden": 0)", ": IsHidden: expected a boolean"},
         {"feed templates", "Data/Scriptables/Persona/GuildPersonaData.json",
-         [] { return Loaded(ConfigAsset::Load<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH)); },
+         [] { return Loaded(ConfigAsset::Load<GuildPersonaData>(GuildPersonaEngine::GUILD_PERSONA_DATA_PATH)); },
          R"("ProbabilityNpcQuestMessage": 35)", R"("ProbabilityNpcQuestMessage": {})",
          ": ProbabilityNpcQuestMessage: expected an integer"},
         {"converter", "Data/Scriptables/Postman/GuildPostmanData.json",

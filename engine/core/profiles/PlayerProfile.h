@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/features/RandomEventSavedData.h"
-#include "engine/features/SessionMapState.h"
+#include "engine/core/profiles/RandomEventSavedData.h"
+#include "engine/core/profiles/SessionMapState.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {

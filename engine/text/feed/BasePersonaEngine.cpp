@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/ConfigAsset.h"
 #include "engine/core/IStringProvider.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
@@ -49,8 +48,6 @@ std::shared_ptr<T> FirstWithId(const std::vector<std::shared_ptr<T>>& list, cons
 }
 
 } // namespace
-
-void BasePersonaEngine::Init() { guildPersonaData = ConfigAsset::Load<GuildPersonaData>(GUILD_PERSONA_DATA_PATH); }
 
 const PersonaData& BasePersonaEngine::SportData() const {
     if (!personaData) throw std::logic_error("the sport feed templates (personaData) are not set");

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/text/BaseProceduralTextEngine.h"
-#include "engine/text/feed/GuildPersonaData.h"
 #include "engine/text/feed/IPersonaEngine.h"
 
 namespace VexoEngine20 {
@@ -22,7 +21,6 @@ class BasePersonaEngine : public BaseProceduralTextEngine, public IPersonaEngine
 public:
     static inline const std::string PREFS_PERSONA = "PREFS_PERSONA";
     static constexpr int MAX_PERSONA_MESSAGES = 24;
-    static inline const std::string GUILD_PERSONA_DATA_PATH = "Data/Scriptables/Persona/GuildPersonaData";
     // String keys of the award posts mailed to the inbox.
     static inline const std::string AWARD_SENDER_KEY = "orvalent_baseball_team";
 
@@ -30,11 +28,9 @@ public:
 
     // Sport feed templates; the sport mode loads them before its first post.
     std::shared_ptr<const PersonaData> personaData;
-    // Guild feed templates, loaded by Init.
-    std::shared_ptr<const GuildPersonaData> guildPersonaData;
 
-    // Loads the guild feed asset; a missing or malformed asset throws, naming the file.
-    void Init() override;
+    // Loads nothing: each game type's feed loads its own templates in its Init.
+    void Init() override {}
     void ClearMessages() override;
     MessageList GetListMessages() override;
     PostPtr AddGenericMessage(const PersonaCommentator& commentator, const std::string& content, bool shouldSave,

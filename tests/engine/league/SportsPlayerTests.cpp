@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DataContainer.h"
-#include "engine/features/MyFranchisePlayer.h"
 #include "TestLeague.h"
 #include "platform/system/RandomSource.h"
 
@@ -427,25 +426,6 @@ TEST_F(PlayerTest, IdentityAndText) {
     std::stable_sort(list.begin(), list.end(), SportsPlayer::PRICE_COMPARATOR);
     EXPECT_EQ(list[0]->GetPlayerPrice(), 12);
     EXPECT_EQ(list[2], firstFive);
-}
-
-int BonusOfItem(const std::string& itemId, int statIndex) { return itemId == "BOOTS" ? statIndex * 10 : 0; }
-
-TEST_F(PlayerTest, FranchisePlayerRatingsReachTheSportPlayer) {
-    MyFranchisePlayer franchise("player");
-    franchise.Stat1 = 1, franchise.Stat2 = 2, franchise.Stat3 = 3, franchise.Stat4 = 4, franchise.Stat5 = 5;
-    TestPlayer p{Platform::LoadTag{}};
-    p.UpdateFromFranchisePlayer(franchise);
-    EXPECT_EQ(p.FranchiseStats, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-
-    MyFranchisePlayer::SetItemBonusLookup(&BonusOfItem);
-    franchise.CurrentItemId = "BOOTS";
-    p.UpdateFromFranchisePlayer(franchise);
-    EXPECT_EQ(p.FranchiseStats, (std::vector<int32_t>{11, 22, 33, 44, 55}));
-    franchise.CurrentItemId = "UNKNOWN";
-    p.UpdateFromFranchisePlayer(franchise);
-    EXPECT_EQ(p.FranchiseStats, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    MyFranchisePlayer::SetItemBonusLookup(nullptr);
 }
 
 } // namespace

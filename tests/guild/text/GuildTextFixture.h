@@ -39,10 +39,10 @@ inline std::shared_ptr<Guild::GuildTeam> MakeGuild(std::string id, std::string n
     return team;
 }
 
-inline VexoEngine20::GuildPersonaData::SampleList Posts(std::initializer_list<const char*> texts) {
-    VexoEngine20::GuildPersonaData::SampleList out;
+inline Guild::GuildPersonaData::SampleList Posts(std::initializer_list<const char*> texts) {
+    Guild::GuildPersonaData::SampleList out;
     for (const char* t : texts) {
-        auto s = std::make_shared<VexoEngine20::GuildPersonaSample>();
+        auto s = std::make_shared<Guild::GuildPersonaSample>();
         s->Text = t;
         out.push_back(s);
     }
@@ -66,8 +66,8 @@ inline Guild::GuildPostmanData::SampleList Mails(const std::string& list, std::i
 
 // Templates whose texts name their list and index, with no expander syntax, so a test can script
 // exactly the draws of the builder itself.
-inline std::shared_ptr<VexoEngine20::GuildPersonaData> FeedTemplates() {
-    auto d = std::make_shared<VexoEngine20::GuildPersonaData>();
+inline std::shared_ptr<Guild::GuildPersonaData> FeedTemplates() {
+    auto d = std::make_shared<Guild::GuildPersonaData>();
     d->ProbabilityNpcQuestMessage = 40;
     d->ProbabilityDevFlavorMessage = 20;
     d->DevTeamSenderName = "Devs";

@@ -7,7 +7,7 @@
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
-#include "engine/text/feed/GuildPersonaData.h"
+#include "guild/text/GuildPersonaData.h"
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "platform/system/Resources.h"
@@ -23,12 +23,12 @@ protected:
 bool HasToken(const std::string& text, const char* token) { return text.find(token) != std::string::npos; }
 
 TEST_F(ShippedTemplateTest, FeedTemplatesUseOnlyTheirBuildersTokens) {
-    auto data = VexoEngine20::ConfigAsset::Load<VexoEngine20::GuildPersonaData>(
-        VexoEngine20::BasePersonaEngine::GUILD_PERSONA_DATA_PATH);
+    auto data = VexoEngine20::ConfigAsset::Load<Guild::GuildPersonaData>(
+        Guild::GuildPersonaEngine::GUILD_PERSONA_DATA_PATH);
     EXPECT_GT(data->ProbabilityNpcQuestMessage, 0);
     struct ListRule {
         const char* name;
-        const VexoEngine20::GuildPersonaData::SampleList& list;
+        const Guild::GuildPersonaData::SampleList& list;
         bool memberTokens;
         bool team;
         bool activity;
@@ -67,6 +67,13 @@ TEST_F(ShippedTemplateTest, FeedTemplatesUseOnlyTheirBuildersTokens) {
     }
     for (const auto* list : {&data->ListBountySuccessTexts, &data->ListDevFlavorSamples, &data->ListFans})
         EXPECT_GE(list->size(), 3u);
+}
+
+TEST_F(ShippedTemplateTest, FeedInitLoadsTheGuildFeedAsset) {
+    Guild::GuildPersonaEngine feed;
+    feed.Init();
+    ASSERT_NE(feed.guildPersonaData, nullptr);
+    EXPECT_FALSE(feed.guildPersonaData->DevTeamSenderName.empty());
 }
 
 TEST_F(ShippedTemplateTest, InboxTemplatesCarryTheirTokens) {

@@ -2,7 +2,7 @@
 
 #include "GuildTextFixture.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/INeverendingEngine.h"
+#include "engine/features/INeverendingEngine.h"
 #include "guild/text/GuildTextGenerators.h"
 #include "platform/system/Resources.h"
 

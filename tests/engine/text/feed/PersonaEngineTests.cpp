@@ -347,16 +347,9 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     EXPECT_EQ(engine.GetAnalystById("a1"), nullptr);
 }
 
-TEST_F(PersonaTest, InitLoadsTheGuildFeedAsset) {
-    engine.Init();
-    ASSERT_NE(engine.guildPersonaData, nullptr);
-    EXPECT_FALSE(engine.guildPersonaData->DevTeamSenderName.empty());
-}
-
 TEST_F(PersonaTest, TheAuthoredTemplatesPassTheirChecks) {
     EXPECT_NO_THROW(ConfigAsset::Load<PersonaData>("Data/persona"));
     EXPECT_NO_THROW(ConfigAsset::Load<PostmanData>("Data/postman"));
-    EXPECT_NO_THROW(ConfigAsset::Load<GuildPersonaData>(BasePersonaEngine::GUILD_PERSONA_DATA_PATH));
 
     PersonaData broken;
     ValidationReport report;

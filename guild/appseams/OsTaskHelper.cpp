@@ -1,4 +1,4 @@
-#include "guild/platform/OsTaskHelper.h"
+#include "guild/appseams/OsTaskHelper.h"
 
 #include <exception>
 

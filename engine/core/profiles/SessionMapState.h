@@ -19,14 +19,7 @@ public:
     explicit SessionMapState(int32_t lives) : Lives(lives) {}
     explicit SessionMapState(Platform::LoadTag) {}
 
-    // Kept in the header: the engine core's player profile holds this record, and the core cannot
-    // link the features library above it.
-    void Visit(Platform::Archive& a) override {
-        a.Field("ListPlayedNodesId", ListPlayedNodesId);
-        a.Field("CurrentNodeId", CurrentNodeId);
-        a.Field("Lives", Lives);
-        a.Field("HasWon", HasWon);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 } // namespace VexoEngine20

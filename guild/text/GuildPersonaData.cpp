@@ -1,6 +1,6 @@
-#include "engine/text/feed/GuildPersonaData.h"
+#include "guild/text/GuildPersonaData.h"
 
-namespace VexoEngine20 {
+namespace Guild {
 
 void GuildPersonaSample::Visit(Platform::Archive& a) {
     a.Field("Text", Text);
@@ -26,4 +26,4 @@ void GuildPersonaData::Visit(Platform::Archive& a) {
     a.Field("ListFans", ListFans);
 }
 
-} // namespace VexoEngine20
+} // namespace Guild

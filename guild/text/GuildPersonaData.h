@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ValidationReport.h"
 #include "engine/text/TemplateListCheck.h"
 #include "platform/serialization/Record.h"
 
-namespace VexoEngine20 {
+namespace Guild {
 
 class GuildPersonaSample : public Platform::Record {
     VEXO_RECORD(GuildPersonaSample)
@@ -44,8 +45,8 @@ class GuildPersonaData : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 
-    void Validate(ValidationReport& report, std::string_view asset) const {
-        TemplateListCheck::RequireEveryListFilled(*this, report, asset);
+    void Validate(VexoEngine20::ValidationReport& report, std::string_view asset) const {
+        VexoEngine20::TemplateListCheck::RequireEveryListFilled(*this, report, asset);
         report.Require(ProbabilityNpcQuestMessage >= 0 && ProbabilityNpcQuestMessage <= 100, asset,
                        "ProbabilityNpcQuestMessage", "must be a percentage");
         report.Require(ProbabilityDevFlavorMessage >= 0 && ProbabilityDevFlavorMessage <= 100, asset,
@@ -53,4 +54,4 @@ class GuildPersonaData : public Platform::Record {
     }
 };
 
-} // namespace VexoEngine20
+} // namespace Guild

@@ -1,4 +1,4 @@
-#include "guild/platform/AnalyticsSenderFactory.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 
 #include <mutex>
 

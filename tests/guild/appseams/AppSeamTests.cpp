@@ -11,8 +11,8 @@
 #include "engine/core/FileAnalyticsSender.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/persistence/SaveManager.h"
-#include "guild/platform/AnalyticsSenderFactory.h"
-#include "guild/platform/OsTaskHelper.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
+#include "guild/appseams/OsTaskHelper.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/Clock.h"
 

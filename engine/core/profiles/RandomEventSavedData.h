@@ -15,13 +15,7 @@ public:
     std::optional<std::string> ChoiceId; // no value: the choice had no id
     Platform::OrderedMap<std::string, std::string> Tokens;
 
-    // Kept in the header: the engine core's player profile holds this record, and the core cannot
-    // link the features library above it.
-    void Visit(Platform::Archive& a) override {
-        a.Field("EventId", EventId);
-        a.Field("ChoiceId", ChoiceId);
-        a.Field("Tokens", Tokens);
-    }
+    void Visit(Platform::Archive& a) override;
 };
 
 } // namespace VexoEngine20

@@ -1,0 +1,3 @@
+#pragma once
+#include "sports/baseball/Log5.h"
+#include "sports/basketball/Commentary.h"

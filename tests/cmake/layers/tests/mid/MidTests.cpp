@@ -1,0 +1,4 @@
+#include <vector>
+
+#include "MidSupport.h"
+#include "common/Common.h"
