@@ -116,6 +116,17 @@ void VexoTest::InstallRoot() { ${root}(); }
   set(${out_var} ${file} PARENT_SCOPE)
 endfunction()
 
+# Test support shared by the tests, the benchmarks and the fuzz targets (tests/common): fixture
+# records and the sweep over record types. Only the record core below it.
+function(vexo_test_support)
+  add_library(vexo_test_support STATIC
+    ${PROJECT_SOURCE_DIR}/tests/common/FixtureRecords.cpp
+    ${PROJECT_SOURCE_DIR}/tests/common/RecordSweep.cpp)
+  target_include_directories(vexo_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(vexo_test_support PUBLIC platform_serialization)
+  vexo_compile_options(vexo_test_support)
+endfunction()
+
 function(vexo_tests)
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -141,7 +152,7 @@ function(vexo_tests)
     add_executable(${name} ${srcs} ${root_src})
     vexo_link_all(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE vexo_test_main GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE vexo_test_main vexo_test_support GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
@@ -160,7 +171,7 @@ function(vexo_benches)
     get_filename_component(name ${src} NAME_WE)
     add_executable(bench_${name} ${src})
     vexo_link_all(bench_${name})
-    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark vexo_test_support)
     target_compile_definitions(bench_${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   endforeach()
@@ -177,6 +188,7 @@ function(vexo_fuzzers)
     get_filename_component(name ${src} NAME_WE)
     add_executable(fuzz_${name} ${src})
     vexo_link_all(fuzz_${name})
+    target_link_libraries(fuzz_${name} PRIVATE vexo_test_support)
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
