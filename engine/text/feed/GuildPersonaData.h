@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/TemplateListCheck.h"
+#include "engine/core/ValidationReport.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
@@ -45,11 +45,10 @@ class GuildPersonaData : public Platform::Record {
     void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
-        TemplateListCheck::RequireEveryListFilled(*this, report, asset);
-        report.Require(ProbabilityNpcQuestMessage >= 0 && ProbabilityNpcQuestMessage <= 100, asset,
-                       "ProbabilityNpcQuestMessage", "must be a percentage");
-        report.Require(ProbabilityDevFlavorMessage >= 0 && ProbabilityDevFlavorMessage <= 100, asset,
-                       "ProbabilityDevFlavorMessage", "must be a percentage");
+        AssetCheck c(report, asset);
+        c.EveryListFilled(*this);
+        c.Percent(ProbabilityNpcQuestMessage, "ProbabilityNpcQuestMessage");
+        c.Percent(ProbabilityDevFlavorMessage, "ProbabilityDevFlavorMessage");
     }
 };
 

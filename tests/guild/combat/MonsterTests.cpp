@@ -282,7 +282,7 @@ TEST(MonsterTest, ValidatorNamesBrokenKinds) {
              for (auto& k : m.ListMetadatas)
                  if (k->IsBoss) k->ListPowerTags = {PowerTag::Orc};
          }},
-        {"ListMetadatas[0].ListPowerTags[0]: is not a power tag",
+        {"ListMetadatas[0].ListPowerTags[0]: unknown power tag 40",
          [](GuildMonsterMetadatas& m, GameMasterData&) { m.ListMetadatas[0]->ListPowerTags = {static_cast<PowerTag>(40)}; }},
     };
     for (const auto& k : cases) {
