@@ -16,6 +16,7 @@
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 
+#include "BenchAvatar.h"
 #include "BenchMain.h"
 
 using namespace Guild;
@@ -28,29 +29,8 @@ struct Setup {
     std::vector<std::shared_ptr<GuildNpc>> party;
 };
 
-std::shared_ptr<GuildCharacter> MakeAvatar(const GuildConfiguration& c, const std::string& classId, int level) {
-    const auto& data = c.GetGameMasterData();
-    auto k = data.GetClassById(classId);
-    if (!k) throw std::runtime_error("no class " + classId);
-    auto a = std::make_shared<GuildCharacter>();
-    a->Name = classId;
-    a->ClassMetadataId = k->Id;
-    a->Health = a->MaxHealth = k->HealthDice;
-    a->Attack = k->BaseAttack;
-    a->Defense = k->BaseDefense;
-    a->DamageRollDie = 3;
-    a->JumpToLevel(data, *k, level);
-    for (const auto& id : k->ListStartingItemIds) {
-        if (c.GetWeaponById(id)) a->EquipWeapon(std::make_shared<InventoryItem>(id));
-        if (c.GetArmorById(id)) a->EquipArmor(std::make_shared<InventoryItem>(id));
-    }
-    if (k->MainPowersTree && !k->MainPowersTree->ListTrees.empty() && !k->MainPowersTree->ListTrees[0]->ListPowerIds.empty())
-        a->SelectedPowerId = k->MainPowersTree->ListTrees[0]->ListPowerIds[0];
-    return a;
-}
-
 std::vector<std::shared_ptr<GuildNpc>> MakeParty(const GuildConfiguration& c) {
-    return {MakeAvatar(c, "CLSWARR", 6), MakeAvatar(c, "CLSWIZA", 6)};
+    return {VexoBench::GearedAvatar(c, "CLSWARR", 6, "CLSWARR"), VexoBench::GearedAvatar(c, "CLSWIZA", 6, "CLSWIZA")};
 }
 
 Setup& Shared() {

@@ -26,6 +26,7 @@
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 
+#include "BenchAvatar.h"
 #include "BenchMain.h"
 
 using namespace Guild;
@@ -66,22 +67,7 @@ Setup& Shared() {
 
 // A guild of one warrior of that level with its starting gear and first power.
 std::shared_ptr<GuildTeam> MakeGuild(const GuildConfiguration& c, int level) {
-    const auto& data = c.GetGameMasterData();
-    auto k = data.GetClassById("CLSWARR");
-    if (!k) throw std::runtime_error("no warrior class");
-    auto a = std::make_shared<GuildCharacter>();
-    a->Name = "Bench";
-    a->ClassMetadataId = k->Id;
-    a->Health = a->MaxHealth = k->HealthDice;
-    a->Attack = k->BaseAttack;
-    a->Defense = k->BaseDefense;
-    a->DamageRollDie = 3;
-    a->JumpToLevel(data, *k, level);
-    for (const auto& id : k->ListStartingItemIds) {
-        if (c.GetWeaponById(id)) a->EquipWeapon(std::make_shared<InventoryItem>(id));
-        if (c.GetArmorById(id)) a->EquipArmor(std::make_shared<InventoryItem>(id));
-    }
-    a->SelectedPowerId = k->MainPowersTree->GetStartingPowerId();
+    auto a = VexoBench::GearedAvatar(c, "CLSWARR", level, "Bench");
     auto human = std::make_shared<GuildHuman>();
     human->AssignNewCharacter(a);
     auto team = std::make_shared<GuildTeam>();

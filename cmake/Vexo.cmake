@@ -143,6 +143,29 @@ function(vexo_app name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
+# Test support shared by the tests, the benchmarks and the fuzz targets (tests/common): fixture
+# records and the sweep over record types, on the record core only. Linked into a program whose
+# layers include the record core.
+function(vexo_test_support)
+  if(TARGET vexo_test_support)
+    return()
+  endif()
+  add_library(vexo_test_support STATIC
+    ${PROJECT_SOURCE_DIR}/tests/common/FixtureRecords.cpp
+    ${PROJECT_SOURCE_DIR}/tests/common/RecordSweep.cpp)
+  target_include_directories(vexo_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(vexo_test_support PUBLIC platform_serialization)
+  vexo_compile_options(vexo_test_support)
+endfunction()
+
+function(vexo_link_test_support target)
+  get_property(may GLOBAL PROPERTY VEXO_PROG_${target}_MAY_USE)
+  if(platform_serialization IN_LIST may)
+    vexo_test_support()
+    target_link_libraries(${target} PRIVATE vexo_test_support)
+  endif()
+endfunction()
+
 # vexo_bench(<name> DEPS <library>...): bench/<name>.cpp as bench/bench_<name>, built when
 # VEXO_BENCH is on and Google Benchmark is installed.
 function(vexo_bench name)
@@ -163,6 +186,7 @@ function(vexo_bench name)
   endif()
   add_executable(bench_${name} ${src})
   target_link_libraries(bench_${name} PRIVATE ${link} benchmark::benchmark)
+  vexo_link_test_support(bench_${name})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vexo_compile_options(bench_${name})
   target_compile_definitions(bench_${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -188,6 +212,7 @@ function(vexo_fuzz name)
   endif()
   add_executable(fuzz_${name} ${src})
   target_link_libraries(fuzz_${name} PRIVATE ${link})
+  vexo_link_test_support(fuzz_${name})
   target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vexo_compile_options(fuzz_${name})
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
@@ -288,6 +313,7 @@ function(vexo_tests)
     vexo_test_root_source(${rel} ${name} ${library} root_src)
     add_executable(${name} ${srcs} ${root_src})
     target_link_libraries(${name} PRIVATE ${parts} vexo_test_main GTest::gtest GTest::gmock)
+    vexo_link_test_support(${name})
     vexo_compile_options(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,9 +1,9 @@
 // libFuzzer target for the JSON asset reader. Any text either reads or is refused with a
 // SerializationError that names the source. It is read twice over:
-// - as a FuzzAll graph (every member kind): what reads must write back and read again equal;
+// - as an FxAll graph (every member kind): what reads must write back and read again equal;
 // - as each authored asset of the game, followed by that asset's checks, which must cope with any
 //   shape of data (the guild assets are checked against the shipped configuration).
-// With JSON_WRITE_CORPUS=<dir> set, the binary writes its seed files there and exits: the FuzzAll
+// With JSON_WRITE_CORPUS=<dir> set, the binary writes its seed files there and exits: the FxAll
 // seed graphs, and each shipped asset with every list cut to its first element.
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzRecords.h"
+#include "FuzzSeeds.h"
 #include "guild/Install.h"
 #include "engine/core/ValidationReport.h"
 #include "engine/core/personality/MornelMetadata.h"
@@ -45,7 +45,7 @@
 #include "platform/system/Resources.h"
 
 using namespace Platform;
-using namespace FuzzRecords;
+using namespace FuzzSeeds;
 using VexoEngine20::ValidationReport;
 
 namespace {
@@ -156,7 +156,7 @@ void WriteCorpus(const std::string& dir) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Guild::Install();
-    FuzzRecords::Install();
+    FuzzSeeds::Install();
     // The shipped data, found from the binary's place in the build folder.
     shipped = Guild::GuildConfiguration::Load();
     if (const char* dir = std::getenv("JSON_WRITE_CORPUS")) {
@@ -169,15 +169,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    std::shared_ptr<FuzzAll> loaded;
+    std::shared_ptr<FxAll> loaded;
     try {
-        loaded = Json::Read<std::shared_ptr<FuzzAll>>(text, SOURCE);
+        loaded = Json::Read<std::shared_ptr<FxAll>>(text, SOURCE);
     } catch (const SerializationError& e) {
         Refused(e);
     }
     if (loaded) {
         // What was read always writes, and reads back the same.
-        auto again = Json::Read<std::shared_ptr<FuzzAll>>(Json::Write(loaded), "written");
+        auto again = Json::Read<std::shared_ptr<FxAll>>(Json::Write(loaded), "written");
         std::string where;
         if (!again || !DeepEquals(*loaded, *again, &where)) {
             std::fprintf(stderr, "round trip changed %s\n", where.c_str());

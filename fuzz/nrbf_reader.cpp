@@ -1,4 +1,4 @@
-// libFuzzer target: any byte string either loads into a FuzzAll graph or is refused with a
+// libFuzzer target: any byte string either loads into an FxAll graph or is refused with a
 // SerializationError. What loads must write back and load again to an equal graph.
 // With NRBF_WRITE_CORPUS=<dir> set, the binary writes its seed files there and exits.
 #include <cstdio>
@@ -11,10 +11,10 @@
 #include "platform/serialization/RecordOps.h"
 #include "platform/serialization/TypeRegistry.h"
 
-#include "FuzzRecords.h"
+#include "FuzzSeeds.h"
 
 using namespace Platform;
-using namespace FuzzRecords;
+using namespace FuzzSeeds;
 
 namespace {
 
@@ -32,7 +32,7 @@ void WriteCorpus(const std::string& dir) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzRecords::Install();
+    FuzzSeeds::Install();
     if (const char* dir = std::getenv("NRBF_WRITE_CORPUS")) {
         WriteCorpus(dir);
         std::exit(0);
@@ -41,15 +41,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::shared_ptr<FuzzAll> loaded;
+    std::shared_ptr<FxAll> loaded;
     try {
-        loaded = Nrbf::Read<std::shared_ptr<FuzzAll>>(std::span(data, size), FUZZ_LIMITS);
+        loaded = Nrbf::Read<std::shared_ptr<FxAll>>(std::span(data, size), FUZZ_LIMITS);
     } catch (const SerializationError&) {
         return 0; // refused, as it should be
     }
     if (!loaded) std::abort(); // success must give a value
     // Our own output may be larger (every member written, shared arrays copied): default caps.
-    auto again = Nrbf::Read<std::shared_ptr<FuzzAll>>(Nrbf::Write(loaded));
+    auto again = Nrbf::Read<std::shared_ptr<FxAll>>(Nrbf::Write(loaded));
     std::string where;
     if (!DeepEquals(*loaded, *again, &where)) {
         std::fprintf(stderr, "round trip changed %s\n", where.c_str());

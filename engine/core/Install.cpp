@@ -14,6 +14,7 @@
 #include "engine/core/personality/NpcRelationship.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/personality/WillEngine.h"
+#include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/personality/WillTrait.h"
 #include "engine/core/personality/WillTraitMetadata.h"
 #include "engine/core/persons/GenericNpc.h"
@@ -79,6 +80,8 @@ void RegisterRecords() {
 }
 
 void RegisterResets() {
+    // First registered, so it runs last: after the container has waited for the saves in flight.
+    Platform::RegisterReset("SaveNotices", [] { SaveNotices::ResetForTests(); });
     Platform::RegisterReset("DataContainer", [] { DataContainer::Instance().ResetForTests(); });
     Platform::RegisterReset("WillEngine", [] { WillEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("MornelEngine", [] { MornelEngine::GetInstance().RestartGame(); });

@@ -28,6 +28,10 @@ public:
     int32_t Loses = 0;
     std::string BecomeFriendMessage;
 
+    MyPlayerFriend() = default;
+    // A loaded one keeps the id of its file and draws nothing.
+    explicit MyPlayerFriend(Platform::LoadTag) : Id() {}
+
     void Visit(Platform::Archive& a) override;
 };
 

@@ -11,6 +11,8 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+
 void BattlePassGeneratorData::Visit(Platform::Archive& a) {
     a.Field("XpPerLevel", XpPerLevel);
     a.Field("FreeBattlePass", FreeBattlePass);
@@ -25,7 +27,7 @@ std::shared_ptr<const BattlePassGeneratorData> BattlePassGeneratorData::Load(con
 
 void BattlePassGeneratorData::Validate(const GameMasterData& data, const std::string& file,
                                        VexoEngine20::ValidationReport& report) const {
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     c.Require(XpPerLevel >= 1, "XpPerLevel", "must be at least 1");
     c.NonEmpty(FreeBattlePass, "FreeBattlePass");
     // The screen shows premium step i beside free step i.
@@ -37,17 +39,17 @@ void BattlePassGeneratorData::Validate(const GameMasterData& data, const std::st
 
     auto checkPath = [&](const std::vector<std::shared_ptr<BattlePassStepGenerator>>& list, const std::string& name) {
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = GuildAsset::At(name, i);
+            const std::string at = AssetCheck::At(name, i);
             const auto& g = list[i];
-            if (!c.Require(g != nullptr, at, "must not be null")) continue;
+            if (!c.NotNull(g, at)) continue;
             c.InRange(g->Type, BattlePassStep::REWARD_TYPE_COUNT, at + ".Type");
-            c.Require(g->MinValue >= 0, at + ".MinValue", "must not be negative");
-            c.Require(g->MinValue <= g->MaxValue, at + ".MinValue", "above MaxValue");
+            c.NotNegative(g->MinValue, at + ".MinValue");
+            c.Ordered(g->MinValue, g->MaxValue, at + ".MinValue");
             if (g->Type != Reward::Item) continue;
             if (!c.InRange(g->ItemRarity, ITEM_RARITY_COUNT, at + ".ItemRarity")) continue;
             if (!c.NonEmpty(g->ListItemAllowedMainTags, at + ".ListItemAllowedMainTags")) continue;
             for (size_t j = 0; j < g->ListItemAllowedMainTags.size(); ++j)
-                c.InRange(g->ListItemAllowedMainTags[j], ITEM_TAG_COUNT, GuildAsset::At(at + ".ListItemAllowedMainTags", j));
+                c.InRange(g->ListItemAllowedMainTags[j], ITEM_TAG_COUNT, AssetCheck::At(at + ".ListItemAllowedMainTags", j));
             // Without a sellable kind the step silently turns into gold.
             bool found = false;
             if (data.InventoryMetadatas)

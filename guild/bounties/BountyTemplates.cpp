@@ -7,6 +7,8 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+
 void BountyTemplates::Visit(Platform::Archive& a) {
     a.Field("ListTemplates", ListTemplates);
     a.Field("BountiesToGenerateCount", BountiesToGenerateCount);
@@ -19,28 +21,27 @@ std::shared_ptr<const BountyTemplates> BountyTemplates::Load(const GameMasterDat
 
 void BountyTemplates::Validate(const GameMasterData&, const std::string& file,
                                VexoEngine20::ValidationReport& report) const {
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     c.NonEmpty(ListTemplates, "ListTemplates");
     c.Require(BountiesToGenerateCount >= 1, "BountiesToGenerateCount", "must be at least 1");
-    c.Require(ProbabilityToHaveRegionSpecificQuest >= 0 && ProbabilityToHaveRegionSpecificQuest <= 100,
-              "ProbabilityToHaveRegionSpecificQuest", "must be within 0..100");
+    c.Percent(ProbabilityToHaveRegionSpecificQuest, "ProbabilityToHaveRegionSpecificQuest");
     std::unordered_set<std::string> ids;
     for (size_t i = 0; i < ListTemplates.size(); ++i) {
-        const std::string at = GuildAsset::At("ListTemplates", i);
+        const std::string at = AssetCheck::At("ListTemplates", i);
         const auto& t = ListTemplates[i];
-        if (!c.Require(t != nullptr, at, "must not be null")) continue;
+        if (!c.NotNull(t, at)) continue;
         c.Id(t->TemplateId, ids, at + ".TemplateId");
-        c.Require(!t->Name.empty(), at + ".Name", "must not be empty");
+        c.NonEmpty(t->Name, at + ".Name");
         c.InRange(t->Type, BountyTemplate::BOUNTY_TYPE_COUNT, at + ".Type");
-        c.Require(!t->Description.empty(), at + ".Description", "must not be empty");
+        c.NonEmpty(t->Description, at + ".Description");
         c.Require(t->DurationInHours >= 1, at + ".DurationInHours", "must be at least 1");
-        c.Require(t->BountyPointsPrice >= 0, at + ".BountyPointsPrice", "must not be negative");
-        c.Require(t->BountyPointsReward >= 0, at + ".BountyPointsReward", "must not be negative");
+        c.NotNegative(t->BountyPointsPrice, at + ".BountyPointsPrice");
+        c.NotNegative(t->BountyPointsReward, at + ".BountyPointsReward");
         // A target of 0 would be reached before the bounty starts.
         c.Require(t->MinRangeValueInt >= 1, at + ".MinRangeValueInt", "must be at least 1");
-        c.Require(t->MinRangeValueInt <= t->MaxRangeValueInt, at + ".MinRangeValueInt", "above MaxRangeValueInt");
-        c.Require(t->XFactorForGoldReward >= 0.0f, at + ".XFactorForGoldReward", "must not be negative");
-        c.Require(t->XFactorForXpReward >= 0.0f, at + ".XFactorForXpReward", "must not be negative");
+        c.Ordered(t->MinRangeValueInt, t->MaxRangeValueInt, at + ".MinRangeValueInt");
+        c.NotNegative(t->XFactorForGoldReward, at + ".XFactorForGoldReward");
+        c.NotNegative(t->XFactorForXpReward, at + ".XFactorForXpReward");
     }
 }
 

@@ -11,6 +11,9 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+using VexoEngine20::AssetSource;
+
 namespace {
 
 using GeneratorType = GuildBuildingGenerator::GeneratorType;
@@ -26,21 +29,21 @@ bool CurveFits(int32_t base, float factor, int32_t maxLevel) {
 
 } // namespace
 
-void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const AssetChecker::Source& source,
+void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const AssetSource& source,
                                    VexoEngine20::ValidationReport& report) {
-    AssetChecker c(report, source);
+    AssetCheck c(report, source);
 
     std::unordered_set<int32_t> unitIds;
     c.NonEmpty(metadatas.ListGuildWarUnits, "ListGuildWarUnits");
     for (size_t i = 0; i < metadatas.ListGuildWarUnits.size(); ++i) {
-        const std::string at = AssetChecker::At("ListGuildWarUnits", i);
+        const std::string at = AssetCheck::At("ListGuildWarUnits", i);
         const auto& u = metadatas.ListGuildWarUnits[i];
-        if (!c.Require(u != nullptr, at, "must not be null"))
+        if (!c.NotNull(u, at))
             continue;
         c.Require(unitIds.insert(u->Id).second, at + ".Id", "duplicate id " + std::to_string(u->Id));
         // A war's contest looks its unit up by position, so an id must be its place in the list.
         c.Require(u->Id == static_cast<int32_t>(i), at + ".Id", "must equal its position " + std::to_string(i));
-        c.Require(!u->Name.empty(), at + ".Name", "must not be empty");
+        c.NonEmpty(u->Name, at + ".Name");
         c.Require(u->ContestDice >= 1, at + ".ContestDice", "must be at least 1");
         c.NonEmpty(u->ListContestMessages, at + ".ListContestMessages");
     }
@@ -52,18 +55,18 @@ void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const Asset
     std::unordered_set<std::string> ids;
     float speedAtMax = 0.0f;
     for (size_t i = 0; i < metadatas.ListBuildings.size(); ++i) {
-        const std::string at = AssetChecker::At("ListBuildings", i);
+        const std::string at = AssetCheck::At("ListBuildings", i);
         const auto& b = metadatas.ListBuildings[i];
-        if (!c.Require(b != nullptr, at, "must not be null"))
+        if (!c.NotNull(b, at))
             continue;
-        c.Id(b->Id, ids, at);
-        c.Require(!b->Name.empty(), at + ".Name", "must not be empty");
+        c.Id(b->Id, ids, at + ".Id");
+        c.NonEmpty(b->Name, at + ".Name");
         if (i > 0)
             c.Require(!b->IsCastle, at + ".IsCastle", "only the first building is the castle");
         c.InRange(b->RequiredFeatureToBuild, FEATURE_TYPE_COUNT, at + ".RequiredFeatureToBuild");
         c.Require(b->MaxLevel >= 1, at + ".MaxLevel", "must be at least 1");
-        c.Require(b->InitialPrice >= 0, at + ".InitialPrice", "must not be negative");
-        c.Require(b->InitialBuildingTime >= 0, at + ".InitialBuildingTime", "must not be negative");
+        c.NotNegative(b->InitialPrice, at + ".InitialPrice");
+        c.NotNegative(b->InitialBuildingTime, at + ".InitialBuildingTime");
         // At 0 every construction after the first would be free and instant.
         c.Require(b->UpgradePriceFactor > 0.0f, at + ".UpgradePriceFactor", "must be above 0");
         c.Require(b->UpgradeTimeFactor > 0.0f, at + ".UpgradeTimeFactor", "must be above 0");
@@ -72,13 +75,13 @@ void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const Asset
         c.Require(CurveFits(b->InitialBuildingTime, b->UpgradeTimeFactor, b->MaxLevel), at + ".UpgradeTimeFactor",
                   "the construction time passes int32 before MaxLevel");
         for (size_t j = 0; j < b->ListGenerators.size(); ++j) {
-            const std::string g = AssetChecker::At(at + ".ListGenerators", j);
+            const std::string g = AssetCheck::At(at + ".ListGenerators", j);
             const auto& gen = b->ListGenerators[j];
-            if (!c.Require(gen != nullptr, g, "must not be null"))
+            if (!c.NotNull(gen, g))
                 continue;
             c.InRange(gen->Type, GuildBuildingGenerator::GENERATOR_TYPE_COUNT, g + ".Type");
             c.InRange(gen->Frequency, GuildBuildingGenerator::GENERATOR_FREQUENCY_COUNT, g + ".Frequency");
-            c.Require(gen->ValuePerLevel >= 0.0f, g + ".ValuePerLevel", "must not be negative");
+            c.NotNegative(gen->ValuePerLevel, g + ".ValuePerLevel");
             switch (gen->Type) {
             case GeneratorType::CastleHardCurrency:
                 c.Percent(gen->ProbabilityToGenerateHardCurrency, g + ".ProbabilityToGenerateHardCurrency");
@@ -105,20 +108,20 @@ void CastleDataValidator::Validate(const CastleMetadatas& metadatas, const Asset
 
     c.NonEmpty(metadatas.ListGuildWarTemplates, "ListGuildWarTemplates");
     for (size_t i = 0; i < metadatas.ListGuildWarTemplates.size(); ++i) {
-        const std::string at = AssetChecker::At("ListGuildWarTemplates", i);
+        const std::string at = AssetCheck::At("ListGuildWarTemplates", i);
         const auto& w = metadatas.ListGuildWarTemplates[i];
-        if (!c.Require(w != nullptr, at, "must not be null"))
+        if (!c.NotNull(w, at))
             continue;
-        c.Require(!w->Name.empty(), at + ".Name", "must not be empty");
+        c.NonEmpty(w->Name, at + ".Name");
         c.Require(w->NumberOfContests >= 1, at + ".NumberOfContests", "must be at least 1");
-        c.Require(w->GoldReward >= 0, at + ".GoldReward", "must not be negative");
+        c.NotNegative(w->GoldReward, at + ".GoldReward");
         // Each unit fights at most one contest of a war.
         c.Require(static_cast<size_t>(std::max(0, w->NumberOfContests)) <= metadatas.ListGuildWarUnits.size(),
                   at + ".NumberOfContests", "more contests than units");
         c.Require(w->ListContestUnits.size() <= static_cast<size_t>(std::max(0, w->NumberOfContests)),
                   at + ".ListContestUnits", "more chosen units than contests");
         for (size_t j = 0; j < w->ListContestUnits.size(); ++j)
-            c.Require(unitIds.count(w->ListContestUnits[j]) != 0, AssetChecker::At(at + ".ListContestUnits", j),
+            c.Require(unitIds.count(w->ListContestUnits[j]) != 0, AssetCheck::At(at + ".ListContestUnits", j),
                       "unknown unit " + std::to_string(w->ListContestUnits[j]));
     }
 }

@@ -3,7 +3,6 @@
 // int32 up to the highest level, chances in percent and the units that generators and war
 // templates name.
 #include "engine/core/ValidationReport.h"
-#include "guild/config/AssetChecker.h"
 
 namespace Guild {
 
@@ -11,7 +10,7 @@ class CastleMetadatas;
 
 class CastleDataValidator {
 public:
-    static void Validate(const CastleMetadatas& metadatas, const AssetChecker::Source& source,
+    static void Validate(const CastleMetadatas& metadatas, const VexoEngine20::AssetSource& source,
                          VexoEngine20::ValidationReport& report);
 };
 

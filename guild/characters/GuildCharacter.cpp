@@ -15,6 +15,17 @@ namespace Guild {
 
 using VexoEngine20::Logger;
 
+std::shared_ptr<GuildCharacter> GuildCharacter::FromClass(const CharacterClassMetadata& characterClass, std::string name) {
+    auto character = std::make_shared<GuildCharacter>();
+    character->Name = std::move(name);
+    character->ClassMetadataId = characterClass.Id;
+    character->DamageRollDie = STARTING_DAMAGE_DIE;
+    character->Health = character->MaxHealth = characterClass.HealthDice;
+    character->Attack = characterClass.BaseAttack;
+    character->Defense = characterClass.BaseDefense;
+    return character;
+}
+
 void GuildCharacter::Visit(Platform::Archive& a) {
     GuildNpc::Visit(a);
     a.Field("ClassMetadataId", ClassMetadataId);

@@ -19,6 +19,7 @@ class GuildSkill;
 class GuildCharacter : public GuildNpc {
     VEXO_RECORD(GuildCharacter)
     static constexpr int32_t POWER_TRAININGS_PER_POINT = 10;
+    static constexpr int32_t STARTING_DAMAGE_DIE = 3;
 
     std::string ClassMetadataId;
     int32_t Level = 1;
@@ -31,6 +32,10 @@ class GuildCharacter : public GuildNpc {
 
     GuildCharacter() = default;
     explicit GuildCharacter(Platform::LoadTag t) : GuildNpc(t) {}
+
+    // A level-1 avatar of the class as every new one starts: the class's health, attack and
+    // defense, the starting damage die; no power, no item, gender and portrait left to the caller.
+    static std::shared_ptr<GuildCharacter> FromClass(const CharacterClassMetadata& characterClass, std::string name);
 
     void Visit(Platform::Archive& a) override;
 

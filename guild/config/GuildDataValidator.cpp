@@ -17,15 +17,12 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
 using VexoEngine20::ValidationReport;
 
 namespace {
 
-using Checker = AssetChecker;
-
-std::string At(std::string_view list, size_t i) {
-    return AssetChecker::At(list, i);
-}
+std::string At(std::string_view list, size_t i) { return AssetCheck::At(list, i); }
 
 constexpr int32_t POWER_EFFECT_TYPE_COUNT = 9;
 constexpr int32_t TARGET_TYPE_COUNT = 7;
@@ -45,22 +42,22 @@ bool ActsInOffensivePower(PowerEffectType t) {
     }
 }
 
-void CheckPowers(const GuildPowerMetadatas& powers, Checker c, std::unordered_set<std::string>& ids) {
+void CheckPowers(const GuildPowerMetadatas& powers, AssetCheck c, std::unordered_set<std::string>& ids) {
     c.NonEmpty(powers.ListPowers, "ListPowers");
     for (size_t i = 0; i < powers.ListPowers.size(); ++i) {
         const std::string at = At("ListPowers", i);
         const auto& p = powers.ListPowers[i];
-        if (!c.Require(p != nullptr, at, "must not be null"))
+        if (!c.NotNull(p, at))
             continue;
-        c.Id(p->Id, ids, at);
-        c.Require(!p->Name.empty(), at + ".Name", "must not be empty");
+        c.Id(p->Id, ids, at + ".Id");
+        c.NonEmpty(p->Name, at + ".Name");
         c.InRange(p->Frequency, FREQUENCY_COUNT, at + ".Frequency");
         c.AllInRange(p->ListTags, POWER_TAG_COUNT, at + ".ListTags");
         c.NonEmpty(p->ListEffects, at + ".ListEffects");
         for (size_t j = 0; j < p->ListEffects.size(); ++j) {
             const std::string e = At(at + ".ListEffects", j);
             const auto& effect = p->ListEffects[j];
-            if (!c.Require(effect != nullptr, e, "must not be null"))
+            if (!c.NotNull(effect, e))
                 continue;
             c.InRange(effect->Type, POWER_EFFECT_TYPE_COUNT, e + ".Type");
             c.InRange(effect->TargetType, TARGET_TYPE_COUNT, e + ".TargetType");
@@ -77,35 +74,33 @@ void CheckPowers(const GuildPowerMetadatas& powers, Checker c, std::unordered_se
     }
 }
 
-void CheckItems(const InventoryMetadatas& inventory, Checker c, std::unordered_set<std::string>& ids) {
-    c.Require(inventory.ProbabilityToHaveRareObjectsInShop >= 0 &&
-                  inventory.ProbabilityToHaveRareObjectsInShop <= 100,
-              "ProbabilityToHaveRareObjectsInShop", "must be within 0..100");
+void CheckItems(const InventoryMetadatas& inventory, AssetCheck c, std::unordered_set<std::string>& ids) {
+    c.Percent(inventory.ProbabilityToHaveRareObjectsInShop, "ProbabilityToHaveRareObjectsInShop");
     // Selling above the buying price would let gold be made from nothing.
     c.Require(inventory.SellPricingFactor >= 0.0f && inventory.SellPricingFactor <= 1.0f, "SellPricingFactor",
               "must be within 0..1");
     auto common = [&](const InventoryItemMetadata& item, const std::string& at) {
-        c.Id(item.Id, ids, at);
-        c.Require(!item.Name.empty(), at + ".Name", "must not be empty");
+        c.Id(item.Id, ids, at + ".Id");
+        c.NonEmpty(item.Name, at + ".Name");
         c.InRange(item.Rarity, ITEM_RARITY_COUNT, at + ".Rarity");
         c.InRange(item.MainTag, ITEM_TAG_COUNT, at + ".MainTag");
         c.AllInRange(item.ListTags, ITEM_TAG_COUNT, at + ".ListTags");
         c.AllInRange(item.ListPowerTags, POWER_TAG_COUNT, at + ".ListPowerTags");
-        c.Require(item.BasePrice >= 0, at + ".BasePrice", "must not be negative");
+        c.NotNegative(item.BasePrice, at + ".BasePrice");
     };
     for (size_t i = 0; i < inventory.ListArmors.size(); ++i) {
         const std::string at = At("ListArmors", i);
         const auto& a = inventory.ListArmors[i];
-        if (!c.Require(a != nullptr, at, "must not be null"))
+        if (!c.NotNull(a, at))
             continue;
         common(*a, at);
-        c.Require(a->DefenseBonus >= 0, at + ".DefenseBonus", "must not be negative");
-        c.Require(a->InitiativeMalus >= 0, at + ".InitiativeMalus", "must not be negative");
+        c.NotNegative(a->DefenseBonus, at + ".DefenseBonus");
+        c.NotNegative(a->InitiativeMalus, at + ".InitiativeMalus");
     }
     for (size_t i = 0; i < inventory.ListWeapons.size(); ++i) {
         const std::string at = At("ListWeapons", i);
         const auto& w = inventory.ListWeapons[i];
-        if (!c.Require(w != nullptr, at, "must not be null"))
+        if (!c.NotNull(w, at))
             continue;
         common(*w, at);
         c.InRange(w->Type, 2, at + ".Type");
@@ -119,22 +114,22 @@ void CheckItems(const InventoryMetadatas& inventory, Checker c, std::unordered_s
     c.Require(stock, "ListWeapons", "the merchant needs at least one sellable Common or Uncommon kind");
 }
 
-void CheckSkills(const GameMasterData& data, Checker c) {
+void CheckSkills(const GameMasterData& data, AssetCheck c) {
     std::unordered_set<std::string> ids;
     bool present[SKILL_TYPE_COUNT] = {};
     for (size_t i = 0; i < data.ListSkills.size(); ++i) {
         const std::string at = At("ListSkills", i);
         const auto& s = data.ListSkills[i];
-        if (!c.Require(s != nullptr, at, "must not be null"))
+        if (!c.NotNull(s, at))
             continue;
-        c.Id(s->Id, ids, at);
+        c.Id(s->Id, ids, at + ".Id");
         c.InRange(s->Type, SKILL_TYPE_COUNT, at + ".Type");
         auto type = static_cast<int32_t>(s->Type);
         if (type >= 0 && type < SKILL_TYPE_COUNT)
             present[type] = true;
         c.Require(s->XpRequiredPerLevel >= 1, at + ".XpRequiredPerLevel", "must be at least 1");
         c.Require(s->MaxLevel >= 1, at + ".MaxLevel", "must be at least 1");
-        c.Require(s->BonusPerLevel >= 0, at + ".BonusPerLevel", "must not be negative");
+        c.NotNegative(s->BonusPerLevel, at + ".BonusPerLevel");
         int64_t total = int64_t{s->MaxLevel} * s->BonusPerLevel;
         // Prices take twice the Trade bonus off: past 100 % the price would fall below zero.
         if (s->Type == SkillType::Trade)
@@ -152,7 +147,7 @@ void CheckSkills(const GameMasterData& data, Checker c) {
         c.Require(present[t], "ListSkills", std::string("needs a skill of type ") + NAMES[t]);
 }
 
-void CheckClasses(const GameMasterData& data, Checker c, const std::unordered_set<std::string>& powerIds,
+void CheckClasses(const GameMasterData& data, AssetCheck c, const std::unordered_set<std::string>& powerIds,
                   const InventoryMetadatas* inventory) {
     std::unordered_set<std::string> portraits(data.ListPortraitSprites.begin(),
                                               data.ListPortraitSprites.end());
@@ -162,10 +157,10 @@ void CheckClasses(const GameMasterData& data, Checker c, const std::unordered_se
     for (size_t i = 0; i < data.ListClassMetadatas.size(); ++i) {
         const std::string at = At("ListClassMetadatas", i);
         const auto& k = data.ListClassMetadatas[i];
-        if (!c.Require(k != nullptr, at, "must not be null"))
+        if (!c.NotNull(k, at))
             continue;
-        c.Id(k->Id, ids, at);
-        c.Require(!k->Name.empty(), at + ".Name", "must not be empty");
+        c.Id(k->Id, ids, at + ".Id");
+        c.NonEmpty(k->Name, at + ".Name");
         c.Require(k->HealthDice >= 1, at + ".HealthDice", "must be at least 1");
         c.InRange(k->AttackTemplate, ATTACK_TEMPLATE_COUNT, at + ".AttackTemplate");
         c.InRange(k->UnlockablePowerTag, POWER_TAG_COUNT, at + ".UnlockablePowerTag");
@@ -180,13 +175,13 @@ void CheckClasses(const GameMasterData& data, Checker c, const std::unordered_se
                           "portrait \"" + pics[j] + "\" is not in ListPortraitSprites");
         }
         const std::string tree = at + ".MainPowersTree";
-        if (c.Require(k->MainPowersTree != nullptr, tree, "must not be null")) {
+        if (c.NotNull(k->MainPowersTree, tree)) {
             c.Require(!k->MainPowersTree->GetStartingPowerId().empty(), tree + ".ListTrees",
                       "the first tree must hold at least one power");
             for (size_t t = 0; t < k->MainPowersTree->ListTrees.size(); ++t) {
                 const std::string tr = At(tree + ".ListTrees", t);
                 const auto& pt = k->MainPowersTree->ListTrees[t];
-                if (!c.Require(pt != nullptr, tr, "must not be null"))
+                if (!c.NotNull(pt, tr))
                     continue;
                 // Position i needs level i + 1: a longer tree holds powers nobody can reach.
                 c.Require(pt->ListPowerIds.size() <= static_cast<size_t>(std::max(0, data.MaxCharacterLevel)),
@@ -214,7 +209,7 @@ void CheckClasses(const GameMasterData& data, Checker c, const std::unordered_se
     c.Require(wizard, "ListClassMetadatas", "needs a class of the Wizard attack template (the companion's)");
 }
 
-void CheckCurves(const GameMasterData& data, Checker c) {
+void CheckCurves(const GameMasterData& data, AssetCheck c) {
     c.Require(data.MaxCharacterLevel >= 2, "MaxCharacterLevel", "must be at least 2");
     // AddXp reads entry Level - 1 for every level below the maximum.
     size_t needed = static_cast<size_t>(std::max(0, data.MaxCharacterLevel - 1));
@@ -233,7 +228,7 @@ void CheckCurves(const GameMasterData& data, Checker c) {
               "needs " + std::to_string(classes) + " entries (power levels 0.." +
                   std::to_string(data.MaxCharacterLevel) + ")");
     for (size_t i = 0; i < data.XpClasses.size(); ++i)
-        c.Require(data.XpClasses[i] >= 0, At("XpClasses", i), "must not be negative");
+        c.NotNegative(data.XpClasses[i], At("XpClasses", i));
 
     c.NonEmpty(data.ListPortraitSprites, "ListPortraitSprites");
     c.Require(data.SeasonGuildsCount >= 1, "SeasonGuildsCount", "must be at least 1");
@@ -245,25 +240,24 @@ void CheckCurves(const GameMasterData& data, Checker c) {
         std::pow(static_cast<double>(data.GuildXpLevelUpCoeff), static_cast<double>(data.MaxGuildLevel));
     c.Require(!(top > static_cast<double>(std::numeric_limits<int32_t>::max())), "GuildXpLevelUpCoeff",
               "the guild level curve overflows before MaxGuildLevel");
-    c.Require(data.AiProbabilityToFocus >= 0.0f && data.AiProbabilityToFocus <= 100.0f,
-              "AiProbabilityToFocus", "must be within 0..100");
-    c.Require(data.AiQuestsXpMultiplier >= 0.0f, "AiQuestsXpMultiplier", "must not be negative");
+    c.Percent(data.AiProbabilityToFocus, "AiProbabilityToFocus");
+    c.NotNegative(data.AiQuestsXpMultiplier, "AiQuestsXpMultiplier");
     c.Require(data.AiQuestsLowPowerLevelXpMultiplier >= 0.0f &&
                   data.AiQuestsLowPowerLevelXpMultiplier <= 1.0f,
               "AiQuestsLowPowerLevelXpMultiplier", "must be within 0..1");
 }
 
-void CheckWorld(const GuildWorld& world, int32_t maxLevel, Checker c) {
+void CheckWorld(const GuildWorld& world, int32_t maxLevel, AssetCheck c) {
     c.NonEmpty(world.ListRegions, "ListRegions");
     std::unordered_set<std::string> ids;
     bool starter = false;
     for (size_t i = 0; i < world.ListRegions.size(); ++i) {
         const std::string at = At("ListRegions", i);
         const auto& r = world.ListRegions[i];
-        if (!c.Require(r != nullptr, at, "must not be null"))
+        if (!c.NotNull(r, at))
             continue;
-        c.Id(r->Id, ids, at);
-        c.Require(!r->Name.empty(), at + ".Name", "must not be empty");
+        c.Id(r->Id, ids, at + ".Id");
+        c.NonEmpty(r->Name, at + ".Name");
         c.InRange(r->RequiredFeatureToUnlock, FEATURE_TYPE_COUNT, at + ".RequiredFeatureToUnlock");
         c.Require(r->MinLevelRequired <= maxLevel, at + ".MinLevelRequired",
                   "above MaxCharacterLevel: never reachable");
@@ -278,48 +272,36 @@ void CheckWorld(const GuildWorld& world, int32_t maxLevel, Checker c) {
     c.Require(starter, "ListRegions", "needs a region open at level 1 without a feature");
 }
 
-void CheckSample(const VexoEngine20::ProceduralTextSample* sample, const std::string& member, Checker& c) {
-    if (!c.Require(sample != nullptr, member, "must not be null"))
-        return;
-    using T = VexoEngine20::ProceduralTextSample::SampleType;
-    c.InRange(sample->Type, 3, member + ".Type");
-    c.NonEmpty(sample->ListWords, member + ".ListWords");
-    if (sample->Type == T::TWO_WORDS || sample->Type == T::THREE_WORDS)
-        c.NonEmpty(sample->ListSecondWords, member + ".ListSecondWords");
-    if (sample->Type == T::THREE_WORDS)
-        c.NonEmpty(sample->ListThirdWords, member + ".ListThirdWords");
-}
-
 } // namespace
 
 void GuildDataValidator::Validate(const GameMasterData& data, const KnightWorldMetadatas* worldNames,
                                   const Sources& sources, ValidationReport& report) {
-    Checker root(report, sources.GameMasterData);
+    AssetCheck root(report, sources.GameMasterData);
     CheckCurves(data, root);
     CheckSkills(data, root);
 
     std::unordered_set<std::string> powerIds;
     if (root.Require(data.GuildPowerMetadatas != nullptr, "GuildPowerMetadatas", "missing"))
-        CheckPowers(*data.GuildPowerMetadatas, Checker(report, sources.Powers), powerIds);
+        CheckPowers(*data.GuildPowerMetadatas, AssetCheck(report, sources.Powers), powerIds);
 
     std::unordered_set<std::string> itemIds;
     if (root.Require(data.InventoryMetadatas != nullptr, "InventoryMetadatas", "missing"))
-        CheckItems(*data.InventoryMetadatas, Checker(report, sources.Inventory), itemIds);
+        CheckItems(*data.InventoryMetadatas, AssetCheck(report, sources.Inventory), itemIds);
 
     CheckClasses(data, root, powerIds, data.InventoryMetadatas.get());
 
     if (root.Require(data.MainWorld != nullptr, "MainWorld", "missing"))
-        CheckWorld(*data.MainWorld, data.MaxCharacterLevel, Checker(report, sources.World));
+        CheckWorld(*data.MainWorld, data.MaxCharacterLevel, AssetCheck(report, sources.World));
 
     if (root.Require(data.InGameEventMetadatas != nullptr, "InGameEventMetadatas", "missing"))
         InGameEventValidator::Validate(*data.InGameEventMetadatas, data.MainWorld.get(), sources.Events, report);
 
     QuestDataValidator::Validate(data, sources.Quests, report);
 
-    Checker names(report, sources.WorldNames);
+    AssetCheck names(report, sources.WorldNames);
     if (names.Require(worldNames != nullptr, "", "missing")) {
-        CheckSample(worldNames->ListNames.get(), "ListNames", names);
-        CheckSample(worldNames->ListKingdomNames.get(), "ListKingdomNames", names);
+        VexoEngine20::ProceduralTextSample::Check(worldNames->ListNames.get(), "ListNames", names);
+        VexoEngine20::ProceduralTextSample::Check(worldNames->ListKingdomNames.get(), "ListKingdomNames", names);
     }
 }
 

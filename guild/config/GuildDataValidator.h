@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/ValidationReport.h"
-#include "guild/config/AssetChecker.h"
 #include "guild/quests/QuestDataValidator.h"
 
 namespace Guild {
@@ -17,7 +16,7 @@ class GuildDataValidator {
 public:
     // Where each asset was read from. A sub-asset written inside the root file has the root's
     // file and the member name as prefix ("InventoryMetadatas.").
-    using Source = AssetChecker::Source;
+    using Source = VexoEngine20::AssetSource;
     struct Sources {
         Source GameMasterData;
         Source Inventory;

@@ -196,14 +196,8 @@ bool GuildEngine::IsValidName(std::string_view typed) {
 std::shared_ptr<GuildCharacter> GuildEngine::CreateStartingAvatar(const CharacterClassMetadata& characterClass,
                                                                   const std::string& name, int32_t gender,
                                                                   int32_t portraitIndex) {
-    auto character = std::make_shared<GuildCharacter>();
-    character->Name = name;
-    character->ClassMetadataId = characterClass.Id;
+    auto character = GuildCharacter::FromClass(characterClass, name);
     character->Gender = gender;
-    character->DamageRollDie = STARTING_DAMAGE_DIE;
-    character->Health = character->MaxHealth = characterClass.HealthDice;
-    character->Attack = characterClass.BaseAttack;
-    character->Defense = characterClass.BaseDefense;
     character->PortraitSpriteIndex = portraitIndex;
     return character;
 }
@@ -310,16 +304,10 @@ std::shared_ptr<GuildHuman> GuildEngine::CreateNewHuman(VexoEngine20::BaseProced
     auto characterClass = VexoEngine20::ListExtensions::Sample(data.ListClassMetadatas);
     if (!characterClass) throw std::runtime_error("CreateNewHuman: the configuration has no class");
 
-    auto character = std::make_shared<GuildCharacter>();
-    character->FirstName.clear();
     const auto* worldNames = configuration->GetKnightWorldMetadatas();
-    character->Name = VexoEngine20::ProceduralTextSample::TextOf(worldNames ? worldNames->ListNames.get() : nullptr);
-    character->ClassMetadataId = characterClass->Id;
-    character->DamageRollDie = STARTING_DAMAGE_DIE;
-    character->Health = character->MaxHealth = characterClass->HealthDice;
+    auto character = GuildCharacter::FromClass(
+        *characterClass, VexoEngine20::ProceduralTextSample::TextOf(worldNames ? worldNames->ListNames.get() : nullptr));
     character->Gender = RandomExtension::NextInt(0, 1);
-    character->Attack = characterClass->BaseAttack;
-    character->Defense = characterClass->BaseDefense;
     human->AssignNewCharacter(character);
 
     if (level > 1) character->JumpToLevel(data, *characterClass, level);

@@ -51,7 +51,6 @@ public:
 
     static constexpr const char COMPANION_NAME[] = "Ilvane";
     static constexpr int32_t COMPANION_PORTRAIT_INDEX = 1;
-    static constexpr int32_t STARTING_DAMAGE_DIE = 3;
     static constexpr int32_t STARTING_CANDIDATES_COUNT = 2;
     static constexpr int32_t MIN_CANDIDATES_SEARCH = 1;
     static constexpr int32_t MAX_CANDIDATES_SEARCH = 3;

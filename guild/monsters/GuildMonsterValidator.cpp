@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "guild/config/AssetChecker.h"
+#include "engine/core/ValidationReport.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
 #include "guild/world/GuildWorld.h"
@@ -14,67 +14,53 @@ using VexoEngine20::ValidationReport;
 
 namespace {
 
-std::string At(std::string_view list, size_t i) { return AssetChecker::At(list, i); }
+using VexoEngine20::AssetCheck;
 
-template <class E>
-bool Named(E value, int32_t count) {
-    auto v = static_cast<int32_t>(value);
-    return v >= 0 && v < count;
-}
-
-void CheckKind(const GuildMonsterMetadata& m, const std::string& at, const std::string& file, const GameMasterData& data,
-               ValidationReport& r) {
-    auto require = [&](bool ok, const std::string& member, const std::string& message) {
-        r.Require(ok, file, at + "." + member, message);
-    };
-    require(!m.Name.empty(), "Name", "must not be empty");
-    require(m.PowerLevel >= 0, "PowerLevel", "must not be negative");
-    require(m.PowerLevel < 0 || static_cast<size_t>(m.PowerLevel) < data.XpClasses.size(), "PowerLevel",
-            "has no entry in the configuration's XpClasses (" + std::to_string(data.XpClasses.size()) + " entries)");
-    require(m.AttacksPerRound >= 1 && m.AttacksPerRound <= 20, "AttacksPerRound", "must be within 1..20");
-    require(m.DamageRollCount >= 1 && m.DamageRollCount <= 100, "DamageRollCount", "must be within 1..100");
-    require(m.DamageRoll >= 1 && m.DamageRoll <= 1000, "DamageRoll", "must be within 1..1000");
-    require(m.MaxHealth >= 1, "MaxHealth", "must be at least 1");
-    require(m.Armor >= 0, "Armor", "must not be negative");
-    require(m.OverrideMagicArmor >= 0, "OverrideMagicArmor", "must not be negative");
-    require(m.DamagesReduction >= 0, "DamagesReduction", "must not be negative");
-    require(!m.ListPowerTags.empty(), "ListPowerTags", "must not be empty: a kind without a theme fits no region");
-    for (size_t i = 0; i < m.ListPowerTags.size(); ++i)
-        require(Named(m.ListPowerTags[i], POWER_TAG_COUNT), At("ListPowerTags", i), "is not a power tag");
+void CheckKind(const GuildMonsterMetadata& m, const std::string& at, const GameMasterData& data, AssetCheck& c) {
+    c.NonEmpty(m.Name, at + ".Name");
+    c.NotNegative(m.PowerLevel, at + ".PowerLevel");
+    c.Require(m.PowerLevel < 0 || static_cast<size_t>(m.PowerLevel) < data.XpClasses.size(), at + ".PowerLevel",
+              "has no entry in the configuration's XpClasses (" + std::to_string(data.XpClasses.size()) + " entries)");
+    c.Require(m.AttacksPerRound >= 1 && m.AttacksPerRound <= 20, at + ".AttacksPerRound", "must be within 1..20");
+    c.Require(m.DamageRollCount >= 1 && m.DamageRollCount <= 100, at + ".DamageRollCount", "must be within 1..100");
+    c.Require(m.DamageRoll >= 1 && m.DamageRoll <= 1000, at + ".DamageRoll", "must be within 1..1000");
+    c.Require(m.MaxHealth >= 1, at + ".MaxHealth", "must be at least 1");
+    c.NotNegative(m.Armor, at + ".Armor");
+    c.NotNegative(m.OverrideMagicArmor, at + ".OverrideMagicArmor");
+    c.NotNegative(m.DamagesReduction, at + ".DamagesReduction");
+    c.Require(!m.ListPowerTags.empty(), at + ".ListPowerTags", "must not be empty: a kind without a theme fits no region");
+    c.AllInRange(m.ListPowerTags, POWER_TAG_COUNT, at + ".ListPowerTags", "power tag");
     for (size_t i = 0; i < m.ListPowerAffinities.size(); ++i) {
         const auto& a = m.ListPowerAffinities[i];
-        const std::string member = At("ListPowerAffinities", i);
-        if (!a) {
-            require(false, member, "must not be null");
-            continue;
-        }
-        require(Named(a->PowerTag, POWER_TAG_COUNT), member + ".PowerTag", "is not a power tag");
-        require(Named(a->Type, 3), member + ".Type", "is not an affinity type");
-        require(a->AffinityValue >= 0, member + ".AffinityValue", "must not be negative");
+        const std::string member = AssetCheck::At(at + ".ListPowerAffinities", i);
+        if (!c.NotNull(a, member)) continue;
+        c.InRange(a->PowerTag, POWER_TAG_COUNT, member + ".PowerTag", "power tag");
+        c.InRange(a->Type, 3, member + ".Type", "affinity type");
+        c.NotNegative(a->AffinityValue, member + ".AffinityValue");
     }
 }
 
 } // namespace
 
 void GuildMonsterValidator::Validate(const GuildMonsterMetadatas& monsters, const GameMasterData& data,
-                                     const std::string& file, ValidationReport& r) {
-    r.RequireNonEmpty(monsters.ListMetadatas, file, "ListMetadatas");
+                                     const std::string& file, ValidationReport& report) {
+    AssetCheck c(report, file);
+    c.NonEmpty(monsters.ListMetadatas, "ListMetadatas");
     std::unordered_set<std::string> ids;
     for (size_t i = 0; i < monsters.ListMetadatas.size(); ++i) {
         const auto& m = monsters.ListMetadatas[i];
-        const std::string at = At("ListMetadatas", i);
-        if (!r.Require(m != nullptr, file, at, "must not be null")) continue;
-        if (r.Require(!m->Id.empty(), file, at + ".Id", "must not be empty"))
-            r.Require(ids.insert(m->Id).second, file, at + ".Id", "duplicate id \"" + m->Id + "\"");
-        CheckKind(*m, at, file, data, r);
+        const std::string at = AssetCheck::At("ListMetadatas", i);
+        if (!c.NotNull(m, at)) continue;
+        c.Id(m->Id, ids, at + ".Id");
+        CheckKind(*m, at, data, c);
     }
     for (size_t i = 0; i < monsters.ListMetadatas.size(); ++i) {
         const auto& m = monsters.ListMetadatas[i];
         if (!m) continue;
         for (size_t j = 0; j < m->ListMinions.size(); ++j) {
-            const std::string member = At(At("ListMetadatas", i) + ".ListMinions", j);
+            const std::string member = AssetCheck::At(AssetCheck::At("ListMetadatas", i) + ".ListMinions", j);
             const std::string& id = m->ListMinions[j];
-            if (r.RequireId(ids, id, file, member)) r.Require(id != m->Id, file, member, "a kind cannot be its own minion");
+            if (c.Known(ids, id, member)) c.Require(id != m->Id, member, "a kind cannot be its own minion");
         }
     }
 
@@ -85,7 +71,7 @@ void GuildMonsterValidator::Validate(const GuildMonsterMetadatas& monsters, cons
     // A quest asks for monsters around its avatars' level.
     for (int32_t level = 1; level <= data.MaxCharacterLevel; ++level)
         for (bool isBoss : {false, true})
-            r.Require(exists(isBoss, [level](const GuildMonsterMetadata& m) { return m.PowerLevel == level; }), file,
+            c.Require(exists(isBoss, [level](const GuildMonsterMetadata& m) { return m.PowerLevel == level; }),
                       "ListMetadatas",
                       std::string("needs ") + (isBoss ? "a boss" : "an ordinary kind") + " of power level " +
                           std::to_string(level));
@@ -94,14 +80,14 @@ void GuildMonsterValidator::Validate(const GuildMonsterMetadatas& monsters, cons
         for (const auto& region : data.MainWorld->ListRegions) {
             if (!region) continue;
             for (bool isBoss : {false, true})
-                r.Require(exists(isBoss,
+                c.Require(exists(isBoss,
                                  [&](const GuildMonsterMetadata& m) {
                                      return std::any_of(m.ListPowerTags.begin(), m.ListPowerTags.end(), [&](PowerTag t) {
                                          const auto& allowed = region->ListPossibleMonsterTags;
                                          return std::find(allowed.begin(), allowed.end(), t) != allowed.end();
                                      });
                                  }),
-                          file, "ListMetadatas",
+                          "ListMetadatas",
                           std::string("needs ") + (isBoss ? "a boss" : "an ordinary kind") +
                               " with a monster theme of region \"" + region->Id + "\"");
         }

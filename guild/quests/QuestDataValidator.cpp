@@ -10,14 +10,17 @@
 #include "guild/quests/QuestDungeons.h"
 #include "guild/quests/QuestEngine.h"
 #include "guild/quests/QuestGeneratorMetadatas.h"
+#include "engine/core/proceduraltext/ProceduralTextSample.h"
 #include "platform/system/Resources.h"
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+using VexoEngine20::AssetSource;
+
 namespace {
 
-using Checker = AssetChecker;
-std::string At(std::string_view list, size_t i) { return AssetChecker::At(list, i); }
+std::string At(std::string_view list, size_t i) { return AssetCheck::At(list, i); }
 
 constexpr int32_t STEP_TYPE_COUNT = 6;
 constexpr int32_t CHECK_TYPE_COUNT = 3;
@@ -27,7 +30,7 @@ constexpr int32_t TEMPLATE_TYPE_COUNT = 2;
 bool Contains(const std::string& text, std::string_view token) { return text.find(token) != std::string::npos; }
 
 void CheckRewards(const std::vector<std::shared_ptr<GuildReward>>& rewards, const GameMasterData& data,
-                  const std::string& member, Checker& c) {
+                  const std::string& member, AssetCheck& c) {
     for (size_t i = 0; i < rewards.size(); ++i) QuestDataValidator::CheckReward(rewards[i].get(), data, At(member, i), c);
 }
 
@@ -43,22 +46,21 @@ bool HasCertainCombat(const QuestTemplate& t) {
     return false;
 }
 
-void CheckTemplate(const QuestTemplate& t, const GameMasterData& data, const std::string& member, Checker& c) {
+void CheckTemplate(const QuestTemplate& t, const GameMasterData& data, const std::string& member, AssetCheck& c) {
     c.InRange(t.Type, TEMPLATE_TYPE_COUNT, member + ".Type");
-    if (t.HasOverrideName && c.Require(t.ListNameSamples != nullptr, member + ".ListNameSamples", "must not be null"))
-        c.NonEmpty(t.ListNameSamples->ListWords, member + ".ListNameSamples.ListWords");
+    if (t.HasOverrideName) VexoEngine20::ProceduralTextSample::Check(t.ListNameSamples.get(), member + ".ListNameSamples", c);
     if (c.NonEmpty(t.ListSteps, member + ".ListSteps"))
         c.Require(HasCertainCombat(t), member + ".ListSteps",
                   "no step is certain to be a combat: a generated quest could hold no fight or no step at all");
     for (size_t i = 0; i < t.ListSteps.size(); ++i) {
         const std::string stepMember = At(member + ".ListSteps", i);
         const auto& possible = t.ListSteps[i];
-        if (!c.Require(possible != nullptr, stepMember, "must not be null")) continue;
+        if (!c.NotNull(possible, stepMember)) continue;
         c.NonEmpty(possible->ListPossibleTypes, stepMember + ".ListPossibleTypes");
         for (size_t j = 0; j < possible->ListPossibleTypes.size(); ++j) {
             const std::string altMember = At(stepMember + ".ListPossibleTypes", j);
             const auto& alternative = possible->ListPossibleTypes[j];
-            if (!c.Require(alternative != nullptr, altMember, "must not be null")) continue;
+            if (!c.NotNull(alternative, altMember)) continue;
             c.InRange(alternative->StepType, STEP_TYPE_COUNT, altMember + ".StepType");
             if (alternative->StepType != QuestStepType::Combat) continue;
             c.Require(alternative->NumberOfEnemies >= 1, altMember + ".NumberOfEnemies", "a combat needs an enemy");
@@ -75,18 +77,18 @@ void CheckTemplate(const QuestTemplate& t, const GameMasterData& data, const std
         QuestDataValidator::CheckDropTable(t.ListDropTables[i].get(), data, At(member + ".ListDropTables", i), c);
 }
 
-void CheckAdventures(const std::vector<std::shared_ptr<QuestAdventure>>& list, const std::string& member, Checker& c) {
+void CheckAdventures(const std::vector<std::shared_ptr<QuestAdventure>>& list, const std::string& member, AssetCheck& c) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (c.Require(list[i] != nullptr, At(member, i), "must not be null"))
-            c.Require(!list[i]->AdventureText.empty(), At(member, i) + ".AdventureText", "must not be empty");
+        if (c.NotNull(list[i], At(member, i)))
+            c.NonEmpty(list[i]->AdventureText, At(member, i) + ".AdventureText");
 }
 
-void CheckPlot(const QuestPlot& p, bool needsNames, const std::string& member, Checker& c) {
-    c.Require(!p.Introduction.empty(), member + ".Introduction", "must not be empty");
-    c.Require(!p.Conclusion.empty(), member + ".Conclusion", "must not be empty");
+void CheckPlot(const QuestPlot& p, bool needsNames, const std::string& member, AssetCheck& c) {
+    c.NonEmpty(p.Introduction, member + ".Introduction");
+    c.NonEmpty(p.Conclusion, member + ".Conclusion");
     if (needsNames) c.NonEmpty(p.ListQuestNames, member + ".ListQuestNames");
     c.Ordered(p.MinLevel, p.MaxLevel, member + ".MinLevel");
-    c.Require(p.NpcsNeededCount >= 0, member + ".NpcsNeededCount", "must not be negative");
+    c.NotNegative(p.NpcsNeededCount, member + ".NpcsNeededCount");
     if (!p.CanHaveGenericAdventures) c.NonEmpty(p.ListPlotPossibleAdventures, member + ".ListPlotPossibleAdventures");
     CheckAdventures(p.ListPlotPossibleAdventures, member + ".ListPlotPossibleAdventures", c);
     if (p.NpcsNeededCount > 0) return;
@@ -101,15 +103,15 @@ void CheckPlot(const QuestPlot& p, bool needsNames, const std::string& member, C
         }
 }
 
-void CheckGenerator(const QuestGeneratorMetadatas& g, const GameMasterData& data, Checker& c) {
+void CheckGenerator(const QuestGeneratorMetadatas& g, const GameMasterData& data, AssetCheck& c) {
     bool solo = false, dungeon = false, anyDefaultName = false;
     std::unordered_set<std::string> ids;
     if (c.NonEmpty(g.ListTemplates, "ListTemplates"))
         for (size_t i = 0; i < g.ListTemplates.size(); ++i) {
             const auto& t = g.ListTemplates[i];
             const std::string member = At("ListTemplates", i);
-            if (!c.Require(t != nullptr, member, "must not be null")) continue;
-            c.Id(t->Id, ids, member);
+            if (!c.NotNull(t, member)) continue;
+            c.Id(t->Id, ids, member + ".Id");
             solo = solo || t->Type == QuestTemplate::TemplateType::SoloQuest;
             dungeon = dungeon || t->Type == QuestTemplate::TemplateType::Dungeon;
             anyDefaultName = anyDefaultName || !t->HasOverrideName;
@@ -123,8 +125,8 @@ void CheckGenerator(const QuestGeneratorMetadatas& g, const GameMasterData& data
     for (size_t i = 0; i < g.ListPlots.size(); ++i) {
         const auto& p = g.ListPlots[i];
         const std::string member = At("ListPlots", i);
-        if (!c.Require(p != nullptr, member, "must not be null")) continue;
-        c.Id(p->Id, ids, member);
+        if (!c.NotNull(p, member)) continue;
+        c.Id(p->Id, ids, member + ".Id");
         CheckPlot(*p, anyDefaultName, member, c);
     }
     // Every level a guild can reach finds a plot.
@@ -141,7 +143,7 @@ void CheckGenerator(const QuestGeneratorMetadatas& g, const GameMasterData& data
                   At("ListFightIntroductions", i), "must name the monster (MONSTER_NAME)");
 }
 
-void CheckStep(const QuestStep& s, const GameMasterData& data, const std::string& member, Checker& c) {
+void CheckStep(const QuestStep& s, const GameMasterData& data, const std::string& member, AssetCheck& c) {
     c.InRange(s.Type, STEP_TYPE_COUNT, member + ".Type");
     CheckRewards(s.ListRewards, data, member + ".ListRewards", c);
     switch (s.Type) {
@@ -157,8 +159,8 @@ void CheckStep(const QuestStep& s, const GameMasterData& data, const std::string
         for (size_t i = 0; i < s.Trap->ListChoices.size(); ++i) {
             const auto& choice = s.Trap->ListChoices[i];
             const std::string choiceMember = At(member + ".Trap.ListChoices", i);
-            if (!c.Require(choice != nullptr, choiceMember, "must not be null")) continue;
-            c.Require(!choice->Label.empty(), choiceMember + ".Label", "must not be empty");
+            if (!c.NotNull(choice, choiceMember)) continue;
+            c.NonEmpty(choice->Label, choiceMember + ".Label");
             c.InRange(choice->CheckType, CHECK_TYPE_COUNT, choiceMember + ".CheckType");
             CheckRewards(choice->ListSuccessRewards, data, choiceMember + ".ListSuccessRewards", c);
             CheckRewards(choice->ListFailureRewards, data, choiceMember + ".ListFailureRewards", c);
@@ -171,25 +173,25 @@ void CheckStep(const QuestStep& s, const GameMasterData& data, const std::string
 }
 
 void CheckCampaign(const QuestDungeons& campaign, QuestType questType, const GameMasterData& data,
-                   std::unordered_set<std::string>& questIds, Checker& c) {
-    c.Require(!campaign.Id.empty(), "Id", "must not be empty");
+                   std::unordered_set<std::string>& questIds, AssetCheck& c) {
+    c.NonEmpty(campaign.Id, "Id");
     c.NonEmpty(campaign.ListDungeons, "ListDungeons");
     std::unordered_set<std::string> ids;
     for (size_t i = 0; i < campaign.ListDungeons.size(); ++i) {
         const auto& d = campaign.ListDungeons[i];
         const std::string member = At("ListDungeons", i);
-        if (!c.Require(d != nullptr, member, "must not be null")) continue;
-        c.Id(d->Id, ids, member);
-        c.Require(d->RecommendedPowerLevel >= 0, member + ".RecommendedPowerLevel", "must not be negative");
-        if (!c.Require(d->Quest != nullptr, member + ".Quest", "must not be null")) continue;
+        if (!c.NotNull(d, member)) continue;
+        c.Id(d->Id, ids, member + ".Id");
+        c.NotNegative(d->RecommendedPowerLevel, member + ".RecommendedPowerLevel");
+        if (!c.NotNull(d->Quest, member + ".Quest")) continue;
         const Quest& q = *d->Quest;
         // Runs find their campaign entry by the quest's id.
-        c.Id(q.Id, questIds, member + ".Quest");
+        c.Id(q.Id, questIds, member + ".Quest.Id");
         c.Require(q.Type == questType, member + ".Quest.Type",
                   questType == QuestType::Dungeon ? "must be Dungeon (3)" : "must be Campaign (2)");
         c.NonEmpty(q.ListSteps, member + ".Quest.ListSteps");
         for (size_t j = 0; j < q.ListSteps.size(); ++j)
-            if (c.Require(q.ListSteps[j] != nullptr, At(member + ".Quest.ListSteps", j), "must not be null"))
+            if (c.NotNull(q.ListSteps[j], At(member + ".Quest.ListSteps", j)))
                 CheckStep(*q.ListSteps[j], data, At(member + ".Quest.ListSteps", j), c);
         CheckRewards(q.ListRewards, data, member + ".Quest.ListRewards", c);
     }
@@ -198,13 +200,13 @@ void CheckCampaign(const QuestDungeons& campaign, QuestType questType, const Gam
 } // namespace
 
 void QuestDataValidator::CheckDropTable(const DropTable* table, const GameMasterData& data, const std::string& member,
-                                        Checker& c) {
-    if (!c.Require(table != nullptr, member, "must not be null")) return;
+                                        AssetCheck& c) {
+    if (!c.NotNull(table, member)) return;
     int64_t total = 0;
     for (size_t i = 0; i < table->ListPossibleDrops.size(); ++i) {
         const auto& drop = table->ListPossibleDrops[i];
         const std::string dropMember = At(member + ".ListPossibleDrops", i);
-        if (!c.Require(drop != nullptr, dropMember, "must not be null")) continue;
+        if (!c.NotNull(drop, dropMember)) continue;
         c.InRange(drop->Rarity, ITEM_RARITY_COUNT, dropMember + ".Rarity");
         c.Percent(drop->Probability, dropMember + ".Probability");
         total += drop->Probability;
@@ -216,8 +218,8 @@ void QuestDataValidator::CheckDropTable(const DropTable* table, const GameMaster
 }
 
 void QuestDataValidator::CheckReward(const GuildReward* reward, const GameMasterData& data, const std::string& member,
-                                     Checker& c) {
-    if (!c.Require(reward != nullptr, member, "must not be null")) return;
+                                     AssetCheck& c) {
+    if (!c.NotNull(reward, member)) return;
     c.InRange(reward->Type, REWARD_TYPE_COUNT, member + ".Type");
     switch (reward->Type) {
     case RewardType::Item:
@@ -228,7 +230,7 @@ void QuestDataValidator::CheckReward(const GuildReward* reward, const GameMaster
         CheckDropTable(reward->DropTable.get(), data, member + ".DropTable", c);
         break;
     case RewardType::Damages:
-        c.Require(reward->MinDamages >= 0, member + ".MinDamages", "must not be negative");
+        c.NotNegative(reward->MinDamages, member + ".MinDamages");
         c.Ordered(reward->MinDamages, reward->MaxDamages, member + ".MinDamages");
         break;
     case RewardType::Heal:
@@ -247,15 +249,15 @@ QuestDataValidator::Sources QuestDataValidator::DefaultSources() {
 
 void QuestDataValidator::Validate(const GameMasterData& data, const Sources& sources,
                                   VexoEngine20::ValidationReport& report) {
-    Checker generator(report, sources.Generator);
+    AssetCheck generator(report, sources.Generator);
     if (generator.Require(data.QuestGeneratorMetadatas != nullptr, "", "missing"))
         CheckGenerator(*data.QuestGeneratorMetadatas, data, generator);
 
     std::unordered_set<std::string> questIds;
-    Checker dungeons(report, sources.Dungeons);
+    AssetCheck dungeons(report, sources.Dungeons);
     if (dungeons.Require(data.QuestDungeons != nullptr, "", "missing"))
         CheckCampaign(*data.QuestDungeons, QuestType::Dungeon, data, questIds, dungeons);
-    Checker campaign(report, sources.MainCampaign);
+    AssetCheck campaign(report, sources.MainCampaign);
     if (campaign.Require(data.MainCampaign != nullptr, "", "missing"))
         CheckCampaign(*data.MainCampaign, QuestType::Campaign, data, questIds, campaign);
     // Progress is recorded under the campaign's id.
@@ -265,9 +267,9 @@ void QuestDataValidator::Validate(const GameMasterData& data, const Sources& sou
 
 void QuestDataValidator::ValidateMonsters(const GameMasterData& data, const GuildMonsterMetadatas& monsters,
                                           const Sources& sources, VexoEngine20::ValidationReport& report) {
-    auto checkCampaign = [&](const QuestDungeons* campaign, const AssetChecker::Source& source) {
+    auto checkCampaign = [&](const QuestDungeons* campaign, const AssetSource& source) {
         if (!campaign) return;
-        Checker c(report, source);
+        AssetCheck c(report, source);
         for (size_t i = 0; i < campaign->ListDungeons.size(); ++i) {
             const auto& d = campaign->ListDungeons[i];
             if (!d || !d->Quest) continue;
@@ -288,7 +290,7 @@ void QuestDataValidator::ValidateMonsters(const GameMasterData& data, const Guil
     bool hasKind[2] = {false, false};
     for (const auto& m : monsters.ListMetadatas)
         if (m) hasKind[m->IsBoss ? 1 : 0] = true;
-    Checker c(report, sources.Generator);
+    AssetCheck c(report, sources.Generator);
     const auto& templates = data.QuestGeneratorMetadatas->ListTemplates;
     for (size_t i = 0; i < templates.size(); ++i) {
         if (!templates[i]) continue;

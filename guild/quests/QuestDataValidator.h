@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/ValidationReport.h"
-#include "guild/config/AssetChecker.h"
 
 namespace Guild {
 
@@ -17,9 +16,9 @@ class GuildReward;
 class QuestDataValidator {
 public:
     struct Sources {
-        AssetChecker::Source Generator;
-        AssetChecker::Source Dungeons;
-        AssetChecker::Source MainCampaign;
+        VexoEngine20::AssetSource Generator;
+        VexoEngine20::AssetSource Dungeons;
+        VexoEngine20::AssetSource MainCampaign;
     };
 
     static void Validate(const GameMasterData& data, const Sources& sources, VexoEngine20::ValidationReport& report);
@@ -32,9 +31,9 @@ public:
 
     // Shared with every asset that carries rewards: known item ids, ordered ranges, sound drop tables.
     static void CheckReward(const GuildReward* reward, const GameMasterData& data, const std::string& member,
-                            AssetChecker& c);
+                            VexoEngine20::AssetCheck& c);
     static void CheckDropTable(const DropTable* table, const GameMasterData& data, const std::string& member,
-                               AssetChecker& c);
+                               VexoEngine20::AssetCheck& c);
 };
 
 } // namespace Guild

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/ValidationReport.h"
-#include "engine/text/TemplateListCheck.h"
 #include "platform/serialization/Record.h"
 
 namespace Guild {
@@ -46,11 +45,10 @@ class GuildPersonaData : public Platform::Record {
     void Visit(Platform::Archive& a) override;
 
     void Validate(VexoEngine20::ValidationReport& report, std::string_view asset) const {
-        VexoEngine20::TemplateListCheck::RequireEveryListFilled(*this, report, asset);
-        report.Require(ProbabilityNpcQuestMessage >= 0 && ProbabilityNpcQuestMessage <= 100, asset,
-                       "ProbabilityNpcQuestMessage", "must be a percentage");
-        report.Require(ProbabilityDevFlavorMessage >= 0 && ProbabilityDevFlavorMessage <= 100, asset,
-                       "ProbabilityDevFlavorMessage", "must be a percentage");
+        VexoEngine20::AssetCheck c(report, asset);
+        c.EveryListFilled(*this);
+        c.Percent(ProbabilityNpcQuestMessage, "ProbabilityNpcQuestMessage");
+        c.Percent(ProbabilityDevFlavorMessage, "ProbabilityDevFlavorMessage");
     }
 };
 

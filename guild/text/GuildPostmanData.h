@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/ValidationReport.h"
-#include "engine/text/TemplateListCheck.h"
 #include "platform/serialization/Record.h"
 
 namespace Guild {
@@ -44,9 +43,10 @@ class GuildPostmanData : public Platform::Record {
 
     // Every list is sampled by a mail builder, so none may be empty, and no entry may be null.
     void Validate(VexoEngine20::ValidationReport& report, std::string_view asset) const {
-        VexoEngine20::TemplateListCheck::RequireEveryListFilled(*this, report, asset);
-        report.Require(!DevTeamSenderName.empty(), asset, "DevTeamSenderName", "must not be empty");
-        report.Require(!DevTeamAuthorName.empty(), asset, "DevTeamAuthorName", "must not be empty");
+        VexoEngine20::AssetCheck c(report, asset);
+        c.EveryListFilled(*this);
+        c.NonEmpty(DevTeamSenderName, "DevTeamSenderName");
+        c.NonEmpty(DevTeamAuthorName, "DevTeamAuthorName");
         const std::pair<const char*, const SampleList*> lists[] = {
             {"ListSeasonEndMessages", &ListSeasonEndMessages},
             {"ListDungeonRunRankingsMessages", &ListDungeonRunRankingsMessages},
@@ -54,8 +54,7 @@ class GuildPostmanData : public Platform::Record {
             {"ListNpcJobPromotionMessages", &ListNpcJobPromotionMessages},
             {"ListCoachPlayerLevelUpMessages", &ListCoachPlayerLevelUpMessages}};
         for (const auto& [name, list] : lists)
-            for (const auto& sample : *list)
-                if (!sample) report.Add(asset, name, "holds a null sample");
+            for (size_t i = 0; i < list->size(); ++i) c.NotNull((*list)[i], VexoEngine20::AssetCheck::At(name, i));
     }
 };
 

@@ -8,6 +8,8 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+
 void Triumphes::Visit(Platform::Archive& a) {
     a.Field("ListCategories", ListCategories);
 }
@@ -18,7 +20,7 @@ std::shared_ptr<const Triumphes> Triumphes::Load(const GameMasterData& data) {
 
 void Triumphes::Validate(const GameMasterData& data, const std::string& file, VexoEngine20::ValidationReport& report) const {
     using Condition = Triumph::TriumphCondition;
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     std::unordered_set<std::string> regions;
     if (data.MainWorld)
         for (const auto& r : data.MainWorld->ListRegions)
@@ -27,20 +29,20 @@ void Triumphes::Validate(const GameMasterData& data, const std::string& file, Ve
     c.NonEmpty(ListCategories, "ListCategories");
     std::unordered_set<std::string> categoryIds, triumphIds; // claims are kept by triumph id alone
     for (size_t i = 0; i < ListCategories.size(); ++i) {
-        const std::string at = GuildAsset::At("ListCategories", i);
+        const std::string at = AssetCheck::At("ListCategories", i);
         const auto& category = ListCategories[i];
-        if (!c.Require(category != nullptr, at, "must not be null")) continue;
+        if (!c.NotNull(category, at)) continue;
         c.Id(category->Id, categoryIds, at + ".Id");
-        c.Require(!category->Name.empty(), at + ".Name", "must not be empty");
+        c.NonEmpty(category->Name, at + ".Name");
         c.InRange(category->RequiredFeature, FEATURE_TYPE_COUNT, at + ".RequiredFeature");
-        c.Require(category->TriumphPoints >= 0, at + ".TriumphPoints", "must not be negative");
+        c.NotNegative(category->TriumphPoints, at + ".TriumphPoints");
         c.NonEmpty(category->ListTriumphes, at + ".ListTriumphes");
         for (size_t j = 0; j < category->ListTriumphes.size(); ++j) {
-            const std::string t = GuildAsset::At(at + ".ListTriumphes", j);
+            const std::string t = AssetCheck::At(at + ".ListTriumphes", j);
             const auto& triumph = category->ListTriumphes[j];
-            if (!c.Require(triumph != nullptr, t, "must not be null")) continue;
+            if (!c.NotNull(triumph, t)) continue;
             c.Id(triumph->Id, triumphIds, t + ".Id");
-            c.Require(!triumph->Name.empty(), t + ".Name", "must not be empty");
+            c.NonEmpty(triumph->Name, t + ".Name");
             if (!c.InRange(triumph->Condition, Triumph::CONDITION_COUNT, t + ".Condition")) continue;
             c.Require(triumph->ConditionIntValue >= 1, t + ".ConditionIntValue", "must be at least 1");
             if (triumph->Condition == Condition::CharacterLevel)

@@ -8,6 +8,8 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+
 void HelpMessages::Visit(Platform::Archive& a) {
     a.Field("ListMessages", ListMessages);
 }
@@ -17,15 +19,15 @@ std::shared_ptr<const HelpMessages> HelpMessages::Load(const GameMasterData& dat
 }
 
 void HelpMessages::Validate(const GameMasterData&, const std::string& file, VexoEngine20::ValidationReport& report) const {
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     c.NonEmpty(ListMessages, "ListMessages");
     std::unordered_set<std::string> references;
     for (size_t i = 0; i < ListMessages.size(); ++i) {
-        const std::string at = GuildAsset::At("ListMessages", i);
+        const std::string at = AssetCheck::At("ListMessages", i);
         const auto& m = ListMessages[i];
-        if (!c.Require(m != nullptr, at, "must not be null")) continue;
-        c.Require(!m->Title.empty(), at + ".Title", "must not be empty");
-        c.Require(!m->Text.empty(), at + ".Text", "must not be empty");
+        if (!c.NotNull(m, at)) continue;
+        c.NonEmpty(m->Title, at + ".Title");
+        c.NonEmpty(m->Text, at + ".Text");
         // Screens open the help by reference: two entries under one would hide the second.
         if (!m->ReferenceId.empty()) c.Id(m->ReferenceId, references, at + ".ReferenceId");
         c.InRange(m->AssociatedFeature, FEATURE_TYPE_COUNT, at + ".AssociatedFeature");

@@ -9,6 +9,8 @@
 
 namespace Guild {
 
+using VexoEngine20::AssetCheck;
+
 void TutorialSteps::Visit(Platform::Archive& a) {
     a.Field("Label", Label);
     a.Field("DefaultIcon", DefaultIcon);
@@ -33,34 +35,34 @@ std::shared_ptr<const TutorialSteps> TutorialSteps::LoadTriggerMessages(const Ga
 }
 
 void TutorialSteps::ValidateAsTutorial(const std::string& file, VexoEngine20::ValidationReport& report) const {
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     c.NonEmpty(ListSteps, "ListSteps");
     bool hasEnd = false;
     for (size_t i = 0; i < ListSteps.size(); ++i) {
-        const std::string at = GuildAsset::At("ListSteps", i);
+        const std::string at = AssetCheck::At("ListSteps", i);
         const auto& step = ListSteps[i];
-        if (!c.Require(step != nullptr, at, "must not be null")) continue;
+        if (!c.NotNull(step, at)) continue;
         // The profile moves one step at a time from 1: a gap would end the tutorial there.
         c.Require(step->Id == static_cast<int32_t>(i) + 1, at + ".Id", "must be " + std::to_string(i + 1));
-        c.Require(!step->Text.empty(), at + ".Text", "must not be empty");
+        c.NonEmpty(step->Text, at + ".Text");
         c.InRange(step->Condition, TutorialStep::CONDITION_TYPE_COUNT, at + ".Condition");
         c.Require(step->Condition != Condition::Trigger, at + ".Condition", "a tutorial step cannot wait for a trigger");
         if (step->Condition == Condition::Screen)
-            c.Require(!step->ConditionScreenName.empty(), at + ".ConditionScreenName", "must not be empty");
+            c.NonEmpty(step->ConditionScreenName, at + ".ConditionScreenName");
         hasEnd = hasEnd || step->IsEndOfTutorial;
     }
     c.Require(hasEnd, "ListSteps", "needs a step with IsEndOfTutorial");
 }
 
 void TutorialSteps::ValidateAsTriggerMessages(const std::string& file, VexoEngine20::ValidationReport& report) const {
-    GuildAsset::Checker c(report, file);
+    AssetCheck c(report, file);
     c.NonEmpty(ListSteps, "ListSteps");
     std::unordered_set<std::string> triggers;
     for (size_t i = 0; i < ListSteps.size(); ++i) {
-        const std::string at = GuildAsset::At("ListSteps", i);
+        const std::string at = AssetCheck::At("ListSteps", i);
         const auto& step = ListSteps[i];
-        if (!c.Require(step != nullptr, at, "must not be null")) continue;
-        c.Require(!step->Text.empty(), at + ".Text", "must not be empty");
+        if (!c.NotNull(step, at)) continue;
+        c.NonEmpty(step->Text, at + ".Text");
         c.Require(step->Condition == Condition::Trigger, at + ".Condition", "a trigger message must have the Trigger condition");
         c.Id(step->Trigger, triggers, at + ".Trigger");
     }

@@ -26,14 +26,19 @@ struct MemberRef {
     const TypeDesc* desc;
 };
 
-// Lists a record's members in Visit order, without touching them.
+// Lists a record's members in Visit order, without touching them. A reader that fills the listed
+// members collects them as loading, so Visit sees the same side in every format.
 class MemberCollector final : public Archive {
 public:
+    explicit MemberCollector(bool loading = false) : loading(loading) {}
     std::vector<MemberRef> members;
-    bool IsLoading() const override { return false; }
+    bool IsLoading() const override { return loading; }
     void Member(std::string_view name, void* value, const TypeDesc& desc) override {
         members.push_back({name, value, &desc});
     }
+
+private:
+    bool loading;
 };
 
 } // namespace Platform

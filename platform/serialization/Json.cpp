@@ -210,7 +210,7 @@ public:
 
     void ReadMembers(const json& j, Record& r) {
         if (!j.is_object()) Fail("expected an object for " + std::string(r.TypeName()));
-        for (const MemberRef& m : r.Members()) {
+        for (const MemberRef& m : r.MembersForLoading()) {
             auto it = j.find(std::string(m.name));
             if (it == j.end()) continue;
             path.push_back("." + std::string(m.name));

@@ -14,8 +14,13 @@ public:
     virtual std::string_view TypeName() const = 0;
     virtual void Visit(Archive& a) = 0;
 
-    std::vector<MemberRef> Members() {
-        MemberCollector c;
+    // The members in Visit order: to read them, or (ForLoading) to fill them.
+    std::vector<MemberRef> Members() { return Collect(false); }
+    std::vector<MemberRef> MembersForLoading() { return Collect(true); }
+
+private:
+    std::vector<MemberRef> Collect(bool loading) {
+        MemberCollector c(loading);
         Visit(c);
         return std::move(c.members);
     }

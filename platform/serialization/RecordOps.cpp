@@ -20,7 +20,7 @@ public:
         if (!copy) throw SerializationError("DeepClone: type \"" + std::string(src.TypeName()) + "\" is not registered");
         done.emplace(&src, copy);
         auto from = const_cast<Record&>(src).Members();
-        auto to = copy->Members();
+        auto to = copy->MembersForLoading();
         if (from.size() != to.size()) throw SerializationError("DeepClone: member lists differ");
         for (size_t i = 0; i < from.size(); ++i) Copy(from[i].value, to[i].value, *from[i].desc);
         return copy;

@@ -42,6 +42,7 @@ struct State {
     std::deque<int32_t> ints;
     std::deque<double> doubles;
     uint64_t draws = 0;
+    uint64_t idDraws = 0;
     State() {
         std::random_device rd;
         uint64_t seed = (uint64_t{rd()} << 32) ^ rd();
@@ -51,6 +52,7 @@ struct State {
         main.Seed(seed);
         ids.Seed(seed ^ 0x5bd1e9955bd1e995ULL);
         draws = 0;
+        idDraws = 0;
     }
 };
 
@@ -109,6 +111,7 @@ double RandomSource::NextDouble() {
 uint64_t RandomSource::NextIdBits() {
     State& s = S();
     std::lock_guard lock(s.mutex);
+    ++s.idDraws;
     return s.ids.Next();
 }
 
@@ -154,6 +157,12 @@ uint64_t RandomSource::DrawCount() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     return s.draws;
+}
+
+uint64_t RandomSource::IdDrawCount() {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.idDraws;
 }
 
 } // namespace Platform

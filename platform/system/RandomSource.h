@@ -27,6 +27,7 @@ public:
     static void ClearScript();
     static size_t ScriptedIntsLeft();
     static uint64_t DrawCount(); // draws taken from the main stream since the last seed
+    static uint64_t IdDrawCount(); // draws taken from the identifier stream since the last seed
 };
 
 // Seeds on construction and clears any script on destruction (tests).

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(CharacterTest, ExperienceRaisesAtMostOneLevelPerAward) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     EXPECT_TRUE(a->AddXp(*data, warrior, 350)); // crosses 100 and 300
     EXPECT_EQ(a->Level, 2);
     EXPECT_EQ(a->Xp, 350);
@@ -43,7 +43,7 @@ TEST_F(CharacterTest, ExperienceRaisesAtMostOneLevelPerAward) {
 }
 
 TEST_F(CharacterTest, ExperienceNeverWrapsAtTheTopOfTheRange) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->Xp = INT32_MAX - 10;
     a->Level = 4;
     EXPECT_TRUE(a->AddXp(*data, warrior, 1000));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{T::Wizard, 2, 0, 0, 1, 0, 2, 0}, TemplateCase{static_cast<T>(9), 4, 2, 0, 0, 1, 2, 12}));
 
 TEST_F(CharacterTest, JumpToLevelPlacesAFreshAvatar) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->JumpToLevel(*data, warrior, 4);
     EXPECT_EQ(a->Level, 4);
     EXPECT_EQ(a->Xp, 601); // just past the threshold that reached level 4
@@ -105,7 +105,7 @@ TEST_F(CharacterTest, JumpToLevelPlacesAFreshAvatar) {
         logged |= l.message == "Tess is already level 4 and cannot be upped to 3";
     EXPECT_EQ(logged, VexoEngine20::Logger::CanLog());
 
-    auto b = MakeAvatar(warrior);
+    auto b = GuildCharacter::FromClass(warrior, "Tess");
     b->JumpToLevel(*data, warrior, 50);
     EXPECT_EQ(b->Level, data->MaxCharacterLevel) << "never past the configured maximum";
 }
@@ -133,7 +133,7 @@ TEST_F(CharacterTest, HealthStaysWithinZeroAndMaximum) {
 }
 
 TEST_F(CharacterTest, PowerTrainingAndSkillTraining) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     for (int i = 0; i < 9; ++i)
         a->OnPowerTraining();
     EXPECT_EQ(a->PowerPoints, 0);
@@ -158,7 +158,7 @@ TEST_F(CharacterTest, ItemAcquisitionByClassAndOwner) {
     auto staff = inv.GetWeaponById("STAFF01");
     ASSERT_LT(weak->GetPowerLevel(), strong->GetPowerLevel());
 
-    auto ai = MakeAvatar(warrior);
+    auto ai = GuildCharacter::FromClass(warrior, "Tess");
     ai->AcquireItem(*strong, true, false);
     ASSERT_TRUE(ai->FirstHandItem);
     const std::string held = ai->FirstHandItem->ItemId();
@@ -173,7 +173,7 @@ TEST_F(CharacterTest, ItemAcquisitionByClassAndOwner) {
     ai->AcquireItem(*inv.GetArmorById("PLATE01"), true, false);
     EXPECT_EQ(ai->ArmorItem->MetadataId(), "PLATE02");
 
-    auto player = MakeAvatar(warrior);
+    auto player = GuildCharacter::FromClass(warrior, "Tess");
     player->AcquireItem(*strong, false, false);
     EXPECT_FALSE(player->FirstHandItem);
     ASSERT_EQ(player->ListOwnedItems.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(CharacterTest, ItemAcquisitionByClassAndOwner) {
                  {"STAFF01", false, true},
                  {"PLATE01", true, false},
                  {"ROBE001", false, true}};
-    auto mage = MakeAvatar(wizard);
+    auto mage = GuildCharacter::FromClass(wizard, "Tess");
     for (const auto& c : cases) {
         auto item = inv.GetItemById(c.item);
         EXPECT_EQ(ai->CanUseItem(*item), c.warriorCan) << c.item;
@@ -199,7 +199,7 @@ TEST_F(CharacterTest, ItemAcquisitionByClassAndOwner) {
 // The guild inventory's equip, give and sell, and the upgrade rule they lean on.
 TEST_F(CharacterTest, GuildInventoryEquipGiveAndSell) {
     const auto& inv = *data->InventoryMetadatas;
-    auto avatar = MakeAvatar(warrior);
+    auto avatar = GuildCharacter::FromClass(warrior, "Tess");
     avatar->FirstHandItem = std::make_shared<InventoryItem>("SWORD02");
     const std::pair<const char*, bool> upgrades[] = {
         {"SWORD01", false}, // weaker than the one worn
@@ -231,7 +231,7 @@ TEST_F(CharacterTest, GuildInventoryEquipGiveAndSell) {
     EXPECT_EQ(held(), (Ids{"STAFF01", "SWORD02"}));
 
     // Give: the member keeps it as a computer-run avatar does.
-    auto member = MakeAvatar(warrior, "Bo");
+    auto member = GuildCharacter::FromClass(warrior, "Bo");
     member->FirstHandItem = std::make_shared<InventoryItem>("SWORD01");
     EXPECT_TRUE(GuildInventory::Give(guild, *member, *guild.ListInventoryItems[1]));
     EXPECT_EQ(member->FirstHandItem->MetadataId(), "SWORD02") << "a stronger weapon is worn";
@@ -260,7 +260,7 @@ TEST_F(CharacterTest, GuildInventoryEquipGiveAndSell) {
 }
 
 TEST_F(CharacterTest, TotalsCountEquipmentAndTemporaryBonuses) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->Attack = 3;
     a->Defense = 2;
     a->MagicArmor = 6;
@@ -335,7 +335,7 @@ TEST_F(CharacterTest, PowerAffinities) {
 }
 
 TEST_F(CharacterTest, ChecksAndRewards) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->Attack = 4;
     Platform::RandomSource::ScriptInts({1, 20});
     EXPECT_TRUE(a->DoCheck(GuildNpc::CheckType::Magic, 1));
@@ -388,7 +388,7 @@ TEST_F(CharacterTest, QuestStatisticsAccumulate) {
     huge.OnHit(false, INT32_MAX, nullptr, nullptr, "ORC");
     EXPECT_EQ(huge.Damages, INT32_MAX) << "the total stops at the top";
 
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->ApplyQuestStats(run, QuestType::Dungeon, "RGN", true);
     a->ApplyQuestStats(run, QuestType::Coop, "RGN", false);
     a->ApplyQuestStats(run, QuestType::Secondary, "", true);
@@ -407,7 +407,7 @@ TEST_F(CharacterTest, QuestStatisticsAccumulate) {
 }
 
 TEST_F(CharacterTest, RoundTripKeepsEveryField) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->JumpToLevel(*data, warrior, 3);
     a->AcquireItem(*data->InventoryMetadatas->GetWeaponById("SWORD02"), true, true);
     a->AcquireItem(*data->InventoryMetadatas->GetWeaponById("STAFF01"), false, false);
@@ -435,7 +435,7 @@ TEST_F(CharacterTest, RoundTripKeepsEveryField) {
 }
 
 TEST_F(CharacterTest, RepairReplacesWhatIsNoLongerConfigured) {
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->ClassMetadataId = "CLSGONE";
     a->FirstHandItem = std::make_shared<InventoryItem>("AXE9999");
     a->ArmorItem = std::make_shared<InventoryItem>("SWORD01"); // a weapon in the armour slot

@@ -110,7 +110,7 @@ TEST(ConfigurationTest, ShippedDataLoadsAndHoldsWhatTheRulesNeed) {
     // A new avatar of every class starts with gear it can wear and its first power.
     ScopedGuildConfiguration scope(config);
     for (const auto& k : data.ListClassMetadatas) {
-        auto a = MakeAvatar(*k);
+        auto a = GuildCharacter::FromClass(*k, "Tess");
         for (const auto& id : k->ListStartingItemIds)
             a->AcquireItem(*config->GetItemMetadataById(id), true, true);
         EXPECT_TRUE(a->FirstHandItem && a->ArmorItem) << k->Name;

@@ -136,17 +136,4 @@ MakeConfiguration(std::shared_ptr<Guild::GameMasterData> data) {
                                                              std::make_shared<Guild::KnightWorldMetadatas>());
 }
 
-// A level-1 avatar of the given class with the creation defaults.
-inline std::shared_ptr<Guild::GuildCharacter> MakeAvatar(const Guild::CharacterClassMetadata& c,
-                                                         std::string name = "Tess") {
-    auto a = std::make_shared<Guild::GuildCharacter>();
-    a->Name = std::move(name);
-    a->ClassMetadataId = c.Id;
-    a->Health = a->MaxHealth = c.HealthDice;
-    a->Attack = c.BaseAttack;
-    a->Defense = c.BaseDefense;
-    a->DamageRollDie = 3;
-    return a;
-}
-
 } // namespace GuildTest

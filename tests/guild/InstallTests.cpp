@@ -4,6 +4,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveNotices.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/bounties/Bounty.h"
@@ -46,6 +47,7 @@ TEST(GuildInstall, OneResetPutsEveryEngineBack) {
     Guild::BountyEngine::Instance().ListBounties.push_back(std::make_shared<Guild::Bounty>());
     Guild::TriumphEngine::Instance().Triumphes = std::make_shared<Guild::Triumphes>();
     Guild::KnightWorldEngine::Instance().World = std::make_shared<Guild::KnightWorld>();
+    VexoEngine20::SaveNotices::Report({"PREFS_SEASON", {}, "truncated"});
 
     Platform::ResetAllForTests();
 
@@ -57,6 +59,7 @@ TEST(GuildInstall, OneResetPutsEveryEngineBack) {
     EXPECT_TRUE(Guild::BountyEngine::Instance().ListBounties.empty());
     EXPECT_EQ(Guild::TriumphEngine::Instance().Triumphes, nullptr);
     EXPECT_EQ(Guild::KnightWorldEngine::Instance().World, nullptr);
+    EXPECT_TRUE(VexoEngine20::SaveNotices::Take().empty());
 }
 
 } // namespace

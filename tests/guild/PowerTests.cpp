@@ -138,7 +138,7 @@ TEST(PowerTest, TreesUnlockInOrder) {
     ASSERT_NE(tree.GetTreeContainingPower(*power("PW3")), nullptr);
     EXPECT_EQ(tree.GetStartingPowerId(), "PW1");
 
-    auto a = MakeAvatar(warrior);
+    auto a = GuildCharacter::FromClass(warrior, "Tess");
     EXPECT_EQ(config.GetPowerUnlockPrice(*a, *power("PW3")), 3);
     EXPECT_EQ(config.GetPowerUnlockPrice(*a, *power("PZ1")), 0) << "not in the avatar's class trees";
 

@@ -14,6 +14,10 @@ public:
     std::string Name;
     std::string ColorCode;
 
+    CustomColor() = default;
+    // A loaded one keeps the id of its file and draws nothing.
+    explicit CustomColor(Platform::LoadTag) : Id() {}
+
     void Visit(Platform::Archive& a) override;
 };
 

@@ -27,42 +27,42 @@ std::shared_ptr<WillData> WillData::Load(std::string_view folder) {
     return data;
 }
 
-void WillTraitMetadata::Validate(ValidationReport& r, std::string_view asset, const std::string& prefix) const {
+void WillTraitMetadata::Validate(ValidationReport& report, std::string_view asset, const std::string& prefix) const {
     using C = OtherPlayerCondition;
-    const WillTraitMetadata& trait = *this;
-    const std::string member = prefix.empty() ? prefix : prefix + ".";
-    r.Require(!trait.Id.empty(), asset, member + "Id", "must not be empty");
-    int32_t condition = static_cast<int32_t>(trait.Condition);
-    r.Require(condition >= static_cast<int32_t>(C::NONE) && condition <= static_cast<int32_t>(C::COACH), asset,
-              member + "Condition", "unknown condition " + std::to_string(condition));
-    if (!r.Require(!trait.Name.empty(), asset, member + "Name", "must not be empty")) return;
+    AssetCheck c(report, asset, prefix.empty() ? prefix : prefix + ".");
+    c.NonEmpty(Id, "Id");
+    c.InRange(Condition, static_cast<int32_t>(C::COACH) + 1, "Condition", "condition");
+    if (!c.NonEmpty(Name, "Name")) return;
     try {
-        (void)Platform::Format(trait.Name, std::string("x"));
+        (void)Platform::Format(Name, std::string("x"));
     } catch (const Platform::FormatError& e) {
-        r.Add(asset, member + "Name", std::string("is not a valid label pattern: ") + e.what());
+        c.Fail("Name", std::string("is not a valid label pattern: ") + e.what());
         return;
     }
-    bool namesSomeone = trait.Name.find("{0}") != std::string::npos;
-    if (trait.Condition == C::NONE)
-        r.Require(!namesSomeone, asset, member + "Name", "names nobody (condition NONE) but holds {0}");
+    const bool namesSomeone = Name.find("{0}") != std::string::npos;
+    if (Condition == C::NONE)
+        c.Require(!namesSomeone, "Name", "names nobody (condition NONE) but holds {0}");
     else
-        r.Require(namesSomeone, asset, member + "Name", "must hold {0} for the person its condition picks");
+        c.Require(namesSomeone, "Name", "must hold {0} for the person its condition picks");
 }
 
-void WillData::Validate(ValidationReport& r, std::string_view asset) const {
-    r.RequireNonEmpty(listWillTraitMetadatas, asset, "listWillTraitMetadatas");
+void WillData::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    c.NonEmpty(listWillTraitMetadatas, "listWillTraitMetadatas");
     std::unordered_set<std::string> ids;
     std::set<int32_t> conditions;
     for (size_t i = 0; i < listWillTraitMetadatas.size(); ++i) {
-        std::string member = "listWillTraitMetadatas[" + std::to_string(i) + "]";
+        const std::string member = AssetCheck::At("listWillTraitMetadatas", i);
         const auto& trait = listWillTraitMetadatas[i];
-        if (!r.Require(trait != nullptr, asset, member, "is missing")) continue;
-        trait->Validate(r, asset, member);
-        r.Require(ids.insert(trait->Id).second, asset, member + ".Id", "duplicate trait id \"" + trait->Id + "\"");
+        if (!c.NotNull(trait, member)) continue;
+        trait->Validate(report, asset, member);
+        // An empty id is the trait's own problem, reported above.
+        if (!trait->Id.empty())
+            c.Require(ids.insert(trait->Id).second, member + ".Id", "duplicate trait id \"" + trait->Id + "\"");
         conditions.insert(static_cast<int32_t>(trait->Condition));
     }
-    for (int32_t c = 0; c <= static_cast<int32_t>(WillTraitMetadata::OtherPlayerCondition::COACH); ++c)
-        r.Require(conditions.count(c) != 0, asset, "listWillTraitMetadatas", "no trait of condition " + std::to_string(c));
+    for (int32_t k = 0; k <= static_cast<int32_t>(WillTraitMetadata::OtherPlayerCondition::COACH); ++k)
+        c.Require(conditions.count(k) != 0, "listWillTraitMetadatas", "no trait of condition " + std::to_string(k));
 }
 
 } // namespace VexoEngine20

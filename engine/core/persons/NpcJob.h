@@ -22,6 +22,10 @@ public:
     std::vector<std::string> ListActivities;
     std::vector<std::string> ListOverrideJobPromotionMessages;
 
+    NpcJob() = default;
+    // A loaded one keeps the id of its file and draws nothing.
+    explicit NpcJob(Platform::LoadTag) : Id() {}
+
     void Visit(Platform::Archive& a) override;
 };
 

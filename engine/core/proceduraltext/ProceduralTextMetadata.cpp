@@ -60,18 +60,6 @@ std::shared_ptr<ProceduralTextMetadata> ProceduralTextMetadata::Load(std::string
 }
 
 namespace {
-void ValidateSample(const ProceduralTextSample* sample, const std::string& member, ValidationReport& report,
-                    std::string_view asset) {
-    if (!report.Require(sample != nullptr, asset, member, "is missing")) return;
-    using T = ProceduralTextSample::SampleType;
-    report.RequireNonEmpty(sample->ListWords, asset, member + ".ListWords");
-    if (sample->Type == T::TWO_WORDS || sample->Type == T::THREE_WORDS)
-        report.RequireNonEmpty(sample->ListSecondWords, asset, member + ".ListSecondWords");
-    if (sample->Type == T::THREE_WORDS) report.RequireNonEmpty(sample->ListThirdWords, asset, member + ".ListThirdWords");
-    report.Require(sample->Type >= T::ONE_WORD && sample->Type <= T::THREE_WORDS, asset, member + ".Type",
-                   "unknown sample type " + std::to_string(static_cast<int32_t>(sample->Type)));
-}
-
 bool IsLowerCase(const std::string& s) {
     for (char c : s)
         if (std::isupper(static_cast<unsigned char>(c))) return false;
@@ -80,43 +68,41 @@ bool IsLowerCase(const std::string& s) {
 } // namespace
 
 void ProceduralTextMetadata::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
     // Every sample member, found through Visit so that a sample added later is checked too.
     for (const auto& m : const_cast<ProceduralTextMetadata*>(this)->Members()) {
         if (m.desc->kind != Platform::FieldKind::Object) continue;
         const auto& od = static_cast<const Platform::ObjectDesc&>(*m.desc);
         if (od.DeclaredName() != ProceduralTextSample::kTypeName) continue;
-        ValidateSample(static_cast<const ProceduralTextSample*>(od.Get(m.value)), std::string(m.name), report, asset);
+        ProceduralTextSample::Check(static_cast<const ProceduralTextSample*>(od.Get(m.value)), std::string(m.name), c);
     }
 
     std::unordered_set<std::string> tokens;
     for (size_t i = 0; i < ListSynonyms.size(); ++i) {
-        std::string member = "ListSynonyms[" + std::to_string(i) + "]";
+        const std::string member = AssetCheck::At("ListSynonyms", i);
         const auto& syn = ListSynonyms[i];
-        if (!report.Require(syn != nullptr, asset, member, "is missing")) continue;
-        report.Require(!syn->Token.empty() && IsLowerCase(syn->Token), asset, member + ".Token",
-                       "must be a lower-case word");
-        report.Require(tokens.insert(syn->Token).second, asset, member + ".Token",
-                       "duplicate token \"" + syn->Token + "\"");
-        report.Require(!syn->ListSynonyms.empty() || syn->IsTokenAValidChoice, asset, member + ".ListSynonyms",
-                       "must not be empty when the token is no valid choice");
+        if (!c.NotNull(syn, member)) continue;
+        c.Require(!syn->Token.empty() && IsLowerCase(syn->Token), member + ".Token", "must be a lower-case word");
+        c.Require(tokens.insert(syn->Token).second, member + ".Token", "duplicate token \"" + syn->Token + "\"");
+        c.Require(!syn->ListSynonyms.empty() || syn->IsTokenAValidChoice, member + ".ListSynonyms",
+                  "must not be empty when the token is no valid choice");
     }
 
-    report.RequireNonEmpty(ListPlotNpcGoals, asset, "ListPlotNpcGoals");
-    report.RequireNonEmpty(ListPlotNemesisGoals, asset, "ListPlotNemesisGoals");
-    report.RequireNonEmpty(ListPlotNpcRelationship, asset, "ListPlotNpcRelationship");
-    report.RequireNonEmpty(ListPlotPlaces, asset, "ListPlotPlaces");
-    report.RequireNonEmpty(ListPlotGoalTransitions, asset, "ListPlotGoalTransitions");
-    report.RequireNonEmpty(ListPlotTimePeriods, asset, "ListPlotTimePeriods");
-    report.RequireNonEmpty(ListPlotActivities, asset, "ListPlotActivities");
+    c.NonEmpty(ListPlotNpcGoals, "ListPlotNpcGoals");
+    c.NonEmpty(ListPlotNemesisGoals, "ListPlotNemesisGoals");
+    c.NonEmpty(ListPlotNpcRelationship, "ListPlotNpcRelationship");
+    c.NonEmpty(ListPlotPlaces, "ListPlotPlaces");
+    c.NonEmpty(ListPlotGoalTransitions, "ListPlotGoalTransitions");
+    c.NonEmpty(ListPlotTimePeriods, "ListPlotTimePeriods");
+    c.NonEmpty(ListPlotActivities, "ListPlotActivities");
 
-    if (report.Require(TeamTextProducer != nullptr, asset, "TeamTextProducer", "is missing")) {
+    if (c.NotNull(TeamTextProducer, "TeamTextProducer")) {
         const auto& types = TeamTextProducer->ListInterestingContextTypes;
         for (size_t i = 0; i < types.size(); ++i) {
             auto t = types[i];
-            report.Require(t == BaseTextProducer::ContextType::HeroFirstName ||
-                               t == BaseTextProducer::ContextType::HeroCompleteName,
-                           asset, "TeamTextProducer.ListInterestingContextTypes[" + std::to_string(i) + "]",
-                           "unknown context type " + std::to_string(static_cast<int32_t>(t)));
+            c.Require(t == BaseTextProducer::ContextType::HeroFirstName || t == BaseTextProducer::ContextType::HeroCompleteName,
+                      AssetCheck::At("TeamTextProducer.ListInterestingContextTypes", i),
+                      "unknown context type " + std::to_string(static_cast<int32_t>(t)));
         }
     }
 }

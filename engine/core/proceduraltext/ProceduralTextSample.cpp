@@ -2,6 +2,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/ValidationReport.h"
 
 namespace VexoEngine20 {
 
@@ -10,6 +11,16 @@ void ProceduralTextSample::Visit(Platform::Archive& a) {
     a.Field("ListWords", ListWords);
     a.Field("ListSecondWords", ListSecondWords);
     a.Field("ListThirdWords", ListThirdWords);
+}
+
+void ProceduralTextSample::Check(const ProceduralTextSample* sample, const std::string& member, AssetCheck& c) {
+    if (!c.NotNull(sample, member)) return;
+    using T = SampleType;
+    c.InRange(sample->Type, 3, member + ".Type", "sample type");
+    c.NonEmpty(sample->ListWords, member + ".ListWords");
+    if (sample->Type == T::TWO_WORDS || sample->Type == T::THREE_WORDS)
+        c.NonEmpty(sample->ListSecondWords, member + ".ListSecondWords");
+    if (sample->Type == T::THREE_WORDS) c.NonEmpty(sample->ListThirdWords, member + ".ListThirdWords");
 }
 
 std::string ProceduralTextSample::GenerateText() const {

@@ -7,6 +7,8 @@
 
 namespace VexoEngine20 {
 
+class AssetCheck;
+
 // A word list of the text metadata: one, two or three lists joined by blanks.
 class ProceduralTextSample : public Platform::Record {
     VEXO_RECORD(ProceduralTextSample)
@@ -27,6 +29,10 @@ public:
 
     // GenerateText of a sample that may be missing (a missing sample gives the empty text).
     static std::string TextOf(const ProceduralTextSample* sample) { return sample ? sample->GenerateText() : std::string(); }
+
+    // The one rule for a sample a text is drawn from: present, of a known type, and a word list
+    // for every word its type draws.
+    static void Check(const ProceduralTextSample* sample, const std::string& member, AssetCheck& c);
 
     void Visit(Platform::Archive& a) override;
 };

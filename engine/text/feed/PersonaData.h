@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/TemplateListCheck.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/text/feed/PersonaSample.h"
 
 namespace VexoEngine20 {
@@ -124,10 +124,10 @@ class PersonaData final : public Platform::Record {
     void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
-        TemplateListCheck::RequireEveryListFilled(*this, report, asset);
+        AssetCheck c(report, asset);
+        c.EveryListFilled(*this);
         for (const auto& category : listNicknameCategories)
-            report.Require(category && !category->listNicknames.empty(), asset, "listNicknameCategories",
-                           "every category needs a nickname");
+            c.Require(category && !category->listNicknames.empty(), "listNicknameCategories", "every category needs a nickname");
     }
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/TemplateListCheck.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/text/inbox/PostmanMessage.h"
 
 namespace VexoEngine20 {
@@ -115,7 +115,7 @@ class PostmanData final : public Platform::Record {
     void Visit(Platform::Archive& a) override;
 
     void Validate(ValidationReport& report, std::string_view asset) const {
-        TemplateListCheck::RequireEveryListFilled(*this, report, asset);
+        AssetCheck(report, asset).EveryListFilled(*this);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "TextFixture.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/PersonalityHooks.h"
@@ -147,8 +148,7 @@ TEST_F(ExpanderTest, SynonymDrawIncludesTheTokenWhenItIsAChoice) {
 }
 
 TEST_F(ExpanderTest, ConditionsAreLoggedNotEvaluated) {
-    Logger::ScopedCanLogForTests devLog;
-    Platform::ScopedLogCapture capture;
+    VexoTest::LogCapture capture;
     EXPECT_EQ(engine.ReplaceAllProceduralText("a (if:won=1 then=cheer) b"), "a  b");
     Strings lines;
     for (const auto& l : capture.Lines()) lines.push_back(l.message);

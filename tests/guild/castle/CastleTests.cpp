@@ -280,7 +280,7 @@ protected:
         for (const char* name : {"Ada", "Bram"}) {
             auto human = std::make_shared<GuildHuman>(Platform::LoadTag{});
             human->Name = name;
-            human->AssignNewCharacter(GuildTest::MakeAvatar(*data.ListClassMetadatas[0], name));
+            human->AssignNewCharacter(GuildCharacter::FromClass(*data.ListClassMetadatas[0], name));
             guild->ListPlayers.push_back(human);
         }
         season->ListTeams = {rival, guild};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "guild/GuildTestSupport.h"
 #include "guild/characters/GuildNpc.h"
 #include "engine/core/Logger.h"
@@ -66,18 +67,6 @@ public:
     explicit ScriptedRolls(std::deque<int32_t> rolls) { Platform::RandomSource::ScriptInts(std::move(rolls)); }
     ~ScriptedRolls() { Platform::RandomSource::ClearScript(); }
     size_t Left() const { return Platform::RandomSource::ScriptedIntsLeft(); }
-};
-
-// Captures the development log, switched on whatever the build's default.
-class ScopedDevLog {
-public:
-    ScopedDevLog() : previous(VexoEngine20::Logger::CanLog()) { VexoEngine20::Logger::SetCanLogForTests(true); }
-    ~ScopedDevLog() { VexoEngine20::Logger::SetCanLogForTests(previous); }
-    size_t Warnings() const { return capture.Count(Platform::LogChannel::Dev, Platform::LogLevel::Warning); }
-
-private:
-    bool previous;
-    Platform::ScopedLogCapture capture;
 };
 
 } // namespace CombatTest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
+#include "common/LogCapture.h"
 #include "guild/combat/BrakkaEngine.h"
 #include "guild/combat/GuildCombatTemporaryBonus.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
@@ -272,7 +273,7 @@ TEST_F(GuildCombatTest, GeneratedCombatSharesTheQuestStatistics) {
     std::vector<std::shared_ptr<QuestMonsterModifier>> modifiers{nullptr, nullptr, strong};
 
     Platform::ScopedRandomSeed seed(5);
-    ScopedDevLog log;
+    VexoTest::LogCapture log;
     auto combat = BrakkaEngine::GenerateCombat(catalogue, {hero}, {"MWOLF01", "NOSUCH1", "MWOLF01"}, questStats, &modifiers);
     ASSERT_EQ(combat->ListAwayTeamCharacters.size(), 2u); // the unknown id is left out...
     EXPECT_EQ(log.Warnings(), 1u);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CombatTestSupport.h"
+#include "common/LogCapture.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/monsters/GuildMonsterMetadatas.h"
 #include "guild/monsters/GuildMonsterValidator.h"
@@ -205,7 +206,7 @@ TEST(MonsterTest, RegionDrawWithNoFittingThemeEndsAndFallsBack) {
     GuildMonsterMetadatas c;
     c.ListMetadatas = {Kind("L2BEAST", 2), Kind("L7BEAST", 7), Kind("B3BEAST", 3, true)};
     auto lizards = Region({PowerTag::Lizard}, 2);
-    ScopedDevLog log;
+    VexoTest::LogCapture log;
     // No kind carries the region's theme: the level rule without a region decides.
     EXPECT_EQ(Drawable(c, 2, 0, 1, false, lizards.get()), (std::set<std::string>{"L2BEAST"}));
     EXPECT_GE(log.Warnings(), 1u);
@@ -281,7 +282,7 @@ TEST(MonsterTest, ValidatorNamesBrokenKinds) {
              for (auto& k : m.ListMetadatas)
                  if (k->IsBoss) k->ListPowerTags = {PowerTag::Orc};
          }},
-        {"ListMetadatas[0].ListPowerTags[0]: is not a power tag",
+        {"ListMetadatas[0].ListPowerTags[0]: unknown power tag 40",
          [](GuildMonsterMetadatas& m, GameMasterData&) { m.ListMetadatas[0]->ListPowerTags = {static_cast<PowerTag>(40)}; }},
     };
     for (const auto& k : cases) {

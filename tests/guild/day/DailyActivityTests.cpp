@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "DayTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "guild/config/GuildSkill.h"
 #include "guild/events/InGameEventInstance.h"
@@ -107,8 +108,7 @@ TEST_F(DailyActivityTest, ThePlayersGuildSellsItsRareItemsNeverAndSaysWhatItTrai
     auto& engine = Game();
     Season()->CurrentDay = 10;
     auto team = PlayerGuild();
-    Platform::ScopedLogCapture log;
-    VexoEngine20::Logger::SetCanLogForTests(true);
+    VexoTest::LogCapture log;
 
     // Two rare items only: nothing the rule would sell, so the day goes on to the next choice.
     std::string rareId;

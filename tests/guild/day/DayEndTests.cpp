@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "DayTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
@@ -193,8 +194,7 @@ TEST_F(DayEndTest, AWriteThatFailsIsReportedAndTheLastGoodDayStays) {
     engine.SimulateDailyActivities();
     engine.FinishGameday();
     {
-        Platform::ScopedLogCapture log;
-        VexoEngine20::Logger::SetCanLogForTests(true);
+        VexoTest::LogCapture log;
         VexoEngine20::SaveManager::InjectWriteFaultsForTests(16, 1);
         EXPECT_ANY_THROW(engine.SaveSeason());
         VexoEngine20::SaveManager::ClearWriteFaultsForTests();

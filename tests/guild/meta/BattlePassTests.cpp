@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MetaTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/characters/GuildCharacter.h"
@@ -54,8 +55,7 @@ TEST_F(BattlePassTest, GenerationGrowsThresholdsAndTurnsMissingItemsIntoGold) {
                                     Gen(Reward::Item, 0, 0, ItemRarity::Epic, {ItemTags::Bow})},
                                    {Gen(Reward::Item, 0, 0, ItemRarity::Rare, {ItemTags::Bow}), Gen(Reward::Xp, 40, 60),
                                     Gen(Reward::Item, 0, 0, ItemRarity::Epic, {ItemTags::Bow})});
-    VexoEngine20::Logger::ScopedCanLogForTests devLog;
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     pass.GenerateSoloBattlePass();
     const auto firstPtr = Platform::DeepClone(*pass.GetSoloBattlePass());
     const auto& first = *firstPtr;

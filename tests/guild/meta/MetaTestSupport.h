@@ -88,7 +88,7 @@ protected:
         auto newTeam = std::make_shared<Guild::GuildTeam>();
         newTeam->Name = "Lanterns";
         auto newHuman = std::make_shared<Guild::GuildHuman>();
-        newHuman->Character = GuildTest::MakeAvatar(*data->ListClassMetadatas[0]);
+        newHuman->Character = Guild::GuildCharacter::FromClass(*data->ListClassMetadatas[0], "Tess");
         newTeam->ListPlayers = {newHuman};
         newSeason->ListTeams = {newTeam};
         auto newProfile = std::make_shared<Guild::KnightPlayerProfile>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "guild/sandbox/KnightWorldEngine.h"
 #include "guild/world/KnightWorldMetadatas.h"
@@ -23,18 +24,15 @@ protected:
     Platform::ScopedRandomSeed seed{11};
     KnightWorldEngine& engine = KnightWorldEngine::Instance();
     std::shared_ptr<KnightWorld> world = std::make_shared<KnightWorld>();
-    bool couldLog = VexoEngine20::Logger::CanLog();
 
     void SetUp() override {
         Platform::ResetAllForTests();
-        VexoEngine20::Logger::SetCanLogForTests(true);
         for (int x = 0; x < world->BoundsX; ++x)
             for (int y = 0; y < world->BoundsY; ++y) world->ListAreas.push_back(std::make_shared<Area>(x, y));
         engine.World = world;
     }
     void TearDown() override {
         Platform::ResetAllForTests();
-        VexoEngine20::Logger::SetCanLogForTests(couldLog);
         Platform::RandomSource::ClearScript();
     }
 
@@ -65,10 +63,6 @@ protected:
         h->Attack = attack;
         world->ListWorldHeroes.push_back(h);
         return h;
-    }
-    static bool Logged(const Platform::ScopedLogCapture& log, const std::string& text) {
-        auto lines = log.Lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.message == text; });
     }
 };
 
@@ -118,9 +112,9 @@ TEST_F(SandboxTest, DestroyingAKingdomMakesPeaceAtOnce) {
     winner->Health = 2;
     auto hero = AddHero("Tamsin", *winner, 5, 5);
 
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     engine.ExploreAreaWithHero(*hero, *world, world->GetAreaAtCoords(5, 5).get());
-    EXPECT_TRUE(Logged(log, "Ashmark has won the war against Brindle"));
+    EXPECT_TRUE(log.Has("Ashmark has won the war against Brindle"));
     EXPECT_EQ(winner->Gold, 130);
     EXPECT_EQ(loser->Gold, 30);
     EXPECT_EQ(winner->Health, 3);
@@ -231,10 +225,10 @@ TEST_F(SandboxTest, HeroesPickTargetsAndStepTowardThem) {
 
     hero->TargetX = hero->TargetY = -1;
     hero->SetGoal(Goal::BesiegeEnemy); // no enemies: the war is over
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     Platform::RandomSource::ScriptInts({50});
     hero->MoveToTarget(*world, home.get());
-    EXPECT_TRUE(Logged(log, "The war is over, so Tamsin is changing its AI profile"));
+    EXPECT_TRUE(log.Has("The war is over, so Tamsin is changing its AI profile"));
     EXPECT_EQ(hero->GetGoal(), Goal::Rest);
     EXPECT_FALSE(hero->HasTarget());
     EXPECT_EQ(hero->PositionX, 5);
@@ -250,18 +244,18 @@ TEST_F(SandboxTest, EnemyHeroesFightEveryTurnAndTheDeadLeave) {
     weak->TargetX = 9, weak->TargetY = 5;
     strong->TargetX = 0, strong->TargetY = 5;
 
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     const auto draws = Platform::RandomSource::DrawCount();
     engine.PlayGameLoop();
     EXPECT_EQ(Platform::RandomSource::DrawCount(), draws);
-    EXPECT_TRUE(Logged(log, "Tamsin and Orrin are fighting!"));
+    EXPECT_TRUE(log.Has("Tamsin and Orrin are fighting!"));
     EXPECT_EQ(weak->Health, 0);
     EXPECT_EQ(strong->Health, 4);
     EXPECT_EQ(weak->PositionX, 2); // two steps a turn
     EXPECT_EQ(strong->PositionX, 7);
 
     engine.PlayGameLoop();
-    EXPECT_TRUE(Logged(log, "Tamsin is dead!"));
+    EXPECT_TRUE(log.Has("Tamsin is dead!"));
     EXPECT_EQ(world->ListWorldHeroes, std::vector<std::shared_ptr<KnightHero>>{strong});
     EXPECT_EQ(weak->PositionX, 2); // the dead walk no more
     EXPECT_EQ(strong->Health, 4);  // and strike no more

@@ -54,17 +54,7 @@ class SavedStateTest : public MetaTest::MetaGameTest {
 protected:
     Platform::ScopedLogCapture log; // each unreadable file leaves a host error
 
-    void SetUp() override {
-        MetaGameTest::SetUp();
-        SaveNotices::ResetForTests();
-    }
-    void TearDown() override {
-        VexoEngine20::MornelEngine::GetInstance().RestartGame();
-        VexoEngine20::WillEngine::GetInstance().ResetForTests();
-        DataContainer::Instance().GlobalPlayerProfile.reset();
-        SaveNotices::ResetForTests();
-        MetaGameTest::TearDown();
-    }
+    // The meta fixture's set-up and tear-down reset every engine, the notices included.
 };
 
 // Every engine that keeps its state under a key, fed a truncated file of its own kind: the file is

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "QuestTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "guild/world/GuildRegion.h"
@@ -90,8 +91,7 @@ TEST_F(GenerationTest, QuestTakesThePlotsNameTextsAndPeopleWithoutChangingTheCon
 TEST_F(GenerationTest, AQuestOfRestsAndTrapsOnlyIsNotGenerated) {
     SoloTemplate().ListSteps = {PossibleStep({Alternative(QuestStepType::Rest), Alternative(QuestStepType::Trap)}),
                                 PossibleStep({Alternative(QuestStepType::Trap)})};
-    VexoEngine20::Logger::ScopedCanLogForTests devLog;
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     EXPECT_EQ(Generate(2), nullptr);
     EXPECT_EQ(log.Count(Platform::LogChannel::Dev, Platform::LogLevel::Warning), 1u);
     // Nothing at all to draw from: no template.

@@ -1,4 +1,5 @@
 #include "SeasonTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/text/GuildPersonaEngine.h"
@@ -101,8 +102,7 @@ TEST_F(AiTradeTest, TheReferenceRarityIsTheMinimum) {
 }
 
 TEST_F(AiTradeTest, NoCandidateLogsAndKeepsTheGold) {
-    VexoEngine20::Logger::SetCanLogForTests(true);
-    Platform::ScopedLogCapture capture;
+    VexoTest::LogCapture capture;
     auto human = Warrior(5);
     const int love = human->LoveForTheGame;
     Platform::RandomSource::ScriptInts({0});
@@ -110,10 +110,7 @@ TEST_F(AiTradeTest, NoCandidateLogsAndKeepsTheGold) {
     EXPECT_EQ(human->Character->Gold, 5);
     EXPECT_EQ(human->LoveForTheGame, love);
     EXPECT_FALSE(human->Character->FirstHandItem);
-    bool logged = false;
-    for (const auto& line : capture.Lines())
-        logged |= line.message == "Tess doesn't have enough money to acquire an item (5)";
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(capture.Has("Tess doesn't have enough money to acquire an item (5)"));
 }
 
 TEST_F(AiTradeTest, SellingKeepsRareItemsOnlyInThePlayersGuild) {

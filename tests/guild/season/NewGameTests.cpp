@@ -23,7 +23,7 @@ std::set<std::string> GearIds(const GuildCharacter& a) {
 void ExpectStartingAvatar(const GuildCharacter& a, const CharacterClassMetadata& c, bool exactGear) {
     EXPECT_EQ(a.ClassMetadataId, c.Id);
     EXPECT_EQ(a.Level, 1);
-    EXPECT_EQ(a.DamageRollDie, GuildEngine::STARTING_DAMAGE_DIE);
+    EXPECT_EQ(a.DamageRollDie, GuildCharacter::STARTING_DAMAGE_DIE);
     EXPECT_EQ(a.Health, c.HealthDice);
     EXPECT_EQ(a.MaxHealth, c.HealthDice);
     EXPECT_EQ(a.Attack, c.BaseAttack);

@@ -91,7 +91,7 @@ protected:
 inline std::shared_ptr<Guild::GuildHuman> MakeMember(const Guild::CharacterClassMetadata& c, std::string name = "Tess") {
     auto human = std::make_shared<Guild::GuildHuman>();
     human->Name = name;
-    human->AssignNewCharacter(GuildTest::MakeAvatar(c, std::move(name)));
+    human->AssignNewCharacter(Guild::GuildCharacter::FromClass(c, std::move(name)));
     return human;
 }
 

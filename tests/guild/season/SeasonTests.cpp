@@ -1,4 +1,5 @@
 #include "SeasonTestSupport.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "guild/config/GuildReward.h"
 #include "guild/season/NotImplemented.h"
@@ -226,8 +227,7 @@ TEST_F(SeasonTest, MembersAndItemsAreFoundByTheirIds) {
 }
 
 TEST_F(SeasonTest, RewardsReachTheTreasuryOrTheNamedMember) {
-    VexoEngine20::Logger::SetCanLogForTests(true);
-    Platform::ScopedLogCapture capture;
+    VexoTest::LogCapture capture;
     auto guild = Guild("rewards");
     auto& coach = *guild->ListPlayers[0];
     GuildReward gold;

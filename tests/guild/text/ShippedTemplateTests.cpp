@@ -109,7 +109,7 @@ TEST_F(ShippedTemplateTest, AnInboxAssetWithAnEmptyListIsRefused) {
     broken.Validate(report, "GuildPostmanData.json");
     ASSERT_FALSE(report.Ok());
     EXPECT_EQ(report.Problems().front().Member, "ListDungeonRunRankingsMessages");
-    EXPECT_NE(report.Text().find("ListSeasonEndMessages: holds a null sample"), std::string::npos);
+    EXPECT_NE(report.Text().find("ListSeasonEndMessages[0]: must not be null"), std::string::npos);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "common/TestRecords.h"
+#include "common/FixtureRecords.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/RecordOps.h"
@@ -14,231 +14,9 @@
 using namespace Platform;
 using Bytes = std::vector<uint8_t>;
 using Nrbf::Limits;
+using namespace VexoTest;
 
 namespace {
-
-enum class NtMood : int32_t { Calm = 0, Angry = 1 };
-enum class NtSmall : uint8_t { A = 1, B = 2 };
-
-class NtLeaf : public Record {
-    VEXO_RECORD(NtLeaf)
-    std::string Name;
-    int32_t Size = 0;
-    void Visit(Archive& a) override {
-        a.Field("Name", Name);
-        a.Field("Size", Size);
-    }
-};
-
-class NtShape : public Record {
-    VEXO_ABSTRACT_RECORD(NtShape)
-    double Area = 0;
-    void Visit(Archive& a) override { a.Field("Area", Area); }
-};
-
-class NtCircle : public NtShape {
-    VEXO_RECORD(NtCircle)
-    float Radius = 0;
-    void Visit(Archive& a) override {
-        NtShape::Visit(a);
-        a.Field("Radius", Radius);
-    }
-};
-
-class NtSquare : public NtShape {
-    VEXO_RECORD(NtSquare)
-    std::vector<std::shared_ptr<NtShape>> Inside;
-    void Visit(Archive& a) override {
-        NtShape::Visit(a);
-        a.Field("Inside", Inside);
-    }
-};
-
-class NtAll : public Record {
-    VEXO_RECORD(NtAll)
-    bool Flag = false;
-    int32_t I32 = 7;
-    int64_t I64 = 0;
-    float F = 0;
-    double D = 0;
-    std::string S = "default";
-    NtMood Mood = NtMood::Calm;
-    NtSmall Small = NtSmall::A;
-    std::optional<int32_t> MaybeInt;
-    std::optional<double> MaybeReal = 1.5;
-    std::optional<std::string> MaybeText;
-    std::optional<bool> MaybeFlag;
-    std::optional<DateTime> MaybeWhen;
-    DateTime When;
-    std::shared_ptr<NtLeaf> One;
-    std::shared_ptr<NtLeaf> Same;
-    std::shared_ptr<NtLeaf> None;
-    std::shared_ptr<NtShape> Poly;
-    std::vector<std::shared_ptr<NtLeaf>> Leaves;
-    std::vector<int32_t> Numbers;
-    std::vector<int64_t> Longs;
-    std::vector<double> Reals;
-    std::vector<float> Floats;
-    std::vector<NtMood> Moods;
-    std::vector<NtSmall> Smalls;
-    std::vector<DateTime> Dates;
-    std::vector<std::string> Words;
-    std::vector<std::string> NoWords;
-    std::vector<std::optional<int32_t>> Holes;
-    std::vector<std::vector<int32_t>> Grid;
-    OrderedMap<std::string, int32_t> ByName;
-    OrderedMap<int32_t, std::shared_ptr<NtLeaf>> ById;
-    OrderedMap<NtMood, std::vector<std::string>> ByMood;
-    OrderedMap<int64_t, std::string> ByLong;
-    OrderedMap<std::string, OrderedMap<std::string, double>> Nested;
-    void Visit(Archive& a) override {
-        a.Field("Flag", Flag);
-        a.Field("I32", I32);
-        a.Field("I64", I64);
-        a.Field("F", F);
-        a.Field("D", D);
-        a.Field("S", S);
-        a.Field("Mood", Mood);
-        a.Field("Small", Small);
-        a.Field("MaybeInt", MaybeInt);
-        a.Field("MaybeReal", MaybeReal);
-        a.Field("MaybeText", MaybeText);
-        a.Field("MaybeFlag", MaybeFlag);
-        a.Field("MaybeWhen", MaybeWhen);
-        a.Field("When", When);
-        a.Field("One", One);
-        a.Field("Same", Same);
-        a.Field("None", None);
-        a.Field("Poly", Poly);
-        a.Field("Leaves", Leaves);
-        a.Field("Numbers", Numbers);
-        a.Field("Longs", Longs);
-        a.Field("Reals", Reals);
-        a.Field("Floats", Floats);
-        a.Field("Moods", Moods);
-        a.Field("Smalls", Smalls);
-        a.Field("Dates", Dates);
-        a.Field("Words", Words);
-        a.Field("NoWords", NoWords);
-        a.Field("Holes", Holes);
-        a.Field("Grid", Grid);
-        a.Field("ByName", ByName);
-        a.Field("ById", ById);
-        a.Field("ByMood", ByMood);
-        a.Field("ByLong", ByLong);
-        a.Field("Nested", Nested);
-    }
-};
-
-class NtNode : public Record {
-    VEXO_RECORD(NtNode)
-    int32_t Value = 0;
-    std::shared_ptr<NtNode> Next;
-    void Visit(Archive& a) override {
-        a.Field("Value", Value);
-        a.Field("Next", Next);
-    }
-};
-
-class NtTiny : public Record {
-    VEXO_RECORD(NtTiny)
-    int32_t A = 0;
-    std::string S;
-    std::shared_ptr<NtTiny> Next;
-    void Visit(Archive& a) override {
-        a.Field("A", A);
-        a.Field("S", S);
-        a.Field("Next", Next);
-    }
-};
-
-// Three classes with names of one length, so a written stream can be relabelled byte for byte.
-class NtPairA : public Record {
-    VEXO_RECORD(NtPairA)
-    int32_t Count = 0;
-    std::string Label;
-    int32_t Extra = 0;
-    void Visit(Archive& a) override {
-        a.Field("Count", Count);
-        a.Field("Label", Label);
-        a.Field("Extra", Extra);
-    }
-};
-
-class NtPairB : public Record {
-    VEXO_RECORD(NtPairB)
-    std::string Label;
-    int64_t Count = 0;
-    double Fresh = 2.5;
-    void Visit(Archive& a) override {
-        a.Field("Label", Label);
-        a.Field("Count", Count);
-        a.Field("Fresh", Fresh);
-    }
-};
-
-class NtPairC : public Record {
-    VEXO_RECORD(NtPairC)
-    std::string Count;
-    void Visit(Archive& a) override { a.Field("Count", Count); }
-};
-
-std::shared_ptr<NtLeaf> Leaf(std::string name, int32_t size) {
-    auto l = std::make_shared<NtLeaf>();
-    l->Name = std::move(name);
-    l->Size = size;
-    return l;
-}
-
-std::shared_ptr<NtAll> Full() {
-    auto e = std::make_shared<NtAll>();
-    e->Flag = true;
-    e->I32 = -123456;
-    e->I64 = std::numeric_limits<int64_t>::min() + 5;
-    e->F = 3.25f;
-    e->D = std::nan("");
-    e->S = "Grüße, 世界 🎲";
-    e->Mood = static_cast<NtMood>(77); // outside the named values
-    e->Small = static_cast<NtSmall>(200);
-    e->MaybeInt = 0;
-    e->MaybeReal.reset();
-    e->MaybeText = "";
-    e->MaybeFlag = false;
-    e->MaybeWhen = DateTime{DateTime::MAX_TICKS, DateTime::Kind::Local};
-    e->When = DateTime{DateTime::EPOCH_TICKS + 12345, DateTime::Kind::Utc};
-    e->One = Leaf("shared", 1);
-    e->Same = e->One;
-    auto sq = std::make_shared<NtSquare>();
-    sq->Area = 4;
-    auto c = std::make_shared<NtCircle>();
-    c->Area = 3.14;
-    c->Radius = 1;
-    sq->Inside = {c, nullptr, c};
-    e->Poly = sq;
-    e->Leaves = {e->One, nullptr, nullptr, Leaf("x", 2), e->One};
-    e->Leaves.resize(400); // a run of nulls longer than 255
-    e->Leaves.push_back(Leaf("last", 3));
-    e->Numbers = {1, -2, std::numeric_limits<int32_t>::max()};
-    e->Longs = {std::numeric_limits<int64_t>::max(), -1};
-    e->Reals = {0.5, -0.0, std::numeric_limits<double>::infinity()};
-    e->Floats = {1.5f};
-    e->Moods = {NtMood::Angry, static_cast<NtMood>(-9)};
-    e->Smalls = {NtSmall::B, static_cast<NtSmall>(9)};
-    e->Dates = {DateTime{0, DateTime::Kind::Unspecified}, DateTime{5, DateTime::Kind::Utc}};
-    e->Words = {"a", "", "a", "ünï"};
-    e->Holes = {1, std::nullopt, std::nullopt, 4};
-    e->Grid = {{1, 2}, {}, {3}};
-    e->ByName = {{"b", 2}, {"a", 1}, {"", 0}};
-    e->ById.set(9, e->One);
-    e->ById.set(-3, nullptr);
-    e->ById.set(4, Leaf("four", 4));
-    e->ByMood.set(static_cast<NtMood>(42), {"x", "y"});
-    e->ByMood.set(NtMood::Calm, {});
-    e->ByLong.set(1ll << 40, "big");
-    e->Nested["outer"].set("inner", 0.25);
-    e->Nested["empty"];
-    return e;
-}
 
 template <class T>
 T RoundTrip(const T& v) {
@@ -275,9 +53,9 @@ struct Stream {
     }
     Stream& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
     Stream& Library(int32_t id = 2) { return U8(12).I32(id).Text("VexoGuild"); }
-    // ClassWithMembersAndTypes of NtNode: Value (Int32), Next (Class NtNode).
+    // ClassWithMembersAndTypes of FxNode: Value (Int32), Next (Class FxNode).
     Stream& NodeClass(int32_t id, int32_t lib = 2) {
-        return U8(5).I32(id).Text("NtNode").I32(2).Text("Value").Text("Next").U8(0).U8(4).U8(8).Text("NtNode").I32(lib).I32(lib);
+        return U8(5).I32(id).Text("FxNode").I32(2).Text("Value").Text("Next").U8(0).U8(4).U8(8).Text("FxNode").I32(lib).I32(lib);
     }
     Stream& End() { return U8(11); }
 };
@@ -294,16 +72,17 @@ void ReplaceAll(Bytes& bytes, std::string_view from, std::string_view to) {
     for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), from.begin(), from.end())) != bytes.end();)
         it = std::copy(to.begin(), to.end(), it);
 }
-// The file's own record types, registered when the suite starts.
-using NrbfTest =
-    VexoTest::WithRecords<NtLeaf, NtCircle, NtSquare, NtAll, NtNode, NtTiny, NtPairA, NtPairB, NtPairC>;
+class NrbfTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { RegisterFixtureRecords(); }
+};
 
 } // namespace
 
 TEST_F(NrbfTest, RoundTripsEveryMemberKind) {
-    auto e = Full();
+    auto e = MakeFullAll();
     Bytes bytes = Nrbf::Write(e);
-    auto back = Nrbf::Read<std::shared_ptr<NtAll>>(bytes);
+    auto back = Nrbf::Read<std::shared_ptr<FxAll>>(bytes);
     ASSERT_TRUE(back);
     std::string where;
     EXPECT_TRUE(DeepEquals(*e, *back, &where)) << where;
@@ -321,10 +100,10 @@ TEST_F(NrbfTest, RoundTripsEveryMemberKind) {
     EXPECT_EQ(back->One, back->Leaves[0]);
     EXPECT_EQ(back->One, back->Leaves[4]);
     EXPECT_EQ(back->One, back->ById.at(9));
-    auto sq = std::dynamic_pointer_cast<NtSquare>(back->Poly);
+    auto sq = std::dynamic_pointer_cast<FxSquare>(back->Poly);
     ASSERT_TRUE(sq);
     EXPECT_EQ(sq->Inside[0], sq->Inside[2]);
-    EXPECT_TRUE(std::dynamic_pointer_cast<NtCircle>(sq->Inside[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FxCircle>(sq->Inside[0]));
     // The same bytes again: output is deterministic.
     EXPECT_EQ(Nrbf::Write(back), bytes);
 }
@@ -336,7 +115,7 @@ TEST_F(NrbfTest, RoundTripsEveryKindOfRoot) {
     EXPECT_EQ(RoundTrip(true), true);
     EXPECT_EQ(RoundTrip(2.5f), 2.5f);
     EXPECT_EQ(RoundTrip(-0.125), -0.125);
-    EXPECT_EQ(RoundTrip(NtMood::Angry), NtMood::Angry);
+    EXPECT_EQ(RoundTrip(FxMood::Angry), FxMood::Angry);
     DateTime when{DateTime::EPOCH_TICKS + 99, DateTime::Kind::Local};
     EXPECT_EQ(RoundTrip(when), when);
     EXPECT_EQ(RoundTrip(std::optional<int32_t>(3)), std::optional<int32_t>(3));
@@ -347,8 +126,8 @@ TEST_F(NrbfTest, RoundTripsEveryKindOfRoot) {
     OrderedMap<std::string, std::string> avatars{{"p2", "b"}, {"p1", "a"}};
     EXPECT_EQ(RoundTrip(avatars), avatars);
 
-    auto shared = Leaf("m", 1);
-    std::vector<std::shared_ptr<NtLeaf>> list{shared, nullptr, shared, Leaf("n", 2)};
+    auto shared = MakeLeaf("m", 1);
+    std::vector<std::shared_ptr<FxLeaf>> list{shared, nullptr, shared, MakeLeaf("n", 2)};
     auto back = RoundTrip(list);
     ASSERT_EQ(back.size(), 4u);
     EXPECT_EQ(back[0], back[2]);
@@ -356,15 +135,15 @@ TEST_F(NrbfTest, RoundTripsEveryKindOfRoot) {
     EXPECT_TRUE(DeepEquals(list, back));
 
     // Nothing to write: the store deletes the key instead.
-    EXPECT_THROW(Nrbf::Write(std::shared_ptr<NtLeaf>()), SerializationError);
+    EXPECT_THROW(Nrbf::Write(std::shared_ptr<FxLeaf>()), SerializationError);
     EXPECT_THROW(Nrbf::Write(std::optional<int32_t>()), SerializationError);
 }
 
 TEST_F(NrbfTest, WritesThePublishedRecordLayout) {
-    auto root = std::make_shared<NtTiny>();
+    auto root = std::make_shared<FxTiny>();
     root->A = 5;
     root->S = "hi";
-    root->Next = std::make_shared<NtTiny>();
+    root->Next = std::make_shared<FxTiny>();
     root->Next->A = 6;
     root->Next->S = "hi";
     Bytes expected = Stream{}
@@ -372,9 +151,9 @@ TEST_F(NrbfTest, WritesThePublishedRecordLayout) {
                          .U8(0).I32(1).I32(-1).I32(1).I32(0)
                          // BinaryLibrary #2
                          .U8(12).I32(2).Text("VexoGuild")
-                         // ClassWithMembersAndTypes #1: A Primitive Int32, S String, Next Class NtTiny in #2
-                         .U8(5).I32(1).Text("NtTiny").I32(3).Text("A").Text("S").Text("Next")
-                         .U8(0).U8(1).U8(4).U8(8).Text("NtTiny").I32(2).I32(2)
+                         // ClassWithMembersAndTypes #1: A Primitive Int32, S String, Next Class FxTiny in #2
+                         .U8(5).I32(1).Text("FxTiny").I32(3).Text("A").Text("S").Text("Next")
+                         .U8(0).U8(1).U8(4).U8(8).Text("FxTiny").I32(2).I32(2)
                          .I32(5)                  // A
                          .U8(6).I32(3).Text("hi") // S: BinaryObjectString #3
                          .U8(9).I32(4)            // Next: MemberReference #4
@@ -423,20 +202,20 @@ TEST_F(NrbfTest, DateTimesCarryTheirKindInTheTopBits) {
 }
 
 TEST_F(NrbfTest, RecordsMayGainAndLoseMembers) {
-    auto a = std::make_shared<NtPairA>();
+    auto a = std::make_shared<FxPairA>();
     a->Count = 41;
     a->Label = "kept";
     a->Extra = 9;
     Bytes bytes = Nrbf::Write(a);
-    Replace(bytes, "NtPairA", "NtPairB");
-    auto b = Nrbf::Read<std::shared_ptr<NtPairB>>(bytes);
+    Replace(bytes, "FxPairA", "FxPairB");
+    auto b = Nrbf::Read<std::shared_ptr<FxPairB>>(bytes);
     EXPECT_EQ(b->Label, "kept");
     EXPECT_EQ(b->Count, 41); // an Int32 widens to an Int64 member
     EXPECT_EQ(b->Fresh, 2.5); // absent from the file: the constructor's default
 
-    Replace(bytes, "NtPairB", "NtPairC"); // Count is a text there
+    Replace(bytes, "FxPairB", "FxPairC"); // Count is a text there
     try {
-        Nrbf::Read<std::shared_ptr<NtPairC>>(bytes);
+        Nrbf::Read<std::shared_ptr<FxPairC>>(bytes);
         FAIL() << "a member of another type was accepted";
     } catch (const InvalidCastError&) {
         FAIL() << "a member mismatch is not a cast of the root";
@@ -446,25 +225,25 @@ TEST_F(NrbfTest, RecordsMayGainAndLoseMembers) {
 }
 
 TEST_F(NrbfTest, WrongRootClassIsAnInvalidCast) {
-    Bytes leaf = Nrbf::Write(Leaf("l", 1));
+    Bytes leaf = Nrbf::Write(MakeLeaf("l", 1));
     Bytes list = Nrbf::Write(std::vector<int32_t>{1});
     Bytes text = Nrbf::Write(std::string("t"));
     Bytes number = Nrbf::Write(int64_t{1} << 40);
-    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(leaf), InvalidCastError);
-    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtShape>>(leaf), InvalidCastError);
-    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtLeaf>>(list), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxAll>>(leaf), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxShape>>(leaf), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxLeaf>>(list), InvalidCastError);
     EXPECT_THROW(Nrbf::Read<std::string>(leaf), InvalidCastError);
     EXPECT_THROW(Nrbf::Read<std::vector<int32_t>>(text), InvalidCastError);
     EXPECT_THROW(Nrbf::Read<int32_t>(number), InvalidCastError); // would not fit
     EXPECT_THROW((Nrbf::Read<OrderedMap<std::string, int32_t>>(list)), InvalidCastError);
     EXPECT_EQ(Nrbf::Read<int64_t>(Nrbf::Write(int32_t{-3})), -3);
-    auto shape = Nrbf::Read<std::shared_ptr<NtShape>>(Nrbf::Write(std::make_shared<NtCircle>()));
-    EXPECT_TRUE(std::dynamic_pointer_cast<NtCircle>(shape));
+    auto shape = Nrbf::Read<std::shared_ptr<FxShape>>(Nrbf::Write(std::make_shared<FxCircle>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FxCircle>(shape));
 }
 
 TEST_F(NrbfTest, RefusesToWriteACycle) {
-    auto a = std::make_shared<NtNode>();
-    auto b = std::make_shared<NtNode>();
+    auto a = std::make_shared<FxNode>();
+    auto b = std::make_shared<FxNode>();
     a->Next = b;
     b->Next = a;
     EXPECT_THROW(Nrbf::Write(a), SerializationError);
@@ -475,45 +254,45 @@ TEST_F(NrbfTest, RefusesToWriteACycle) {
 }
 
 TEST_F(NrbfTest, FailedReadLeavesTheValueUntouched) {
-    auto mine = std::make_shared<NtCircle>();
+    auto mine = std::make_shared<FxCircle>();
     mine->Radius = 9;
-    std::vector<std::shared_ptr<NtCircle>> target{mine};
+    std::vector<std::shared_ptr<FxCircle>> target{mine};
     // A list whose second element is of another class: found only after the first is built.
-    std::vector<std::shared_ptr<NtShape>> shapes{std::make_shared<NtCircle>(), std::make_shared<NtSquare>()};
+    std::vector<std::shared_ptr<FxShape>> shapes{std::make_shared<FxCircle>(), std::make_shared<FxSquare>()};
     Bytes bytes = Nrbf::Write(shapes);
     EXPECT_THROW(Nrbf::ReadValue(bytes, &target, DescOf<decltype(target)>()), SerializationError);
     ASSERT_EQ(target.size(), 1u);
     EXPECT_EQ(target[0], mine);
 
-    std::shared_ptr<NtAll> slot = std::make_shared<NtAll>();
+    std::shared_ptr<FxAll> slot = std::make_shared<FxAll>();
     auto before = slot;
-    Bytes full = Nrbf::Write(Full());
+    Bytes full = Nrbf::Write(MakeFullAll());
     full.resize(full.size() - 1);
     EXPECT_THROW(Nrbf::ReadValue(full, &slot, DescOf<decltype(slot)>()), SerializationError);
     EXPECT_EQ(slot, before);
 }
 
 TEST_F(NrbfTest, EveryTruncationIsRefused) {
-    auto e = std::make_shared<NtAll>();
+    auto e = std::make_shared<FxAll>();
     e->Words = {"a", "b"};
-    e->ById.set(1, Leaf("one", 1));
+    e->ById.set(1, MakeLeaf("one", 1));
     e->Holes = {std::nullopt, 2};
-    e->Poly = std::make_shared<NtCircle>();
+    e->Poly = std::make_shared<FxCircle>();
     Bytes bytes = Nrbf::Write(e);
-    ASSERT_NO_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(bytes));
+    ASSERT_NO_THROW(Nrbf::Read<std::shared_ptr<FxAll>>(bytes));
     for (size_t n = 0; n < bytes.size(); ++n)
-        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtAll>>(std::span(bytes).first(n)), SerializationError) << n;
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxAll>>(std::span(bytes).first(n)), SerializationError) << n;
 }
 
 TEST_F(NrbfTest, HostileStreamsAreRefused) {
-    Bytes good = Nrbf::Write(Leaf("abc", 1));
+    Bytes good = Nrbf::Write(MakeLeaf("abc", 1));
     auto patched = [&](size_t at, std::vector<uint8_t> with) {
         Bytes b = good;
         std::copy(with.begin(), with.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
         return b;
     };
     // Offsets in `good`: header 0..16, library 17..31, class record from 32.
-    const size_t nameLen = 32 + 1 + 4;     // length prefix of "NtLeaf"
+    const size_t nameLen = 32 + 1 + 4;     // length prefix of "FxLeaf"
     const size_t memberCount = nameLen + 7; // after the class name
     // Each node's Next is the following node written inline, 100000 levels down.
     Stream deep;
@@ -541,7 +320,7 @@ TEST_F(NrbfTest, HostileStreamsAreRefused) {
         {"trailing bytes", [&] { Bytes b = good; b.push_back(0); return b; }(), {}},
         {"stream larger than the cap", good, Limits{.maxBytes = 16}},
         {"more records than the cap", good, Limits{.maxRecords = 2}},
-        {"unknown class", [&] { Bytes b = good; Replace(b, "NtLeaf", "NtLeaX"); return b; }(), {}},
+        {"unknown class", [&] { Bytes b = good; Replace(b, "FxLeaf", "FxLeaX"); return b; }(), {}},
         {"reference to a missing object",
          Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(77).End().b, {}},
         {"reference cycle", Stream{}.Header().Library().NodeClass(1).I32(0).U8(9).I32(1).End().b, {}},
@@ -557,23 +336,23 @@ TEST_F(NrbfTest, HostileStreamsAreRefused) {
         {"message end missing", Bytes(good.begin(), good.end() - 1), {}},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(c.bytes, c.limits), SerializationError) << c.name;
-        EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtLeaf>>(c.bytes, c.limits), SerializationError) << c.name;
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxNode>>(c.bytes, c.limits), SerializationError) << c.name;
+        EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxLeaf>>(c.bytes, c.limits), SerializationError) << c.name;
     }
     // A class naming a library that was never defined.
     Bytes noLib = Stream{}.Header().NodeClass(1, 5).I32(0).U8(10).End().b;
-    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(noLib), SerializationError);
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxNode>>(noLib), SerializationError);
 }
 
 TEST_F(NrbfTest, DepthAndExpansionAreCapped) {
-    auto head = std::make_shared<NtNode>();
+    auto head = std::make_shared<FxNode>();
     auto node = head;
-    for (int i = 0; i < 30; ++i) node = node->Next = std::make_shared<NtNode>();
+    for (int i = 0; i < 30; ++i) node = node->Next = std::make_shared<FxNode>();
     Bytes bytes = Nrbf::Write(head);
-    EXPECT_NO_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(bytes));
-    EXPECT_THROW(Nrbf::Read<std::shared_ptr<NtNode>>(bytes, Limits{.maxDepth = 10}), SerializationError);
+    EXPECT_NO_THROW(Nrbf::Read<std::shared_ptr<FxNode>>(bytes));
+    EXPECT_THROW(Nrbf::Read<std::shared_ptr<FxNode>>(bytes, Limits{.maxDepth = 10}), SerializationError);
     // The writer refuses what the reader would refuse.
-    for (int i = 0; i < 1100; ++i) node = node->Next = std::make_shared<NtNode>();
+    for (int i = 0; i < 1100; ++i) node = node->Next = std::make_shared<FxNode>();
     EXPECT_THROW(Nrbf::Write(head), SerializationError);
     while (head) head = std::move(head->Next); // unlink one by one
 
@@ -604,7 +383,7 @@ TEST_F(NrbfTest, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
     const Bytes nullMember = Stream{}
                                  .Header()
                                  .Library()
-                                 .U8(5).I32(1).Text("NtSquare").I32(2).Text("Area").Text("Inside").U8(0).U8(5).U8(6).I32(2)
+                                 .U8(5).I32(1).Text("FxSquare").I32(2).Text("Area").Text("Inside").U8(0).U8(5).U8(6).I32(2)
                                  .I16(0).I16(0).I16(0).I16(0) // Area 0.0
                                  .U8(9).I32(3)
                                  .U8(16).I32(3).I32(HUGE_COUNT).U8(14).I32(HUGE_COUNT)
@@ -615,10 +394,10 @@ TEST_F(NrbfTest, TinyStreamsClaimingHugeCountsAreRefusedWithinAMemoryBudget) {
         std::function<void()> read;
     };
     const std::vector<Case> cases = {
-        {"records", [&] { Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(nullArray); }},
+        {"records", [&] { Nrbf::Read<std::vector<std::shared_ptr<FxLeaf>>>(nullArray); }},
         {"texts", [&] { Nrbf::Read<std::vector<std::string>>(nullTexts); }},
         {"optionals", [&] { Nrbf::Read<std::vector<std::optional<int32_t>>>(nullArray); }},
-        {"a member", [&] { Nrbf::Read<std::shared_ptr<NtShape>>(nullMember); }},
+        {"a member", [&] { Nrbf::Read<std::shared_ptr<FxShape>>(nullMember); }},
         {"a bare document", [&] { Nrbf::Document::Parse(nullArray); }},
     };
     for (const Case& c : cases) {
@@ -642,56 +421,56 @@ TEST_F(NrbfTest, TheWriterNeverWritesWhatTheReaderRefuses) {
         bool writable;
     };
     for (const Case& c : {Case{"a run of nulls within the floor", 60'000, true}, Case{"a run of a million nulls", 1'000'000, false}}) {
-        std::vector<std::shared_ptr<NtLeaf>> sparse(c.nulls);
-        sparse.push_back(Leaf("last", 1));
+        std::vector<std::shared_ptr<FxLeaf>> sparse(c.nulls);
+        sparse.push_back(MakeLeaf("last", 1));
         if (!c.writable) {
             EXPECT_THROW(Nrbf::Write(sparse), SerializationError) << c.name;
             continue;
         }
         Bytes bytes = Nrbf::Write(sparse);
-        EXPECT_EQ(Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(bytes).size(), c.nulls + 1) << c.name;
+        EXPECT_EQ(Nrbf::Read<std::vector<std::shared_ptr<FxLeaf>>>(bytes).size(), c.nulls + 1) << c.name;
     }
     // One long text referred to from many places: each copy is text built.
-    auto wordy = std::make_shared<NtAll>();
+    auto wordy = std::make_shared<FxAll>();
     wordy->Words.assign(20'000, std::string(100, 'w'));
     EXPECT_THROW(Nrbf::Write(wordy), SerializationError);
     wordy->Words.resize(200);
-    EXPECT_EQ(Nrbf::Read<std::shared_ptr<NtAll>>(Nrbf::Write(wordy))->Words.size(), 200u);
+    EXPECT_EQ(Nrbf::Read<std::shared_ptr<FxAll>>(Nrbf::Write(wordy))->Words.size(), 200u);
 }
 
 // A list, or the values of a map, of another class than asked is another value under the key, not
 // a damaged one: the same invalid cast as a root record of another class.
 TEST_F(NrbfTest, AListOfAnotherClassIsAnInvalidCast) {
-    const Bytes leaves = Nrbf::Write(std::vector<std::shared_ptr<NtLeaf>>{Leaf("a", 1), nullptr, Leaf("b", 2)});
-    OrderedMap<std::string, std::shared_ptr<NtLeaf>> byName;
-    byName.set("a", Leaf("a", 1));
+    const Bytes leaves = Nrbf::Write(std::vector<std::shared_ptr<FxLeaf>>{MakeLeaf("a", 1), nullptr, MakeLeaf("b", 2)});
+    OrderedMap<std::string, std::shared_ptr<FxLeaf>> byName;
+    byName.set("a", MakeLeaf("a", 1));
     const Bytes leafMap = Nrbf::Write(byName);
-    using Circles = std::vector<std::shared_ptr<NtCircle>>;
+    using Circles = std::vector<std::shared_ptr<FxCircle>>;
     EXPECT_THROW(Nrbf::Read<Circles>(leaves), InvalidCastError);
-    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<NtShape>>>(leaves), InvalidCastError);
-    EXPECT_THROW((Nrbf::Read<OrderedMap<std::string, std::shared_ptr<NtCircle>>>(leafMap)), InvalidCastError);
+    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<FxShape>>>(leaves), InvalidCastError);
+    EXPECT_THROW((Nrbf::Read<OrderedMap<std::string, std::shared_ptr<FxCircle>>>(leafMap)), InvalidCastError);
     EXPECT_THROW(Nrbf::Read<Circles>(Nrbf::Write(std::vector<int32_t>{1, 2})), InvalidCastError);
     EXPECT_THROW(Nrbf::Read<Circles>(Nrbf::Write(std::vector<std::string>{"x"})), InvalidCastError);
     // A mixed list is not what was asked for either.
-    const Bytes mixed = Nrbf::Write(std::vector<std::shared_ptr<NtShape>>{std::make_shared<NtCircle>(), std::make_shared<NtSquare>()});
+    const Bytes mixed = Nrbf::Write(std::vector<std::shared_ptr<FxShape>>{std::make_shared<FxCircle>(), std::make_shared<FxSquare>()});
     EXPECT_THROW(Nrbf::Read<Circles>(mixed), InvalidCastError);
     EXPECT_EQ(Nrbf::Read<Circles>(Nrbf::Write(Circles{})).size(), 0u);
 
     // A record of the wrong class deep inside the value is damage, not a cast.
-    auto all = std::make_shared<NtAll>();
-    all->One = Leaf("one", 1);
+    auto all = std::make_shared<FxAll>();
+    all->One = MakeLeaf("one", 1);
     Bytes nested = Nrbf::Write(all);
-    ReplaceAll(nested, "NtLeaf", "NtNode");
+    ReplaceAll(nested, "FxLeaf", "FxNode");
     try {
-        Nrbf::Read<std::shared_ptr<NtAll>>(nested);
+        Nrbf::Read<std::shared_ptr<FxAll>>(nested);
         ADD_FAILURE() << "read";
     } catch (const InvalidCastError& e) {
         ADD_FAILURE() << "a cast: " << e.what();
     } catch (const SerializationError&) {
     }
-    Bytes nodes = Nrbf::Write(std::vector<std::shared_ptr<NtLeaf>>{Leaf("x", 1)});
-    ReplaceAll(nodes, "NtLeaf", "NtNode");
-    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<NtLeaf>>>(nodes), InvalidCastError);
+    Bytes nodes = Nrbf::Write(std::vector<std::shared_ptr<FxLeaf>>{MakeLeaf("x", 1)});
+    ReplaceAll(nodes, "FxLeaf", "FxNode");
+    EXPECT_THROW(Nrbf::Read<std::vector<std::shared_ptr<FxLeaf>>>(nodes), InvalidCastError);
 }
 
 TEST_F(NrbfTest, ReadsFormsOtherWritersUse) {
@@ -700,7 +479,7 @@ TEST_F(NrbfTest, ReadsFormsOtherWritersUse) {
     Bytes b = Stream{}
                   .Header()
                   .U8(12).I32(2).Text("VexoGuild")
-                  .U8(3).I32(1).Text("NtAll").I32(4).Text("I32").Text("Words").Text("MaybeInt").Text("Numbers").I32(2)
+                  .U8(3).I32(1).Text("FxAll").I32(4).Text("I32").Text("Words").Text("MaybeInt").Text("Numbers").I32(2)
                   .U8(8).U8(8).I32(12)                                      // MemberPrimitiveTyped Int32
                   .U8(9).I32(5)                                             // Words: a forward reference
                   .U8(10)                                                   // MaybeInt: null
@@ -708,7 +487,7 @@ TEST_F(NrbfTest, ReadsFormsOtherWritersUse) {
                   .U8(16).I32(5).I32(2).U8(6).I32(7).Text("w").U8(9).I32(7)
                   .End()
                   .b;
-    auto e = Nrbf::Read<std::shared_ptr<NtAll>>(b);
+    auto e = Nrbf::Read<std::shared_ptr<FxAll>>(b);
     EXPECT_EQ(e->I32, 12);
     EXPECT_EQ(e->Words, (std::vector<std::string>{"w", "w"}));
     EXPECT_EQ(e->S, "default");
@@ -716,11 +495,11 @@ TEST_F(NrbfTest, ReadsFormsOtherWritersUse) {
 }
 
 TEST_F(NrbfTest, DocumentExposesTheGenericGraph) {
-    Bytes bytes = Nrbf::Write(Full());
+    Bytes bytes = Nrbf::Write(MakeFullAll());
     Nrbf::Document doc = Nrbf::Document::Parse(bytes);
     const Nrbf::Object& root = doc.Root();
     ASSERT_EQ(root.kind, Nrbf::Object::Kind::Class);
-    EXPECT_EQ(doc.ClassOf(root).name, "NtAll");
+    EXPECT_EQ(doc.ClassOf(root).name, "FxAll");
     EXPECT_EQ(doc.LibraryName(doc.ClassOf(root).libraryId), "VexoGuild");
     int s = doc.FindMember(root, "S");
     ASSERT_GE(s, 0);

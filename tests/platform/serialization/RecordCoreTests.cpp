@@ -1,104 +1,34 @@
 #include <gtest/gtest.h>
 
-#include "common/TestRecords.h"
+#include "common/FixtureRecords.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
 
 using namespace Platform;
+using namespace VexoTest;
 
 namespace {
 
-enum class Colour : int32_t { Red = 0, Green = 1 };
-
-class Leaf : public Record {
-    VEXO_RECORD(Leaf)
-    std::string Name;
-    int32_t Size = 0;
-    void Visit(Archive& a) override {
-        a.Field("Name", Name);
-        a.Field("Size", Size);
-    }
-};
-
-class Shape : public Record {
-    VEXO_ABSTRACT_RECORD(Shape)
-    double Area = 0;
-    void Visit(Archive& a) override { a.Field("Area", Area); }
-};
-
-class Circle : public Shape {
-    VEXO_RECORD(Circle)
-    float Radius = 0;
-    void Visit(Archive& a) override {
-        Shape::Visit(a);
-        a.Field("Radius", Radius);
-    }
-};
-
-class Everything : public Record {
-    VEXO_RECORD(Everything)
-    bool Flag = false;
-    int32_t I32 = 7;
-    int64_t I64 = 0;
-    float F = 0;
-    double D = 0;
-    std::string S = "default";
-    Colour C = Colour::Red;
-    std::optional<int32_t> MaybeInt;
-    std::optional<double> MaybeReal;
-    DateTime When;
-    std::shared_ptr<Leaf> One;
-    std::shared_ptr<Shape> Poly;
-    std::vector<std::shared_ptr<Leaf>> Leaves;
-    std::vector<int32_t> Numbers;
-    std::vector<std::string> Words;
-    std::vector<std::vector<int32_t>> Grid;
-    OrderedMap<std::string, int32_t> ByName;
-    OrderedMap<int32_t, std::shared_ptr<Leaf>> ById;
-    std::shared_ptr<Everything> Self;
-    void Visit(Archive& a) override {
-        a.Field("Flag", Flag);
-        a.Field("I32", I32);
-        a.Field("I64", I64);
-        a.Field("F", F);
-        a.Field("D", D);
-        a.Field("S", S);
-        a.Field("C", C);
-        a.Field("MaybeInt", MaybeInt);
-        a.Field("MaybeReal", MaybeReal);
-        a.Field("When", When);
-        a.Field("One", One);
-        a.Field("Poly", Poly);
-        a.Field("Leaves", Leaves);
-        a.Field("Numbers", Numbers);
-        a.Field("Words", Words);
-        a.Field("Grid", Grid);
-        a.Field("ByName", ByName);
-        a.Field("ById", ById);
-        a.Field("Self", Self);
-    }
-};
-
-std::shared_ptr<Everything> Filled() {
-    auto e = std::make_shared<Everything>();
+std::shared_ptr<FxAll> Filled() {
+    auto e = std::make_shared<FxAll>();
     e->Flag = true;
     e->I32 = -42;
     e->I64 = 1LL << 40;
     e->F = 1.5f;
     e->D = 0.1;
     e->S = "Zoë «guild»";
-    e->C = static_cast<Colour>(99); // outside the named values
+    e->Mood = static_cast<FxMood>(99); // outside the named values
     e->MaybeInt = 0;
     e->When = DateTime::FromUnixMs(1700000000123);
-    auto leaf = std::make_shared<Leaf>();
+    auto leaf = std::make_shared<FxLeaf>();
     leaf->Name = "shared";
     leaf->Size = 3;
     e->One = leaf;
-    auto c = std::make_shared<Circle>();
+    auto c = std::make_shared<FxCircle>();
     c->Area = 3.14;
     c->Radius = 1;
     e->Poly = c;
-    e->Leaves = {leaf, nullptr, std::make_shared<Leaf>()};
+    e->Leaves = {leaf, nullptr, std::make_shared<FxLeaf>()};
     e->Numbers = {1, 2, 3};
     e->Words = {"", "a"};
     e->Grid = {{1}, {}, {2, 3}};
@@ -108,29 +38,31 @@ std::shared_ptr<Everything> Filled() {
     return e;
 }
 
-// The file's own record types, registered when the suite starts.
-using RecordCore = VexoTest::WithRecords<Leaf, Circle, Everything>;
+class RecordCore : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { RegisterFixtureRecords(); }
+};
 
 } // namespace
 
 TEST_F(RecordCore, JsonRoundTripKeepsEveryKind) {
     auto e = Filled();
     std::string text = Json::WriteRecord(*e);
-    auto back = Json::Read<Everything>(text);
+    auto back = Json::Read<FxAll>(text);
     std::string where;
     EXPECT_TRUE(DeepEquals<Record>(*e, back, &where)) << where << "\n" << text;
     // Insertion order, not key order.
     EXPECT_LT(text.find("\"b\":2"), text.find("\"a\":1"));
-    EXPECT_NE(text.find("\"$type\":\"Circle\""), std::string::npos);
+    EXPECT_NE(text.find("\"$type\":\"FxCircle\""), std::string::npos);
 }
 
 TEST_F(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
-    auto e = Json::Read<Everything>("{\n\"I64\": 5,\r\n \"Nope\": [1,2], \"Poly\": {\"$type\":\"Circle\",\"Radius\":2}}");
+    auto e = Json::Read<FxAll>("{\n\"I64\": 5,\r\n \"Nope\": [1,2], \"Poly\": {\"$type\":\"FxCircle\",\"Radius\":2}}");
     EXPECT_EQ(e.I32, 7);
     EXPECT_EQ(e.S, "default");
     EXPECT_EQ(e.I64, 5);
-    ASSERT_TRUE(std::dynamic_pointer_cast<Circle>(e.Poly));
-    EXPECT_EQ(std::static_pointer_cast<Circle>(e.Poly)->Radius, 2.0f);
+    ASSERT_TRUE(std::dynamic_pointer_cast<FxCircle>(e.Poly));
+    EXPECT_EQ(std::static_pointer_cast<FxCircle>(e.Poly)->Radius, 2.0f);
 }
 
 TEST_F(RecordCore, JsonErrorsNameSourceAndMember) {
@@ -144,8 +76,8 @@ TEST_F(RecordCore, JsonErrorsNameSourceAndMember) {
         {"{\"I32\": 2.5}", "I32: expected an integer"},
         {"{\"F\": 1e39}", "F: number out of range"},
         {"{\"Leaves\": [{\"Size\": true}]}", "Leaves[0].Size"},
-        {"{\"Poly\": {\"Area\": 1}}", "no \"$type\" for abstract Shape"},
-        {"{\"Poly\": {\"$type\": \"Leaf\"}}", "Leaf is not a Shape"},
+        {"{\"Poly\": {\"Area\": 1}}", "no \"$type\" for abstract FxShape"},
+        {"{\"Poly\": {\"$type\": \"FxLeaf\"}}", "FxLeaf is not a FxShape"},
         {"{\"One\": {\"$type\": \"Unknown\"}}", "unknown type"},
         {"{\"ById\": {\"x\": null}}", "map key is not an integer"},
         // Text errors give the position in the text as it was handed in.
@@ -159,7 +91,7 @@ TEST_F(RecordCore, JsonErrorsNameSourceAndMember) {
     };
     for (const auto& c : cases) {
         try {
-            Json::Read<Everything>(c.text, "teams");
+            Json::Read<FxAll>(c.text, "teams");
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const SerializationError& err) {
             EXPECT_NE(std::string(err.what()).find(c.expect), std::string::npos) << err.what();
@@ -198,7 +130,7 @@ TEST_F(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
     };
     for (const auto& c : cases) {
         try {
-            Json::Read<Everything>(c.text, "teams");
+            Json::Read<FxAll>(c.text, "teams");
             EXPECT_EQ(c.error, nullptr) << c.text.substr(0, 80);
         } catch (const SerializationError& err) {
             ASSERT_NE(c.error, nullptr) << err.what();
@@ -213,14 +145,14 @@ TEST_F(RecordCore, JsonNestingIsBoundedBeforeTheParserBuildsAnything) {
 TEST_F(RecordCore, JsonWriterNeverWritesDeeperThanTheReaderReads) {
     // A chain of n records nests n objects, and each record's empty lists one level more.
     auto chain = [](int n) {
-        auto head = std::make_shared<Everything>();
+        auto head = std::make_shared<FxAll>();
         auto at = head;
-        for (int i = 1; i < n; ++i) at = at->Self = std::make_shared<Everything>();
+        for (int i = 1; i < n; ++i) at = at->Self = std::make_shared<FxAll>();
         return head;
     };
     auto fits = chain(Json::MAX_DEPTH - 1);
     std::string text = Json::WriteRecord(*fits);
-    auto back = Json::Read<Everything>(text);
+    auto back = Json::Read<FxAll>(text);
     EXPECT_TRUE(DeepEquals<Record>(*fits, back));
     EXPECT_THROW(Json::WriteRecord(*chain(Json::MAX_DEPTH)), SerializationError);
 }

@@ -5,6 +5,7 @@
 #include <latch>
 #include <thread>
 
+#include "common/LogCapture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
@@ -99,8 +100,7 @@ TEST_F(DataContainerTest, PlayerProfileIsCachedAndAnEmptyOneDeletesTheFile) {
 }
 
 TEST_F(DataContainerTest, SavePlayerAsyncWritesACopyAndDoesNotRetry) {
-    Logger::SetCanLogForTests(true);
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
     auto p = std::make_shared<PlayerProfile>();
     p->TeamId = "before";
     c.LoadGameSave(p);

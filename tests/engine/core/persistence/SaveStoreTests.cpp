@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -24,6 +25,7 @@
 #include "platform/system/ChildProcess.h"
 #include "platform/system/FileSizeSignal.h"
 #include "platform/system/Log.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 namespace fs = std::filesystem;
@@ -58,22 +60,16 @@ std::vector<uint8_t> ReadRaw(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-size_t HostLines(const Platform::ScopedLogCapture& log) {
-    return log.Count(LogChannel::Host, LogLevel::Info) + log.Count(LogChannel::Host, LogLevel::Warning) +
-           log.Count(LogChannel::Host, LogLevel::Error);
-}
-
 class SaveStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Logger::SetCanLogForTests(true);
-        SaveNotices::ResetForTests();
+        Platform::ResetAllForTests();
         saver.Init();
     }
     void TearDown() override {
         SaveManager::ClearWriteFaultsForTests();
         SaveManager::SetMaxFileBytes("PREFS_PLAYER", std::nullopt);
-        SaveNotices::ResetForTests();
+        Platform::ResetAllForTests();
     }
 
     std::string TeamOf(const std::string& key) {
@@ -83,7 +79,7 @@ protected:
 
     ScopedSaveRoot root{"vexo-savestore"};
     DataSaver saver;
-    Platform::ScopedLogCapture log;
+    VexoTest::LogCapture log;
 };
 
 TEST_F(SaveStoreTest, FirstSaveWritesTheFileAndLaterSavesLeaveNoTemporaryFiles) {
@@ -111,7 +107,7 @@ TEST_F(SaveStoreTest, EmptyValuesDeleteTheKeyAndMissingKeysLoadAsNothingSilently
     // An empty list is a value, not an absence.
     saver.Save("LIST", std::vector<std::shared_ptr<GameSaveMetadata>>{}, false);
     EXPECT_TRUE(fs::exists(root.KeyFile("LIST")));
-    EXPECT_EQ(HostLines(log), 0u);
+    EXPECT_EQ(log.HostLines(), 0u);
 }
 
 TEST_F(SaveStoreTest, TheGameIdFlagNeverChangesTheFile) {
@@ -149,14 +145,14 @@ TEST_F(SaveStoreTest, UnreadableFilesLoadAsNothingWithOneHostLogEntry) {
         EXPECT_EQ(slot->GameId, "untouched");
         EXPECT_EQ(saver.Load<std::shared_ptr<GameSaveMetadata>>("BAD", false), nullptr);
         EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 2u); // one per load above
-        EXPECT_EQ(HostLines(log), 2u);
+        EXPECT_EQ(log.HostLines(), 2u);
     }
 }
 
 TEST_F(SaveStoreTest, LoadingAnUnrelatedClassIsAnInvalidCast) {
     saver.Save("PREFS_PLAYER", std::make_shared<GlobalPlayerProfile>(), true);
     EXPECT_THROW(saver.Load<ProfilePtr>("PREFS_PLAYER", true), Platform::InvalidCastError);
-    EXPECT_EQ(HostLines(log), 0u);
+    EXPECT_EQ(log.HostLines(), 0u);
 }
 
 TEST_F(SaveStoreTest, AFailedWriteKeepsThePreviousFile) {
@@ -174,7 +170,7 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_THROW(saver.Save("PREFS_DRAFT", Profile("never"), true), std::system_error);
     EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_DRAFT")));
     EXPECT_EQ(TeamOf("PREFS_PLAYER"), "good");
-    EXPECT_EQ(HostLines(log), 0u);
+    EXPECT_EQ(log.HostLines(), 0u);
 }
 
 TEST_F(SaveStoreTest, SaveAsyncRetriesOnceAfterALoggedFailure) {
@@ -219,7 +215,7 @@ TEST_F(SaveStoreTest, ConcurrentWritersOfOneKeyNeverShareTheTemporaryFile) {
     for (auto& f : pending) EXPECT_NO_THROW(f.get());
     EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"SHARED.binary"});
     EXPECT_NE(TeamOf("SHARED"), "<none>");
-    EXPECT_EQ(HostLines(log), 0u);
+    EXPECT_EQ(log.HostLines(), 0u);
 }
 
 TEST_F(SaveStoreTest, KeysThatCouldLeaveTheSaveFolderAreRefused) {

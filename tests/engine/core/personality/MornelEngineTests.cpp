@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "PersonalityFixture.h"
+#include "common/LogCapture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
@@ -215,8 +216,7 @@ TEST_F(MornelTest, NewSeasonKeepsTheMinorTeamAndDeletesTheRest) {
     auto minor = engine.GetNpcPersonnality("minor", true);
     engine.GetNpcPersonnality("left", true);
     member->Pleasure = minor->Pleasure = 40;
-    Logger::SetCanLogForTests(true);
-    Platform::ScopedLogCapture capture;
+    VexoTest::LogCapture capture;
     engine.OnNewSeasonStarted(*team, {"minor"});
     EXPECT_EQ(engine.LoadedMap()->keys(), (std::vector<std::string>{"m0", "minor"}));
     EXPECT_EQ(member->Pleasure, 20);

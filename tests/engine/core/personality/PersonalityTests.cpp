@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PersonalityFixture.h"
+#include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/personality/PersonalityHooks.h"
 #include "platform/system/Log.h"
@@ -171,9 +172,8 @@ TEST_F(PersonalityTest, RelationshipStages) {
         {"dead friend stays a friend", R::Friend, 1, {-20, -20, 20}, false, false, {1, -1}, R::Friend, 0, std::nullopt, nullptr},
         {"anxious loses", R::Divorced, 50, {-20, 20, -20}, false, false, {1, -2}, R::Divorced, 48, std::nullopt, nullptr},
     };
-    Logger::SetCanLogForTests(true);
     for (const Case& c : cases) {
-        Platform::ScopedLogCapture capture;
+        VexoTest::LogCapture capture;
         NpcPersonnality p = Personality(0, 0, 0, 0, 0, c.mood[0], c.mood[1], c.mood[2]);
         auto partner = Partner("Bea", "Moss", Npc::GENDER_FEMALE,
                                c.sameArchetype ? p.PersonalityArchetype : Npc::PersonalityArchetype::Hero);
@@ -216,7 +216,6 @@ TEST_F(PersonalityTest, DailyStepMakesFriendsAndDropsDeadOnes) {
     GenericNpc player{Platform::LoadTag{}};
     player.Name = "Kettleby";
     player.Gender = Npc::GENDER_MALE;
-    Logger::SetCanLogForTests(true);
 
     struct Case {
         const char* name;
@@ -225,7 +224,7 @@ TEST_F(PersonalityTest, DailyStepMakesFriendsAndDropsDeadOnes) {
         const char* expectedFirstName;
     };
     for (const Case& c : {Case{"opposite gender above 4", 5, Npc::GENDER_FEMALE, "Ada"}, Case{"own gender at 4", 4, Npc::GENDER_MALE, "Bram"}}) {
-        Platform::ScopedLogCapture capture;
+        VexoTest::LogCapture capture;
         NpcPersonnality p = Personality(0, 0, 0, 0, 0);
         // New-friend chance, gender, the friend's own gender and archetype, first name, age,
         // city, family name, the relationship's strength, its day (no change), no balancing.
