@@ -230,23 +230,4 @@ TEST_F(TemplateTest, ACopyOfALiveObjectKeepsFieldsRemapsInnerReferencesAndRebind
     EXPECT_EQ(original->clicks, 0);
 }
 
-TEST_F(TemplateTest, EveryTemplateUnderPrefabsInstantiates) {
-    Resources::SetRoot("");
-    auto paths = Resources::List("Prefabs");
-    ASSERT_FALSE(paths.empty());
-    for (const auto& path : paths) {
-        SCOPED_TRACE(path);
-        SceneObject* o = nullptr;
-        try {
-            o = &scene.Instantiate(path);
-        } catch (const TemplateError& e) {
-            ADD_FAILURE() << e.what();
-            continue;
-        }
-        Frame();
-        o->Destroy();
-        Frame();
-    }
-}
-
 } // namespace

@@ -1,0 +1,37 @@
+#include "app/Install.h"
+
+#include "app/ui/AnimatedText.h"
+#include "app/ui/ColorUtils.h"
+#include "app/ui/FxManager.h"
+#include "app/ui/GizmoGrid.h"
+#include "app/ui/ScaleProgressBar.h"
+#include "app/ui/AndroidOnlyComponent.h"
+#include "app/ui/DisableOnAwake.h"
+#include "app/ui/GetFocusOnEnable.h"
+#include "app/ui/OnlyInEditor.h"
+#include "app/ui/UiScalerUtils.h"
+#include "guild/Install.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Install.h"
+
+namespace GuildApp {
+
+void InstallApp() {
+    Guild::Install();
+    Platform::InstallUi();
+    auto& r = Platform::ComponentRegistry::Instance();
+    r.Register<AnimatedText>(AnimatedText::TYPE_NAME);
+    r.Register<ColorUtils>(ColorUtils::TYPE_NAME);
+    r.Register<ScaleProgressBar>(ScaleProgressBar::TYPE_NAME);
+    r.Register<IPadHeaderImageScaler>(IPadHeaderImageScaler::TYPE_NAME);
+    r.Register<IPadCanvasScaler>(IPadCanvasScaler::TYPE_NAME);
+    r.Register<GetFocusOnEnable>(GetFocusOnEnable::TYPE_NAME);
+    r.Register<FxManager>(FxManager::TYPE_NAME);
+    r.Register<PlaySound>(PlaySound::TYPE_NAME);
+    r.Register<AndroidOnlyComponent>(AndroidOnlyComponent::TYPE_NAME);
+    r.Register<OnlyInEditor>(OnlyInEditor::TYPE_NAME);
+    r.Register<DisableOnAwake>(DisableOnAwake::TYPE_NAME);
+    r.Register<GizmoGrid>(GizmoGrid::TYPE_NAME);
+}
+
+} // namespace GuildApp

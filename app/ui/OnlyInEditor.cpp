@@ -1,0 +1,9 @@
+#include "app/ui/OnlyInEditor.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace GuildApp {
+
+void OnlyInEditor::Awake() { Object().SetActive(false); }
+
+} // namespace GuildApp

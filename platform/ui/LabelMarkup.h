@@ -1,0 +1,35 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Color.h"
+#include "platform/scene/DrawList.h"
+
+namespace Platform {
+
+// A label's own style, which its markup adds to.
+struct TextStyle {
+    float fontSize = 36;
+    bool bold = false;
+    bool italic = false;
+    Color color = Color::Black();
+};
+
+// The one place labels read their markup: <b>, <i>, <color=name|#rgb|#rrggbb|#rrggbbaa>,
+// <size=N>, <link=id> with their closing tags, and <br/> (also <br>, <br />). Tag names are
+// case-insensitive and values may be quoted. A tag that is unknown, has a bad value or has no
+// partner stays as text, so any input gives runs. A closing tag pairs with the nearest open tag
+// of its kind; tags opened inside that pair and not closed there stay as text. Tag colours
+// replace the label's (their alpha times the label's), sizes replace its size, bold and italic add
+// to its style; a line break is a "\n" in a run's text ("\r\n" and "\n" also break).
+std::vector<TextRun> ParseLabelMarkup(std::string_view markup, const TextStyle& style);
+
+// The text as it is, no tags read, in the label's style.
+std::vector<TextRun> PlainLabelRuns(std::string_view text, const TextStyle& style);
+
+// What the reader sees: the runs' texts joined.
+std::string PlainTextOf(std::span<const TextRun> runs);
+
+} // namespace Platform
