@@ -118,11 +118,11 @@ private:
             Template::Node copy = n;
             copy.parent = n.parent < 0 ? parent : n.parent + base;
             for (int& c : copy.children) c += base;
-            for (auto& spec : copy.components) {
-                for (auto& [f, nodes] : spec.references)
+            for (auto& entry : copy.components) {
+                for (auto& [f, nodes] : entry.references)
                     for (int& r : nodes)
                         if (r >= 0) r += base;
-                for (auto& b : spec.bindings)
+                for (auto& b : entry.bindings)
                     if (b.targetNode >= 0) b.targetNode += base;
             }
             out->nodes.push_back(std::move(copy));
@@ -198,9 +198,9 @@ private:
         const ComponentDesc* desc = ComponentRegistry::Instance().Find(typeName);
         if (!desc) Fail(line, "unknown component '" + typeName + "'");
         if (desc->IsAbstract()) Fail(line, "component '" + typeName + "' is abstract and cannot be placed");
-        Template::ComponentSpec spec;
-        spec.desc = desc;
-        spec.line = line;
+        Template::ComponentEntry entry;
+        entry.desc = desc;
+        entry.line = line;
         const size_t index = NodeAt(node).components.size();
         for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
             std::string fieldName = a.name();
@@ -209,7 +209,7 @@ private:
             switch (f->kind) {
             case FieldEntry::Kind::Value:
                 try {
-                    spec.values.emplace_back(f, f->parse(a.value()));
+                    entry.values.emplace_back(f, f->parse(a.value()));
                 } catch (const FieldValueError& e) {
                     Fail(line, "field '" + fieldName + "' of component '" + typeName + "': " + e.what());
                 }
@@ -221,7 +221,7 @@ private:
         for (pugi::xml_node child = el.first_child(); child; child = child.next_sibling())
             if (child.type() == pugi::node_element || !IsBlank(child.value()))
                 Fail(Line(child), "component <" + typeName + "> holds nothing inside; set its fields as attributes");
-        NodeAt(node).components.push_back(std::move(spec));
+        NodeAt(node).components.push_back(std::move(entry));
     }
 
     // Node at a path of names from the template's root, or -1.
@@ -270,8 +270,8 @@ private:
                 if (target < 0) Fail(r.line, "field '" + r.field->name + "': no object at path '" + std::string(item) + "'");
                 if (r.field->accepts) {
                     bool found = false;
-                    for (auto& spec : NodeAt(target).components)
-                        if (r.field->accepts(spec.desc->Prototype())) found = true;
+                    for (auto& entry : NodeAt(target).components)
+                        if (r.field->accepts(entry.desc->Prototype())) found = true;
                     if (!found)
                         Fail(r.line, "field '" + r.field->name + "': '" + std::string(item) + "' holds no " + TypeLabel(*r.field));
                 }
@@ -301,15 +301,15 @@ private:
                 b.event = e.field;
                 b.line = e.line;
                 b.text = std::string(item);
-                std::string_view path, spec = item;
+                std::string_view path, handlerRef = item;
                 if (size_t colon = item.find(':'); colon != std::string_view::npos) {
                     path = Trim(item.substr(0, colon));
-                    spec = Trim(item.substr(colon + 1));
+                    handlerRef = Trim(item.substr(colon + 1));
                 }
-                size_t dot = spec.rfind('.');
-                if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size())
+                size_t dot = handlerRef.rfind('.');
+                if (dot == std::string_view::npos || dot == 0 || dot + 1 == handlerRef.size())
                     Fail(e.line, "event '" + e.field->name + "': handler '" + b.text + "' is not Type.Method");
-                std::string typeName(spec.substr(0, dot)), method(spec.substr(dot + 1));
+                std::string typeName(handlerRef.substr(0, dot)), method(handlerRef.substr(dot + 1));
                 b.targetType = ComponentRegistry::Instance().Find(typeName);
                 if (!b.targetType) Fail(e.line, "event '" + e.field->name + "': unknown component '" + typeName + "' in handler '" + b.text + "'");
                 b.handler = b.targetType->FindHandler(method);
@@ -334,8 +334,8 @@ private:
     // Handlers an included template could not place may find their component in this one.
     void ResolveInheritedBindings() {
         for (size_t n = 0; n < out->nodes.size(); ++n)
-            for (auto& spec : out->nodes[n].components)
-                for (auto& b : spec.bindings)
+            for (auto& entry : out->nodes[n].components)
+                for (auto& b : entry.bindings)
                     if (b.targetNode < 0) ResolveUp(static_cast<int>(n), b);
     }
 
@@ -349,8 +349,8 @@ private:
 
 SceneObject& Template::Instantiate(SceneObject& parent) const {
     for (auto& n : nodes)
-        for (auto& spec : n.components)
-            for (auto& b : spec.bindings)
+        for (auto& entry : n.components)
+            for (auto& b : entry.bindings)
                 if (b.targetNode < 0)
                     throw TemplateError(n.source + ":" + std::to_string(b.line) + ": event '" + b.event->name + "': no " + b.targetType->Name() +
                                         " on the object or above it for handler '" + b.text + "'");
@@ -367,7 +367,7 @@ SceneObject& Template::Instantiate(SceneObject& parent) const {
         r.anchoredPosition = n.position;
         r.sizeDelta = n.size;
         r.localScale = n.scale;
-        for (auto& spec : n.components) scene.AdoptComponent(*o, spec.desc->Create(), spec.desc);
+        for (auto& entry : n.components) scene.AdoptComponent(*o, entry.desc->Create(), entry.desc);
         if (n.parent >= 0) scene.AdoptChild(*objects[static_cast<size_t>(n.parent)], o);
         objects[i] = std::move(o);
     }
@@ -375,15 +375,15 @@ SceneObject& Template::Instantiate(SceneObject& parent) const {
     for (size_t i = 0; i < nodes.size(); ++i) {
         SceneObject& o = *objects[i];
         for (size_t k = 0; k < nodes[i].components.size(); ++k) {
-            const ComponentSpec& spec = nodes[i].components[k];
+            const ComponentEntry& entry = nodes[i].components[k];
             Component& c = *o.components[k];
-            for (auto& [f, v] : spec.values) f->assign(c, v);
-            for (auto& [f, refNodes] : spec.references) {
+            for (auto& [f, v] : entry.values) f->assign(c, v);
+            for (auto& [f, refNodes] : entry.references) {
                 targets.clear();
                 for (int r : refNodes) targets.push_back(r < 0 ? nullptr : objects[static_cast<size_t>(r)].get());
                 f->assignRefs(c, targets);
             }
-            for (auto& b : spec.bindings) {
+            for (auto& b : entry.bindings) {
                 auto& target = objects[static_cast<size_t>(b.targetNode)]->components[static_cast<size_t>(b.targetComponent)];
                 b.event->bind(c, target, *b.handler);
                 c.bindings.push_back({b.event, target, b.handler});

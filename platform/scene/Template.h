@@ -59,7 +59,7 @@ public:
         int line = 0;
         std::string text;
     };
-    struct ComponentSpec {
+    struct ComponentEntry {
         const ComponentDesc* desc = nullptr;
         std::vector<std::pair<const FieldEntry*, std::any>> values;
         std::vector<std::pair<const FieldEntry*, std::vector<int>>> references; // node indices, -1 for none
@@ -77,7 +77,7 @@ public:
         Vec2 position{0, 0};
         Vec2 size{100, 100};
         Vec3 scale{1, 1, 1};
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         int line = 0;
         std::string source; // the file this node was written in (included templates keep theirs)
     };
