@@ -1,5 +1,13 @@
 #include "app/Install.h"
 
+#include "app/shell/AbstractPlayerScreen.h"
+#include "app/shell/AbstractScreen.h"
+#include "app/shell/BottomView.h"
+#include "app/shell/GameScene.h"
+#include "app/shell/GuildEngineHost.h"
+#include "app/shell/ScreenManager.h"
+#include "app/toasts/Toast.h"
+#include "app/toasts/ToastService.h"
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -32,6 +40,15 @@ void InstallApp() {
     r.Register<OnlyInEditor>(OnlyInEditor::TYPE_NAME);
     r.Register<DisableOnAwake>(DisableOnAwake::TYPE_NAME);
     r.Register<GizmoGrid>(GizmoGrid::TYPE_NAME);
+
+    r.Register<GameScene>(GameScene::TYPE_NAME);
+    r.Register<GuildEngineHost>(GuildEngineHost::TYPE_NAME);
+    r.Register<ScreenManager>(ScreenManager::TYPE_NAME);
+    r.RegisterAbstract<AbstractScreen>(AbstractScreen::TYPE_NAME);
+    r.RegisterAbstract<AbstractPlayerScreen>(AbstractPlayerScreen::TYPE_NAME);
+    r.Register<BottomView>(BottomView::TYPE_NAME);
+    r.Register<Toast>(Toast::TYPE_NAME);
+    r.Register<ToastService>(ToastService::TYPE_NAME);
 }
 
 } // namespace GuildApp

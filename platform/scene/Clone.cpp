@@ -60,7 +60,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
             Component* mapped = map.Map(target.get());
             std::weak_ptr<Component> weak = mapped->weak_from_this();
             b.event->bind(*to, weak, *b.handler);
-            to->bindings.push_back({b.event, weak, b.handler});
+            to->bindings.push_back({b.event, weak, b.handler, b.owned});
         }
     }
     SceneObject& ref = *tree;

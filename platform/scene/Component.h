@@ -144,6 +144,7 @@ private:
         const FieldEntry* event;
         std::weak_ptr<Component> target;
         const HandlerEntry* handler;
+        std::shared_ptr<const HandlerEntry> owned; // keeps a handler bound with a constant alive
     };
 
     SceneObject* object = nullptr;

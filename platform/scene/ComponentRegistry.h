@@ -74,6 +74,10 @@ public:
     std::string name;
     std::type_index signature = typeid(void()); // void(decayed argument types...)
     std::shared_ptr<const void> invoker;        // const std::function<void(Component&, Args...)>
+    // For a handler of one value argument: the argument-free handler that calls it with the
+    // value this text parses to ("Screen.OnGenderClick(1)"); FieldValueError on bad text. Null
+    // for other handlers.
+    std::function<std::shared_ptr<const HandlerEntry>(std::string_view)> withArgument;
 };
 
 class FieldEntry {
@@ -144,6 +148,15 @@ struct IsRef<Ref<T>> : std::true_type {
 
 template <class T>
 struct IsTask : std::false_type {};
+
+template <class... A>
+struct FirstOf {
+    using type = void;
+};
+template <class A0, class... R>
+struct FirstOf<A0, R...> {
+    using type = A0;
+};
 template <class T>
 struct IsTask<Task<T>> : std::true_type {};
 
@@ -299,6 +312,20 @@ private:
         HandlerEntry h;
         h.name = std::string(name);
         h.signature = typeid(void(std::decay_t<A>...));
+        if constexpr (sizeof...(A) == 1) {
+            using Arg = std::decay_t<typename FirstOf<A...>::type>;
+            if constexpr (requires(std::string_view t) { FieldText::Traits<Arg>::Parse(t); }) {
+                h.withArgument = [fn, handlerName = h.name](std::string_view text) {
+                    Arg value = FieldText::Traits<Arg>::Parse(text);
+                    auto bound = std::make_shared<HandlerEntry>();
+                    bound->name = handlerName + "(" + std::string(text) + ")";
+                    bound->signature = typeid(void());
+                    bound->invoker = std::make_shared<const std::function<void(Component&)>>(
+                        [fn, value](Component& c) { (*fn)(c, value); });
+                    return std::shared_ptr<const HandlerEntry>(std::move(bound));
+                };
+            }
+        }
         h.invoker = std::move(fn);
         AddHandlerEntry(std::move(h));
     }

@@ -301,11 +301,21 @@ private:
                 b.event = e.field;
                 b.line = e.line;
                 b.text = std::string(item);
-                std::string_view path, handlerRef = item;
-                if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-                    path = Trim(item.substr(0, colon));
-                    handlerRef = Trim(item.substr(colon + 1));
+                std::string_view path, handlerRef = item, argument;
+                bool hasArgument = false;
+                if (!item.empty() && item.back() == ')') {
+                    size_t open = item.find('(');
+                    if (open == std::string_view::npos)
+                        Fail(e.line, "event '" + e.field->name + "': handler '" + b.text + "' has no '('");
+                    argument = Trim(item.substr(open + 1, item.size() - open - 2));
+                    handlerRef = item.substr(0, open);
+                    hasArgument = true;
                 }
+                if (size_t colon = handlerRef.find(':'); colon != std::string_view::npos) {
+                    path = Trim(handlerRef.substr(0, colon));
+                    handlerRef = handlerRef.substr(colon + 1);
+                }
+                handlerRef = Trim(handlerRef);
                 size_t dot = handlerRef.rfind('.');
                 if (dot == std::string_view::npos || dot == 0 || dot + 1 == handlerRef.size())
                     Fail(e.line, "event '" + e.field->name + "': handler '" + b.text + "' is not Type.Method");
@@ -314,6 +324,16 @@ private:
                 if (!b.targetType) Fail(e.line, "event '" + e.field->name + "': unknown component '" + typeName + "' in handler '" + b.text + "'");
                 b.handler = b.targetType->FindHandler(method);
                 if (!b.handler) Fail(e.line, "event '" + e.field->name + "': unknown handler '" + method + "' of component '" + typeName + "'");
+                if (hasArgument) {
+                    if (!b.handler->withArgument)
+                        Fail(e.line, "event '" + e.field->name + "': handler '" + method + "' takes no constant argument");
+                    try {
+                        b.owned = b.handler->withArgument(argument);
+                    } catch (const FieldValueError& error) {
+                        Fail(e.line, "event '" + e.field->name + "': argument of '" + b.text + "': " + error.what());
+                    }
+                    b.handler = b.owned.get();
+                }
                 if (!e.field->compatible(*b.handler))
                     Fail(e.line, "event '" + e.field->name + "': handler '" + b.text + "' does not take the event's arguments");
                 if (!path.empty()) {
@@ -386,7 +406,7 @@ SceneObject& Template::Instantiate(SceneObject& parent) const {
             for (auto& b : entry.bindings) {
                 auto& target = objects[static_cast<size_t>(b.targetNode)]->components[static_cast<size_t>(b.targetComponent)];
                 b.event->bind(c, target, *b.handler);
-                c.bindings.push_back({b.event, target, b.handler});
+                c.bindings.push_back({b.event, target, b.handler, b.owned});
             }
         }
     }

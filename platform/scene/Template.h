@@ -29,7 +29,8 @@
 // References are paths from the root of the template being loaded, so they may point into an
 // included template. A handler is "Type.Method" on the nearest object, from the bound one up,
 // that holds a component of that Type, or "path:Type.Method" on the object at that path; several
-// are separated by ";". A handler found in no enclosing template fails when the template is
+// are separated by ";". A handler of one value argument takes a constant written after it,
+// "Type.Method(1)", parsed as a field value of the argument's type. A handler found in no enclosing template fails when the template is
 // instantiated on its own.
 //
 // Anything unknown (element, component, attribute, field, handler, path) or a value that does not
@@ -56,6 +57,7 @@ public:
         int targetComponent = -1; // index among the target node's components
         const ComponentDesc* targetType = nullptr;
         const HandlerEntry* handler = nullptr;
+        std::shared_ptr<const HandlerEntry> owned; // a handler bound with a constant argument
         int line = 0;
         std::string text;
     };

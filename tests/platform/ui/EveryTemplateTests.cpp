@@ -10,10 +10,11 @@ namespace {
 
 class EveryTemplateTest : public UiFixture {};
 
-// Every template shipped under data/Prefabs loads and instantiates with the widgets installed.
-TEST_F(EveryTemplateTest, EveryTemplateUnderPrefabsInstantiates) {
+// The widgets' own sample templates load and instantiate with the widgets installed; the app's
+// templates are the app tests' to check, with the app's components installed.
+TEST_F(EveryTemplateTest, EverySampleTemplateInstantiates) {
     Resources::SetRoot("");
-    auto paths = Resources::List("Prefabs");
+    auto paths = Resources::List("Prefabs/Samples");
     ASSERT_FALSE(paths.empty());
     for (const auto& path : paths) {
         SCOPED_TRACE(path);

@@ -1,0 +1,53 @@
+#include "app/shell/AbstractScreen.h"
+
+#include "app/shell/ScreenManager.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace GuildApp {
+
+void AbstractScreen::Describe(Platform::FieldTable& f) {
+    f.Field("Group", &AbstractScreen::Group);
+    f.Field("Canvas", &AbstractScreen::Canvas);
+    f.Handler("Finish", &AbstractScreen::Finish);
+    f.Handler("OnBackPressed", &AbstractScreen::OnBackPressed);
+    f.Handler("OnSupportClick", &AbstractScreen::OnSupportClick);
+    f.Handler("NavigateToScreen", static_cast<void (AbstractScreen::*)(const std::string&)>(&AbstractScreen::NavigateToScreen));
+}
+
+void AbstractScreen::SetScreenManager(ScreenManager* manager) { screenManager.Reset(manager); }
+
+Platform::CanvasGroup* AbstractScreen::GetGroup() const {
+    if (Group) return Group.Get();
+    return Object().GetComponent<Platform::CanvasGroup>();
+}
+
+Platform::SceneObject& AbstractScreen::GetCanvas() const { return Canvas ? *Canvas : Object(); }
+
+void AbstractScreen::Finish(bool shouldEnablePreviousScreen) {
+    if (auto* manager = GetScreenManager()) manager->GoBack(shouldEnablePreviousScreen, nullptr);
+}
+
+void AbstractScreen::OnBackPressed() { Finish(true); }
+
+// The back key acts when it goes down, once per press: holding it pops nothing more.
+void AbstractScreen::Update() {
+    auto* manager = GetScreenManager();
+    if (!manager || !manager->CanGoBack()) return;
+    if (manager->TakeBackPress()) OnBackPressed();
+}
+
+void AbstractScreen::NavigateToScreen(const std::string& screenName) { NavigateToScreen(screenName, nullptr); }
+
+void AbstractScreen::NavigateToScreen(const std::string& screenName, NavigationArgs args) {
+    if (auto* manager = GetScreenManager()) manager->LoadScreen(screenName, std::move(args), true);
+}
+
+void AbstractScreen::OnSupportClick() {
+    // The support address is a setting of the app; the system's link opener checks the link.
+    // (Filled in with the operating-system actions.)
+}
+
+} // namespace GuildApp
