@@ -1,5 +1,7 @@
 #include "app/Install.h"
 
+#include "app/strings/TranslatableComponent.h"
+#include "app/strings/TranslationService.h"
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -32,6 +34,8 @@ void InstallApp() {
     r.Register<OnlyInEditor>(OnlyInEditor::TYPE_NAME);
     r.Register<DisableOnAwake>(DisableOnAwake::TYPE_NAME);
     r.Register<GizmoGrid>(GizmoGrid::TYPE_NAME);
+    r.Register<TranslationService>(TranslationService::TYPE_NAME);
+    r.Register<TranslatableComponent>(TranslatableComponent::TYPE_NAME);
 }
 
 } // namespace GuildApp
