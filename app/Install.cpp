@@ -5,6 +5,7 @@
 #include "app/shell/BottomView.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/GuildEngineHost.h"
+#include "app/shell/SaveNoticesView.h"
 #include "app/shell/ScreenManager.h"
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
@@ -47,6 +48,7 @@ void InstallApp() {
     r.RegisterAbstract<AbstractScreen>(AbstractScreen::TYPE_NAME);
     r.RegisterAbstract<AbstractPlayerScreen>(AbstractPlayerScreen::TYPE_NAME);
     r.Register<BottomView>(BottomView::TYPE_NAME);
+    r.Register<SaveNoticesView>(SaveNoticesView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
 }
