@@ -1,5 +1,12 @@
 #include "app/Install.h"
 
+#include "app/popups/ConfirmPopup.h"
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/GamePopup.h"
+#include "app/popups/GenericStringPickerPopup.h"
+#include "app/popups/PopupTitleAnimation.h"
+#include "app/popups/RegionCell.h"
+#include "app/popups/RegionPickerPopup.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -49,6 +56,14 @@ void InstallApp() {
     r.Register<BottomView>(BottomView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
+
+    r.Register<PopupTitleAnimation>(PopupTitleAnimation::TYPE_NAME);
+    r.Register<GamePopup>(GamePopup::TYPE_NAME);
+    r.Register<ConfirmPopup>(ConfirmPopup::TYPE_NAME);
+    r.Register<GenericStringPickerPopup>(GenericStringPickerPopup::TYPE_NAME);
+    r.Register<DailyActionPickerPopup>(DailyActionPickerPopup::TYPE_NAME);
+    r.Register<RegionPickerPopup>(RegionPickerPopup::TYPE_NAME);
+    r.Register<RegionCell>(RegionCell::TYPE_NAME);
 }
 
 } // namespace GuildApp
