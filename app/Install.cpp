@@ -1,5 +1,7 @@
 #include "app/Install.h"
 
+#include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CharacterPortrait.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -51,6 +53,9 @@ void InstallApp() {
     r.Register<SaveNoticesView>(SaveNoticesView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
+
+    r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
+    r.Register<RewardCell>(RewardCell::TYPE_NAME);
 }
 
 } // namespace GuildApp
