@@ -1,5 +1,7 @@
 #include "app/Install.h"
 
+#include "app/screens/bounties/BountiesScreen.h"
+#include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
 #include "app/screens/lineup/CharacterPortrait.h"
 #include "app/shell/AbstractPlayerScreen.h"
@@ -60,6 +62,8 @@ void InstallApp() {
 
     r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
     r.Register<RewardCell>(RewardCell::TYPE_NAME);
+    r.Register<BountyCell>(BountyCell::TYPE_NAME);
+    r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Format.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -32,8 +33,15 @@ void CharacterPortrait::Describe(Platform::FieldTable& f) {
     f.Field("AttackStatusHitColor", &CharacterPortrait::AttackStatusHitColor);
 }
 
-std::string CharacterPortrait::SpritePath(const std::string& pictureId) {
-    return pictureId.empty() ? std::string() : SPRITES_FOLDER + pictureId;
+std::string CharacterPortrait::SpritePath(const std::string& pictureId, const std::string& fallback) {
+    if (pictureId.empty()) return fallback;
+    std::string path = SPRITES_FOLDER + pictureId;
+    if (fallback.empty()) return path;
+    try {
+        return Platform::Resources::Exists(path + ".png") ? path : fallback;
+    } catch (const std::invalid_argument&) {
+        return fallback; // not a resource path at all
+    }
 }
 
 void CharacterPortrait::SetCharacter(const Guild::GuildNpc& character, bool isMonster, bool animateHealth) {

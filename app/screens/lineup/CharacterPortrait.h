@@ -59,8 +59,9 @@ public:
     // An effect over the portrait, as its child; the instance, or none when it cannot be made.
     Platform::SceneObject* PlayParticles(const Platform::TemplateRef& particles);
 
-    // The sprite path of a configuration picture id ("Portraits/portrait_00").
-    static std::string SpritePath(const std::string& pictureId);
+    // The sprite path of a configuration picture id ("Portraits/portrait_00"); with a fallback,
+    // the fallback when no such picture ships (the missing one is otherwise drawn as a placeholder).
+    static std::string SpritePath(const std::string& pictureId, const std::string& fallback = {});
 
     static void Describe(Platform::FieldTable& f);
 

@@ -105,6 +105,7 @@ protected:
         Platform::Templates::Provide(
             "Tests/Game", Platform::Templates::Compile(
                               "<Object name=\"Game\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">"
+                              "<Object name=\"Strings\"><TranslationService/></Object>"
                               "<Object name=\"Screens\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">"
                               "<ScreenManager ScreensContainer=\"Screens\" CurrentScreenName=\"TestHome\"/></Object>"
                               "<Object name=\"Toasts\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\"><ToastService/></Object>"
