@@ -7,6 +7,10 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/bounties/BountiesScreen.h"
+#include "app/screens/bounties/BountyCell.h"
+#include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CharacterPortrait.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -91,6 +95,11 @@ void InstallApp() {
     r.Register<DailyActionPickerPopup>(DailyActionPickerPopup::TYPE_NAME);
     r.Register<RegionPickerPopup>(RegionPickerPopup::TYPE_NAME);
     r.Register<RegionCell>(RegionCell::TYPE_NAME);
+
+    r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
+    r.Register<RewardCell>(RewardCell::TYPE_NAME);
+    r.Register<BountyCell>(BountyCell::TYPE_NAME);
+    r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp
