@@ -219,6 +219,19 @@ std::vector<TextRun> PlainLabelRuns(std::string_view text, const TextStyle& styl
     return std::move(b.runs);
 }
 
+// A "<" directly followed by another "<" is text (see Tokenize), and the empty pair after it
+// draws nothing.
+std::string EscapeLabelMarkup(std::string_view text) {
+    static constexpr std::string_view EMPTY_PAIR = "<b></b>";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') out += EMPTY_PAIR;
+    }
+    return out;
+}
+
 std::string PlainTextOf(std::span<const TextRun> runs) {
     std::string out;
     for (const auto& r : runs) out += r.text;

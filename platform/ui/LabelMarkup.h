@@ -29,6 +29,10 @@ std::vector<TextRun> ParseLabelMarkup(std::string_view markup, const TextStyle& 
 // The text as it is, no tags read, in the label's style.
 std::vector<TextRun> PlainLabelRuns(std::string_view text, const TextStyle& style);
 
+// The text, to be shown exactly as it is inside markup (a name a player typed): every "<" is
+// followed by an empty pair of tags, so that no tag can start there.
+std::string EscapeLabelMarkup(std::string_view text);
+
 // What the reader sees: the runs' texts joined.
 std::string PlainTextOf(std::span<const TextRun> runs);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,6 +84,23 @@ TEST(LabelMarkup, TagsBuildOnTheLabelsOwnStyleAndPlainTextDropsThem) {
     EXPECT_EQ(Describe(runs, style), "b:a|b,#ff000080:b|b,i:c") << "a tag colour keeps the label's alpha; bold stays on";
     EXPECT_EQ(PlainTextOf(ParseLabelMarkup("<b>1.</b> Team<br/><link=x>2</link> <u>", {})), "1. Team\n2 <u>");
     EXPECT_EQ(PlainTextOf(PlainLabelRuns("<b>typed</b>", {})), "<b>typed</b>");
+}
+
+TEST(LabelMarkup, AnEscapedTextShowsExactlyAsTypedInsideMarkup) {
+    const std::string typed[] = {"<b>Bold</b>", "</i>", "<color=red>x", "<br/>line", "<<b>>", "a<", "<", "plain", "",
+                                 "<link=quest>go</link>", "<size=90>big"};
+    TextStyle style{40, false, false, Color::White()};
+    for (const std::string& name : typed) {
+        const std::string escaped = EscapeLabelMarkup(name);
+        EXPECT_EQ(PlainTextOf(ParseLabelMarkup(escaped, style)), name);
+        // Inside the typer's highlight and next to other markup, still exactly the name.
+        auto runs = ParseLabelMarkup("<i><color=yellow>" + escaped + "</color></i> and <b>more</b>", style);
+        EXPECT_EQ(PlainTextOf(runs), name + " and more") << name;
+        for (const auto& run : runs)
+            if (run.text != "more") EXPECT_FALSE(run.bold) << name;
+        EXPECT_EQ(std::count(escaped.begin(), escaped.end(), ' '), std::count(name.begin(), name.end(), ' '))
+            << "a typer splitting on spaces splits the name as before";
+    }
 }
 
 } // namespace
