@@ -11,6 +11,9 @@
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
 #include "app/screens/lineup/CharacterPortrait.h"
+#include "app/screens/quest/CharacterCombatPortrait.h"
+#include "app/screens/quest/CombatEffect.h"
+#include "app/screens/quest/QuestScreen.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -100,6 +103,10 @@ void InstallApp() {
     r.Register<RewardCell>(RewardCell::TYPE_NAME);
     r.Register<BountyCell>(BountyCell::TYPE_NAME);
     r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
+
+    r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
+    r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);
+    r.Register<CombatEffect>(CombatEffect::TYPE_NAME);
 }
 
 } // namespace GuildApp

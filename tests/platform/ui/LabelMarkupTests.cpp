@@ -96,8 +96,7 @@ TEST(LabelMarkup, AnEscapedTextShowsExactlyAsTypedInsideMarkup) {
         // Inside the typer's highlight and next to other markup, still exactly the name.
         auto runs = ParseLabelMarkup("<i><color=yellow>" + escaped + "</color></i> and <b>more</b>", style);
         EXPECT_EQ(PlainTextOf(runs), name + " and more") << name;
-        for (const auto& run : runs)
-            if (run.text != "more") EXPECT_FALSE(run.bold) << name;
+        for (const auto& run : runs) EXPECT_EQ(run.bold, run.text == "more") << name << ": " << run.text;
         EXPECT_EQ(std::count(escaped.begin(), escaped.end(), ' '), std::count(name.begin(), name.end(), ' '))
             << "a typer splitting on spaces splits the name as before";
     }
