@@ -468,7 +468,7 @@ void DrawGolem(Image& img, Color stone, Color accent) {
 void DrawDragon(Image& img, Color scales, Color accent) {
     const Color dark = Darker(scales, 0.65f), light = Lerp(scales, Color::White(), 0.25f);
     const Inside wing = Polygon({{120, 120}, {24, 26}, {40, 84}, {10, 100}, {44, 126}, {22, 156}, {106, 150}});
-    Paint(img, Mirror(wing, 150), {Glow(accent, 0.9f), Darker(accent, 0.6f)});
+    Paint(img, Mirror(wing, 130), {Glow(accent, 0.9f), Darker(accent, 0.6f)});
     Paint(img, Polygon({{170, 170}, {250, 214}, {236, 190}, {180, 150}}), {scales, dark}); // tail
     for (float lx : {112.0f, 140.0f, 168.0f, 192.0f})
         Paint(img, RoundedBox(lx - 10, 170, lx + 10, 224, 6), Solid(lx < 150 ? Darker(scales, 0.85f) : dark));
