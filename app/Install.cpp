@@ -1,5 +1,11 @@
 #include "app/Install.h"
 
+#include "app/screens/feed/PersonaCell.h"
+#include "app/screens/feed/PersonaView.h"
+#include "app/screens/feed/PlayerTalkCell.h"
+#include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/reflex/XpRewardBottomSheet.h"
+#include "app/screens/reflex/ZaDialog.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -49,6 +55,14 @@ void InstallApp() {
     r.Register<BottomView>(BottomView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
+
+    r.Register<ZaDialog>(ZaDialog::TYPE_NAME);
+    r.Register<ZaHitEffect>(ZaHitEffect::TYPE_NAME);
+    r.Register<XpRewardBottomSheet>(XpRewardBottomSheet::TYPE_NAME);
+    r.Register<PersonaView>(PersonaView::TYPE_NAME);
+    r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
+    r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
+    r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
 }
 
 } // namespace GuildApp
