@@ -11,9 +11,14 @@
 #include "app/shell/BottomView.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/GuildEngineHost.h"
+#include "app/shell/SaveNoticesView.h"
 #include "app/shell/ScreenManager.h"
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
+#include "app/strings/TranslatableComponent.h"
+#include "app/strings/TranslationService.h"
+#include <memory>
+
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -24,8 +29,17 @@
 #include "app/ui/GetFocusOnEnable.h"
 #include "app/ui/OnlyInEditor.h"
 #include "app/ui/UiScalerUtils.h"
+#include "app/system/AnalyticsSender.h"
+#include "app/system/AppInfo.h"
+#include "app/system/AppSettings.h"
+#include "app/system/ILeaderboardService.h"
+#include "app/system/LeaderboardSubmission.h"
+#include "app/system/OsTaskHelper.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/Install.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/ui/Install.h"
 
 namespace GuildApp {
@@ -53,8 +67,21 @@ void InstallApp() {
     r.RegisterAbstract<AbstractScreen>(AbstractScreen::TYPE_NAME);
     r.RegisterAbstract<AbstractPlayerScreen>(AbstractPlayerScreen::TYPE_NAME);
     r.Register<BottomView>(BottomView::TYPE_NAME);
+    r.Register<SaveNoticesView>(SaveNoticesView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
+    r.Register<TranslationService>(TranslationService::TYPE_NAME);
+    r.Register<TranslatableComponent>(TranslatableComponent::TYPE_NAME);
+    // The operating system's side: the guild engine makes the app's analytics sender, the
+    // tablet adjustments see the host's model.
+    Guild::AnalyticsSenderFactory::Set([] { return std::make_shared<AnalyticsSender>(); });
+    UiScalerUtils::SetDeviceModel(AppInfo::DeviceModel());
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<AppSettings>();
+    types.Register<LeaderboardSubmission>();
+    Platform::RegisterReset("AppSettings", [] { AppSettings::ResetForTests(); });
+    Platform::RegisterReset("LeaderboardService", [] { SetLeaderboardService(nullptr); });
+    Platform::RegisterReset("OsTaskHelper.Launcher", [] { OsTaskHelper::SetLauncherForTests({}); });
 
     r.Register<ZaDialog>(ZaDialog::TYPE_NAME);
     r.Register<ZaHitEffect>(ZaHitEffect::TYPE_NAME);

@@ -28,10 +28,8 @@ void ScreenManager::Awake() {
     if (!CurrentScreenName.empty()) LoadScreen(CurrentScreenName, nullptr, false);
 }
 
-AbstractScreen* ScreenManager::CurrentScreen() const {
-    AbstractScreen* screen = currentScreen.Get();
-    return screen && !screen->IsDestroyed() ? screen : nullptr;
-}
+// A removed top still counts until the end of the frame, when the reference reads none.
+AbstractScreen* ScreenManager::CurrentScreen() const { return currentScreen.Get(); }
 
 void ScreenManager::SetCurrentScreen(AbstractScreen* screen) { currentScreen.Reset(screen); }
 

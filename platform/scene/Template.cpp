@@ -450,6 +450,10 @@ std::shared_ptr<const Template> Templates::Compile(std::string_view xml, std::st
     return TemplateCompiler(xml, std::string(sourceName)).Compile();
 }
 
+void Templates::Provide(std::string_view resourcePath, std::shared_ptr<const Template> t) {
+    Cache()[std::string(resourcePath)] = std::move(t);
+}
+
 void Templates::ClearCache() { Cache().clear(); }
 
 } // namespace Platform

@@ -103,6 +103,9 @@ public:
     static std::shared_ptr<const Template> Load(std::string_view resourcePath);
     // A template from text (tests, tools); `sourceName` names it in errors. Not cached.
     static std::shared_ptr<const Template> Compile(std::string_view xml, std::string_view sourceName);
+    // Puts a template (from Compile) in the cache under a resource path, as if loaded from there:
+    // tests and tools stand in screens of their own. Cleared with the cache.
+    static void Provide(std::string_view resourcePath, std::shared_ptr<const Template> t);
     static void ClearCache();
 };
 

@@ -93,6 +93,24 @@ struct BadCase {
 
 class TemplateErrorTest : public SceneFixture, public ::testing::WithParamInterface<BadCase> {};
 
+// A handler of one value argument takes a constant, so one button can answer "1" and another "0".
+TEST_F(TemplateTest, AHandlerBoundWithAConstantGetsItOnEachEvent) {
+    auto t = Templates::Compile("<Object><TestScreen/>"
+                                "<Object name='Yes'><TestButton onClick='TestScreen.OnToggle(true); TestScreen.OnOk'/></Object>"
+                                "<Object name='No'><TestButton onClick='.:TestScreen.OnToggle( false )'/></Object>"
+                                "</Object>",
+                                "constants.xml");
+    SceneObject& root = t->Instantiate(scene.Root());
+    auto* screen = root.GetComponent<TestScreen>();
+    root.Find("Yes")->GetComponent<TestButton>()->onClick.Invoke();
+    root.Find("No")->GetComponent<TestButton>()->onClick.Invoke();
+    SceneObject& copy = scene.Instantiate(root);
+    copy.Find("No")->GetComponent<TestButton>()->onClick.Invoke();
+    EXPECT_EQ(screen->toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(screen->clicks, 1);
+    EXPECT_EQ(copy.GetComponent<TestScreen>()->toggles, std::vector<bool>{false}) << "a copy keeps the bound constant";
+}
+
 TEST_P(TemplateErrorTest, NamesTheFileAndLine) {
     const BadCase& c = GetParam();
     try {
@@ -117,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"handler of unknown type", "<Object>\n  <TestButton onClick='Nobody.OnOk'/>\n</Object>", "2: event 'onClick': unknown component 'Nobody'"},
         BadCase{"handler not Type.Method", "<Object>\n  <TestButton onClick='OnOk'/>\n</Object>", "2: event 'onClick': handler 'OnOk' is not Type.Method"},
         BadCase{"handler arguments", "<Object>\n  <TestScreen/>\n  <TestButton onClick='TestScreen.OnToggle'/>\n</Object>", "3: event 'onClick': handler 'TestScreen.OnToggle' does not take the event's arguments"},
+        BadCase{"constant for a handler without argument", "<Object>\n  <TestScreen/>\n  <TestButton onClick='TestScreen.OnOk(1)'/>\n</Object>", "3: event 'onClick': handler 'OnOk' takes no constant argument"},
+        BadCase{"constant that does not parse", "<Object>\n  <TestScreen/>\n  <TestButton onClick='TestScreen.OnToggle(maybe)'/>\n</Object>", "3: event 'onClick': argument of 'TestScreen.OnToggle(maybe)': 'maybe' is not true or false"},
         BadCase{"handler with no component above", "<Object>\n  <Object>\n    <TestButton onClick='TestScreen.OnOk'/>\n  </Object>\n</Object>", "3: event 'onClick': no TestScreen on the object or above it"},
         BadCase{"handler path without the type", "<Object>\n  <Object name='A'/>\n  <TestButton onClick='A:TestScreen.OnOk'/>\n</Object>", "3: event 'onClick': 'A' holds no TestScreen"},
         BadCase{"reference to a missing path", "<Object>\n  <TestScreen Title='Body/Titel'/>\n</Object>", "2: field 'Title': no object at path 'Body/Titel'"},

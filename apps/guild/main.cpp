@@ -1,0 +1,194 @@
+// guild: the guild game in its window (540x960, the phone's shape). Mouse = tap, Escape = back.
+//   guild [--save DIR] [--seed S] [--fake-clock] [--data DIR] [--software]
+//   guild --screenshot FILE [--frames N] ...   paints N frames, writes the last as a PNG, exits
+// DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild).
+// With no display the game says so in one line and plays a headless season instead (guild-sim).
+// Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
+#include <CLI/CLI.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Install.h"
+#include "app/shell/ScreenManager.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "guild/engine/GuildEngine.h"
+#include "platform/painter/FontTextMetrics.h"
+#include "platform/painter/SpriteStore.h"
+#include "platform/painter/TextEngine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/system/Clock.h"
+#include "platform/system/FileSizeSignal.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/Resources.h"
+#include "platform/window/Install.h"
+#include "platform/window/SceneAppLoop.h"
+#include "platform/window/Window.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr const char START_SCENE[] = "Prefabs/Scenes/GameScene";
+
+fs::path DefaultSaveFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vexo-guild";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "vexo-guild";
+    return fs::current_path() / "vexo-guild-save";
+}
+
+// The game's scene, made once the window is up (so a run without a display touches no save).
+class GuildLoop final : public Platform::SceneAppLoop {
+public:
+    void Started(Platform::ILoopHost& host) override {
+        SceneAppLoop::Started(host);
+        try {
+            GetScene().Instantiate(START_SCENE);
+        } catch (const std::exception& e) {
+            error = e.what();
+            host.Quit();
+        }
+    }
+    // The screen on top of the stack, when the first one could be shown.
+    bool ShowsAScreen() {
+        auto* screens = GetScene().Root().GetComponentInChildren<GuildApp::ScreenManager>(true);
+        return screens && screens->CurrentScreen();
+    }
+    std::string error;
+};
+
+// Runs a program next to this one with an argument vector (no shell) and waits for it.
+int RunSibling(const std::string& program, std::vector<std::string> args) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    fs::path path = ec ? fs::path(program) : self.parent_path() / program;
+    args.insert(args.begin(), path.string());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The development log goes to stderr; the season's lines are on stdout.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        std::cerr << "guild: cannot start " << path.string() << "\n";
+        return EXIT_FAILED;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return EXIT_FAILED;
+    return WEXITSTATUS(status);
+}
+
+int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed) {
+    fs::path folder = save ? fs::path(*save) : fs::temp_directory_path() / ("vexo-guild-headless-" + std::to_string(::getpid()));
+    std::vector<std::string> season{"season", "--save", folder.string(), "--fake-clock"};
+    if (seed) season.insert(season.end(), {"--seed", std::to_string(*seed)});
+    int code = RunSibling("guild-sim", season);
+    if (code == 0) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
+    if (!save) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GuildApp::InstallApp();
+    Platform::InstallWindow();
+    Platform::IgnoreFileSizeSignal();
+
+    CLI::App cli{"The guild game: mouse = tap, Escape = back"};
+    std::optional<std::string> saveDir;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    bool fakeClock = false;
+    Platform::WindowOptions options;
+    options.frames = 30;
+    cli.add_option("--save", saveDir, "host data folder of the save (default: " + DefaultSaveFolder().string() + ")");
+    cli.add_option("--seed", seed, "seed of the random source (default: from the OS)");
+    cli.add_flag("--fake-clock", fakeClock, "a clock fixed at 2026-01-01, for runs and pictures that repeat exactly");
+    cli.add_option("--data", dataDir, "resources folder (default: the game's data)");
+    cli.add_option("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
+    cli.add_option("--frames", options.frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
+    cli.add_flag("--software", options.softwareRenderer, "use SDL's software renderer");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!dataDir.empty()) {
+        if (!fs::is_directory(dataDir)) {
+            std::cerr << "guild: not a data folder: " << dataDir << "\n";
+            return EXIT_BAD_ARGUMENTS;
+        }
+        Platform::Resources::SetRoot(dataDir);
+    }
+    const fs::path save = saveDir ? fs::path(*saveDir) : DefaultSaveFolder();
+    std::error_code ec;
+    fs::create_directories(save, ec);
+    if (ec) {
+        std::cerr << "guild: cannot create the save folder " << save.string() << ": " << ec.message() << "\n";
+        return EXIT_FAILED;
+    }
+    VexoEngine20::SaveManager::SetHostDataFolder(save);
+    if (seed) Platform::RandomSource::Seed(*seed);
+    else Platform::RandomSource::SeedFromOs();
+    std::optional<Platform::FakeClock> clock;
+    std::optional<Platform::ScopedClock> scopedClock;
+    if (fakeClock) {
+        clock.emplace();
+        scopedClock.emplace(*clock);
+    }
+
+    options.title = "Vexo Guild";
+    Platform::TextEngine text;
+    Platform::SpriteStore sprites;
+    Platform::FontTextMetrics metrics(text);
+    Platform::SetTextMetrics(&metrics);
+    GuildLoop game;
+    Platform::WindowRun run = Platform::Window::Run(game, text, sprites, options);
+    const bool shown = game.ShowsAScreen();
+    try {
+        if (Guild::GuildEngine::Instance().IsAwake()) Guild::GuildEngine::Instance().WaitForSaves();
+    } catch (const std::exception& e) {
+        std::cerr << "guild: a save could not be written: " << e.what() << "\n";
+        run.result = Platform::WindowResult::Failed;
+    }
+
+    if (run.result == Platform::WindowResult::NoDisplay && options.screenshotPath.empty()) {
+        Platform::SetTextMetrics(nullptr);
+        std::cout << "guild: " << run.message << "; playing a headless season instead" << std::endl;
+        return PlayHeadless(saveDir, seed);
+    }
+    Platform::SetTextMetrics(nullptr);
+    if (!game.error.empty()) {
+        std::cerr << "guild: the game's scene cannot be made: " << game.error << "\n";
+        return EXIT_FAILED;
+    }
+    if (!run.message.empty()) std::cerr << "guild: " << run.message << "\n";
+    if (run.result == Platform::WindowResult::Screenshot) {
+        if (!shown) {
+            std::cerr << "guild: the first screen could not be shown (see the log above)\n";
+            return EXIT_FAILED;
+        }
+        std::cout << "guild: " << options.screenshotPath << " written after " << run.frames << " frames (" << run.driver
+                  << ", " << run.renderer << ")\n";
+    }
+    return run.ExitCode();
+}
