@@ -49,6 +49,7 @@ std::vector<Post> PersonaView::NewestFirst(std::vector<Post> posts) {
 
 void PersonaView::UpdateUi(const std::shared_ptr<Guild::GuildSeason>& season, const std::shared_ptr<Guild::GuildTeam>& coachTeam) {
     SceneExtensions::DestroyAllChildren(Content.Get());
+    cellsAdded = 0;
     auto persona = VexoEngine20::DataContainer::Instance().GetPersonaEngine();
     if (!persona) return;
     auto posts = NewestFirst(persona->GetListMessages());
@@ -66,7 +67,10 @@ PersonaCell* PersonaView::AddMessageCell(const VexoEngine20::PersonaMessage& mes
     auto* content = Content.Get();
     auto* cellTemplate = CellTemplate.Get();
     if (!content || !cellTemplate) return nullptr;
-    auto* cell = InstantiateWidget(*cellTemplate, *content, true).GetComponent<PersonaCell>();
+    auto& created = InstantiateWidget(*cellTemplate, *content, true);
+    // Numbered, so that each cell has a path of its own beside the kept template.
+    created.SetName(cellTemplate->Name() + std::to_string(cellsAdded++));
+    auto* cell = created.GetComponent<PersonaCell>();
     if (!cell) return nullptr;
     cell->SetMessage(message);
     if (message.AuthorType != VexoEngine20::PersonaMessage::AuthorTypes::NpcCoach || !coachTeam) return cell;

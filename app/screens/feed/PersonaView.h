@@ -54,6 +54,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    int cellsAdded = 0;
 };
 
 } // namespace GuildApp

@@ -22,7 +22,6 @@
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/system/Format.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {
@@ -163,7 +162,7 @@ Platform::Task<void> PlayerTalkScreen::AddMessageCell(std::string text, bool isF
             if (auto* loading = self.LoadingLayout.Get()) AnimationUtils::FadeIn(*loading, true);
             if (auto* label = self.LoadingText.Get()) {
                 label->richText = false;
-                label->SetText(self.LoadingLine());
+                label->SetText(self.GetString(LOADING_KEY, self.selectedHuman ? self.selectedHuman->GetFirstName() : std::string()));
             }
             const int pause = VexoEngine20::RandomExtension::NextInt(MIN_TYPING_MS, MAX_TYPING_MS);
             co_await Platform::Delay(static_cast<double>(pause) / 1000.0);
@@ -173,6 +172,8 @@ Platform::Task<void> PlayerTalkScreen::AddMessageCell(std::string text, bool isF
         auto* cellTemplate = (fromCoach ? self.CoachMessageTemplate : self.NpcMessageTemplate).Get();
         if (content && cellTemplate && self.selectedHuman) {
             auto& created = self.InstantiateWidget(*cellTemplate, *content, true);
+            // Numbered by arrival, so that each line has a path of its own beside the templates.
+            created.SetName(cellTemplate->Name() + std::to_string(self.linesShown++));
             auto* coachTeam = self.CoachTeam ? self.CoachTeam.get() : self.selectedTeam.get();
             if (auto* cell = created.GetComponent<PlayerTalkCell>(); cell && coachTeam)
                 cell->SetMessage(shown, *coachTeam, *self.selectedHuman, fromCoach);
@@ -183,19 +184,6 @@ Platform::Task<void> PlayerTalkScreen::AddMessageCell(std::string text, bool isF
     // A line still waiting when the screen closes is dropped with it.
     task.BindTo(Lifetime());
     return task;
-}
-
-// The table's text; while the tables lack the key, the text authored in the template.
-std::string PlayerTalkScreen::LoadingLine() {
-    const std::string name = selectedHuman ? selectedHuman->GetFirstName() : std::string();
-    std::string line = GetString(LOADING_KEY, name);
-    if (!line.empty()) return line;
-    if (!authoredLoadingText) authoredLoadingText = LoadingText ? LoadingText->GetText() : std::string();
-    try {
-        return Platform::Format(*authoredLoadingText, name);
-    } catch (const Platform::FormatError&) {
-        return *authoredLoadingText;
-    }
 }
 
 std::string PlayerTalkScreen::ExpandLine(const std::string& text, VerbatimValues& values) const {

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/shell/AbstractPlayerScreen.h"
@@ -35,7 +34,7 @@ public:
     static constexpr const char* TYPE_NAME = "PlayerTalkScreen";
     static constexpr const char SCREEN_PATH[] = "Lineup/PlayerTalk";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_PLAYER_TALK";
-    static constexpr const char LOADING_KEY[] = "mornel_talk_loading";
+    static constexpr const char LOADING_KEY[] = "mornel_talk_loading"; // string key: mornel_talk_loading
     static constexpr float CLOSE_DELAY = 0.016f; // seconds before a screen without a member closes
     static constexpr int MIN_TYPING_MS = 2000;
     static constexpr int MAX_TYPING_MS = 4000;
@@ -77,7 +76,6 @@ private:
     Platform::Task<void> CloseSoon();
     Platform::Task<void> AddMessageCell(std::string text, bool isFromCoach, std::shared_ptr<VexoEngine20::VerbatimValues> values);
     std::string ExpandLine(const std::string& text, VexoEngine20::VerbatimValues& values) const;
-    std::string LoadingLine();
     // Praise or blame: the player's line, the deed, the answer fitting the member's mood.
     void ReactToChoice(bool congratulate);
 
@@ -85,7 +83,7 @@ private:
     std::shared_ptr<Guild::GuildHuman> selectedHuman;
     std::shared_ptr<Guild::GuildCharacter> selectedCharacter;
     bool hasCoachPickedAChoice = false;
-    std::optional<std::string> authoredLoadingText;
+    int linesShown = 0;
 };
 
 } // namespace GuildApp
