@@ -18,10 +18,9 @@
 namespace GuildApp {
 
 void XpRewardBottomSheet::Describe(Platform::FieldTable& f) {
-    f.Field("Group", &XpRewardBottomSheet::Group);
+    GamePopup::Describe(f);
     f.Field("XpRewardProgressBar", &XpRewardBottomSheet::XpRewardProgressBar);
     f.Field("XpRewardProgressLabel", &XpRewardBottomSheet::XpRewardProgressLabel);
-    f.Handler("Hide", &XpRewardBottomSheet::Hide);
 }
 
 XpRewardBottomSheet::XpBounds XpRewardBottomSheet::BoundsFor(const Guild::GuildCharacter& character) {
@@ -57,18 +56,20 @@ Platform::Task<void> XpRewardBottomSheet::Fill(uint64_t show, int32_t xp, XpBoun
 }
 
 void XpRewardBottomSheet::ShowSheet() {
-    Object().SetActive(true);
+    GamePopup::Show();
     auto* group = Group.Get();
     if (!group) return;
-    AnimationUtils::FadeIn(*group, true);
     // The sheet rises into place while it fades in.
     Platform::SceneObject& sheet = group->Object();
     auto& rect = sheet.Rect();
-    const Platform::Vec2 rest = rect.anchoredPosition;
+    // Where the template puts it, taken before any slide moved it.
+    if (!restPosition) restPosition = rect.anchoredPosition;
+    const Platform::Vec2 rest = *restPosition;
     rect.anchoredPosition = {rest.x, rest.y + SLIDE_DISTANCE};
     Platform::Ref<Platform::SceneObject> target(&sheet);
-    GetScene()
-        .GetTweens()
+    auto& tweens = GetScene().GetTweens();
+    tweens.KillTarget(sheet.weak_from_this());
+    tweens
         .To<Platform::Vec2>(
             sheet.weak_from_this(), [target] { return target ? target->Rect().anchoredPosition : Platform::Vec2{}; },
             [target](Platform::Vec2 v) {
@@ -76,10 +77,6 @@ void XpRewardBottomSheet::ShowSheet() {
             },
             rest, AnimationUtils::MEDIUM_ANIMATION_TIME)
         .SetEase(AnimationUtils::GetShowEase());
-}
-
-void XpRewardBottomSheet::Hide() {
-    if (auto* group = Group.Get(); group && group->Object().ActiveSelf()) AnimationUtils::FadeOut(*group);
 }
 
 } // namespace GuildApp

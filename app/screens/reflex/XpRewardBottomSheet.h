@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
-#include "app/shell/VarnokComponent.h"
+#include "app/popups/GamePopup.h"
 #include "platform/async/Task.h"
+#include "platform/scene/Geometry.h"
 #include "platform/scene/Ref.h"
 
 namespace Guild {
@@ -10,7 +12,6 @@ class GuildCharacter;
 }
 
 namespace Platform {
-class CanvasGroup;
 class FieldTable;
 class Label;
 } // namespace Platform
@@ -21,7 +22,7 @@ class ScaleProgressBar;
 
 // A sheet that slides over a screen after a reward: the avatar's experience bar fills from what
 // it had before the reward to what it has now, then the sheet goes away by itself.
-class XpRewardBottomSheet : public VarnokComponent {
+class XpRewardBottomSheet : public GamePopup {
 public:
     static constexpr const char* TYPE_NAME = "XpRewardBottomSheet";
     static constexpr const char TEMPLATE_PATH[] = "Prefabs/UI/Dialogs/XpRewardBottomSheet";
@@ -30,15 +31,12 @@ public:
     static constexpr float SHOWN_TIME = 3.0f;  // seconds the filled bar stays
     static constexpr float SLIDE_DISTANCE = 120; // canvas units the sheet rises while it fades in
 
-    // Set in the template: the sheet's fade group (its object is shown and hidden), the bar and
-    // its label.
-    Platform::Ref<Platform::CanvasGroup> Group;
+    // Set in the template, with the popup's fade group (the sheet that is shown and hidden).
     Platform::Ref<ScaleProgressBar> XpRewardProgressBar;
     Platform::Ref<Platform::Label> XpRewardProgressLabel;
 
     // Callers start it and do not wait for it. The avatar already holds the reward.
     Platform::Task<void> Show(const Guild::GuildCharacter& selectedCharacter, int32_t rewardValue);
-    void Hide();
 
     // The bar's bounds for an avatar: the experience at which its level began (0 at level 1)
     // and the one that ends it; at the last level, its own experience (a full bar).
@@ -54,6 +52,7 @@ private:
     Platform::Task<void> Fill(uint64_t show, int32_t xp, XpBounds bounds);
     void ShowSheet();
     uint64_t showCount = 0;
+    std::optional<Platform::Vec2> restPosition;
 };
 
 } // namespace GuildApp

@@ -23,8 +23,7 @@ constexpr const char SPRITES_FOLDER[] = "Sprites/";
 }
 
 void ZaDialog::Describe(Platform::FieldTable& f) {
-    f.Field("Group", &ZaDialog::Group);
-    f.Field("ScrimGroup", &ZaDialog::ScrimGroup);
+    GamePopup::Describe(f);
     f.Field("DialogTitle", &ZaDialog::DialogTitle);
     f.Field("ZaPieces", &ZaDialog::ZaPieces);
     f.Field("ZaPiecesIcon", &ZaDialog::ZaPiecesIcon);
@@ -34,7 +33,6 @@ void ZaDialog::Describe(Platform::FieldTable& f) {
     f.Field("DifficultyTimers", &ZaDialog::DifficultyTimers);
     f.Handler("OnPieceClick", &ZaDialog::OnPieceClick);
     f.Handler("OnHelpClick", &ZaDialog::OnHelpClick);
-    f.Handler("Hide", &ZaDialog::Hide);
 }
 
 int ZaDialog::PiecesToHit(Difficulty difficulty) {
@@ -51,10 +49,7 @@ Platform::Task<bool> ZaDialog::Show(const std::string& title, Difficulty difficu
     const int d = static_cast<int>(difficulty);
     if (d < 0 || d > 2) difficulty = Difficulty::Regular;
 
-    Object().SetActive(true);
-    if (auto* group = Group.Get()) AnimationUtils::FadeIn(*group, true);
-    if (auto* scrim = ScrimGroup.Get()) AnimationUtils::FadeIn(*scrim, true);
-
+    GamePopup::Show();
     screenManager.Reset(manager);
     successTask = Platform::CompletionSource<bool>();
     if (auto* label = DialogTitle.Get()) label->SetText(title);
@@ -71,14 +66,13 @@ Platform::Task<bool> ZaDialog::Show(const std::string& title, Difficulty difficu
 
 void ZaDialog::OnPieceClick(int index) {
     if (remainingTime < 0 || HasAnswered()) return;
+    SpawnHitEffect(index);
     if (!hasStarted) {
         if (index != 0) return;
-        SpawnHitEffect(index);
         hasStarted = true;
         GenerateNextPiece();
         return;
     }
-    SpawnHitEffect(index);
     if (index != indexToTap) {
         Answer(false);
         return;
@@ -153,8 +147,7 @@ void ZaDialog::Answer(bool won) {
 }
 
 void ZaDialog::Hide() {
-    if (auto* scrim = ScrimGroup.Get(); scrim && scrim->Object().ActiveInHierarchy()) AnimationUtils::FadeOut(*scrim);
-    if (auto* group = Group.Get()) AnimationUtils::FadeOut(*group);
+    GamePopup::Hide();
     // Nobody waits for a game that was closed without an answer.
     successTask.SetResult(false);
     Object().Destroy();

@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/VarnokComponent.h"
+#include "app/popups/GamePopup.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Ref.h"
 
 namespace Platform {
-class CanvasGroup;
 class FieldTable;
 class Image;
 class Label;
@@ -25,7 +24,7 @@ class ScreenManager;
 // around it; the player taps the piece where the target now stands before the timer runs out,
 // a number of times in a row. Each game is a fresh instance placed over the hub; its answer
 // (won or not) is awaited and the dialog removes itself once it has answered.
-class ZaDialog : public VarnokComponent {
+class ZaDialog : public GamePopup {
 public:
     static constexpr const char* TYPE_NAME = "ZaDialog";
     static constexpr const char TEMPLATE_PATH[] = "Prefabs/UI/Dialogs/ZaDialog";
@@ -42,10 +41,7 @@ public:
     enum class Difficulty { Easy = 0, Regular = 1, Hard = 2 };
     static int PiecesToHit(Difficulty difficulty);
 
-    // Set in the template. `Group` and `ScrimGroup` are the popup's fade and the darkened screen
-    // behind it.
-    Platform::Ref<Platform::CanvasGroup> Group;
-    Platform::Ref<Platform::CanvasGroup> ScrimGroup;
+    // Set in the template, with the popup's fade group and scrim.
     Platform::Ref<Platform::Label> DialogTitle;
     std::vector<Platform::Ref<Platform::SceneObject>> ZaPieces; // ring order; their count is the ring size
     std::vector<Platform::Ref<Platform::Image>> ZaPiecesIcon;
@@ -61,8 +57,9 @@ public:
     // Sprite id of the configuration ("Icons/Skills/craft"); a "Sprites/..." path is taken as is.
     void SetPiecesIcon(const std::string& icon);
     void OnHelpClick();
-    // Fades out, then the dialog's object goes at the end of the frame.
-    void Hide();
+    // Fades out, then the dialog's object goes at the end of the frame. A game closed before it
+    // answered answers false.
+    void Hide() override;
 
     // The game's state, for the screen's own checks and tests.
     int IndexToTap() const { return indexToTap; }

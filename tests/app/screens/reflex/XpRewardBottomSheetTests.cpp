@@ -73,8 +73,14 @@ TEST_F(XpRewardBottomSheetTest, AtTheLastLevelTheBarIsFull) {
 
 TEST_F(XpRewardBottomSheetTest, ANewerRewardKeepsTheSheetUpForItsOwnTime) {
     const auto first = Avatar(1, 50);
+    auto& sheetObject = Sheet().Group->Object();
+    const Platform::Vec2 rest = sheetObject.Rect().anchoredPosition;
     auto one = Sheet().Show(first, 10);
-    H().Advance(3);
+    H().Advance(0.1);
+    auto again = Sheet().Show(first, 10); // while it still rises
+    H().Advance(0.5);
+    EXPECT_EQ(sheetObject.Rect().anchoredPosition, rest) << "it comes to rest where it belongs";
+    H().Advance(2.4);
     const auto second = Avatar(1, 120);
     auto two = Sheet().Show(second, 70);
     H().Advance(1.5); // the first show's time is over: the sheet stays for the second

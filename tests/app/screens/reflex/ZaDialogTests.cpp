@@ -111,7 +111,7 @@ TEST_F(ZaDialogTest, BeforeTheStartOnlyPieceZeroCountsAndTheTimerStandsStill) {
     auto game = Play();
     ASSERT_TRUE(TapPiece(3));
     EXPECT_FALSE(game.dialog->HasStarted());
-    EXPECT_EQ(HitMarkersOn(3), 0u) << "a tap that starts nothing leaves no marker";
+    EXPECT_EQ(HitMarkersOn(3), 1u) << "a tap that starts nothing is still marked";
     H().Advance(10);
     EXPECT_FALSE(game.answer.IsCompleted()) << "no time runs out before the start";
     EXPECT_FLOAT_EQ(game.dialog->RemainingTime(), REGULAR_SECONDS);
@@ -132,7 +132,7 @@ TEST_F(ZaDialogTest, AWrongTapAnswersFalseAtOnceAndNothingLaterCounts) {
     EXPECT_EQ(HitMarkersOn(2), 1u) << "the wrong tap is marked too";
     game.dialog->OnPieceClick(1); // the right piece, too late
     EXPECT_FALSE(game.answer.Result());
-    EXPECT_EQ(HitMarkersOn(1), 0u);
+    EXPECT_EQ(HitMarkersOn(1), 0u) << "an ignored tap is not marked";
     H().Frame();
     EXPECT_TRUE(DialogGone());
 }
