@@ -10,10 +10,16 @@
 #include "app/screens/bounties/BountiesScreen.h"
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
+#include "app/screens/feed/PersonaCell.h"
+#include "app/screens/feed/PersonaView.h"
+#include "app/screens/feed/PlayerTalkCell.h"
+#include "app/screens/feed/PlayerTalkScreen.h"
 #include "app/screens/lineup/CharacterPortrait.h"
 #include "app/screens/quest/CharacterCombatPortrait.h"
 #include "app/screens/quest/CombatEffect.h"
 #include "app/screens/quest/QuestScreen.h"
+#include "app/screens/reflex/XpRewardBottomSheet.h"
+#include "app/screens/reflex/ZaDialog.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -107,6 +113,14 @@ void InstallApp() {
     r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
     r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);
     r.Register<CombatEffect>(CombatEffect::TYPE_NAME);
+
+    r.Register<ZaDialog>(ZaDialog::TYPE_NAME);
+    r.Register<ZaHitEffect>(ZaHitEffect::TYPE_NAME);
+    r.Register<XpRewardBottomSheet>(XpRewardBottomSheet::TYPE_NAME);
+    r.Register<PersonaView>(PersonaView::TYPE_NAME);
+    r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
+    r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
+    r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
 }
 
 } // namespace GuildApp
