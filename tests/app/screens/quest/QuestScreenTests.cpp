@@ -33,6 +33,14 @@ protected:
         for (size_t i = 0; i < o.ChildCount(); ++i) active += o.Child(i)->ActiveSelf() ? 1 : 0;
         return active;
     }
+    // A new member of the player's guild.
+    std::shared_ptr<Guild::GuildHuman> Fellow(const std::string& name) {
+        auto fellow = std::make_shared<Guild::GuildHuman>();
+        fellow->Name = name;
+        fellow->AssignNewCharacter(Guild::GuildCharacter::FromClass(*data->ListClassMetadatas.front(), name));
+        PlayerGuild()->AddNewPlayer(fellow, false);
+        return fellow;
+    }
     static bool IsVictoryText(const std::string& text) {
         const auto texts = GuildApp::TranslationService::Instance()->GetStringArray(Guild::QuestRunner::VICTORY_TEXTS_KEY);
         return !texts.empty() && std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -263,13 +271,22 @@ TEST_F(QuestScreenTest, APowerWaitsForItsTurnAndOncePerQuestMeansTheWholeQuest) 
     PlayFight(screen);
 }
 
+TEST_F(QuestScreenTest, ASecondaryQuestTakesTheGuildsFirstMemberWhateverTheLineup) {
+    NewGame();
+    auto fellow = Fellow("Tess");
+    fellow->Character->LineupOrder = 0;
+    Avatar().LineupOrder = 3; // the lineup moves avatars, not the member list
+    auto args = std::make_shared<GuildApp::QuestArgs>(QuestType::Secondary);
+    args->Region = data->MainWorld->ListRegions.front();
+    args->CoopHumanId = fellow->Id; // only a quest with a friend takes one
+    auto& screen = Open<QuestScreen>(QuestScreen::SCREEN_PATH, args);
+    EXPECT_EQ(screen.Runner()->GetQuest()->ListCoachParticipantHumanIds, std::vector<std::string>{Player()->Id});
+    EXPECT_EQ(screen.Runner()->GetQuest()->Type, QuestType::Secondary);
+}
+
 TEST_F(QuestScreenTest, AQuestWithAFriendTakesTheFriendAlongInTheRegionsLight) {
     NewGame();
-    const auto& warrior = *data->ListClassMetadatas.front();
-    auto fellow = std::make_shared<Guild::GuildHuman>();
-    fellow->Name = "Tess";
-    fellow->AssignNewCharacter(Guild::GuildCharacter::FromClass(warrior, "Tess"));
-    PlayerGuild()->AddNewPlayer(fellow, false);
+    auto fellow = Fellow("Tess");
     auto region = data->MainWorld->ListRegions.at(1); // not the screen's default background
 
     auto args = std::make_shared<GuildApp::QuestArgs>(QuestType::Coop);
