@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/quest/QuestScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -53,8 +52,7 @@ std::vector<Shot> Shots() {
     };
     return {
         {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
-        {"quest", GuildApp::QuestScreen::SCREEN_PATH,
-         [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }},
+        {"quest", "Quest", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }},
     };
 }
 

@@ -112,13 +112,13 @@ void QuestScreen::Describe(Platform::FieldTable& f) {
 
 bool QuestScreen::IsDead() const { return runner && runner->IsDead(); }
 
-void QuestScreen::SetShown(Platform::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // --- Arrival ---
 
 namespace {
+void SetShown(Platform::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 // An authored quest is shared configuration: the run plays a copy.
 std::shared_ptr<Guild::Quest> CopyOf(const std::shared_ptr<const Guild::QuestDungeon>& entry) {
     return entry && entry->Quest ? Platform::DeepClone(*entry->Quest) : nullptr;
@@ -227,7 +227,7 @@ void QuestScreen::UpdateUi() {
         } else if (auto* boss = BossPortrait.Get()) {
             boss->Object().SetActive(false);
         }
-        if (auto* next = NextStepButton.Get()) next->Object().SetActive(false);
+        ShowNextStep(false);
         Run(InitCombatUi(runner->CurrentCombat()));
         return;
     }
@@ -236,8 +236,8 @@ void QuestScreen::UpdateUi() {
     SetShown(HeroPortraitsContainer.Get(), true);
     if (step->Type == QuestStepType::Trap) {
         DisplayTrapUi();
-    } else if (auto* next = NextStepButton.Get()) {
-        next->Object().SetActive(true);
+    } else {
+        ShowNextStep(true);
     }
     // A rest step's heal was made by the run; the portraits show it.
     DisplayHeroPortraits();
@@ -250,16 +250,20 @@ void QuestScreen::DisplayText(const std::string& text) {
 
 void QuestScreen::HideTrapButtons() { SetShown(TrapButtonsContainer.Get(), false); }
 
+void QuestScreen::ShowNextStep(bool shown) {
+    if (auto* next = NextStepButton.Get()) next->Object().SetActive(shown);
+}
+
 void QuestScreen::DisplayTrapUi() {
     DisplayText(runner->Text());
     if (runner->State() != QuestRunState::TrapChoice) {
         // A trap with no choice to take reads as text.
         HideTrapButtons();
-        if (auto* next = NextStepButton.Get()) next->Object().SetActive(true);
+        ShowNextStep(true);
         return;
     }
     SetShown(TrapButtonsContainer.Get(), true);
-    if (auto* next = NextStepButton.Get()) next->Object().SetActive(false);
+    ShowNextStep(false);
     auto step = runner->CurrentStep();
     const auto& labels = runner->TrapLabels();
     for (size_t i = 0; i < TrapButtons.size(); ++i) {
@@ -279,7 +283,7 @@ void QuestScreen::OnTrapChoiceClick(int choiceIndex) {
     if (!runner->ChooseTrap(static_cast<size_t>(choiceIndex))) return;
     DisplayText(runner->Text());
     HideTrapButtons();
-    if (auto* next = NextStepButton.Get()) next->Object().SetActive(true);
+    ShowNextStep(true);
     DisplayHeroPortraits();
 }
 
@@ -461,7 +465,7 @@ Platform::Task<> QuestScreen::OnCombatFinished() {
     currentCombat.reset();
     const bool dead = runner->IsDead();
     if (!dead) DisplayText(runner->Text()); // a line of victory
-    if (auto* next = NextStepButton.Get()) next->Object().SetActive(true);
+    ShowNextStep(true);
     co_await Platform::DelayMs(CombatTransitionLengthMs);
     SetShown(CombatPanel.Get(), false);
     if (dead) UpdateUi();

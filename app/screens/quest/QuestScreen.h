@@ -118,13 +118,13 @@ private:
     void DisplayText(const std::string& text);
     void DisplayTrapUi();
     void HideTrapButtons();
+    void ShowNextStep(bool shown);
     void DisplayHeroPortraits();
     Platform::Task<> InitCombatUi(std::shared_ptr<Guild::GuildCombat> combat);
     void AddCombatCell(const std::shared_ptr<Guild::GuildNpc>& npc);
     void UpdateCombatUi();
     void ConsumeMessageForCharacter(CharacterPortrait& cell, const Guild::GuildNpc& character);
     Platform::Task<> OnCombatFinished();
-    void SetShown(Platform::SceneObject* object, bool shown);
     std::string QuestBackgroundSprite() const;
 
     std::shared_ptr<const INavigationArgs> questArgs;
