@@ -1,5 +1,12 @@
 #include "app/Install.h"
 
+#include "app/popups/ConfirmPopup.h"
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/GamePopup.h"
+#include "app/popups/GenericStringPickerPopup.h"
+#include "app/popups/PopupTitleAnimation.h"
+#include "app/popups/RegionCell.h"
+#include "app/popups/RegionPickerPopup.h"
 #include "app/screens/bounties/BountiesScreen.h"
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
@@ -15,6 +22,8 @@
 #include "app/toasts/ToastService.h"
 #include "app/strings/TranslatableComponent.h"
 #include "app/strings/TranslationService.h"
+#include <memory>
+
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -25,8 +34,17 @@
 #include "app/ui/GetFocusOnEnable.h"
 #include "app/ui/OnlyInEditor.h"
 #include "app/ui/UiScalerUtils.h"
+#include "app/system/AnalyticsSender.h"
+#include "app/system/AppInfo.h"
+#include "app/system/AppSettings.h"
+#include "app/system/ILeaderboardService.h"
+#include "app/system/LeaderboardSubmission.h"
+#include "app/system/OsTaskHelper.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/Install.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/ui/Install.h"
 
 namespace GuildApp {
@@ -59,6 +77,24 @@ void InstallApp() {
     r.Register<ToastService>(ToastService::TYPE_NAME);
     r.Register<TranslationService>(TranslationService::TYPE_NAME);
     r.Register<TranslatableComponent>(TranslatableComponent::TYPE_NAME);
+    // The operating system's side: the guild engine makes the app's analytics sender, the
+    // tablet adjustments see the host's model.
+    Guild::AnalyticsSenderFactory::Set([] { return std::make_shared<AnalyticsSender>(); });
+    UiScalerUtils::SetDeviceModel(AppInfo::DeviceModel());
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<AppSettings>();
+    types.Register<LeaderboardSubmission>();
+    Platform::RegisterReset("AppSettings", [] { AppSettings::ResetForTests(); });
+    Platform::RegisterReset("LeaderboardService", [] { SetLeaderboardService(nullptr); });
+    Platform::RegisterReset("OsTaskHelper.Launcher", [] { OsTaskHelper::SetLauncherForTests({}); });
+
+    r.Register<PopupTitleAnimation>(PopupTitleAnimation::TYPE_NAME);
+    r.Register<GamePopup>(GamePopup::TYPE_NAME);
+    r.Register<ConfirmPopup>(ConfirmPopup::TYPE_NAME);
+    r.Register<GenericStringPickerPopup>(GenericStringPickerPopup::TYPE_NAME);
+    r.Register<DailyActionPickerPopup>(DailyActionPickerPopup::TYPE_NAME);
+    r.Register<RegionPickerPopup>(RegionPickerPopup::TYPE_NAME);
+    r.Register<RegionCell>(RegionCell::TYPE_NAME);
 
     r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
     r.Register<RewardCell>(RewardCell::TYPE_NAME);
