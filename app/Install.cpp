@@ -10,7 +10,13 @@
 #include "app/screens/bounties/BountiesScreen.h"
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CandidateCell.h"
+#include "app/screens/lineup/CandidatesListScreen.h"
+#include "app/screens/lineup/CharacterDraggableCell.h"
 #include "app/screens/lineup/CharacterPortrait.h"
+#include "app/screens/lineup/LineupCell.h"
+#include "app/screens/lineup/LineupOrganizerView.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -100,6 +106,12 @@ void InstallApp() {
     r.Register<RewardCell>(RewardCell::TYPE_NAME);
     r.Register<BountyCell>(BountyCell::TYPE_NAME);
     r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
+    r.Register<LineupCell>(LineupCell::TYPE_NAME);
+    r.Register<CharacterDraggableCell>(CharacterDraggableCell::TYPE_NAME);
+    r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
+    r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
+    r.Register<CandidateCell>(CandidateCell::TYPE_NAME);
+    r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -34,13 +34,16 @@ void CharacterPortrait::Describe(Platform::FieldTable& f) {
 }
 
 std::string CharacterPortrait::SpritePath(const std::string& pictureId, const std::string& fallback) {
-    if (pictureId.empty()) return fallback;
-    std::string path = SPRITES_FOLDER + pictureId;
-    if (fallback.empty()) return path;
+    if (pictureId.empty() || (!fallback.empty() && !HasPicture(pictureId))) return fallback;
+    return SPRITES_FOLDER + pictureId;
+}
+
+bool CharacterPortrait::HasPicture(const std::string& pictureId) {
+    if (pictureId.empty()) return false;
     try {
-        return Platform::Resources::Exists(path + ".png") ? path : fallback;
+        return Platform::Resources::Exists(SPRITES_FOLDER + pictureId + ".png");
     } catch (const std::invalid_argument&) {
-        return fallback; // not a resource path at all
+        return false; // not a resource path at all
     }
 }
 

@@ -62,6 +62,8 @@ public:
     // The sprite path of a configuration picture id ("Portraits/portrait_00"); with a fallback,
     // the fallback when no such picture ships (the missing one is otherwise drawn as a placeholder).
     static std::string SpritePath(const std::string& pictureId, const std::string& fallback = {});
+    // The picture ships as a sprite.
+    static bool HasPicture(const std::string& pictureId);
 
     static void Describe(Platform::FieldTable& f);
 
