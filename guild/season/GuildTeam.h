@@ -58,6 +58,9 @@ class GuildTeam : public VexoEngine20::SportsTeam {
     std::shared_ptr<GuildHuman> GetHumanByCharacterId(const std::string& characterId) const;
     std::shared_ptr<GuildCharacter> GetGuildCharacterById(const std::string& characterId) const;
     std::vector<std::shared_ptr<GuildHuman>> GetSortedListOfPlayers() const;
+    // Whom the player may take on a quest with a friend: the members online today, with an
+    // avatar, other than the player's own member; in member order.
+    std::vector<std::shared_ptr<GuildHuman>> GetListCoopPartners(const std::string& coachHumanId) const;
     int32_t GetMaxMembersCount() const;
     bool CanHireNewCandidates() const;
 
