@@ -9,6 +9,8 @@
 #include "app/shell/ScreenManager.h"
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
+#include "app/strings/TranslatableComponent.h"
+#include "app/strings/TranslationService.h"
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -51,6 +53,8 @@ void InstallApp() {
     r.Register<SaveNoticesView>(SaveNoticesView::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
+    r.Register<TranslationService>(TranslationService::TYPE_NAME);
+    r.Register<TranslatableComponent>(TranslatableComponent::TYPE_NAME);
 }
 
 } // namespace GuildApp

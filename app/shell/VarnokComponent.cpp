@@ -9,7 +9,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/system/Format.h"
 
 namespace GuildApp {
 
@@ -20,9 +19,8 @@ std::string VarnokComponent::GetString(const std::string& key) const {
 
 // The key's text used as a composite format; a missing key formats to "".
 std::string VarnokComponent::Formatted(const std::string& key, std::initializer_list<FormatArg> args) const {
-    const std::string pattern = GetString(key);
-    if (pattern.empty()) return pattern;
-    return Platform::FormatArgs(pattern, std::span<const FormatArg>(args.begin(), args.size()));
+    const auto* service = TranslationService::Instance();
+    return service ? service->GetFormattedString(key, std::span<const FormatArg>(args.begin(), args.size())) : std::string();
 }
 
 std::string VarnokComponent::GetString(const std::string& key, const FormatArg& arg) const { return Formatted(key, {arg}); }

@@ -6,6 +6,7 @@
 // Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,8 +80,14 @@ int RunSibling(const std::string& program, std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The development log goes to stderr; the season's lines are on stdout.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    const int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
         std::cerr << "guild: cannot start " << path.string() << "\n";
         return EXIT_FAILED;
     }
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
     Platform::WindowRun run = Platform::Window::Run(game, text, sprites, options);
     const bool shown = game.ShowsAScreen();
     try {
-        Guild::GuildEngine::Instance().WaitForSaves();
+        if (Guild::GuildEngine::Instance().IsAwake()) Guild::GuildEngine::Instance().WaitForSaves();
     } catch (const std::exception& e) {
         std::cerr << "guild: a save could not be written: " << e.what() << "\n";
         run.result = Platform::WindowResult::Failed;
