@@ -11,6 +11,8 @@
 #include "app/toasts/ToastService.h"
 #include "app/strings/TranslatableComponent.h"
 #include "app/strings/TranslationService.h"
+#include <memory>
+
 #include "app/ui/AnimatedText.h"
 #include "app/ui/ColorUtils.h"
 #include "app/ui/FxManager.h"
@@ -21,8 +23,17 @@
 #include "app/ui/GetFocusOnEnable.h"
 #include "app/ui/OnlyInEditor.h"
 #include "app/ui/UiScalerUtils.h"
+#include "app/system/AnalyticsSender.h"
+#include "app/system/AppInfo.h"
+#include "app/system/AppSettings.h"
+#include "app/system/ILeaderboardService.h"
+#include "app/system/LeaderboardSubmission.h"
+#include "app/system/OsTaskHelper.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/Install.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/ui/Install.h"
 
 namespace GuildApp {
@@ -55,6 +66,16 @@ void InstallApp() {
     r.Register<ToastService>(ToastService::TYPE_NAME);
     r.Register<TranslationService>(TranslationService::TYPE_NAME);
     r.Register<TranslatableComponent>(TranslatableComponent::TYPE_NAME);
+    // The operating system's side: the guild engine makes the app's analytics sender, the
+    // tablet adjustments see the host's model.
+    Guild::AnalyticsSenderFactory::Set([] { return std::make_shared<AnalyticsSender>(); });
+    UiScalerUtils::SetDeviceModel(AppInfo::DeviceModel());
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<AppSettings>();
+    types.Register<LeaderboardSubmission>();
+    Platform::RegisterReset("AppSettings", [] { AppSettings::ResetForTests(); });
+    Platform::RegisterReset("LeaderboardService", [] { SetLeaderboardService(nullptr); });
+    Platform::RegisterReset("OsTaskHelper.Launcher", [] { OsTaskHelper::SetLauncherForTests({}); });
 }
 
 } // namespace GuildApp

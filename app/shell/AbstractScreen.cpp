@@ -1,6 +1,8 @@
 #include "app/shell/AbstractScreen.h"
 
 #include "app/shell/ScreenManager.h"
+#include "app/system/AppSettings.h"
+#include "app/system/OsTaskHelper.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
@@ -46,8 +48,7 @@ void AbstractScreen::NavigateToScreen(const std::string& screenName, NavigationA
 }
 
 void AbstractScreen::OnSupportClick() {
-    // The support address is a setting of the app; the system's link opener checks the link.
-    // (Filled in with the operating-system actions.)
+    OsTaskHelper::OpenLink("mailto:" + AppSettings::Current()->SupportAddress + SUPPORT_MAIL_SUBJECT);
 }
 
 } // namespace GuildApp

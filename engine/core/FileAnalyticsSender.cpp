@@ -1,14 +1,11 @@
 #include "engine/core/FileAnalyticsSender.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Logger.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "platform/system/Clock.h"
 
@@ -43,7 +40,7 @@ std::string Line(const char* call, Fields fields) {
     event["time"] = Platform::GetClock().UtcNowMs();
     event["call"] = call;
     for (const auto& [key, value] : fields) event[key] = value;
-    return event.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    return event.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace
@@ -70,24 +67,7 @@ void FileAnalyticsSender::Init() {
     initialised = true;
 }
 
-void FileAnalyticsSender::WriteLine(const std::string& line) {
-    try {
-        std::lock_guard lock(mutex);
-        const std::filesystem::path file = Path();
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        std::ofstream out(file, std::ios::binary | std::ios::app);
-        out << line;
-        out.flush();
-        if (!out && !warned) {
-            warned = true;
-            Logger::LogWarning("analytics: cannot write " + file.string() + "; events are dropped");
-        }
-    } catch (const std::exception& e) {
-        // Sending is fire-and-forget: a failure never reaches the caller.
-        Logger::LogException(e);
-    }
-}
+void FileAnalyticsSender::WriteLine(const std::string& line) { file.Append(line); }
 
 void FileAnalyticsSender::SendEvent(const std::string& eventName) {
     WriteLine(Line("SendEvent", {{"name", eventName}}));

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/core/IAnalyticsSender.h"
+#include "engine/core/JsonLinesFile.h"
 
 namespace VexoEngine20 {
 
 // The analytics sender of headless runs: every call becomes one JSON line appended to a local
 // file. With no path given the file is "analytics.log" under the save root, or under the
 // system's temporary folder while no save root is set. Like every sender it never fails: a file
-// that cannot be written loses the event (one warning in the development log).
+// that cannot be written loses the event (one warning in the development log). The file is
+// capped and rotated as every JsonLinesFile is.
 class FileAnalyticsSender final : public IAnalyticsSender {
 public:
     static constexpr const char FILE_NAME[] = "analytics.log";
@@ -41,9 +43,9 @@ private:
     void WriteLine(const std::string& line);
 
     std::filesystem::path path;
+    JsonLinesFile file{[this] { return Path(); }};
     mutable std::mutex mutex;
     bool initialised = false;
-    bool warned = false;
 };
 
 } // namespace VexoEngine20

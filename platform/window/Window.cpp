@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
+#include "platform/system/Clipboard.h"
+#include "platform/window/SdlClipboard.h"
 
 namespace Platform {
 namespace {
@@ -271,6 +274,12 @@ WindowRun Window::Run(IAppLoop& app, TextEngine& text, SpriteStore& sprites, con
                       " driver); set SDL_VIDEODRIVER to run there anyway";
         return run;
     }
+
+    // The desktop's clipboard while the video subsystem is up; screenshot runs keep the memory
+    // one, so they never touch the user's clipboard. Declared after the guard: restored first.
+    SdlClipboard sdlClipboard;
+    std::optional<ScopedClipboard> clipboard;
+    if (!screenshot) clipboard.emplace(sdlClipboard);
 
     SdlWindow w;
     auto open = [&] {

@@ -1,6 +1,8 @@
 #include "ShellTestSupport.h"
 
 #include "app/shell/BottomView.h"
+#include "app/system/AppSettings.h"
+#include "app/system/OsTaskHelper.h"
 #include "app/ui/UiScalerUtils.h"
 #include "platform/scene/CanvasGroup.h"
 
@@ -128,6 +130,22 @@ TEST_F(ScreenManagerTest, BottomBarTabOfTheShownScreenLoadsAFreshInstance) {
     EXPECT_NE(fresh, first);
     EXPECT_EQ(fresh->arrivals, 1);
     EXPECT_EQ(Stack().Child(0)->GetComponent<TestScreen>()->returns, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenManagerTest, SupportMailGoesToTheLinkOpenerWithTheSubject) {
+    std::vector<std::string> opened;
+    GuildApp::OsTaskHelper::SetLauncherForTests([&](const std::vector<std::string>& argv, std::string&) {
+        opened = argv;
+        return true;
+    });
+    Start();
+    Top().OnSupportClick();
+    EXPECT_EQ(opened, (std::vector<std::string>{"xdg-open", "mailto:" + GuildApp::AppSettings::Current()->SupportAddress +
+                                                                 "?subject=ZMR"}));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
+#include "platform/system/Clipboard.h"
+#include "platform/window/SdlClipboard.h"
 #include "platform/window/Window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -297,6 +299,35 @@ TEST_F(WindowTest, NoDisplayIsReportedAndScreenshotsStillWork) {
         EXPECT_GT(InkAroundTheLabel(dir / "memory.png"), 500);
     }
     EXPECT_EQ(app.frames, 1) << "only the screenshot ran a frame";
+}
+
+TEST_F(WindowTest, AnInteractiveRunUsesTheDesktopClipboardWhileItIsUp) {
+    ScopedEnv env;
+    UseAnyDisplay(env);
+    ScriptedApp app;
+    bool desktop = false;
+    std::string readBack;
+    app.onFrame = [&](int frame, const InputEvents&) {
+        if (frame != 1) return;
+        desktop = dynamic_cast<SdlClipboard*>(&GetClipboard()) != nullptr;
+        GetClipboard().SetText("Iron Owls, day 12");
+        readBack = GetClipboard().GetText();
+        app.host->Quit();
+    };
+    WindowRun run = RunWindow(app, text, sprites, Software());
+    ASSERT_EQ(run.result, WindowResult::Closed) << run.message;
+    EXPECT_TRUE(desktop);
+    EXPECT_EQ(readBack, "Iron Owls, day 12");
+    EXPECT_EQ(dynamic_cast<SdlClipboard*>(&GetClipboard()), nullptr) << "the memory clipboard is back after the run";
+
+    // A screenshot run never touches the user's clipboard.
+    bool shotDesktop = true;
+    app.onFrame = [&](int, const InputEvents&) { shotDesktop = dynamic_cast<SdlClipboard*>(&GetClipboard()) != nullptr; };
+    WindowOptions shot = Software();
+    shot.screenshotPath = (dir / "clip.png").string();
+    run = RunWindow(app, text, sprites, shot);
+    ASSERT_EQ(run.result, WindowResult::Screenshot) << run.message;
+    EXPECT_FALSE(shotDesktop);
 }
 
 } // namespace
