@@ -1,5 +1,12 @@
 #include "app/Install.h"
 
+#include "app/popups/ConfirmPopup.h"
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/GamePopup.h"
+#include "app/popups/GenericStringPickerPopup.h"
+#include "app/popups/PopupTitleAnimation.h"
+#include "app/popups/RegionCell.h"
+#include "app/popups/RegionPickerPopup.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -76,6 +83,14 @@ void InstallApp() {
     Platform::RegisterReset("AppSettings", [] { AppSettings::ResetForTests(); });
     Platform::RegisterReset("LeaderboardService", [] { SetLeaderboardService(nullptr); });
     Platform::RegisterReset("OsTaskHelper.Launcher", [] { OsTaskHelper::SetLauncherForTests({}); });
+
+    r.Register<PopupTitleAnimation>(PopupTitleAnimation::TYPE_NAME);
+    r.Register<GamePopup>(GamePopup::TYPE_NAME);
+    r.Register<ConfirmPopup>(ConfirmPopup::TYPE_NAME);
+    r.Register<GenericStringPickerPopup>(GenericStringPickerPopup::TYPE_NAME);
+    r.Register<DailyActionPickerPopup>(DailyActionPickerPopup::TYPE_NAME);
+    r.Register<RegionPickerPopup>(RegionPickerPopup::TYPE_NAME);
+    r.Register<RegionCell>(RegionCell::TYPE_NAME);
 }
 
 } // namespace GuildApp
