@@ -7,6 +7,12 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/feed/PersonaCell.h"
+#include "app/screens/feed/PersonaView.h"
+#include "app/screens/feed/PlayerTalkCell.h"
+#include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/reflex/XpRewardBottomSheet.h"
+#include "app/screens/reflex/ZaDialog.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -91,6 +97,14 @@ void InstallApp() {
     r.Register<DailyActionPickerPopup>(DailyActionPickerPopup::TYPE_NAME);
     r.Register<RegionPickerPopup>(RegionPickerPopup::TYPE_NAME);
     r.Register<RegionCell>(RegionCell::TYPE_NAME);
+
+    r.Register<ZaDialog>(ZaDialog::TYPE_NAME);
+    r.Register<ZaHitEffect>(ZaHitEffect::TYPE_NAME);
+    r.Register<XpRewardBottomSheet>(XpRewardBottomSheet::TYPE_NAME);
+    r.Register<PersonaView>(PersonaView::TYPE_NAME);
+    r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
+    r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
+    r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/RandomExtension.h"
 #include "platform/serialization/Record.h"
@@ -37,6 +38,9 @@ public:
     NpcMemory(MemoryType type, int32_t duration, int32_t decayRate)
         : Id(RandomExtension::GenerateShortId()), Type(type), Duration(duration), DecayRate(decayRate) {}
     explicit NpcMemory(Platform::LoadTag) {}
+
+    // The type's name as the logs write it ("Humiliation"); "" for a value outside the list.
+    static std::string_view MemoryTypeName(MemoryType type);
 
     void UpdateDecay() { Duration -= DecayRate; }
     bool IsDecayed() const { return Duration <= 0; }

@@ -157,4 +157,12 @@ TEST_F(NpcTest, JobDefaultsAndJson) {
     EXPECT_EQ(read.TimeConsumption, NpcJob::TimeConsumptionTemplate::Medium);
 }
 
+TEST_F(NpcTest, MemoryTypesAreNamedForTheLogs) {
+    using M = NpcMemory::MemoryType;
+    EXPECT_EQ(NpcMemory::MemoryTypeName(M::Win), "Win");
+    EXPECT_EQ(NpcMemory::MemoryTypeName(M::ContractFailure), "ContractFailure");
+    EXPECT_EQ(NpcMemory::MemoryTypeName(M::Wedding), "Wedding");
+    EXPECT_EQ(NpcMemory::MemoryTypeName(static_cast<M>(99)), "") << "a damaged save's value names nothing";
+}
+
 } // namespace
