@@ -106,6 +106,13 @@ std::shared_ptr<GuildCharacter> GuildTeam::GetGuildCharacterById(const std::stri
     return human ? human->Character : nullptr;
 }
 
+std::vector<std::shared_ptr<GuildHuman>> GuildTeam::GetListCoopPartners(const std::string& coachHumanId) const {
+    std::vector<std::shared_ptr<GuildHuman>> partners;
+    for (const auto& human : ListPlayers)
+        if (human && human->IsOnline && human->Character && human->Id != coachHumanId) partners.push_back(human);
+    return partners;
+}
+
 std::vector<std::shared_ptr<GuildHuman>> GuildTeam::GetSortedListOfPlayers() const {
     auto sorted = ListPlayers;
     auto order = [](const std::shared_ptr<GuildHuman>& h) { return h->Character ? h->Character->LineupOrder : 0; };

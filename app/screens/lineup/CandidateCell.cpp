@@ -1,10 +1,10 @@
 #include "app/screens/lineup/CandidateCell.h"
 
-#include "app/screens/lineup/CharacterPortrait.h"
-#include "app/screens/lineup/LineupCell.h"
-#include "engine/core/persons/NpcJob.h"
+#include <string>
+
+#include "app/ui/SpritePaths.h"
 #include "engine/core/personality/MornelEngine.h"
-#include "guild/characters/GuildCharacter.h"
+#include "engine/core/persons/NpcJob.h"
 #include "guild/config/CharacterClassMetadata.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
@@ -27,24 +27,34 @@ void CandidateCell::Describe(Platform::FieldTable& f) {
     f.Field("HiringPrice", &CandidateCell::HiringPrice);
 }
 
+// The names are the player's or generated: the labels that show them read no markup.
 void CandidateCell::SetCandidate(Guild::GuildHuman& human) {
     auto& engine = Guild::GuildEngine::Instance();
-    if (auto* name = HumanName.Get()) name->SetText(human.GetCompleteName());
-    if (auto* bio = HumanBio.Get()) bio->SetText(human.Bio);
-    if (auto* price = HiringPrice.Get()) price->SetText(Platform::FormatArg(human.GetPlayerPrice()).ToString());
-    if (auto* job = JobLabel.Get()) {
-        auto npcJob = human.JobId.empty() ? nullptr : VexoEngine20::MornelEngine::GetInstance().GetJobById(human.JobId);
-        job->SetText(npcJob ? GetString(JOB_KEY, npcJob->Name) : std::string());
-    }
-    const auto& avatar = human.Character;
+    auto set = [](const Platform::Ref<Platform::Label>& label, std::string text) {
+        if (auto* l = label.Get()) l->SetText(std::move(text));
+    };
+    set(HumanName, human.GetCompleteName());
+    set(HumanBio, human.Bio);
+    set(HiringPrice, std::to_string(human.GetPlayerPrice()));
+
+    std::string jobName;
+    if (!human.JobId.empty())
+        if (auto job = VexoEngine20::MornelEngine::GetInstance().GetJobById(human.JobId)) jobName = job->Name;
+    // string key: lineup_candidate_job_formatter
+    set(JobLabel, jobName.empty() ? std::string() : GetString(JOB_FORMATTER, jobName));
+
+    const auto* avatar = human.Character.get();
     if (!avatar) return;
-    if (auto* portrait = CharacterPortrait.Get())
-        portrait->SetSprite(GuildApp::CharacterPortrait::SpritePath(engine.GetCharacterPortrait(*avatar)));
     auto characterClass = engine.GetCharacterClass(*avatar);
-    if (characterClass) ShowClassIcon(CharacterClassIcon.Get(), characterClass->ClassIcon);
-    if (auto* name = CharacterName.Get())
-        name->SetText(Platform::Format(CHARACTER_FORMATTER, avatar->GetCompleteName(),
-                                       characterClass ? characterClass->Name : std::string(), avatar->Level));
+    if (auto* portrait = CharacterPortrait.Get())
+        portrait->SetSprite(SpritePaths::FromConfiguration(engine.GetCharacterPortrait(*avatar)));
+    if (auto* icon = CharacterClassIcon.Get()) {
+        const std::string path = SpritePaths::FromConfigurationOr(characterClass ? characterClass->ClassIcon : std::string(), "");
+        icon->SetSprite(path);
+        icon->Object().SetActive(!path.empty());
+    }
+    set(CharacterName, Platform::Format(CHARACTER_NAME_FORMAT, avatar->GetCompleteName(),
+                                        characterClass ? characterClass->Name : std::string(), avatar->Level));
 }
 
 } // namespace GuildApp

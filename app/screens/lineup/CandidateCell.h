@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "app/shell/VarnokComponent.h"
 #include "platform/scene/Ref.h"
 
@@ -15,12 +17,12 @@ class Label;
 
 namespace GuildApp {
 
-// One recruit on offer: the gamer, his avatar and what hiring him costs.
+// One gamer a guild could recruit: portrait, class, names, day job, bio and price.
 class CandidateCell : public VarnokComponent {
 public:
     static constexpr const char* TYPE_NAME = "CandidateCell";
-    static constexpr const char CHARACTER_FORMATTER[] = "{0} | {1} level {2}";
-    static constexpr const char JOB_KEY[] = "lineup_candidate_job_formatter";
+    static constexpr const char CHARACTER_NAME_FORMAT[] = "{0} | {1} level {2}";
+    static constexpr const char JOB_FORMATTER[] = "lineup_candidate_job_formatter";
 
     Platform::Ref<Platform::Button> CellButton;
     Platform::Ref<Platform::Image> CharacterPortrait;
@@ -31,7 +33,6 @@ public:
     Platform::Ref<Platform::Label> HumanBio;
     Platform::Ref<Platform::Label> HiringPrice;
 
-    // Without a job the job line stays empty.
     void SetCandidate(Guild::GuildHuman& human);
 
     static void Describe(Platform::FieldTable& f);
