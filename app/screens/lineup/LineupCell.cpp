@@ -1,6 +1,6 @@
 #include "app/screens/lineup/LineupCell.h"
 
-#include "app/screens/lineup/CharacterPortrait.h"
+#include "app/ui/SpritePaths.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/CharacterClassMetadata.h"
 #include "guild/engine/GuildEngine.h"
@@ -25,23 +25,21 @@ void LineupCell::Describe(Platform::FieldTable& f) {
     f.Field("OfflineStatusColor", &LineupCell::OfflineStatusColor);
 }
 
-void ShowClassIcon(Platform::Image* icon, const std::string& classIconId) {
-    if (!icon) return;
-    const bool found = CharacterPortrait::HasPicture(classIconId);
-    if (found) icon->SetSprite(CharacterPortrait::SpritePath(classIconId));
-    icon->Object().SetActive(found);
-}
-
 void LineupCell::SetGuildHuman(const Guild::GuildHuman& human) {
     auto& engine = Guild::GuildEngine::Instance();
     if (const auto& avatar = human.Character) {
         if (auto* name = CharacterName.Get()) name->SetText(avatar->GetCompleteName());
         if (auto* portrait = CharacterPortrait.Get())
-            portrait->SetSprite(GuildApp::CharacterPortrait::SpritePath(engine.GetCharacterPortrait(*avatar)));
+            portrait->SetSprite(SpritePaths::FromConfiguration(engine.GetCharacterPortrait(*avatar)));
         if (auto characterClass = engine.GetCharacterClass(*avatar)) {
             if (auto* subtitle = CharacterSubtitle.Get())
                 subtitle->SetText(Platform::Format(SUBTITLE_FORMATTER, characterClass->Name, avatar->Level));
-            ShowClassIcon(CharacterIcon.Get(), characterClass->ClassIcon);
+            // Class icons the art does not have yet are left out rather than drawn as placeholders.
+            if (auto* icon = CharacterIcon.Get()) {
+                const std::string path = SpritePaths::FromConfigurationOr(characterClass->ClassIcon, "");
+                icon->SetSprite(path);
+                icon->Object().SetActive(!path.empty());
+            }
         }
     }
     if (auto* status = CharacterStatus.Get()) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "app/shell/VarnokComponent.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Ref.h"
@@ -43,8 +41,5 @@ public:
 
     static void Describe(Platform::FieldTable& f);
 };
-
-// A class icon when the configuration's picture ships, else the icon hidden.
-void ShowClassIcon(Platform::Image* icon, const std::string& classIconId);
 
 } // namespace GuildApp

@@ -4,6 +4,7 @@
 
 #include "app/screens/lineup/LineupCell.h"
 #include "app/screens/lineup/LineupOrganizerView.h"
+#include "app/screens/tutorial/TutorialDialog.h"
 #include "app/ui/SceneExtensions.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildTeam.h"
@@ -19,6 +20,7 @@ void LineupScreen::Describe(Platform::FieldTable& f) {
     f.Field("Content", &LineupScreen::Content);
     f.Field("CellTemplate", &LineupScreen::CellTemplate);
     f.Field("LineupOrganizerView", &LineupScreen::LineupOrganizerView);
+    f.Field("TutorialDialog", &LineupScreen::TutorialDialog);
     f.Field("MembersCountLabel", &LineupScreen::MembersCountLabel);
     f.Handler("OnCandidatesClick", &LineupScreen::OnCandidatesClick);
     f.Handler("OnEditLineupOrderClick", &LineupScreen::OnEditLineupOrderClick);
@@ -28,6 +30,7 @@ void LineupScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (!selectedTeam) selectedTeam = CoachTeam;
     UpdateUi();
+    if (auto* dialog = TutorialDialog.Get()) dialog->InitIfNeeded(CoachTeam, Object().Name());
 }
 
 void LineupScreen::UpdateUi() {

@@ -19,6 +19,7 @@ class Label;
 namespace GuildApp {
 
 class LineupOrganizerView;
+class TutorialDialog;
 
 // The members of the player's guild; from here the recruits on offer, a member's details and
 // the lineup order.
@@ -32,6 +33,7 @@ public:
     Platform::Ref<Platform::SceneObject> Content;
     Platform::TemplateRef CellTemplate;
     Platform::Ref<GuildApp::LineupOrganizerView> LineupOrganizerView;
+    Platform::Ref<GuildApp::TutorialDialog> TutorialDialog;
     // The member count against the guild's size.
     Platform::Ref<Platform::Label> MembersCountLabel;
 

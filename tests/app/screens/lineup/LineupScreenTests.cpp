@@ -3,7 +3,9 @@
 #include "app/screens/lineup/CandidatesListScreen.h"
 #include "app/screens/lineup/LineupCell.h"
 #include "app/screens/lineup/LineupScreen.h"
+#include "app/screens/tutorial/TutorialDialog.h"
 #include "guild/characters/GuildCharacter.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
@@ -89,6 +91,17 @@ TEST_F(LineupScreenTest, AMemberOpensHisDetailsAndTheListIsRebuiltOnTheWayBack) 
     EXPECT_EQ(Top(), &screen);
     ASSERT_EQ(Cells().size(), 3u);
     EXPECT_EQ(Cells()[1]->CharacterName->GetText(), "Renamed");
+}
+
+TEST_F(LineupScreenTest, OpeningTheRosterEndsTheTutorialStepThatAsksForItAndShowsTheNext) {
+    Profile()->CurrentTutorialStep = 6; // "open the roster"
+    Open<LineupScreen>(SCREEN);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 7);
+    auto* dialog = H().Get("Game/Screens/LineupScreen/TutorialDialog").GetComponent<GuildApp::TutorialDialog>();
+    EXPECT_TRUE(dialog->Group->Object().ActiveSelf());
+    EXPECT_NE(dialog->ShownText().find("Lantern Keepers"), std::string::npos) << dialog->ShownText();
+    Restart();
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 7);
 }
 
 TEST_F(LineupScreenTest, RecruitOpensTheCandidates) {
