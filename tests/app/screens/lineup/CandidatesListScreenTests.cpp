@@ -147,8 +147,9 @@ TEST_F(CandidatesListScreenTest, ACellShowsTheGamerHisAvatarAndHisJob) {
     EXPECT_EQ(cell->HumanBio->GetText(), candidate->Bio);
     EXPECT_EQ(cell->CharacterName->GetText(),
               avatar.GetCompleteName() + " | " + characterClass->Name + " level " + std::to_string(avatar.Level));
-    if (!candidate->JobId.empty())
+    if (!candidate->JobId.empty()) {
         EXPECT_EQ(cell->JobLabel->GetText().rfind("Day job: ", 0), 0u) << cell->JobLabel->GetText();
+    }
 
     candidate->JobId.clear();
     cell->SetCandidate(*candidate);
