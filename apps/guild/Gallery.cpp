@@ -51,8 +51,11 @@ std::vector<Shot> Shots() {
         return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
     };
     return {
-        {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
-        {"quest", "Quest", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }},
+        {"roster", "Lineup/Lineup", nullptr},
+        {"recruits", "Lineup/CandidatesList", nullptr},
+        {"talk", "Lineup/PlayerTalk", member},
+        {"bounties", "Bounties/Bounties", nullptr},
+        {"quest", "Game/Quest", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }},
     };
 }
 

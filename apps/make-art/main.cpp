@@ -221,7 +221,7 @@ void MakePortraits(Artist& a) {
         Paint(img, Either(Circle(82, 116, 11), Circle(174, 116, 11)), Solid(Darker(skin, 0.9f)));
         Paint(img, Ellipse(128, 110, 46, 54), {Lerp(skin, Color::White(), 0.1f), skin});
         if (f.beard)
-            Paint(img, Minus(Both(Ellipse(128, 118, 47, 50), [](float, float y) { return y > 118; }), Ellipse(128, 142, 14, 6)),
+            Paint(img, Minus(Both(Ellipse(128, 112, 47, 54), [](float, float y) { return y > 128; }), Ellipse(128, 136, 15, 7)),
                   Solid(Darker(hair, 0.95f)));
         // Hair on top.
         const Fill hairFill{Lerp(hair, Color::White(), 0.15f), hair};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/screens/bounties/BountyCell.h"
+#include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/ui/FxManager.h"
 #include "app/ui/SceneExtensions.h"
 #include "engine/core/Logger.h"
@@ -44,6 +45,7 @@ void BountiesScreen::Describe(Platform::FieldTable& f) {
     f.Field("RewardCellTemplate", &BountiesScreen::RewardCellTemplate);
     f.Field("EmptyView", &BountiesScreen::EmptyView);
     f.Field("EmptyViewText", &BountiesScreen::EmptyViewText);
+    f.Field("XpRewardBottomSheet", &BountiesScreen::XpRewardBottomSheet);
     f.Handler("OnTabClick", &BountiesScreen::OnTabClick);
 }
 
@@ -157,6 +159,8 @@ void BountiesScreen::OnClaimBountyRewardClick(const std::shared_ptr<Guild::Bount
     UpdateUi();
     PopCurrencyIcon();
     lastClaimedXp = xp;
+    if (auto* sheet = XpRewardBottomSheet.Get(); sheet && CoachHuman && CoachHuman->Character)
+        Run(sheet->Show(*CoachHuman->Character, xp));
 }
 
 void BountiesScreen::OnTabClick(int index) {

@@ -22,6 +22,8 @@ class Label;
 
 namespace GuildApp {
 
+class XpRewardBottomSheet;
+
 // The guild's bounties in two tabs: those on offer, started with bounty points, and those
 // started or reached, whose rewards are claimed here. The bounty engine owns and saves them.
 class BountiesScreen : public AbstractPlayerScreen {
@@ -53,6 +55,7 @@ public:
     Platform::TemplateRef RewardCellTemplate;
     Platform::Ref<Platform::SceneObject> EmptyView;
     Platform::Ref<Platform::Label> EmptyViewText;
+    Platform::Ref<GuildApp::XpRewardBottomSheet> XpRewardBottomSheet;
 
     void OnNavigateTo(const NavigationArgs& args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return SCREEN_NAME; }

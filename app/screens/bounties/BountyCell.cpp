@@ -1,8 +1,8 @@
 #include "app/screens/bounties/BountyCell.h"
 
 #include "app/screens/bounties/RewardCell.h"
-#include "app/screens/lineup/CharacterPortrait.h"
 #include "app/ui/SceneExtensions.h"
+#include "app/ui/SpritePaths.h"
 #include "app/ui/ScaleProgressBar.h"
 #include "engine/core/TimeUtils.h"
 #include "guild/bounties/Bounty.h"
@@ -36,7 +36,7 @@ void BountyCell::SetBounty(const Guild::Bounty& bounty, const Guild::BountyTempl
                            const Platform::TemplateRef& rewardCellTemplate, int32_t avatarLevel,
                            const Guild::GuildRegion* region) {
     if (auto* icon = BountyIcon.Get())
-        icon->SetSprite(CharacterPortrait::SpritePath(ICONS_FOLDER + bountyTemplate.Icon, DEFAULT_ICON));
+        icon->SetSprite(SpritePaths::FromConfigurationOr(ICONS_FOLDER + bountyTemplate.Icon, DEFAULT_ICON));
     if (auto* name = BountyName.Get()) name->SetText(bountyTemplate.Name);
     if (auto* description = BountyDescription.Get())
         description->SetText(bountyTemplate.GetFormattedDescription(*this, bounty.ValueToAchieve, region));

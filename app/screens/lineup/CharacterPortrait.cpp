@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ui/ScaleProgressBar.h"
+#include "app/ui/SpritePaths.h"
 #include "engine/core/Logger.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/characters/GuildNpc.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Format.h"
-#include "platform/system/Resources.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -33,17 +33,6 @@ void CharacterPortrait::Describe(Platform::FieldTable& f) {
     f.Field("AttackStatusHitColor", &CharacterPortrait::AttackStatusHitColor);
 }
 
-std::string CharacterPortrait::SpritePath(const std::string& pictureId, const std::string& fallback) {
-    if (pictureId.empty()) return fallback;
-    std::string path = SPRITES_FOLDER + pictureId;
-    if (fallback.empty()) return path;
-    try {
-        return Platform::Resources::Exists(path + ".png") ? path : fallback;
-    } catch (const std::invalid_argument&) {
-        return fallback; // not a resource path at all
-    }
-}
-
 void CharacterPortrait::SetCharacter(const Guild::GuildNpc& character, bool isMonster, bool animateHealth) {
     CharacterId = character.Id;
     const std::string health = Platform::Format(HEALTH_FORMATTER, character.Health, character.MaxHealth);
@@ -61,7 +50,7 @@ void CharacterPortrait::SetCharacter(const Guild::GuildNpc& character, bool isMo
     if (!isMonster) {
         if (const auto* avatar = dynamic_cast<const Guild::GuildCharacter*>(&character))
             if (auto* image = CharacterImage.Get())
-                image->SetSprite(SpritePath(Guild::GuildEngine::Instance().GetCharacterPortrait(*avatar)));
+                image->SetSprite(SpritePaths::FromConfiguration(Guild::GuildEngine::Instance().GetCharacterPortrait(*avatar)));
     }
     typing.Kill();
     if (auto* label = LastAttackLabel.Get()) label->SetText("");
@@ -109,7 +98,7 @@ void CharacterPortrait::SetLastAttackText(const std::string& text) {
 void CharacterPortrait::SetMonsterInfo(const Guild::GuildMonsterMetadata& monster) {
     if (!monster.IsBoss) {
         if (auto* image = CharacterImage.Get()) {
-            image->SetSprite(SpritePath(monster.Sprite));
+            image->SetSprite(SpritePaths::FromConfiguration(monster.Sprite));
             image->Object().SetActive(true);
         }
     }

@@ -33,8 +33,6 @@ public:
     static constexpr const char HIT_TEXT[] = "Hit";
     static constexpr const char MISS_TEXT[] = "Miss";
     static constexpr const char HEALTH_FORMATTER[] = "{0}/{1}";
-    // Picture ids of the configuration are sprite paths below this folder.
-    static constexpr const char SPRITES_FOLDER[] = "Sprites/";
     static constexpr float TYPING_DURATION = 0.25f;
 
     std::string CharacterId;
@@ -58,10 +56,6 @@ public:
     void SetMonsterInfo(const Guild::GuildMonsterMetadata& monster);
     // An effect over the portrait, as its child; the instance, or none when it cannot be made.
     Platform::SceneObject* PlayParticles(const Platform::TemplateRef& particles);
-
-    // The sprite path of a configuration picture id ("Portraits/portrait_00"); with a fallback,
-    // the fallback when no such picture ships (the missing one is otherwise drawn as a placeholder).
-    static std::string SpritePath(const std::string& pictureId, const std::string& fallback = {});
 
     static void Describe(Platform::FieldTable& f);
 

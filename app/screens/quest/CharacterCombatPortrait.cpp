@@ -1,6 +1,6 @@
 #include "app/screens/quest/CharacterCombatPortrait.h"
 
-#include "app/screens/lineup/CharacterPortrait.h"
+#include "app/ui/SpritePaths.h"
 #include "guild/characters/GuildNpc.h"
 #include "guild/powers/GuildPower.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -21,7 +21,7 @@ void CharacterCombatPortrait::SetCharacter(const Guild::GuildNpc& character) {
 }
 
 void CharacterCombatPortrait::SetPower(const Guild::GuildPower& power) {
-    if (auto* icon = PowerButtonIcon.Get()) icon->SetSprite(CharacterPortrait::SpritePath(power.Icon, FALLBACK_POWER_ICON));
+    if (auto* icon = PowerButtonIcon.Get()) icon->SetSprite(SpritePaths::FromConfigurationOr(power.Icon, FALLBACK_POWER_ICON));
 }
 
 void CharacterCombatPortrait::DisablePowerButton() {

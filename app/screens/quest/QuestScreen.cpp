@@ -11,6 +11,7 @@
 #include "app/system/AnalyticsNames.h"
 #include "app/ui/AnimatedText.h"
 #include "app/ui/SceneExtensions.h"
+#include "app/ui/SpritePaths.h"
 #include "engine/core/Logger.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/characters/GuildNpc.h"
@@ -199,7 +200,7 @@ void QuestScreen::UpdateUi() {
     if (auto* title = CombatPanelTitle.Get()) title->SetText(quest.Name);
     if (auto* background = QuestBackground.Get()) {
         const std::string sprite = QuestBackgroundSprite();
-        if (!sprite.empty()) background->SetSprite(CharacterPortrait::SpritePath(sprite, background->sprite.path));
+        if (!sprite.empty()) background->SetSprite(SpritePaths::FromConfigurationOr(sprite, background->sprite.path));
     }
     if (runner->State() == QuestRunState::Lost) {
         ShowLossDialog();
@@ -221,7 +222,7 @@ void QuestScreen::UpdateUi() {
             if (!ListMonsterPortraits.empty() && ListMonsterPortraits.front())
                 if (auto* image = ListMonsterPortraits.front()->CharacterImage.Get()) image->Object().SetActive(false);
             if (auto* boss = BossPortrait.Get()) {
-                boss->SetSprite(CharacterPortrait::SpritePath(first->Sprite));
+                boss->SetSprite(SpritePaths::FromConfiguration(first->Sprite));
                 boss->Object().SetActive(true);
             }
         } else if (auto* boss = BossPortrait.Get()) {

@@ -43,8 +43,8 @@ class GamePopup;
 class QuestScreen : public AbstractPlayerScreen {
 public:
     static constexpr const char* TYPE_NAME = "QuestScreen";
-    // What the hub hands the screen manager (the template is Prefabs/UI/Screens/QuestScreen).
-    static constexpr const char SCREEN_PATH[] = "Quest";
+    // What the hub hands the screen manager (the template is Prefabs/UI/Screens/Game/QuestScreen).
+    static constexpr const char SCREEN_PATH[] = "Game/Quest";
     static constexpr const char SCREEN_NAME[] = "SCREEN_QUEST";
     static constexpr const char RANDOM_CHARACTER_TOKEN[] = "RANDOM_CHARACTER";
     static constexpr size_t MAX_HERO_PORTRAITS = 5;

@@ -54,6 +54,19 @@ public:
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_HOME"; }
 };
 
+// Stands in for a screen that is not under test: keeps what it was opened with.
+class RecordingScreen : public GuildApp::AbstractScreen {
+public:
+    GuildApp::NavigationArgs lastArgs;
+    int arrivals = 0;
+    void OnNavigateTo(const GuildApp::NavigationArgs& args, bool fromBack) override {
+        if (fromBack) return;
+        ++arrivals;
+        lastArgs = args;
+    }
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_RECORDING"; }
+};
+
 class ScreenFixture : public ::testing::Test {
 protected:
     static constexpr int64_t START_MS = 1767225600000; // 2026-01-01 UTC
@@ -94,6 +107,21 @@ protected:
         Platform::ResetAllForTests();
         StartEngine();
         StartScene();
+    }
+
+    // A recording screen at a screen path ("Lineup/CharacterDetails").
+    static void ProvideRecordingScreen(const std::string& path) {
+        Platform::ComponentRegistry::Instance().Register<RecordingScreen>("ScreenTestRecording");
+        Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) +
+                                         GuildApp::ScreenManager::WithSuffix(path),
+                                     Platform::Templates::Compile("<Object name=\"Recording\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
+                                                                  "size=\"0,0\"><CanvasGroup/><ScreenTestRecording/></Object>",
+                                                                  path));
+    }
+    // The screen on top of the stack.
+    GuildApp::AbstractScreen* Top() {
+        auto* top = Stack().Child(StackSize() - 1);
+        return top ? top->GetComponent<GuildApp::AbstractScreen>() : nullptr;
     }
 
     void StartScene() {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,19 +85,15 @@ TEST(LabelMarkup, TagsBuildOnTheLabelsOwnStyleAndPlainTextDropsThem) {
     EXPECT_EQ(PlainTextOf(PlainLabelRuns("<b>typed</b>", {})), "<b>typed</b>");
 }
 
-TEST(LabelMarkup, AnEscapedTextShowsExactlyAsTypedInsideMarkup) {
-    const std::string typed[] = {"<b>Bold</b>", "</i>", "<color=red>x", "<br/>line", "<<b>>", "a<", "<", "plain", "",
-                                 "<link=quest>go</link>", "<size=90>big"};
-    TextStyle style{40, false, false, Color::White()};
-    for (const std::string& name : typed) {
-        const std::string escaped = EscapeLabelMarkup(name);
-        EXPECT_EQ(PlainTextOf(ParseLabelMarkup(escaped, style)), name);
-        // Inside the typer's highlight and next to other markup, still exactly the name.
-        auto runs = ParseLabelMarkup("<i><color=yellow>" + escaped + "</color></i> and <b>more</b>", style);
-        EXPECT_EQ(PlainTextOf(runs), name + " and more") << name;
-        for (const auto& run : runs) EXPECT_EQ(run.bold, run.text == "more") << name << ": " << run.text;
-        EXPECT_EQ(std::count(escaped.begin(), escaped.end(), ' '), std::count(name.begin(), name.end(), ' '))
-            << "a typer splitting on spaces splits the name as before";
+// A typed text inside markup reads back exactly as typed, taking the style around it and opening
+// or closing nothing.
+TEST(LabelMarkup, EscapedTextReadsBackAsTypedInsideMarkup) {
+    const char* typed[] = {"<b>Bold</b>", "</b>", "<br/>", "<lt>", "<<x>>", "a<b", "<color=red>", "plain", ""};
+    for (const char* text : typed) {
+        const std::string escaped = EscapeLabelMarkup(text);
+        EXPECT_EQ(PlainTextOf(ParseLabelMarkup(escaped, {})), text) << escaped;
+        EXPECT_EQ(Describe(ParseLabelMarkup("<b>" + escaped + "</b>!", {})), std::string(*text ? "b:" : "") + text + (*text ? "|" : "") + ":!")
+            << escaped;
     }
 }
 

@@ -128,6 +128,7 @@ TEST_F(BountiesScreenTest, AReachedBountyIsClaimedOnceAndItsRewardsAreSaved) {
     EXPECT_EQ(PlayerGuild()->Gold, goldBefore + gold);
     EXPECT_EQ(avatar->Xp, paidOnce->Xp);
     EXPECT_EQ(screen.LastClaimedXp(), xp);
+    EXPECT_TRUE(H().Get("Game/Screens/BountiesScreen/XpRewardBottomSheet/Sheet").ActiveSelf()) << "the experience sheet";
     EXPECT_EQ(Profile()->BountyPoints, points);
     EXPECT_EQ(bounty->State, ChallengeState::COMPLETED);
     EXPECT_EQ(CellCount(), 0u);
