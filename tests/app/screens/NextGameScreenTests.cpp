@@ -289,6 +289,8 @@ TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     EXPECT_EQ(quest->Args->Type, Guild::QuestType::Campaign);
     EXPECT_EQ(quest->DayOnArrival, day) << "the quest screen opens before the day ends";
     EXPECT_EQ(Season().CurrentDay, day + 1);
+    H().Advance(0.3);
+    EXPECT_EQ(boards->Submissions.size(), 2u) << "sent while the quest screen covers the hub";
     quest->Finish(true);
     H().AdvanceUntilIdle();
 
