@@ -7,6 +7,15 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/bounties/BountiesScreen.h"
+#include "app/screens/bounties/BountyCell.h"
+#include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CandidatesListScreen.h"
+#include "app/screens/lineup/CharacterDraggableCell.h"
+#include "app/screens/lineup/CharacterPortrait.h"
+#include "app/screens/lineup/LineupCell.h"
+#include "app/screens/lineup/LineupOrganizerView.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
@@ -121,6 +130,16 @@ void InstallApp() {
     r.Register<InGameEventView>(InGameEventView::TYPE_NAME);
     r.Register<SeasonConditionedComponent>(SeasonConditionedComponent::TYPE_NAME);
     r.Register<NextGameScreen>(NextGameScreen::TYPE_NAME);
+
+    r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
+    r.Register<RewardCell>(RewardCell::TYPE_NAME);
+    r.Register<BountyCell>(BountyCell::TYPE_NAME);
+    r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
+    r.Register<LineupCell>(LineupCell::TYPE_NAME);
+    r.Register<CharacterDraggableCell>(CharacterDraggableCell::TYPE_NAME);
+    r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
+    r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
+    r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -51,7 +51,10 @@ std::vector<Shot> Shots() {
         return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
     };
     return {
-        {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
+        {"roster", "Lineup/Lineup", nullptr},
+        {"recruits", "Lineup/CandidatesList", nullptr},
+        {"talk", "Lineup/PlayerTalk", member},
+        {"bounties", "Bounties/Bounties", nullptr},
     };
 }
 
