@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "GalleryShots.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,38 +28,12 @@
 namespace GuildGame {
 
 namespace fs = std::filesystem;
-using GuildApp::NavigationArgs;
 
 namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20261229;
 constexpr int FRAMES_PER_SCREEN = 45; // fades and typed texts have settled by then
 constexpr double FRAME_SECONDS = 1.0 / 60;
-
-// The player's own guild and member in the game the gallery made.
-struct Game {
-    std::shared_ptr<Guild::GuildTeam> team;
-    std::shared_ptr<Guild::GuildHuman> human;
-};
-
-struct Shot {
-    const char* file;
-    const char* path;
-    std::function<NavigationArgs(const Game&)> args;
-};
-
-std::vector<Shot> Shots() {
-    auto member = [](const Game& g) -> NavigationArgs {
-        return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
-    };
-    return {
-        {"roster", "Lineup/Lineup", nullptr},
-        {"recruits", "Lineup/CandidatesList", nullptr},
-        {"talk", "Lineup/PlayerTalk", member},
-        {"bounties", "Bounties/Bounties", nullptr},
-        {"quest", "Game/Quest", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }},
-    };
-}
 
 class Gallery {
 public:
@@ -87,14 +63,16 @@ public:
 
         auto& engine = Guild::GuildEngine::Instance();
         engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
-        Game game;
+        GalleryGame game;
         game.team = engine.GetSeason()->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
         game.human = game.team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId);
 
-        for (const auto& shot : Shots()) {
+        for (const auto& shot : GalleryShots()) {
             try {
-                screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                auto& screen = screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
                 Settle();
+                if (shot.prepare && !shot.prepare(screen, [this](double seconds) { Advance(seconds); }))
+                    throw std::runtime_error("it did not reach the state to picture");
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
                 Frame();
@@ -111,6 +89,9 @@ public:
 private:
     void Frame() {
         app.Frame(FRAME_SECONDS, {});
+    }
+    void Advance(double seconds) {
+        for (double t = 0; t < seconds; t += FRAME_SECONDS) Frame();
     }
     void Settle() {
         for (int i = 0; i < FRAMES_PER_SCREEN; ++i) Frame();

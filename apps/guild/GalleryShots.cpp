@@ -1,0 +1,71 @@
+#include "GalleryShots.h"
+
+#include "app/popups/GamePopup.h"
+#include "app/screens/quest/QuestScreen.h"
+#include "guild/members/GuildHuman.h"
+#include "guild/quests/QuestType.h"
+#include "guild/season/GuildTeam.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/SceneObject.h"
+
+namespace GuildGame {
+
+using GuildApp::NavigationArgs;
+
+namespace {
+
+constexpr int MAX_QUEST_STEPS = 40;
+
+NavigationArgs Member(const GalleryGame& g) { return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id); }
+
+NavigationArgs MainQuest(const GalleryGame&) { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }
+
+// A popup is up when its fade group shows (its own object stays active when hidden).
+bool Shown(const Platform::Ref<GuildApp::GamePopup>& popup) {
+    if (!popup || !popup->Object().ActiveInHierarchy()) return false;
+    auto* group = popup->Group.Get();
+    return !group || (group->Object().ActiveInHierarchy() && group->alpha > 0.5f);
+}
+
+// Taps "next" through the quest until its first fight has played a few rounds.
+bool UntilCombat(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* quest = dynamic_cast<GuildApp::QuestScreen*>(&screen);
+    if (!quest) return false;
+    for (int i = 0; i < MAX_QUEST_STEPS && !quest->IsCombatStarted(); ++i) {
+        quest->OnNextStepClick();
+        advance(1.0);
+    }
+    if (!quest->IsCombatStarted()) return false;
+    advance(2.5);
+    return true;
+}
+
+// Plays the quest to its end and stops on the victory (or loss) popup.
+bool UntilTheEnd(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* quest = dynamic_cast<GuildApp::QuestScreen*>(&screen);
+    if (!quest) return false;
+    for (int i = 0; i < MAX_QUEST_STEPS * 4 && !Shown(quest->VictoryPopup) && !Shown(quest->LossPopup); ++i) {
+        if (!quest->IsCombatStarted()) quest->OnNextStepClick();
+        advance(1.0);
+    }
+    advance(1.0);
+    return Shown(quest->VictoryPopup) || Shown(quest->LossPopup);
+}
+
+} // namespace
+
+std::vector<GalleryShot> GalleryShots() {
+    return {
+        {"hub", "NextGame", nullptr, nullptr},
+        {"tutorial", "Tutorial/IlvaneTutorial", nullptr, nullptr},
+        {"roster", "Lineup/Lineup", nullptr, nullptr},
+        {"recruits", "Lineup/CandidatesList", nullptr, nullptr},
+        {"talk", "Lineup/PlayerTalk", Member, nullptr},
+        {"bounties", "Bounties/Bounties", nullptr, nullptr},
+        {"quest", "Game/Quest", MainQuest, nullptr},
+        {"quest-combat", "Game/Quest", MainQuest, UntilCombat},
+        {"quest-victory", "Game/Quest", MainQuest, UntilTheEnd},
+    };
+}
+
+} // namespace GuildGame
