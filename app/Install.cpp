@@ -7,6 +7,11 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/character/CharacterCustomizationScreen.h"
+#include "app/screens/character/CharacterDetailsScreen.h"
+#include "app/screens/character/EquipmentSlotCell.h"
+#include "app/screens/character/ItemSheetPopup.h"
+#include "app/screens/character/PowerSheetPopup.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
@@ -113,6 +118,12 @@ void InstallApp() {
     r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
     r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
     r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
+
+    r.Register<CharacterDetailsScreen>(CharacterDetailsScreen::TYPE_NAME);
+    r.Register<CharacterCustomizationScreen>(CharacterCustomizationScreen::TYPE_NAME);
+    r.Register<EquipmentSlotCell>(EquipmentSlotCell::TYPE_NAME);
+    r.Register<ItemSheetPopup>(ItemSheetPopup::TYPE_NAME);
+    r.Register<PowerSheetPopup>(PowerSheetPopup::TYPE_NAME);
     r.Register<CreateCharacterScreen>(CreateCharacterScreen::TYPE_NAME);
     r.Register<CandidateCell>(CandidateCell::TYPE_NAME);
     r.Register<TutorialCursor>(TutorialCursor::TYPE_NAME);

@@ -50,8 +50,18 @@ std::vector<Shot> Shots() {
     auto member = [](const Game& g) -> NavigationArgs {
         return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
     };
+    // A member of the first rival guild: his sheet shows the gamer's card.
+    auto rival = [](const Game& g) -> NavigationArgs {
+        for (const auto& team : Guild::GuildEngine::Instance().GetSeason()->ListTeams)
+            if (team->Id != g.team->Id && !team->ListPlayers.empty())
+                return std::make_shared<GuildApp::CharacterDetailsArgs>(team->Id, team->ListPlayers.front()->Id);
+        return nullptr;
+    };
     return {
         {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
+        {"details", "Lineup/CharacterDetails", [member](const Game& g) { return member(g); }},
+        {"details-rival", "Lineup/CharacterDetails", rival},
+        {"customize", "Lineup/CharacterCustomization", [member](const Game& g) { return member(g); }},
     };
 }
 
