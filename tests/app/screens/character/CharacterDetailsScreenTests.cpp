@@ -7,6 +7,7 @@
 #include "app/screens/character/CharacterCustomizationScreen.h"
 #include "app/screens/character/CharacterDetailsScreen.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/tutorial/TutorialDialog.h"
 #include "engine/core/persons/NpcJob.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/items/InventoryItem.h"
@@ -373,6 +374,20 @@ TEST_F(CharacterDetailsScreenTest, TheCompanionKeepsHerLook) {
     Tap(SCREEN + "/Actions/Member/Customize");
     EXPECT_EQ(TakeToast(), "Ilvane likes her look as it is.");
     EXPECT_EQ(StackSize(), stack);
+}
+
+TEST_F(CharacterDetailsScreenTest, TheTutorialStepThatAsksForAMembersSheetEndsOnItAndTheNextShows) {
+    auto profile = Engine().GetPlayerProfile();
+    profile->StartTutorial();
+    profile->CurrentTutorialStep = 7; // "open a member"
+    auto& screen = OpenOwn(*Companion());
+    EXPECT_EQ(profile->CurrentTutorialStep, 8);
+    ASSERT_TRUE(screen.TutorialDialog);
+    EXPECT_TRUE(Shown("TutorialDialog/Panel"));
+    EXPECT_NE(screen.TutorialDialog->ShownText().find("Gear and powers"), std::string::npos);
+
+    Restart();
+    EXPECT_EQ(Engine().GetPlayerProfile()->CurrentTutorialStep, 8) << "saved";
 }
 
 TEST_F(CharacterDetailsScreenTest, MissingOrStaleArgumentsCloseTheScreenWithoutDrawing) {
