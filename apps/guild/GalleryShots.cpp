@@ -2,7 +2,9 @@
 
 #include "app/popups/GamePopup.h"
 #include "app/screens/quest/QuestScreen.h"
+#include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
+#include "guild/season/GuildSeason.h"
 #include "guild/quests/QuestType.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/CanvasGroup.h"
@@ -17,6 +19,14 @@ namespace {
 constexpr int MAX_QUEST_STEPS = 40;
 
 NavigationArgs Member(const GalleryGame& g) { return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id); }
+
+// A member of the first rival guild: his sheet shows the gamer's card.
+NavigationArgs Rival(const GalleryGame& g) {
+    for (const auto& team : Guild::GuildEngine::Instance().GetSeason()->ListTeams)
+        if (team->Id != g.team->Id && !team->ListPlayers.empty())
+            return std::make_shared<GuildApp::CharacterDetailsArgs>(team->Id, team->ListPlayers.front()->Id);
+    return nullptr;
+}
 
 NavigationArgs MainQuest(const GalleryGame&) { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }
 
@@ -61,6 +71,9 @@ std::vector<GalleryShot> GalleryShots() {
         {"roster", "Lineup/Lineup", nullptr, nullptr},
         {"recruits", "Lineup/CandidatesList", nullptr, nullptr},
         {"talk", "Lineup/PlayerTalk", Member, nullptr},
+        {"details", "Lineup/CharacterDetails", Member, nullptr},
+        {"details-rival", "Lineup/CharacterDetails", Rival, nullptr},
+        {"customize", "Lineup/CharacterCustomization", Member, nullptr},
         {"bounties", "Bounties/Bounties", nullptr, nullptr},
         {"quest", "Game/Quest", MainQuest, nullptr},
         {"quest-combat", "Game/Quest", MainQuest, UntilCombat},

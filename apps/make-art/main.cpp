@@ -1,13 +1,17 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits, the monsters and the quest backgrounds) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
-// committed; run again after changing a shape here.
+// the members' portraits, the monsters, the quest backgrounds, the class and power icons the
+// configuration names) into <data>/Sprites and writes their 9-slice borders to
+// Sprites/Borders.json. The output is committed; run again after changing a shape here.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -323,6 +327,104 @@ void MakeIcons(Artist& a) {
     }
 }
 
+// The pictures the configuration names for the classes and the powers, read from its files: a
+// badge with the class's emblem, and for each power a tile in its class's colour with the
+// initials of its name. A class or power of another kind gets a plain badge or a grey tile.
+bool MakeClassAndPowerIcons(Artist& a, const std::filesystem::path& data) {
+    auto read = [](const std::filesystem::path& file, nlohmann::json& out) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "make-art: cannot read " << file << "\n";
+            return false;
+        }
+        try {
+            out = nlohmann::json::parse(in);
+        } catch (const nlohmann::json::exception& e) {
+            std::cerr << "make-art: " << file << ": " << e.what() << "\n";
+            return false;
+        }
+        return true;
+    };
+    nlohmann::json master, powers;
+    if (!read(data / "Guild/GameMasterData.json", master) || !read(data / "Guild/GuildPowerMetadatas.json", powers))
+        return false;
+    auto text = [](const nlohmann::json& j, const char* key) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    auto initials = [](const std::string& name) {
+        std::string out;
+        bool start = true;
+        for (char c : name) {
+            if (c == ' ' || c == '-') {
+                start = true;
+                continue;
+            }
+            if (start && std::isalpha(static_cast<unsigned char>(c)) && out.size() < 2) out += c;
+            start = false;
+        }
+        if (out.size() == 1 && name.size() > 1) out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
+        return out;
+    };
+
+    // Emblems by the configuration's icon name.
+    const std::map<std::string, uint32_t> classColours = {
+        {"clswarr", 0xc0483a}, {"clswiza", 0x5a5ad0}, {"clsrang", 0x4a9a4a}, {"clsthie", 0x3a7a80}};
+    for (const auto& cls : master.value("ListClassMetadatas", nlohmann::json::array())) {
+        const std::string id = text(cls, "ClassIcon");
+        if (id.empty()) continue;
+        const std::string leaf = id.substr(id.find_last_of('/') + 1);
+        const auto colour = classColours.find(leaf);
+        const Color base = Hex(colour != classColours.end() ? colour->second : 0x7a7a8a);
+        Image img = Image::Blank(128, 128);
+        Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.55f)));
+        Paint(img, Circle(64, 64, 56), {Lerp(base, Color::White(), 0.25f), Darker(base, 0.8f)});
+        const Fill metal{Hex(0xf4f2ea), Hex(0xb8b4c4)};
+        const Fill gold{Hex(0xffe08a), Hex(0xc98a22)};
+        if (leaf == "clswarr") { // a sword, point up
+            Paint(img, Polygon({{64, 14}, {73, 28}, {73, 82}, {55, 82}, {55, 28}}), metal);
+            Paint(img, RoundedBox(38, 80, 90, 90, 4), gold);
+            Paint(img, RoundedBox(59, 90, 69, 108, 3), Solid(Hex(0x6a4020)));
+            Paint(img, Circle(64, 112, 7), gold);
+        } else if (leaf == "clswiza") { // a pointed hat with a star
+            Paint(img, Polygon({{70, 14}, {92, 88}, {36, 88}}), {Hex(0xc8b8ff), Hex(0x5a4ab0)});
+            Paint(img, [](float x, float y) { return (x - 64) * (x - 64) / (40.0f * 40) + (y - 92) * (y - 92) / (10.0f * 10) <= 1; },
+                  {Hex(0x3a2a8a), Hex(0x1a105a)});
+            Paint(img, Polygon(Star(62, 62, 12, 5, 5)), gold);
+        } else if (leaf == "clsrang") { // a bow and its arrow
+            Paint(img, Minus(Minus(Circle(46, 64, 46), Circle(46, 64, 39)), [](float x, float) { return x < 60; }),
+                  {Hex(0xc89a5a), Hex(0x7a5022)});
+            Paint(img, RoundedBox(58, 22, 61, 106, 1), Solid(Hex(0xf4f2ea)));
+            Paint(img, RoundedBox(30, 62, 100, 66, 2), Solid(Hex(0x7a5022)));
+            Paint(img, Polygon({{100, 56}, {114, 64}, {100, 72}}), metal);
+            Paint(img, Polygon({{30, 56}, {40, 64}, {30, 72}, {24, 64}}), Solid(Hex(0xf4f2ea)));
+        } else if (leaf == "clsthie") { // a mask
+            Paint(img, Minus(Either(RoundedBox(24, 48, 104, 80, 16), Polygon({{56, 78}, {72, 78}, {64, 90}})),
+                             Either(RoundedBox(36, 56, 58, 68, 6), RoundedBox(70, 56, 92, 68, 6))),
+                  {Hex(0x2a2a38), Hex(0x101018)});
+        } else {
+            a.Letters(img, initials(text(cls, "Name")), 0.5f, Color::White());
+        }
+        a.Save("Sprites/" + id, img);
+    }
+
+    const std::map<std::string, uint32_t> powerColours = {
+        {"PWAR", 0xc0483a}, {"PWIZ", 0x5a5ad0}, {"PRAN", 0x4a9a4a}, {"PTHI", 0x3a7a80}};
+    for (const auto& power : powers.value("ListPowers", nlohmann::json::array())) {
+        const std::string id = text(power, "Icon");
+        if (id.empty()) continue;
+        const auto colour = powerColours.find(text(power, "Id").substr(0, 4));
+        const Color base = Hex(colour != powerColours.end() ? colour->second : 0x7a7a8a);
+        Image img = Image::Blank(128, 128);
+        Paint(img, RoundedBox(4, 4, 124, 124, 24), Solid(Darker(base, 0.5f)));
+        Paint(img, RoundedBox(10, 10, 118, 118, 19), {Lerp(base, Color::White(), 0.3f), Darker(base, 0.75f)});
+        Paint(img, Polygon(Star(64, 64, 54, 40, 8)), Solid(Color{1, 1, 1, 0.12f}));
+        a.Letters(img, initials(text(power, "Name")), 0.42f, Color::White());
+        a.Save("Sprites/" + id, img);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -348,6 +450,7 @@ int main(int argc, char** argv) {
     const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
     MakeMonsters(save);
     MakeBackgrounds(save);
+    if (!MakeClassAndPowerIcons(artist, out)) return 1;
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;
