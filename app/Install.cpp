@@ -7,10 +7,19 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/castle/CastleBuildingCell.h"
+#include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/powers/PowerCell.h"
+#include "app/screens/powers/PowerDetailsDialog.h"
+#include "app/screens/powers/PowerTreeCell.h"
+#include "app/screens/powers/PowersScreen.h"
+#include "app/screens/powers/SkillCell.h"
+#include "app/screens/powers/SkillsScreen.h"
+#include "app/screens/powers/StatView.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
@@ -121,6 +130,16 @@ void InstallApp() {
     r.Register<InGameEventView>(InGameEventView::TYPE_NAME);
     r.Register<SeasonConditionedComponent>(SeasonConditionedComponent::TYPE_NAME);
     r.Register<NextGameScreen>(NextGameScreen::TYPE_NAME);
+
+    r.Register<PowersScreen>(PowersScreen::TYPE_NAME);
+    r.Register<PowerTreeCell>(PowerTreeCell::TYPE_NAME);
+    r.Register<PowerCell>(PowerCell::TYPE_NAME);
+    r.Register<PowerDetailsDialog>(PowerDetailsDialog::TYPE_NAME);
+    r.Register<SkillsScreen>(SkillsScreen::TYPE_NAME);
+    r.Register<SkillCell>(SkillCell::TYPE_NAME);
+    r.Register<StatView>(StatView::TYPE_NAME);
+    r.Register<CastleMainScreen>(CastleMainScreen::TYPE_NAME);
+    r.Register<CastleBuildingCell>(CastleBuildingCell::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -12,7 +12,10 @@
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/config/GuildFeature.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/events/InGameEventMetadatas.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
@@ -52,6 +55,18 @@ std::vector<Shot> Shots() {
     };
     return {
         {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
+        {"powers", "Lineup/Powers", [member](const Game& g) { return member(g); }},
+        {"skills", "Lineup/Skills", [member](const Game& g) { return member(g); }},
+        {"castle", "Castle/CastleMain",
+         [](const Game&) -> NavigationArgs {
+             // No arguments; the game moves to the day the release calendar opens the castle.
+             auto& engine = Guild::GuildEngine::Instance();
+             if (const auto& events = engine.GameMasterData().InGameEventMetadatas)
+                 for (const auto& feature : events->ListReleasedFeatures)
+                     if (feature && feature->Type == Guild::FeatureType::GuildCastle)
+                         engine.GetSeason()->CurrentDay = feature->DayIndex;
+             return nullptr;
+         }},
     };
 }
 

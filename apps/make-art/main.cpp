@@ -1,5 +1,5 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
+// the members' portraits, the powers, skills, power trees and castle buildings) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
 // committed; run again after changing a shape here.
 #include <CLI/CLI.hpp>
 
@@ -19,6 +19,7 @@
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
+#include "ProgressionIcons.h"
 
 using namespace Platform;
 
@@ -128,7 +129,10 @@ public:
 
     void Save(const std::string& id, const Image& img, Insets border = {}) {
         std::string error;
-        const std::string path = (std::filesystem::path(root) / (id + ".png")).string();
+        const std::filesystem::path file = std::filesystem::path(root) / (id + ".png");
+        std::error_code made;
+        std::filesystem::create_directories(file.parent_path(), made);
+        const std::string path = file.string();
         if (!img.WritePng(path, error)) {
             std::cerr << "make-art: " << error << "\n";
             failed = true;
@@ -437,6 +441,10 @@ int main(int argc, char** argv) {
     Artist artist(out, text);
     MakeUi(artist);
     MakeIcons(artist);
+    MakeArt::MakeProgressionIcons([&artist](const std::string& id, const Image& img) { artist.Save(id, img); },
+                                  [&artist](Image& img, const std::string& letters, float share, Color color) {
+                                      artist.Letters(img, letters, share, color);
+                                  });
     MakePortraits(artist);
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
