@@ -9,6 +9,15 @@
 #include "app/popups/RegionPickerPopup.h"
 #include "app/screens/castle/CastleBuildingCell.h"
 #include "app/screens/castle/CastleMainScreen.h"
+#include "app/screens/bounties/BountiesScreen.h"
+#include "app/screens/bounties/BountyCell.h"
+#include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CandidatesListScreen.h"
+#include "app/screens/lineup/CharacterDraggableCell.h"
+#include "app/screens/lineup/CharacterPortrait.h"
+#include "app/screens/lineup/LineupCell.h"
+#include "app/screens/lineup/LineupOrganizerView.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
@@ -20,6 +29,9 @@
 #include "app/screens/powers/SkillCell.h"
 #include "app/screens/powers/SkillsScreen.h"
 #include "app/screens/powers/StatView.h"
+#include "app/screens/quest/CharacterCombatPortrait.h"
+#include "app/screens/quest/CombatEffect.h"
+#include "app/screens/quest/QuestScreen.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
@@ -140,6 +152,19 @@ void InstallApp() {
     r.Register<StatView>(StatView::TYPE_NAME);
     r.Register<CastleMainScreen>(CastleMainScreen::TYPE_NAME);
     r.Register<CastleBuildingCell>(CastleBuildingCell::TYPE_NAME);
+    r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
+    r.Register<RewardCell>(RewardCell::TYPE_NAME);
+    r.Register<BountyCell>(BountyCell::TYPE_NAME);
+    r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
+    r.Register<LineupCell>(LineupCell::TYPE_NAME);
+    r.Register<CharacterDraggableCell>(CharacterDraggableCell::TYPE_NAME);
+    r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
+    r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
+    r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
+
+    r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
+    r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);
+    r.Register<CombatEffect>(CombatEffect::TYPE_NAME);
 }
 
 } // namespace GuildApp

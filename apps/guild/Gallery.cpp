@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "GalleryShots.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,10 +14,7 @@
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
-#include "guild/config/GameMasterData.h"
-#include "guild/config/GuildFeature.h"
 #include "guild/engine/GuildEngine.h"
-#include "guild/events/InGameEventMetadatas.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
@@ -29,46 +28,12 @@
 namespace GuildGame {
 
 namespace fs = std::filesystem;
-using GuildApp::NavigationArgs;
 
 namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20261229;
 constexpr int FRAMES_PER_SCREEN = 45; // fades and typed texts have settled by then
 constexpr double FRAME_SECONDS = 1.0 / 60;
-
-// The player's own guild and member in the game the gallery made.
-struct Game {
-    std::shared_ptr<Guild::GuildTeam> team;
-    std::shared_ptr<Guild::GuildHuman> human;
-};
-
-struct Shot {
-    const char* file;
-    const char* path;
-    std::function<NavigationArgs(const Game&)> args;
-};
-
-std::vector<Shot> Shots() {
-    auto member = [](const Game& g) -> NavigationArgs {
-        return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
-    };
-    return {
-        {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
-        {"powers", "Lineup/Powers", [member](const Game& g) { return member(g); }},
-        {"skills", "Lineup/Skills", [member](const Game& g) { return member(g); }},
-        {"castle", "Castle/CastleMain",
-         [](const Game&) -> NavigationArgs {
-             // No arguments; the game moves to the day the release calendar opens the castle.
-             auto& engine = Guild::GuildEngine::Instance();
-             if (const auto& events = engine.GameMasterData().InGameEventMetadatas)
-                 for (const auto& feature : events->ListReleasedFeatures)
-                     if (feature && feature->Type == Guild::FeatureType::GuildCastle)
-                         engine.GetSeason()->CurrentDay = feature->DayIndex;
-             return nullptr;
-         }},
-    };
-}
 
 class Gallery {
 public:
@@ -98,14 +63,16 @@ public:
 
         auto& engine = Guild::GuildEngine::Instance();
         engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
-        Game game;
+        GalleryGame game;
         game.team = engine.GetSeason()->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
         game.human = game.team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId);
 
-        for (const auto& shot : Shots()) {
+        for (const auto& shot : GalleryShots()) {
             try {
-                screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                auto& screen = screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
                 Settle();
+                if (shot.prepare && !shot.prepare(screen, [this](double seconds) { Advance(seconds); }))
+                    throw std::runtime_error("it did not reach the state to picture");
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
                 Frame();
@@ -122,6 +89,9 @@ public:
 private:
     void Frame() {
         app.Frame(FRAME_SECONDS, {});
+    }
+    void Advance(double seconds) {
+        for (double t = 0; t < seconds; t += FRAME_SECONDS) Frame();
     }
     void Settle() {
         for (int i = 0; i < FRAMES_PER_SCREEN; ++i) Frame();

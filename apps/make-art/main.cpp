@@ -1,5 +1,6 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits, the powers, skills, power trees and castle buildings) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
+// the members' portraits, the monsters, the quest backgrounds, the powers, skills, power trees and
+// castle buildings) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
 // committed; run again after changing a shape here.
 #include <CLI/CLI.hpp>
 
@@ -20,108 +21,12 @@
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
 #include "ProgressionIcons.h"
+#include "Scenes.h"
+#include "Shapes.h"
 
-using namespace Platform;
+using namespace MakeArt;
 
 namespace {
-
-using Inside = std::function<bool(float x, float y)>;
-
-struct Fill {
-    Color top;
-    Color bottom; // vertical gradient over the shape's canvas
-};
-
-Fill Solid(Color c) { return {c, c}; }
-
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Straight-alpha "over".
-void Blend(uint8_t* p, Color c, float coverage) {
-    float sa = c.a * coverage;
-    if (sa <= 0) return;
-    float da = p[3] / 255.0f;
-    float oa = sa + da * (1 - sa);
-    auto ch = [&](float s, uint8_t d) { return (s * sa + d / 255.0f * da * (1 - sa)) / oa; };
-    p[0] = ToByte(ch(c.r, p[0]));
-    p[1] = ToByte(ch(c.g, p[1]));
-    p[2] = ToByte(ch(c.b, p[2]));
-    p[3] = ToByte(oa);
-}
-
-// Paints a shape with 4x4 samples a pixel, so edges are smooth.
-void Paint(Image& img, const Inside& inside, Fill fill) {
-    constexpr int N = 4;
-    for (int y = 0; y < img.height; ++y) {
-        Color c = Lerp(fill.top, fill.bottom, img.height > 1 ? y / float(img.height - 1) : 0);
-        for (int x = 0; x < img.width; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < N; ++sy)
-                for (int sx = 0; sx < N; ++sx)
-                    if (inside(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N)) ++hits;
-            if (hits) Blend(img.Pixel(x, y), c, hits / float(N * N));
-        }
-    }
-}
-
-Inside RoundedBox(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        if (x < x0 || y < y0 || x > x1 || y > y1) return false;
-        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-
-Inside Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-
-Inside Minus(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) && !b(x, y); };
-}
-
-Inside Either(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) || b(x, y); };
-}
-
-Inside Both(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) && b(x, y); };
-}
-
-Inside Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; };
-}
-
-Inside Polygon(std::vector<Vec2> pts) {
-    return [pts = std::move(pts)](float x, float y) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Vec2 &a = pts[i], &b = pts[j];
-            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-        }
-        return in;
-    };
-}
-
-std::vector<Vec2> Star(float cx, float cy, float outer, float inner, int points) {
-    std::vector<Vec2> v;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = static_cast<float>(M_PI) * i / points - static_cast<float>(M_PI) / 2;
-        float r = i % 2 ? inner : outer;
-        v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return v;
-}
-
-Color Hex(uint32_t rgb, float a = 1) {
-    return Color::FromRgba8((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff).WithAlpha(a);
-}
-
-Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 class Artist {
 public:
@@ -441,11 +346,13 @@ int main(int argc, char** argv) {
     Artist artist(out, text);
     MakeUi(artist);
     MakeIcons(artist);
-    MakeArt::MakeProgressionIcons([&artist](const std::string& id, const Image& img) { artist.Save(id, img); },
-                                  [&artist](Image& img, const std::string& letters, float share, Color color) {
-                                      artist.Letters(img, letters, share, color);
-                                  });
     MakePortraits(artist);
+    const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
+    MakeMonsters(save);
+    MakeBackgrounds(save);
+    MakeProgressionIcons(save, [&artist](Image& img, const std::string& letters, float share, Color color) {
+        artist.Letters(img, letters, share, color);
+    });
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;
