@@ -7,6 +7,8 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/castle/CastleBuildingCell.h"
+#include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/bounties/BountiesScreen.h"
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
@@ -25,6 +27,13 @@
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/powers/PowerCell.h"
+#include "app/screens/powers/PowerDetailsDialog.h"
+#include "app/screens/powers/PowerTreeCell.h"
+#include "app/screens/powers/PowersScreen.h"
+#include "app/screens/powers/SkillCell.h"
+#include "app/screens/powers/SkillsScreen.h"
+#include "app/screens/powers/StatView.h"
 #include "app/screens/quest/CharacterCombatPortrait.h"
 #include "app/screens/quest/CombatEffect.h"
 #include "app/screens/quest/QuestScreen.h"
@@ -145,6 +154,15 @@ void InstallApp() {
     r.Register<SeasonConditionedComponent>(SeasonConditionedComponent::TYPE_NAME);
     r.Register<NextGameScreen>(NextGameScreen::TYPE_NAME);
 
+    r.Register<PowersScreen>(PowersScreen::TYPE_NAME);
+    r.Register<PowerTreeCell>(PowerTreeCell::TYPE_NAME);
+    r.Register<PowerCell>(PowerCell::TYPE_NAME);
+    r.Register<PowerDetailsDialog>(PowerDetailsDialog::TYPE_NAME);
+    r.Register<SkillsScreen>(SkillsScreen::TYPE_NAME);
+    r.Register<SkillCell>(SkillCell::TYPE_NAME);
+    r.Register<StatView>(StatView::TYPE_NAME);
+    r.Register<CastleMainScreen>(CastleMainScreen::TYPE_NAME);
+    r.Register<CastleBuildingCell>(CastleBuildingCell::TYPE_NAME);
     r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
     r.Register<RewardCell>(RewardCell::TYPE_NAME);
     r.Register<BountyCell>(BountyCell::TYPE_NAME);

@@ -1,8 +1,20 @@
 #include "GalleryShots.h"
 
 #include "app/popups/GamePopup.h"
+#include "app/screens/castle/CastleMainScreen.h"
+#include "app/screens/powers/PowerDetailsDialog.h"
+#include "app/screens/powers/PowersScreen.h"
 #include "app/screens/quest/QuestScreen.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/castle/CastleEngine.h"
+#include "guild/characters/GuildCharacter.h"
+#include "guild/config/CharacterClassMetadata.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/config/GuildFeature.h"
+#include "guild/events/InGameEventMetadatas.h"
+#include "guild/powers/GuildPower.h"
+#include "guild/powers/GuildPowersTree.h"
+#include "guild/powers/GuildPowersTreeContainer.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/quests/QuestType.h"
@@ -29,6 +41,15 @@ NavigationArgs Rival(const GalleryGame& g) {
 }
 
 NavigationArgs MainQuest(const GalleryGame&) { return std::make_shared<GuildApp::QuestArgs>(Guild::QuestType::Campaign); }
+
+// No arguments; the game moves to the day the release calendar opens the castle.
+NavigationArgs CastleDay(const GalleryGame&) {
+    auto& engine = Guild::GuildEngine::Instance();
+    if (const auto& events = engine.GameMasterData().InGameEventMetadatas)
+        for (const auto& feature : events->ListReleasedFeatures)
+            if (feature && feature->Type == Guild::FeatureType::GuildCastle) engine.GetSeason()->CurrentDay = feature->DayIndex;
+    return nullptr;
+}
 
 // A popup is up when its fade group shows (its own object stays active when hidden).
 bool Shown(const Platform::Ref<GuildApp::GamePopup>& popup) {
@@ -62,6 +83,31 @@ bool UntilTheEnd(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance)
     return Shown(quest->VictoryPopup) || Shown(quest->LossPopup);
 }
 
+// The sheet of the second power of the avatar's first tree, still to unlock.
+bool PowerSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* powers = dynamic_cast<GuildApp::PowersScreen*>(&screen);
+    if (!powers || !powers->SelectedHuman() || !powers->SelectedHuman()->Character) return false;
+    auto& engine = Guild::GuildEngine::Instance();
+    auto characterClass = engine.GetCharacterClass(*powers->SelectedHuman()->Character);
+    if (!characterClass || !characterClass->MainPowersTree || characterClass->MainPowersTree->ListTrees.empty()) return false;
+    const auto& ids = characterClass->MainPowersTree->ListTrees.front()->ListPowerIds;
+    auto power = ids.size() > 1 ? engine.GetPowerById(ids[1]) : nullptr;
+    if (!power) return false;
+    powers->OnPowerSelectedClick(power);
+    advance(1.0);
+    return Shown(Platform::Ref<GuildApp::GamePopup>(powers->PowerDetailsDialog.Get()));
+}
+
+// The sheet of the first building after the castle itself, ready to build.
+bool BuildingSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* castle = dynamic_cast<GuildApp::CastleMainScreen*>(&screen);
+    const auto& buildings = Guild::CastleEngine::Instance().GetMetadatas().ListBuildings;
+    if (!castle || !castle->Castle() || buildings.size() < 2) return false;
+    castle->OnBuildingClick(buildings[1], castle->Castle()->GetBuildingInstance(buildings[1]->Id));
+    advance(1.0);
+    return Shown(castle->BuildingDetailsPopup);
+}
+
 } // namespace
 
 std::vector<GalleryShot> GalleryShots() {
@@ -74,6 +120,11 @@ std::vector<GalleryShot> GalleryShots() {
         {"details", "Lineup/CharacterDetails", Member, nullptr},
         {"details-rival", "Lineup/CharacterDetails", Rival, nullptr},
         {"customize", "Lineup/CharacterCustomization", Member, nullptr},
+        {"powers", "Lineup/Powers", Member, nullptr},
+        {"powers-sheet", "Lineup/Powers", Member, PowerSheet},
+        {"skills", "Lineup/Skills", Member, nullptr},
+        {"castle", "Castle/CastleMain", CastleDay, nullptr},
+        {"castle-sheet", "Castle/CastleMain", CastleDay, BuildingSheet},
         {"bounties", "Bounties/Bounties", nullptr, nullptr},
         {"quest", "Game/Quest", MainQuest, nullptr},
         {"quest-combat", "Game/Quest", MainQuest, UntilCombat},

@@ -1,7 +1,8 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits, the monsters, the quest backgrounds, the class and power icons the
-// configuration names) into <data>/Sprites and writes their 9-slice borders to
-// Sprites/Borders.json. The output is committed; run again after changing a shape here.
+// the members' portraits, the monsters, the quest backgrounds, and the class, power, skill, power
+// tree and castle building icons the configuration names) into <data>/Sprites and writes their
+// 9-slice borders to Sprites/Borders.json. The output is committed; run again after changing a
+// shape here.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
+#include "ProgressionIcons.h"
 #include "Scenes.h"
 #include "Shapes.h"
 
@@ -327,10 +329,9 @@ void MakeIcons(Artist& a) {
     }
 }
 
-// The pictures the configuration names for the classes and the powers, read from its files: a
-// badge with the class's emblem, and for each power a tile in its class's colour with the
-// initials of its name. A class or power of another kind gets a plain badge or a grey tile.
-bool MakeClassAndPowerIcons(Artist& a, const std::filesystem::path& data) {
+// The pictures the configuration names for the classes, read from its files: a badge with the
+// class's emblem; a class of another kind gets a badge with its initials.
+bool MakeClassIcons(Artist& a, const std::filesystem::path& data) {
     auto read = [](const std::filesystem::path& file, nlohmann::json& out) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
@@ -345,9 +346,8 @@ bool MakeClassAndPowerIcons(Artist& a, const std::filesystem::path& data) {
         }
         return true;
     };
-    nlohmann::json master, powers;
-    if (!read(data / "Guild/GameMasterData.json", master) || !read(data / "Guild/GuildPowerMetadatas.json", powers))
-        return false;
+    nlohmann::json master;
+    if (!read(data / "Guild/GameMasterData.json", master)) return false;
     auto text = [](const nlohmann::json& j, const char* key) {
         auto it = j.find(key);
         return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -408,20 +408,6 @@ bool MakeClassAndPowerIcons(Artist& a, const std::filesystem::path& data) {
         a.Save("Sprites/" + id, img);
     }
 
-    const std::map<std::string, uint32_t> powerColours = {
-        {"PWAR", 0xc0483a}, {"PWIZ", 0x5a5ad0}, {"PRAN", 0x4a9a4a}, {"PTHI", 0x3a7a80}};
-    for (const auto& power : powers.value("ListPowers", nlohmann::json::array())) {
-        const std::string id = text(power, "Icon");
-        if (id.empty()) continue;
-        const auto colour = powerColours.find(text(power, "Id").substr(0, 4));
-        const Color base = Hex(colour != powerColours.end() ? colour->second : 0x7a7a8a);
-        Image img = Image::Blank(128, 128);
-        Paint(img, RoundedBox(4, 4, 124, 124, 24), Solid(Darker(base, 0.5f)));
-        Paint(img, RoundedBox(10, 10, 118, 118, 19), {Lerp(base, Color::White(), 0.3f), Darker(base, 0.75f)});
-        Paint(img, Polygon(Star(64, 64, 54, 40, 8)), Solid(Color{1, 1, 1, 0.12f}));
-        a.Letters(img, initials(text(power, "Name")), 0.42f, Color::White());
-        a.Save("Sprites/" + id, img);
-    }
     return true;
 }
 
@@ -450,7 +436,10 @@ int main(int argc, char** argv) {
     const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
     MakeMonsters(save);
     MakeBackgrounds(save);
-    if (!MakeClassAndPowerIcons(artist, out)) return 1;
+    if (!MakeClassIcons(artist, out)) return 1;
+    MakeProgressionIcons(save, [&artist](Image& img, const std::string& letters, float share, Color color) {
+        artist.Letters(img, letters, share, color);
+    });
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;

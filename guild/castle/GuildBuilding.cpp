@@ -1,5 +1,6 @@
 #include "guild/castle/GuildBuilding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/RandomExtension.h"
@@ -37,7 +38,13 @@ void GuildBuilding::Visit(Platform::Archive& a) {
 }
 
 int32_t GuildBuilding::GetUpgradePrice(int32_t currentLevel) const {
-    return Curve(InitialPrice, UpgradePriceFactor, currentLevel);
+    // A curve below zero (a negative base or factor) would pay the guild for building.
+    return std::max(0, Curve(InitialPrice, UpgradePriceFactor, currentLevel));
+}
+
+int32_t GuildBuilding::GetUpgradeHardPrice(int32_t currentLevel) const {
+    const int32_t soft = GetUpgradePrice(currentLevel);
+    return soft > 0 ? std::max(1, soft / HARD_CURRENCY_VALUE) : 0;
 }
 
 int32_t GuildBuilding::GetConstructionTime(int32_t currentLevel) const {

@@ -31,10 +31,11 @@ class GuildBuilding : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 
-    // Soft price of the construction that leaves `currentLevel`.
+    // Soft price of the construction that leaves `currentLevel`; never below 0.
     int32_t GetUpgradePrice(int32_t currentLevel) const;
-    // Hard price of the same: one hard unit pays 100 soft, rounded down.
-    int32_t GetUpgradeHardPrice(int32_t currentLevel) const { return GetUpgradePrice(currentLevel) / HARD_CURRENCY_VALUE; }
+    // Hard price of the same: one hard unit pays 100 soft, rounded down, but at least 1 for a
+    // construction that has a soft price (cheap buildings are not free in hard currency).
+    int32_t GetUpgradeHardPrice(int32_t currentLevel) const;
     // Seconds of that construction, before the castle's speed bonus.
     int32_t GetConstructionTime(int32_t currentLevel) const;
     std::string GetEffectsLabel(const VexoEngine20::IStringProvider& stringProvider, int32_t level) const;

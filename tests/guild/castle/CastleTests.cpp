@@ -131,7 +131,7 @@ TEST_F(CastleTest, PricesAndTimesFollowTheirCurves) {
         float factor;
         int level, soft, hard;
     } const cases[] = {
-        {500, 0.0f, 0, 500, 5},   {500, 1.5f, 2, 1125, 11}, {99, 1.0f, 0, 99, 0},
+        {500, 0.0f, 0, 500, 5},   {500, 1.5f, 2, 1125, 11}, {250, 1.5f, 0, 250, 2},
         {500, 0.0f, 3, 0, 0},     {1000, 3.0f, 30, INT32_MAX, INT32_MAX / 100},
     };
     for (const auto& c : cases) {
@@ -141,6 +141,43 @@ TEST_F(CastleTest, PricesAndTimesFollowTheirCurves) {
         EXPECT_EQ(b->GetUpgradeHardPrice(c.level), c.hard);
         EXPECT_EQ(b->GetConstructionTime(c.level), c.soft); // same curve, in seconds
     }
+}
+
+// A construction with a soft price costs at least one hard unit, and no price goes below zero
+// (a negative base, or a negative factor at an odd level).
+TEST_F(CastleTest, CheapBuildingsAreNotFreeInHardCurrencyAndNoPriceIsNegative) {
+    struct Case {
+        int initial;
+        float factor;
+        int level, soft, hard;
+    } const cases[] = {
+        {99, 1.0f, 0, 99, 1}, {1, 1.5f, 0, 1, 1}, {150, 1.0f, 1, 150, 1}, {0, 1.5f, 0, 0, 0},
+        {-50, 1.5f, 0, 0, 0}, {-50, 1.5f, 2, 0, 0}, {500, -1.5f, 1, 0, 0}, {500, -2.0f, 2, 2000, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.initial) + " x " + std::to_string(c.factor) + "^" + std::to_string(c.level));
+        auto b = Building("B", c.initial, c.factor, 60, 1.5f, {});
+        EXPECT_EQ(b->GetUpgradePrice(c.level), c.soft);
+        EXPECT_EQ(b->GetUpgradeHardPrice(c.level), c.hard);
+    }
+
+    // Charged as priced: one gem for a 99-coin building, none to spare means no construction.
+    auto cheap = Building("CHEAP", 99, 1.5f, 60, 1.5f, {});
+    auto castle = std::make_shared<GuildCastle>();
+    castle->HardCurrency = 0;
+    EXPECT_FALSE(Engine().StartBuilding(*castle, *cheap, nullptr, true));
+    EXPECT_EQ(castle->GetBuildingInstance("CHEAP"), nullptr);
+    EXPECT_EQ(castle->SoftCurrency, 1000);
+    castle->HardCurrency = 1;
+    EXPECT_TRUE(Engine().StartBuilding(*castle, *cheap, nullptr, true));
+    EXPECT_EQ(castle->HardCurrency, 0);
+    EXPECT_EQ(castle->SoftCurrency, 1000);
+
+    // A building priced below zero is free, and pays nothing back.
+    auto odd = Building("ODD", -300, 1.5f, 60, 1.5f, {});
+    auto other = std::make_shared<GuildCastle>();
+    EXPECT_TRUE(Engine().StartBuilding(*other, *odd, nullptr, false));
+    EXPECT_EQ(other->SoftCurrency, 1000);
 }
 
 TEST_F(CastleTest, StartingAConstructionChargesTheChosenCurrency) {
