@@ -20,6 +20,11 @@
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/ItemDetailsActions.h"
+#include "app/screens/items/ItemDetailsPopup.h"
+#include "app/screens/items/MerchantItemCell.h"
+#include "app/screens/items/MerchantScreen.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
@@ -140,6 +145,12 @@ void InstallApp() {
     r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
     r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
     r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
+
+    r.Register<MerchantItemCell>(MerchantItemCell::TYPE_NAME);
+    r.Register<ItemDetailsActions>(ItemDetailsActions::TYPE_NAME);
+    r.Register<ItemDetailsPopup>(ItemDetailsPopup::TYPE_NAME);
+    r.Register<InventoryScreen>(InventoryScreen::TYPE_NAME);
+    r.Register<MerchantScreen>(MerchantScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/MerchantScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -44,14 +46,45 @@ struct Shot {
     const char* file;
     const char* path;
     std::function<NavigationArgs(const Game&)> args;
+    // What the player does on the screen before the picture (opens a sheet, say); optional.
+    std::function<void(GuildApp::AbstractScreen&)> then;
 };
+
+// The first item's sheet, as a tap on its cell opens it.
+void OpenFirstStockSheet(GuildApp::MerchantScreen& merchant) {
+    const auto& cells = merchant.MapItemIdAndCells();
+    if (cells.empty()) return;
+    if (auto kind = Guild::GuildEngine::Instance().GetItemMetadataById(cells.begin()->first)) merchant.OnItemClick(kind);
+}
+void OpenFirstChestSheet(GuildApp::InventoryScreen& chest) {
+    if (!chest.CoachTeam || chest.CoachTeam->ListInventoryItems.empty()) return;
+    const auto& item = chest.CoachTeam->ListInventoryItems.front();
+    if (auto kind = Guild::GuildEngine::Instance().GetItemMetadataById(item->MetadataId())) chest.OnItemClick(item, kind);
+}
 
 std::vector<Shot> Shots() {
     auto member = [](const Game& g) -> NavigationArgs {
         return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
     };
+    auto chest = [](const Game& g) -> NavigationArgs { return std::make_shared<GuildApp::IInventoryArgs>(g.human->Id); };
+    auto merchantSheet = [](GuildApp::AbstractScreen& s) { OpenFirstStockSheet(static_cast<GuildApp::MerchantScreen&>(s)); };
+    auto chestSheet = [](GuildApp::AbstractScreen& s) { OpenFirstChestSheet(static_cast<GuildApp::InventoryScreen&>(s)); };
     return {
-        {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
+        {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }, nullptr},
+        {"merchant", "Merchant/Merchant", nullptr, nullptr},
+        {"merchant-item", "Merchant/Merchant", nullptr, merchantSheet},
+        {"inventory", "Lineup/Inventory", chest, nullptr},
+        {"inventory-item", "Lineup/Inventory", chest, chestSheet},
+        {"inventory-menu", "Lineup/Inventory", chest,
+         [chestSheet](GuildApp::AbstractScreen& s) {
+             chestSheet(s);
+             s.Run(static_cast<GuildApp::InventoryScreen&>(s).OnItemMenuClick());
+         }},
+        {"inventory-sell", "Lineup/Inventory", chest,
+         [chestSheet](GuildApp::AbstractScreen& s) {
+             chestSheet(s);
+             s.Run(static_cast<GuildApp::InventoryScreen&>(s).OnSellItemClick());
+         }},
     };
 }
 
@@ -86,10 +119,15 @@ public:
         Game game;
         game.team = engine.GetSeason()->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
         game.human = game.team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId);
+        // Something in the chest to show: a rare blade, a cloak, a staff.
+        for (const char* kind : {"WSWD004", "AWLF001", "WSTF003", "ACHN001"}) game.team->AcquireNewItem(kind);
+        engine.SaveSeason();
 
         for (const auto& shot : Shots()) {
             try {
-                screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                auto& screen = screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                Frame();
+                if (shot.then) shot.then(screen);
                 Settle();
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
