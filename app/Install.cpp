@@ -37,6 +37,11 @@
 #include "app/screens/quest/CharacterCombatPortrait.h"
 #include "app/screens/quest/CombatEffect.h"
 #include "app/screens/quest/QuestScreen.h"
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/ItemDetailsActions.h"
+#include "app/screens/items/ItemDetailsPopup.h"
+#include "app/screens/items/MerchantItemCell.h"
+#include "app/screens/items/MerchantScreen.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
@@ -176,6 +181,11 @@ void InstallApp() {
     r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
     r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);
     r.Register<CombatEffect>(CombatEffect::TYPE_NAME);
+    r.Register<MerchantItemCell>(MerchantItemCell::TYPE_NAME);
+    r.Register<ItemDetailsActions>(ItemDetailsActions::TYPE_NAME);
+    r.Register<ItemDetailsPopup>(ItemDetailsPopup::TYPE_NAME);
+    r.Register<InventoryScreen>(InventoryScreen::TYPE_NAME);
+    r.Register<MerchantScreen>(MerchantScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

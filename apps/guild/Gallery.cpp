@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/MerchantScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -66,6 +68,9 @@ public:
         GalleryGame game;
         game.team = engine.GetSeason()->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
         game.human = game.team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId);
+        // Something in the chest to show: a rare blade, a cloak, a staff.
+        for (const char* kind : {"WSWD004", "AWLF001", "WSTF003", "ACHN001"}) game.team->AcquireNewItem(kind);
+        engine.SaveSeason();
 
         for (const auto& shot : GalleryShots()) {
             try {

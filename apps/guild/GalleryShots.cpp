@@ -4,6 +4,8 @@
 #include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/powers/PowerDetailsDialog.h"
 #include "app/screens/powers/PowersScreen.h"
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/MerchantScreen.h"
 #include "app/screens/quest/QuestScreen.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/castle/CastleEngine.h"
@@ -15,6 +17,8 @@
 #include "guild/powers/GuildPower.h"
 #include "guild/powers/GuildPowersTree.h"
 #include "guild/powers/GuildPowersTreeContainer.h"
+#include "guild/items/InventoryItem.h"
+#include "guild/items/InventoryItemMetadata.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/quests/QuestType.h"
@@ -108,6 +112,48 @@ bool BuildingSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advanc
     return Shown(castle->BuildingDetailsPopup);
 }
 
+NavigationArgs Chest(const GalleryGame& g) { return std::make_shared<GuildApp::IInventoryArgs>(g.human->Id); }
+
+// The first item's sheet, as a tap on its cell opens it.
+bool MerchantSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* merchant = dynamic_cast<GuildApp::MerchantScreen*>(&screen);
+    if (!merchant || merchant->MapItemIdAndCells().empty()) return false;
+    auto kind = Guild::GuildEngine::Instance().GetItemMetadataById(merchant->MapItemIdAndCells().begin()->first);
+    if (!kind) return false;
+    merchant->OnItemClick(kind);
+    advance(1.0);
+    return true;
+}
+
+GuildApp::InventoryScreen* ChestSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* chest = dynamic_cast<GuildApp::InventoryScreen*>(&screen);
+    if (!chest || !chest->CoachTeam || chest->CoachTeam->ListInventoryItems.empty()) return nullptr;
+    const auto& item = chest->CoachTeam->ListInventoryItems.front();
+    auto kind = Guild::GuildEngine::Instance().GetItemMetadataById(item->MetadataId());
+    if (!kind) return nullptr;
+    chest->OnItemClick(item, kind);
+    advance(1.0);
+    return chest;
+}
+
+bool ChestItem(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) { return ChestSheet(screen, advance) != nullptr; }
+
+bool ChestMenu(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* chest = ChestSheet(screen, advance);
+    if (!chest) return false;
+    chest->Run(chest->OnItemMenuClick());
+    advance(1.0);
+    return true;
+}
+
+bool ChestSale(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* chest = ChestSheet(screen, advance);
+    if (!chest) return false;
+    chest->Run(chest->OnSellItemClick());
+    advance(1.0);
+    return true;
+}
+
 } // namespace
 
 std::vector<GalleryShot> GalleryShots() {
@@ -125,6 +171,12 @@ std::vector<GalleryShot> GalleryShots() {
         {"skills", "Lineup/Skills", Member, nullptr},
         {"castle", "Castle/CastleMain", CastleDay, nullptr},
         {"castle-sheet", "Castle/CastleMain", CastleDay, BuildingSheet},
+        {"merchant", "Merchant/Merchant", nullptr, nullptr},
+        {"merchant-item", "Merchant/Merchant", nullptr, MerchantSheet},
+        {"inventory", "Lineup/Inventory", Chest, nullptr},
+        {"inventory-item", "Lineup/Inventory", Chest, ChestItem},
+        {"inventory-menu", "Lineup/Inventory", Chest, ChestMenu},
+        {"inventory-sell", "Lineup/Inventory", Chest, ChestSale},
         {"bounties", "Bounties/Bounties", nullptr, nullptr},
         {"quest", "Game/Quest", MainQuest, nullptr},
         {"quest-combat", "Game/Quest", MainQuest, UntilCombat},

@@ -1,8 +1,8 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits, the monsters, the quest backgrounds, and the class, power, skill, power
-// tree and castle building icons the configuration names) into <data>/Sprites and writes their
-// 9-slice borders to Sprites/Borders.json. The output is committed; run again after changing a
-// shape here.
+// the members' portraits, the monsters, the quest backgrounds, the items' icons, and the class,
+// power, skill, power tree and castle building icons the configuration names) into <data>/Sprites
+// and writes their 9-slice borders to Sprites/Borders.json. The output is committed; run again
+// after changing a shape here.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -407,8 +407,284 @@ bool MakeClassIcons(Artist& a, const std::filesystem::path& data) {
         }
         a.Save("Sprites/" + id, img);
     }
-
     return true;
+}
+
+// --- The items' art: one icon per catalogue kind, and the pieces of the item cell and sheet ---
+
+// The shape seen through a rotation of `degrees` about (cx, cy): drawn upright, shown turned.
+Inside Rotated(Inside shape, float degrees, float cx, float cy) {
+    const float a = degrees * static_cast<float>(M_PI) / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    return [=](float x, float y) {
+        const float dx = x - cx, dy = y - cy;
+        return shape(cx + c * dx + s * dy, cy - s * dx + c * dy);
+    };
+}
+
+// The shape grown by `width` pixels (eight samples around each point): its outline's footprint.
+Inside Grown(Inside shape, float width) {
+    return [=](float x, float y) {
+        if (shape(x, y)) return true;
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(M_PI) * i / 4;
+            if (shape(x + width * std::cos(a), y + width * std::sin(a))) return true;
+        }
+        return false;
+    };
+}
+
+// A part of an item: its body in a gradient, a dark outline, a soft highlight along its left.
+struct Part {
+    Inside shape;
+    Fill fill;
+};
+
+void PaintOutlined(Image& img, const std::vector<Part>& parts, Color outline, float width) {
+    for (const Part& p : parts) Paint(img, Grown(p.shape, width), Solid(outline));
+    for (const Part& p : parts) Paint(img, p.shape, p.fill);
+}
+
+struct Palette {
+    Fill steel{Hex(0xf2f6fa), Hex(0x98a4b2)};
+    Fill darkSteel{Hex(0xc4ccd6), Hex(0x6e7886)};
+    Fill gold{Hex(0xffe08a), Hex(0xc08a2a)};
+    Fill wood{Hex(0xc08a50), Hex(0x7a4c24)};
+    Fill leather{Hex(0xa8744a), Hex(0x6a4222)};
+    Fill darkLeather{Hex(0x7a5236), Hex(0x463020)};
+    Fill cloth{Hex(0x8a9ae8), Hex(0x4a58b0)};
+    Fill fur{Hex(0xd8ccb8), Hex(0x8a7a64)};
+    Fill gemRed{Hex(0xff8a7a), Hex(0xc02a2a)};
+    Fill gemBlue{Hex(0x9ae0ff), Hex(0x2a78d0)};
+    Color outline = Hex(0x241c2c);
+};
+
+enum class ItemShape { Sword, Greatsword, Saber, Axe, Greataxe, Bow, Recurve, Knife, Dagger, TwinDaggers, Staff,
+                       GemStaff, FireStaff, Chain, Scale, Plate, Bastion, Leather, Studded, Brigandine, Robe, Cloak };
+
+// An upright blade from y0 (tip) to the guard at y1, with its grip below: steel, gold, leather.
+std::vector<Part> BladeParts(const Palette& p, float halfWidth, float y0, float y1, float guardHalf, bool curved) {
+    std::vector<Part> parts;
+    const float c = 128;
+    std::vector<Vec2> blade = curved ? std::vector<Vec2>{{c + halfWidth, y1}, {c + halfWidth + 6, y0 + 60}, {c + 10, y0},
+                                                         {c - halfWidth + 2, y0 + 50}, {c - halfWidth, y1}}
+                                     : std::vector<Vec2>{{c - halfWidth, y1}, {c - halfWidth, y0 + halfWidth * 2.2f},
+                                                         {c, y0}, {c + halfWidth, y0 + halfWidth * 2.2f}, {c + halfWidth, y1}};
+    parts.push_back({Polygon(blade), p.steel});
+    parts.push_back({RoundedBox(c - 3, y0 + halfWidth * 2.5f, c + 3, y1 - 4, 3), p.darkSteel}); // fuller
+    parts.push_back({RoundedBox(c - guardHalf, y1, c + guardHalf, y1 + 16, 7), p.gold});
+    const float gripEnd = std::min(y1 + 16 + (y1 - y0) * 0.32f, 238.0f);
+    parts.push_back({RoundedBox(c - 9, y1 + 14, c + 9, gripEnd, 5), p.leather});
+    parts.push_back({Circle(c, gripEnd + 6, 12), p.gold});
+    return parts;
+}
+
+std::vector<Part> AxeParts(const Palette& p, bool great) {
+    const float c = 128;
+    std::vector<Part> parts;
+    parts.push_back({RoundedBox(c - 9, great ? 20 : 40, c + 9, 240, 7), p.wood});
+    const float top = great ? 34 : 46, bottom = great ? 122 : 120;
+    auto head = [&](float side) {
+        // A crescent edge on a wedge that meets the haft.
+        const float edge = c + side * (great ? 70 : 76);
+        return Either(Polygon({{c, top + 18}, {c + side * 40, top + 6}, {edge, top - 4}, {edge, bottom + 4},
+                               {c + side * 40, bottom - 6}, {c, bottom - 18}}),
+                      Ellipse(edge - side * 10, (top + bottom) / 2, 22, (bottom - top) / 2 + 8));
+    };
+    parts.push_back({head(1), p.steel});
+    if (great) parts.push_back({head(-1), p.steel});
+    parts.push_back({RoundedBox(c - 14, top + 10, c + 14, bottom - 10, 6), p.darkSteel});
+    return parts;
+}
+
+std::vector<Part> BowParts(const Palette& p, bool recurve) {
+    std::vector<Part> parts;
+    // The limb: a thick crescent opening to the right, the string a thin line.
+    Inside limb = Minus(Ellipse(120, 128, 70, 112), Ellipse(recurve ? 140 : 132, 128, 66, 104));
+    limb = Both(limb, [](float x, float) { return x < 150; });
+    parts.push_back({limb, p.wood});
+    parts.push_back({RoundedBox(56, 108, 76, 148, 6), p.leather}); // grip
+    if (recurve) {
+        parts.push_back({Circle(118, 20, 10), p.gold});
+        parts.push_back({Circle(118, 236, 10), p.gold});
+    }
+    parts.push_back({Polygon({{146, 22}, {150, 22}, {150, 234}, {146, 234}}), Solid(Hex(0xf4ecd8))});
+    return parts;
+}
+
+std::vector<Part> StaffParts(const Palette& p, bool gem, bool big) {
+    const float c = 128;
+    std::vector<Part> parts;
+    parts.push_back({RoundedBox(c - 9, gem ? 60 : 18, c + 9, 242, 7), p.wood});
+    parts.push_back({RoundedBox(c - 12, 150, c + 12, 164, 5), p.gold});
+    if (gem) {
+        parts.push_back({Polygon({{c - 30, 70}, {c - 22, 34}, {c, 54}, {c + 22, 34}, {c + 30, 70}}), p.gold});
+        parts.push_back({Circle(c, big ? 40 : 44, big ? 30 : 24), big ? p.gemRed : p.gemBlue});
+    } else {
+        parts.push_back({RoundedBox(c - 12, 16, c + 12, 30, 5), p.gold});
+    }
+    return parts;
+}
+
+// A torso from the shoulders (y 40) to the hem, with short sleeves; `longHem` reaches the feet.
+Inside Tunic(float hem, float sleeve) {
+    return Either(Polygon({{84, 44}, {172, 44}, {186, hem}, {70, hem}}),
+                  Either(Polygon({{84, 44}, {44, 66}, {36, sleeve}, {70, sleeve + 6}, {84, 90}}),
+                         Polygon({{172, 44}, {212, 66}, {220, sleeve}, {186, sleeve + 6}, {172, 90}})));
+}
+
+std::vector<Part> ArmorParts(const Palette& p, ItemShape shape) {
+    std::vector<Part> parts;
+    const Inside neck = Ellipse(128, 40, 26, 16);
+    switch (shape) {
+    case ItemShape::Chain:
+    case ItemShape::Scale: {
+        parts.push_back({Minus(Tunic(222, 132), neck), p.steel});
+        // Rings or scales in rows.
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 6; ++col) {
+                const float x = 92 + col * 15 + (row % 2) * 7, y = 70 + row * 19;
+                parts.push_back({shape == ItemShape::Chain ? Minus(Circle(x, y, 6), Circle(x, y, 3)) : Ellipse(x, y, 7, 9),
+                                 p.darkSteel});
+            }
+        break;
+    }
+    case ItemShape::Plate:
+    case ItemShape::Bastion: {
+        parts.push_back({Minus(Polygon({{82, 46}, {174, 46}, {184, 150}, {166, 214}, {90, 214}, {72, 150}}), neck), p.steel});
+        parts.push_back({Ellipse(70, 70, 36, 30), p.darkSteel});
+        parts.push_back({Ellipse(186, 70, 36, 30), p.darkSteel});
+        parts.push_back({RoundedBox(124, 70, 132, 200, 4), p.darkSteel});
+        if (shape == ItemShape::Bastion) {
+            parts.push_back({Polygon(Star(128, 120, 26, 11, 4)), p.gold});
+            parts.push_back({RoundedBox(86, 200, 170, 216, 6), p.gold});
+        }
+        break;
+    }
+    case ItemShape::Leather:
+    case ItemShape::Studded:
+    case ItemShape::Brigandine: {
+        parts.push_back({Minus(Tunic(218, shape == ItemShape::Brigandine ? 140 : 112), neck), p.leather});
+        parts.push_back({RoundedBox(76, 176, 180, 192, 5), p.darkLeather}); // belt
+        parts.push_back({RoundedBox(118, 172, 138, 196, 4), p.gold});
+        if (shape != ItemShape::Leather)
+            for (int row = 0; row < 4; ++row)
+                for (int col = 0; col < 4; ++col)
+                    parts.push_back({Circle(98 + col * 20 + (row % 2) * 10, 76 + row * 24, shape == ItemShape::Studded ? 4.5f : 7),
+                                     shape == ItemShape::Studded ? p.gold : p.darkSteel});
+        break;
+    }
+    case ItemShape::Robe: {
+        parts.push_back({Minus(Either(Polygon({{88, 42}, {168, 42}, {196, 240}, {60, 240}}),
+                                      Either(Polygon({{88, 42}, {36, 80}, {28, 150}, {70, 150}, {92, 96}}),
+                                             Polygon({{168, 42}, {220, 80}, {228, 150}, {186, 150}, {164, 96}}))),
+                               neck),
+                         p.cloth});
+        parts.push_back({Polygon({{122, 52}, {134, 52}, {150, 240}, {106, 240}}), p.gold}); // trim
+        parts.push_back({Polygon(Star(128, 150, 18, 7, 5)), Solid(Hex(0xfff4c8))});
+        break;
+    }
+    case ItemShape::Cloak: {
+        parts.push_back({Polygon({{128, 36}, {200, 80}, {216, 236}, {40, 236}, {56, 80}}), p.fur});
+        parts.push_back({Ellipse(128, 62, 42, 34), p.darkLeather}); // hood
+        parts.push_back({Ellipse(128, 70, 24, 20), Solid(Hex(0x1c1620))});
+        parts.push_back({Circle(128, 104, 10), p.gold});
+        break;
+    }
+    default: break;
+    }
+    return parts;
+}
+
+Image ItemIcon(ItemShape shape) {
+    const Palette p;
+    Image img = Image::Blank(256, 256);
+    std::vector<Part> parts;
+    float turn = 0;
+    switch (shape) {
+    case ItemShape::Sword: parts = BladeParts(p, 14, 18, 166, 40, false), turn = 45; break;
+    case ItemShape::Greatsword: parts = BladeParts(p, 19, 8, 176, 54, false), turn = 45; break;
+    case ItemShape::Saber: parts = BladeParts(p, 14, 22, 168, 36, true), turn = 45; break;
+    case ItemShape::Knife: parts = BladeParts(p, 16, 56, 150, 30, true), turn = 45; break;
+    case ItemShape::Dagger: parts = BladeParts(p, 11, 46, 156, 34, false), turn = 45; break;
+    case ItemShape::TwinDaggers: {
+        for (float side : {-1.0f, 1.0f})
+            for (Part part : BladeParts(p, 10, 50, 156, 30, false)) {
+                part.shape = Rotated(part.shape, 28 * side, 128, 128);
+                parts.push_back(part);
+            }
+        break;
+    }
+    case ItemShape::Axe: parts = AxeParts(p, false), turn = 30; break;
+    case ItemShape::Greataxe: parts = AxeParts(p, true), turn = 30; break;
+    case ItemShape::Bow: parts = BowParts(p, false), turn = 35; break;
+    case ItemShape::Recurve: parts = BowParts(p, true), turn = 35; break;
+    case ItemShape::Staff: parts = StaffParts(p, false, false), turn = 35; break;
+    case ItemShape::GemStaff: parts = StaffParts(p, true, false), turn = 25; break;
+    case ItemShape::FireStaff: parts = StaffParts(p, true, true), turn = 25; break;
+    default: parts = ArmorParts(p, shape); break;
+    }
+    if (turn != 0)
+        for (Part& part : parts) part.shape = Rotated(part.shape, turn, 128, 128);
+    PaintOutlined(img, parts, p.outline, 5);
+    return img;
+}
+
+void MakeItemArt(Artist& a, const std::string& root) {
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(root) / "Sprites/Icons/Items", made);
+    // Every kind of data/Guild/InventoryMetadatas.json, by its icon id.
+    const std::pair<const char*, ItemShape> items[] = {
+        {"achn001", ItemShape::Chain},      {"ascl001", ItemShape::Scale},       {"aplt001", ItemShape::Plate},
+        {"aplt002", ItemShape::Bastion},    {"alth001", ItemShape::Leather},     {"alth002", ItemShape::Studded},
+        {"amed001", ItemShape::Brigandine}, {"amed002", ItemShape::Cloak},       {"alth003", ItemShape::Leather},
+        {"alth004", ItemShape::Studded},    {"arbe001", ItemShape::Robe},        {"arbe002", ItemShape::Robe},
+        {"arbe003", ItemShape::Robe},       {"arbe004", ItemShape::Robe},        {"awlf001", ItemShape::Cloak},
+        {"aplt003", ItemShape::Bastion},    {"arbe005", ItemShape::Robe},        {"wswd001", ItemShape::Sword},
+        {"waxe001", ItemShape::Axe},        {"wswd002", ItemShape::Greatsword},  {"waxe002", ItemShape::Greataxe},
+        {"wbow001", ItemShape::Bow},        {"wknf001", ItemShape::Knife},       {"wbow002", ItemShape::Bow},
+        {"wbow003", ItemShape::Recurve},    {"wknf002", ItemShape::Dagger},      {"wswd003", ItemShape::Saber},
+        {"wknf003", ItemShape::TwinDaggers}, {"wswd004", ItemShape::Saber},      {"wstf001", ItemShape::Staff},
+        {"wstf002", ItemShape::Staff},      {"wstf003", ItemShape::GemStaff},    {"wstf004", ItemShape::FireStaff},
+        {"wswd005", ItemShape::Greatsword}, {"wbow004", ItemShape::Recurve},     {"wknf004", ItemShape::Dagger},
+        {"wstf005", ItemShape::FireStaff},
+    };
+    for (const auto& [id, shape] : items) a.Save(std::string("Sprites/Icons/Items/") + id, ItemIcon(shape));
+
+    // A soft round glow, tinted by the cell and the sheet.
+    Image halo = Image::Blank(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const float d = std::hypot(x + 0.5f - 128, y + 0.5f - 128) / 128;
+            if (d < 1) Blend(halo.Pixel(x, y), Color::White(), std::pow(1 - d, 1.6f) * 0.9f);
+        }
+    a.Save("Sprites/UI/Halo", halo);
+    // A four-pointed twinkle.
+    Image sparkle = Image::Blank(64, 64);
+    Paint(sparkle, Polygon(Star(32, 32, 31, 6, 4)), Solid(Color::White()));
+    Paint(sparkle, Circle(32, 32, 7), Solid(Color::White()));
+    a.Save("Sprites/UI/Sparkle", sparkle);
+    // An empty equipment slot: a dim frame with a faint plus.
+    Image slot = Image::Blank(128, 128);
+    Paint(slot, Minus(RoundedBox(6, 6, 122, 122, 22), RoundedBox(14, 14, 114, 114, 16)), Solid(Hex(0x8a84a8, 0.8f)));
+    Paint(slot, Either(RoundedBox(58, 34, 70, 94, 5), RoundedBox(34, 58, 94, 70, 5)), Solid(Hex(0x8a84a8, 0.6f)));
+    a.Save("Sprites/Icons/EmptySlot", slot);
+    // The item menu: three dots on a disc.
+    Image menu = Image::Blank(128, 128);
+    Paint(menu, Circle(64, 64, 60), Solid(Hex(0x4a4658)));
+    Paint(menu, Circle(64, 64, 54), {Hex(0x8a86a0), Hex(0x5c5870)});
+    for (float x : {36.0f, 64.0f, 92.0f}) Paint(menu, Circle(x, 64, 10), Solid(Color::White()));
+    a.Save("Sprites/Icons/Menu", menu);
+    // The guild chest.
+    Image chest = Image::Blank(128, 128);
+    const Palette p;
+    PaintOutlined(chest,
+                  {{RoundedBox(14, 54, 114, 112, 8), p.wood},
+                   {Both(Ellipse(64, 58, 50, 36), [](float, float y) { return y <= 58; }), p.wood},
+                   {RoundedBox(14, 54, 114, 64, 3), p.gold},
+                   {RoundedBox(56, 52, 72, 78, 4), p.gold}},
+                  p.outline, 4);
+    a.Save("Sprites/Icons/Inventory", chest);
 }
 
 } // namespace
@@ -440,6 +716,7 @@ int main(int argc, char** argv) {
     MakeProgressionIcons(save, [&artist](Image& img, const std::string& letters, float share, Color color) {
         artist.Letters(img, letters, share, color);
     });
+    MakeItemArt(artist, out);
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;

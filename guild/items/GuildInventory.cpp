@@ -24,6 +24,14 @@ std::shared_ptr<const InventoryItemMetadata> KindOf(const InventoryItem& item) {
 
 } // namespace
 
+bool GuildInventory::Buy(GuildTeam& team, const InventoryItemMetadata& kind, int32_t price) {
+    price = std::max(price, 0); // prices are never negative; a negative one must not pay the guild
+    if (team.Gold < price) return false;
+    team.SpendGold(price);
+    team.AcquireNewItem(kind.Id);
+    return true;
+}
+
 bool GuildInventory::Equip(GuildTeam& team, GuildCharacter& avatar, const std::shared_ptr<InventoryItem>& item) {
     if (!item || !Holds(team, *item)) return false;
     auto kind = KindOf(*item);

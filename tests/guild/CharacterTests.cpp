@@ -259,6 +259,26 @@ TEST_F(CharacterTest, GuildInventoryEquipGiveAndSell) {
     EXPECT_EQ(guild.Gold, gold + 7);
 }
 
+// Buying: the treasury pays exactly the price, down to nothing; one gold short is refused.
+TEST_F(CharacterTest, GuildInventoryBuyPaysThePriceOrChangesNothing) {
+    const auto& sword = *data->InventoryMetadatas->GetItemById("SWORD01");
+    GuildTeam guild;
+    guild.Gold = 40;
+    EXPECT_FALSE(GuildInventory::Buy(guild, sword, 41));
+    EXPECT_EQ(guild.Gold, 40);
+    EXPECT_TRUE(guild.ListInventoryItems.empty());
+
+    EXPECT_TRUE(GuildInventory::Buy(guild, sword, 40));
+    EXPECT_EQ(guild.Gold, 0);
+    ASSERT_EQ(guild.ListInventoryItems.size(), 1u);
+    EXPECT_EQ(guild.ListInventoryItems[0]->MetadataId(), "SWORD01");
+
+    EXPECT_TRUE(GuildInventory::Buy(guild, sword, -5)) << "a price below zero is free, never a gain";
+    EXPECT_EQ(guild.Gold, 0);
+    EXPECT_EQ(guild.ListInventoryItems.size(), 2u);
+    EXPECT_NE(guild.ListInventoryItems[0]->ItemId(), guild.ListInventoryItems[1]->ItemId()) << "each purchase is its own item";
+}
+
 TEST_F(CharacterTest, TotalsCountEquipmentAndTemporaryBonuses) {
     auto a = GuildCharacter::FromClass(warrior, "Tess");
     a->Attack = 3;

@@ -113,6 +113,14 @@ protected:
         Platform::Templates::ClearCache();
     }
 
+    // Stands a template that cannot be instantiated in for the merchant's screen, so the action
+    // opens a screen the game cannot show (the cache is cleared after each test).
+    static void MerchantUnavailable() {
+        Platform::Templates::Provide("Prefabs/UI/Screens/Merchant/MerchantScreen",
+                                     Platform::Templates::Compile(
+                                         "<Object name='Broken'><Button onClick='AbstractScreen.Finish(true)'/></Object>", "broken"));
+    }
+
     // A new game, on the hub with the tutorial out of the way.
     void OpenHub() {
         StartApp();
@@ -213,9 +221,10 @@ TEST_F(HubTest, ClosingTheDaysChoicePassesNoDay) {
     EXPECT_TRUE(boards->Submissions.empty());
 }
 
-// The merchant's screen is not there yet: the player is told, and the day ends all the same,
+// The merchant's screen cannot be shown: the player is told, and the day ends all the same,
 // saved at once; the season's experience goes to both boards 250 ms later.
 TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
+    MerchantUnavailable();
     OpenHub();
     PlayerGuild()->SeasonXp = 120;
     const int day = Season().CurrentDay;
@@ -346,6 +355,7 @@ TEST_F(HubTest, CraftingWaitsForTheReflexGameOnlyOnceItIsReleased) {
 // Week day 6: play shows the dungeon, and either button ends the day without the members'
 // activities before the quest screen opens.
 TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
+    MerchantUnavailable();
     OpenHub();
     ProvideQuestScreen();
     Choose("Merchant"); // an ordinary day: the members play
@@ -383,6 +393,7 @@ TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
 // The season cannot be saved: the day is put back, in memory and on disk, the player is told,
 // and the same day can be played again once the store works.
 TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
+    MerchantUnavailable();
     OpenHub();
     const int day = Season().CurrentDay;
     const int stored = StoredDay();
