@@ -7,12 +7,29 @@
 #include "app/popups/PopupTitleAnimation.h"
 #include "app/popups/RegionCell.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/bounties/BountiesScreen.h"
+#include "app/screens/bounties/BountyCell.h"
+#include "app/screens/bounties/RewardCell.h"
+#include "app/screens/lineup/CandidatesListScreen.h"
+#include "app/screens/lineup/CharacterDraggableCell.h"
+#include "app/screens/lineup/CharacterPortrait.h"
+#include "app/screens/lineup/LineupCell.h"
+#include "app/screens/lineup/LineupOrganizerView.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
+#include "app/screens/create/CreateCharacterScreen.h"
+#include "app/screens/hub/InGameEventView.h"
+#include "app/screens/hub/NextGameScreen.h"
+#include "app/screens/hub/SeasonConditionedComponent.h"
+#include "app/screens/lineup/CandidateCell.h"
+#include "app/screens/tutorial/IlvaneTutorialScreen.h"
+#include "app/screens/tutorial/TutorialCursor.h"
+#include "app/screens/tutorial/TutorialDialog.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/BottomView.h"
@@ -105,6 +122,24 @@ void InstallApp() {
     r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
     r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
     r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
+    r.Register<CreateCharacterScreen>(CreateCharacterScreen::TYPE_NAME);
+    r.Register<CandidateCell>(CandidateCell::TYPE_NAME);
+    r.Register<TutorialCursor>(TutorialCursor::TYPE_NAME);
+    r.Register<TutorialDialog>(TutorialDialog::TYPE_NAME);
+    r.Register<IlvaneTutorialScreen>(IlvaneTutorialScreen::TYPE_NAME);
+    r.Register<InGameEventView>(InGameEventView::TYPE_NAME);
+    r.Register<SeasonConditionedComponent>(SeasonConditionedComponent::TYPE_NAME);
+    r.Register<NextGameScreen>(NextGameScreen::TYPE_NAME);
+
+    r.Register<CharacterPortrait>(CharacterPortrait::TYPE_NAME);
+    r.Register<RewardCell>(RewardCell::TYPE_NAME);
+    r.Register<BountyCell>(BountyCell::TYPE_NAME);
+    r.Register<BountiesScreen>(BountiesScreen::TYPE_NAME);
+    r.Register<LineupCell>(LineupCell::TYPE_NAME);
+    r.Register<CharacterDraggableCell>(CharacterDraggableCell::TYPE_NAME);
+    r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
+    r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
+    r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
 }
 
 } // namespace GuildApp

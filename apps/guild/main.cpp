@@ -1,6 +1,7 @@
 // guild: the guild game in its window (540x960, the phone's shape). Mouse = tap, Escape = back.
 //   guild [--save DIR] [--seed S] [--fake-clock] [--data DIR] [--software]
 //   guild --screenshot FILE [--frames N] ...   paints N frames, writes the last as a PNG, exits
+//   guild --gallery DIR [--seed S]             a PNG of every screen, on a game of its own
 // DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild).
 // With no display the game says so in one line and plays a headless season instead (guild-sim).
 // Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Gallery.h"
 #include "app/Install.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
     cli.add_option("--frames", options.frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
     cli.add_flag("--software", options.softwareRenderer, "use SDL's software renderer");
+    std::string galleryDir;
+    cli.add_option("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!dataDir.empty()) {
@@ -138,6 +142,18 @@ int main(int argc, char** argv) {
             return EXIT_BAD_ARGUMENTS;
         }
         Platform::Resources::SetRoot(dataDir);
+    }
+    if (!galleryDir.empty()) {
+        Platform::TextEngine text;
+        Platform::SpriteStore sprites;
+        Platform::FontTextMetrics metrics(text);
+        Platform::SetTextMetrics(&metrics);
+        GuildGame::GalleryOptions gallery;
+        gallery.Folder = galleryDir;
+        gallery.Seed = seed;
+        const int code = GuildGame::RunGallery(gallery, text, sprites);
+        Platform::SetTextMetrics(nullptr);
+        return code;
     }
     const fs::path save = saveDir ? fs::path(*saveDir) : DefaultSaveFolder();
     std::error_code ec;

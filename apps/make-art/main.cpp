@@ -1,5 +1,5 @@
-// make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials)
-// into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
+// make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
+// the members' portraits) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
 // committed; run again after changing a shape here.
 #include <CLI/CLI.hpp>
 
@@ -85,6 +85,14 @@ Inside Minus(Inside a, Inside b) {
 
 Inside Either(Inside a, Inside b) {
     return [=](float x, float y) { return a(x, y) || b(x, y); };
+}
+
+Inside Both(Inside a, Inside b) {
+    return [=](float x, float y) { return a(x, y) && b(x, y); };
+}
+
+Inside Ellipse(float cx, float cy, float rx, float ry) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; };
 }
 
 Inside Polygon(std::vector<Vec2> pts) {
@@ -260,6 +268,94 @@ void MakeUi(Artist& a) {
     a.Save("Sprites/UI/White", Image::Blank(8, 8, Color::White()));
 }
 
+// The members' faces: head and shoulders on a coloured disc, each with its own skin, hair style
+// and colour, eyes, clothes and background, so sixteen portraits tell sixteen people apart.
+void MakePortraits(Artist& a) {
+    struct Face {
+        uint32_t background, skin, hair, eyes, clothes;
+        enum Hair { Short, Long, Bun, Shaved, Spiky, Ponytail, Curly, Hood } style;
+        bool beard;
+    };
+    const Face faces[] = {
+        {0x3d6fa8, 0xf1c8a4, 0x4a2c1a, 0x3a6ab0, 0x8a3a3a, Face::Short, false},
+        {0x8a4a9a, 0xe8b48e, 0xc8782e, 0x4a8a3a, 0x2f5f8a, Face::Long, false},
+        {0x3a8a6a, 0x9a6440, 0x1a1410, 0x5a3a1a, 0xc89a3a, Face::Shaved, true},
+        {0xb0603a, 0xf4d2b8, 0xe8d070, 0x4a7ad0, 0x5a4a8a, Face::Bun, false},
+        {0x5a5a8a, 0x6a4028, 0x2a1a12, 0x3a2a1a, 0x3a8a5a, Face::Curly, false},
+        {0xc89a3a, 0xd8a078, 0x7a2a1a, 0x2a6a4a, 0x3a3a5a, Face::Spiky, false},
+        {0x2f6f7a, 0xf0c0a0, 0x9a9aa8, 0x6a6a7a, 0x7a5a3a, Face::Short, true},
+        {0x9a3a5a, 0xc08860, 0x101010, 0x3a2a1a, 0xd0c8b8, Face::Ponytail, false},
+        {0x4a7a3a, 0xf8dcc4, 0xd04a2a, 0x3a8a4a, 0x2a4a7a, Face::Long, false},
+        {0x6a4a2a, 0x8a5a38, 0x3a2418, 0x2a1a10, 0xa03a3a, Face::Hood, false},
+        {0x2a4a8a, 0xe0b090, 0x5a3a22, 0x7a5a2a, 0x6a8a3a, Face::Curly, true},
+        {0xa07ac0, 0xf2ccb0, 0x1a2a4a, 0x2a4a8a, 0xc07a3a, Face::Bun, false},
+        {0x3a3a4a, 0xd8a888, 0xf0f0f0, 0x5a7aa0, 0x4a2a5a, Face::Ponytail, false},
+        {0xd07a5a, 0x7a4a2e, 0x0a0a0a, 0x2a1a10, 0x2a7a8a, Face::Spiky, false},
+        {0x5a8ab0, 0xf4d0b0, 0xa0582a, 0x4a7a3a, 0x8a6a2a, Face::Shaved, false},
+        {0x7a2a2a, 0xe8bc98, 0x3a3020, 0x6a4a2a, 0x3a5a3a, Face::Hood, true},
+    };
+    static_assert(std::size(faces) == 16);
+    const Inside disc = Circle(128, 128, 104);
+    auto clipped = [&](Inside shape) { return Both(disc, std::move(shape)); };
+    int index = 0;
+    for (const Face& f : faces) {
+        Image img = Image::Blank(256, 256);
+        const Color bg = Hex(f.background), skin = Hex(f.skin), hair = Hex(f.hair), clothes = Hex(f.clothes);
+        Paint(img, disc, {Lerp(bg, Color::White(), 0.2f), Darker(bg, 0.7f)});
+        // Behind the head: long hair and the hood fall onto the shoulders.
+        if (f.style == Face::Long || f.style == Face::Ponytail)
+            Paint(img, clipped(f.style == Face::Long ? RoundedBox(70, 64, 186, 200, 50) : Ellipse(178, 150, 22, 50)),
+                  {hair, Darker(hair, 0.8f)});
+        if (f.style == Face::Hood) Paint(img, clipped(Ellipse(128, 118, 72, 80)), {clothes, Darker(clothes, 0.7f)});
+        // Shoulders, neck, ears, head.
+        Paint(img, clipped(Ellipse(128, 236, 88, 66)), {clothes, Darker(clothes, 0.75f)});
+        Paint(img, clipped(Polygon({{112, 180}, {144, 180}, {118, 206}, {138, 206}})), Solid(Darker(clothes, 0.6f)));
+        Paint(img, RoundedBox(110, 140, 146, 186, 10), Solid(Darker(skin, 0.85f)));
+        Paint(img, Either(Circle(82, 116, 11), Circle(174, 116, 11)), Solid(Darker(skin, 0.9f)));
+        Paint(img, Ellipse(128, 110, 46, 54), {Lerp(skin, Color::White(), 0.1f), skin});
+        if (f.beard)
+            Paint(img, Minus(Both(Ellipse(128, 112, 47, 54), [](float, float y) { return y > 128; }), Ellipse(128, 136, 15, 7)),
+                  Solid(Darker(hair, 0.95f)));
+        // Hair on top.
+        const Fill hairFill{Lerp(hair, Color::White(), 0.15f), hair};
+        const Inside top = Minus(Ellipse(128, 96, 50, 46), Ellipse(128, 124, 54, 44));
+        switch (f.style) {
+        case Face::Short: Paint(img, top, hairFill); break;
+        case Face::Long: Paint(img, Minus(Ellipse(128, 100, 54, 52), Ellipse(128, 130, 44, 48)), hairFill); break;
+        case Face::Bun:
+            Paint(img, Circle(128, 50, 20), hairFill);
+            Paint(img, top, hairFill);
+            break;
+        case Face::Shaved: Paint(img, Minus(Ellipse(128, 100, 47, 48), Ellipse(128, 116, 50, 46)), Solid(hair.WithAlpha(0.5f))); break;
+        case Face::Spiky:
+            Paint(img, Either(top, Polygon({{78, 96}, {88, 46}, {104, 70}, {118, 36}, {132, 64}, {148, 34}, {158, 66},
+                                            {174, 48}, {178, 96}})),
+                  hairFill);
+            break;
+        case Face::Ponytail: Paint(img, top, hairFill); break;
+        case Face::Curly: {
+            Inside curls = top;
+            for (int i = 0; i < 7; ++i) curls = Either(curls, Circle(84 + i * 14.7f, 70 + (i % 2) * 8 - (i > 0 && i < 6 ? 10 : 0), 15));
+            Paint(img, curls, hairFill);
+            break;
+        }
+        case Face::Hood: Paint(img, Minus(Ellipse(128, 92, 52, 42), Ellipse(128, 122, 52, 48)), Solid(Darker(clothes, 0.85f))); break;
+        }
+        // Eyes, brows, mouth.
+        for (float ex : {110.0f, 146.0f}) {
+            Paint(img, Ellipse(ex, 112, 9, 6), Solid(Color::White()));
+            Paint(img, Circle(ex, 112, 5), Solid(Hex(f.eyes)));
+            Paint(img, Circle(ex, 112, 2.2f), Solid(Hex(0x101010)));
+            Paint(img, RoundedBox(ex - 10, 98, ex + 10, 102, 2), Solid(Darker(hair, 0.9f)));
+        }
+        Paint(img, Minus(Ellipse(128, 136, 13, 8), Ellipse(128, 131, 15, 7)), Solid(Hex(0x8a3a3a)));
+        Paint(img, Ellipse(128, 124, 4, 6), Solid(Darker(skin, 0.85f)));
+        char id[64];
+        std::snprintf(id, sizeof id, "Sprites/Portraits/portrait_%02d", index++);
+        a.Save(id, img);
+    }
+}
+
 void MakeIcons(Artist& a) {
     struct Icon {
         const char* id;
@@ -341,6 +437,7 @@ int main(int argc, char** argv) {
     Artist artist(out, text);
     MakeUi(artist);
     MakeIcons(artist);
+    MakePortraits(artist);
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;

@@ -54,12 +54,8 @@ std::shared_ptr<GuildHuman> PlayerHuman(const GuildTeam& team, const KnightPlaye
     return human && human->Character ? human : nullptr;
 }
 
-// The members a friend may be drawn from: online, with an avatar, not the player himself.
 std::vector<std::shared_ptr<GuildHuman>> Partners(const GuildTeam& team, const KnightPlayerProfile& profile) {
-    std::vector<std::shared_ptr<GuildHuman>> partners;
-    for (const auto& human : team.ListPlayers)
-        if (human && human->IsOnline && human->Character && human->Id != profile.CoachHumanId) partners.push_back(human);
-    return partners;
+    return team.GetListCoopPartners(profile.CoachHumanId);
 }
 
 } // namespace

@@ -187,6 +187,14 @@ public:
     void FinishGameday();
     void TriggerNewUnlockedFeatures();
 
+    // The player's day end, whole or not at all: the members' day when asked, FinishGameday and
+    // the season's save, in one save batch. When any of it fails, the season, the profile and the
+    // running events are put back as they were before it, saved again, and the error reaches the
+    // caller: the day has not ended. An error that only the batch's commit reports (an earlier
+    // write that failed) comes after the day has ended and been handed to the writer, so then
+    // nothing is put back. std::logic_error when no game is loaded.
+    void EndDay(bool withDailyActivities);
+
     // The rival guilds run the dungeon (each on its own copy of the quest) after the player's
     // score has been recorded; the best score wins RecommendedPowerLevel x 100 gold.
     void SimulateAiDungeonPlaying(const QuestDungeon& dungeon, GuildSeason& season, GuildTeam& coachTeam);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/persons/NpcJob.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "guild/castle/CastleEngine.h"
 #include "guild/config/GameMasterData.h"
@@ -21,6 +23,7 @@
 #include "guild/season/GuildSeason.h"
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanEngine.h"
+#include "platform/serialization/RecordOps.h"
 #include "platform/system/Format.h"
 
 namespace Guild {
@@ -196,6 +199,42 @@ void GuildEngine::FinishGameday() {
     SavePlayer();
     RunLoggedSave(VexoEngine20::MornelEngine::PREFS_MORNEL_PER,
                   [] { VexoEngine20::MornelEngine::GetInstance().SaveMornel(); });
+}
+
+void GuildEngine::EndDay(bool withDailyActivities) {
+    auto currentSeason = GetSeason();
+    auto profile = GetPlayerProfile();
+    if (!currentSeason || !profile) throw std::logic_error("EndDay: no game is loaded");
+    // The day's records as they are now, to put back when the day cannot end.
+    auto seasonBefore = Platform::DeepClone(*currentSeason);
+    auto profileBefore = Platform::DeepClone(*profile);
+    std::vector<std::shared_ptr<InGameEventInstance>> eventsBefore;
+    for (const auto& running : ListCurrentInGameEvents)
+        if (running) eventsBefore.push_back(Platform::DeepClone(*running));
+
+    bool ended = false;
+    try {
+        VexoEngine20::SaveBatch batch(VexoEngine20::DataContainer::Instance().DataSaver);
+        if (withDailyActivities) SimulateDailyActivities();
+        FinishGameday();
+        SaveSeason();
+        ended = true;
+        batch.Commit();
+    } catch (const std::exception& e) {
+        if (ended) throw;
+        Logger::LogWarning(std::string("The day could not end and is put back: ") + e.what());
+        season = std::move(seasonBefore);
+        playerProfile = std::move(profileBefore);
+        ListCurrentInGameEvents = std::move(eventsBefore);
+        // Whatever the failed day handed to the writer is replaced by the day as it was.
+        try {
+            SavePlayer();
+            SaveSeason();
+        } catch (const std::exception& again) {
+            Logger::LogWarning(std::string("The day put back could not be saved: ") + again.what());
+        }
+        throw;
+    }
 }
 
 void GuildEngine::TriggerNewUnlockedFeatures() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/ListExtensions.h"
@@ -105,11 +106,32 @@ std::shared_ptr<GuildCharacter> GuildTeam::GetGuildCharacterById(const std::stri
     return human ? human->Character : nullptr;
 }
 
+std::vector<std::shared_ptr<GuildHuman>> GuildTeam::GetListCoopPartners(const std::string& coachHumanId) const {
+    std::vector<std::shared_ptr<GuildHuman>> partners;
+    for (const auto& human : ListPlayers)
+        if (human && human->IsOnline && human->Character && human->Id != coachHumanId) partners.push_back(human);
+    return partners;
+}
+
 std::vector<std::shared_ptr<GuildHuman>> GuildTeam::GetSortedListOfPlayers() const {
     auto sorted = ListPlayers;
     auto order = [](const std::shared_ptr<GuildHuman>& h) { return h->Character ? h->Character->LineupOrder : 0; };
     std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
     return sorted;
+}
+
+void GuildTeam::SetLineupOrder(const std::vector<std::shared_ptr<GuildHuman>>& orderedMembers) {
+    for (size_t i = 0; i < orderedMembers.size(); ++i)
+        if (orderedMembers[i] && orderedMembers[i]->Character)
+            orderedMembers[i]->Character->LineupOrder = static_cast<int32_t>(i);
+}
+
+void GuildTeam::SortLineupByMaxHealth(std::vector<std::shared_ptr<GuildHuman>>& members) {
+    auto health = [](const std::shared_ptr<GuildHuman>& h) {
+        return h && h->Character ? int64_t{h->Character->MaxHealth} : INT64_MIN;
+    };
+    std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) { return health(a) > health(b); });
+    SetLineupOrder(members);
 }
 
 int32_t GuildTeam::GetMaxMembersCount() const { return std::min<int32_t>(MAX_MEMBERS, SaturatingSum(Level, 2)); }

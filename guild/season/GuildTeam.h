@@ -58,6 +58,14 @@ class GuildTeam : public VexoEngine20::SportsTeam {
     std::shared_ptr<GuildHuman> GetHumanByCharacterId(const std::string& characterId) const;
     std::shared_ptr<GuildCharacter> GetGuildCharacterById(const std::string& characterId) const;
     std::vector<std::shared_ptr<GuildHuman>> GetSortedListOfPlayers() const;
+    // The lineup order is the members' positions in this list: 0, 1, 2 ... on their avatars.
+    static void SetLineupOrder(const std::vector<std::shared_ptr<GuildHuman>>& orderedMembers);
+    // Highest maximum health first, equal health in the list's order (members without an
+    // avatar last); then the new positions become the lineup order.
+    static void SortLineupByMaxHealth(std::vector<std::shared_ptr<GuildHuman>>& members);
+    // Whom the player may take on a quest with a friend: the members online today, with an
+    // avatar, other than the player's own member; in member order.
+    std::vector<std::shared_ptr<GuildHuman>> GetListCoopPartners(const std::string& coachHumanId) const;
     int32_t GetMaxMembersCount() const;
     bool CanHireNewCandidates() const;
 

@@ -46,6 +46,11 @@ std::optional<Tag> TagNamed(std::string_view name) {
 // Reads the inside of "<...>"; false when it is no tag of ours (it then stays text).
 bool ReadTag(std::string_view inside, Token& t) {
     std::string_view body = TrimSpaces(inside);
+    if (EqualsNoCase(body, "lt")) {
+        t.kind = Token::Kind::Text;
+        t.raw = "<";
+        return true;
+    }
     if (EqualsNoCase(body, "br") || EqualsNoCase(body, "br/") || (body.size() > 2 && EqualsNoCase(body.substr(0, 2), "br") && TrimSpaces(body.substr(2)) == "/")) {
         t.kind = Token::Kind::Break;
         return true;
@@ -112,7 +117,7 @@ std::vector<Token> Tokenize(std::string_view s) {
         Token t;
         if (ReadTag(s.substr(i + 1, j - i - 1), t)) {
             flush(i);
-            t.raw = s.substr(i, j + 1 - i);
+            if (t.kind != Token::Kind::Text) t.raw = s.substr(i, j + 1 - i);
             out.push_back(t);
             textStart = j + 1;
         }
@@ -211,6 +216,18 @@ std::vector<TextRun> ParseLabelMarkup(std::string_view markup, const TextStyle& 
             b.AddText(t.raw, run);
     }
     return std::move(b.runs);
+}
+
+std::string EscapeLabelMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::vector<TextRun> PlainLabelRuns(std::string_view text, const TextStyle& style) {

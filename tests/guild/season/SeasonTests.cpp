@@ -226,6 +226,29 @@ TEST_F(SeasonTest, MembersAndItemsAreFoundByTheirIds) {
     EXPECT_EQ(guild->MapProgressionCampaignIdAndLastQuest.at("MAIN"), "Q2");
 }
 
+TEST_F(SeasonTest, LineupOrderFollowsAListAndSortingByHealthKeepsTiesInOrder) {
+    auto guild = Guild("lineup", 4);
+    auto m = guild->ListPlayers;
+    const int health[] = {30, 50, 30, 40};
+    for (size_t i = 0; i < m.size(); ++i) m[i]->Character->MaxHealth = health[i];
+
+    std::vector<std::shared_ptr<GuildHuman>> swapped{m[2], m[1], m[0], m[3]};
+    GuildTeam::SetLineupOrder(swapped);
+    EXPECT_EQ(guild->GetSortedListOfPlayers(), swapped);
+    EXPECT_EQ(m[2]->Character->LineupOrder, 0);
+    EXPECT_EQ(m[0]->Character->LineupOrder, 2);
+
+    // The two of health 30 keep the order they had (m[2] before m[0]); a member without an
+    // avatar goes last and keeps no order.
+    auto noAvatar = MakeMember(*data->ListClassMetadatas[0]);
+    noAvatar->Character = nullptr;
+    std::vector<std::shared_ptr<GuildHuman>> list{noAvatar, m[2], m[1], m[0], m[3]};
+    GuildTeam::SortLineupByMaxHealth(list);
+    EXPECT_EQ(list, (std::vector<std::shared_ptr<GuildHuman>>{m[1], m[3], m[2], m[0], noAvatar}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list[static_cast<size_t>(i)]->Character->LineupOrder, i);
+    EXPECT_EQ(guild->GetSortedListOfPlayers(), (std::vector<std::shared_ptr<GuildHuman>>{m[1], m[3], m[2], m[0]}));
+}
+
 TEST_F(SeasonTest, RewardsReachTheTreasuryOrTheNamedMember) {
     VexoTest::LogCapture capture;
     auto guild = Guild("rewards");

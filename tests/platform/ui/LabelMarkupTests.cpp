@@ -85,4 +85,16 @@ TEST(LabelMarkup, TagsBuildOnTheLabelsOwnStyleAndPlainTextDropsThem) {
     EXPECT_EQ(PlainTextOf(PlainLabelRuns("<b>typed</b>", {})), "<b>typed</b>");
 }
 
+// A typed text inside markup reads back exactly as typed, taking the style around it and opening
+// or closing nothing.
+TEST(LabelMarkup, EscapedTextReadsBackAsTypedInsideMarkup) {
+    const char* typed[] = {"<b>Bold</b>", "</b>", "<br/>", "<lt>", "<<x>>", "a<b", "<color=red>", "plain", ""};
+    for (const char* text : typed) {
+        const std::string escaped = EscapeLabelMarkup(text);
+        EXPECT_EQ(PlainTextOf(ParseLabelMarkup(escaped, {})), text) << escaped;
+        EXPECT_EQ(Describe(ParseLabelMarkup("<b>" + escaped + "</b>!", {})), std::string(*text ? "b:" : "") + text + (*text ? "|" : "") + ":!")
+            << escaped;
+    }
+}
+
 } // namespace

@@ -1,0 +1,370 @@
+#include "app/screens/hub/NextGameScreen.h"
+
+#include <memory>
+#include <optional>
+
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/GamePopup.h"
+#include "app/popups/GenericStringPickerPopup.h"
+#include "app/popups/RegionPickerPopup.h"
+#include "app/screens/hub/InGameEventView.h"
+#include "app/screens/hub/SeasonConditionedComponent.h"
+#include "app/screens/feed/PersonaView.h"
+#include "app/screens/reflex/ZaDialog.h"
+#include "app/screens/tutorial/TutorialDialog.h"
+#include "app/shell/ScreenManager.h"
+#include "app/system/ILeaderboardService.h"
+#include "app/ui/ScaleProgressBar.h"
+#include "app/ui/SpritePaths.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
+#include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+#include "guild/battlepass/BattlePassEngine.h"
+#include "guild/bounties/BountyEngine.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/config/GuildSkill.h"
+#include "guild/engine/GuildEngine.h"
+#include "guild/events/InGameEventRules.h"
+#include "guild/members/GuildHuman.h"
+#include "guild/profile/KnightPlayerProfile.h"
+#include "guild/quests/QuestDungeons.h"
+#include "guild/season/GuildSeason.h"
+#include "guild/season/GuildTeam.h"
+#include "guild/world/GuildRegion.h"
+#include "platform/async/Scheduler.h"
+#include "platform/scene/Template.h"
+#include "platform/system/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace GuildApp {
+
+using Guild::GuildEngine;
+using VexoEngine20::Logger;
+
+namespace {
+// string key: next_game_screen_unavailable, next_game_action_error, next_game_day_error, next_game_no_partner
+constexpr const char SCREEN_UNAVAILABLE_KEY[] = "next_game_screen_unavailable";
+constexpr const char ACTION_ERROR_KEY[] = "next_game_action_error";
+constexpr const char DAY_ERROR_KEY[] = "next_game_day_error";
+constexpr const char NO_PARTNER_KEY[] = "next_game_no_partner";
+} // namespace
+
+void NextGameScreen::Describe(Platform::FieldTable& f) {
+    AbstractPlayerScreen::Describe(f);
+    f.Field("InboxChip", &NextGameScreen::InboxChip);
+    f.Field("BountiesChip", &NextGameScreen::BountiesChip);
+    f.Field("BattlePassRewardToClaimIcon", &NextGameScreen::BattlePassRewardToClaimIcon);
+    f.Field("GuildTitle", &NextGameScreen::GuildTitle);
+    f.Field("GuildLevelLabel", &NextGameScreen::GuildLevelLabel);
+    f.Field("GuildXpLabel", &NextGameScreen::GuildXpLabel);
+    f.Field("GuildXpBar", &NextGameScreen::GuildXpBar);
+    f.Field("TrainPowerSubtitle", &NextGameScreen::TrainPowerSubtitle);
+    f.Field("DayActionPicker", &NextGameScreen::DayActionPicker);
+    f.Field("TrainingChoicePicker", &NextGameScreen::TrainingChoicePicker);
+    f.Field("RegionPickerPopup", &NextGameScreen::RegionPickerPopup);
+    f.Field("DungeonPopup", &NextGameScreen::DungeonPopup);
+    f.Field("DungeonDetailsTitle", &NextGameScreen::DungeonDetailsTitle);
+    f.Field("DungeonDetailsDescription", &NextGameScreen::DungeonDetailsDescription);
+    f.Field("DungeonDetailsOnlineLabel", &NextGameScreen::DungeonDetailsOnlineLabel);
+    f.Field("DungeonDetailsBackground", &NextGameScreen::DungeonDetailsBackground);
+    f.Field("DungeonDetailsForeground", &NextGameScreen::DungeonDetailsForeground);
+    f.Field("InGameEventView", &NextGameScreen::InGameEventView);
+    f.Field("PersonaView", &NextGameScreen::PersonaView);
+    f.Field("TutorialDialog", &NextGameScreen::TutorialDialog);
+    f.Field("ZaDialogTemplate", &NextGameScreen::ZaDialogTemplate);
+    f.Field("ListSeasonConditionedComponents", &NextGameScreen::ListSeasonConditionedComponents);
+    f.Handler("OnLineupClick", &NextGameScreen::OnLineupClick);
+    f.Handler("OnBattlePassClick", &NextGameScreen::OnBattlePassClick);
+    f.Handler("OnPlayGuildWarClick", &NextGameScreen::OnPlayGuildWarClick);
+    f.Handler("OpenMerchantScreen", &NextGameScreen::OpenMerchantScreen);
+    f.Handler("OnInventoryClick", &NextGameScreen::OnInventoryClick);
+    f.Handler("OnPlayClick", &NextGameScreen::OnPlayClick);
+    f.Handler("OnPlayDungeonClick", &NextGameScreen::OnPlayDungeonClick);
+    f.Handler("OnSkipDungeonClick", &NextGameScreen::OnSkipDungeonClick);
+}
+
+void NextGameScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    if (!fromBack && CoachTeam) Logger::Log("Welcome " + CoachTeam->teamCompleteName());
+    UpdateUi();
+}
+
+void NextGameScreen::UpdateUi() {
+    if (!Season || !CoachTeam) return;
+    auto& engine = GuildEngine::Instance();
+    const auto& data = engine.GameMasterData();
+    // The guild's name is the player's own: its label reads no markup.
+    if (auto* title = GuildTitle.Get()) title->SetText(CoachTeam->teamCompleteName());
+    if (auto* level = GuildLevelLabel.Get()) level->SetText(GetString("player_level_formatter", CoachTeam->Level));
+    const int minXp = CoachTeam->GetPreviousLevelXpRequired(data);
+    const int maxXp = CoachTeam->GetNextLevelXpRequired(data);
+    if (auto* xp = GuildXpLabel.Get())
+        xp->SetText(CoachTeam->Level >= data.MaxGuildLevel ? std::string(MAX_LEVEL_TEXT)
+                                                           : Platform::Format("{0}/{1}", CoachTeam->Xp, maxXp));
+    if (auto* bar = GuildXpBar.Get())
+        bar->UpdateBar(static_cast<float>(CoachTeam->Xp), static_cast<float>(minXp), static_cast<float>(maxXp), false);
+    if (auto* subtitle = TrainPowerSubtitle.Get()) {
+        const int progression = CoachHuman && CoachHuman->Character ? CoachHuman->Character->PowerPointProgression : 0;
+        subtitle->SetText(GetString("powers_training_hint", POWER_TRAININGS_PER_POINT - progression));
+    }
+    if (auto* feed = PersonaView.Get()) feed->UpdateUi(Season, CoachTeam);
+    if (auto* card = InGameEventView.Get()) card->UpdateUi(*Season);
+    if (auto* chip = InboxChip.Get()) {
+        auto postman = VexoEngine20::DataContainer::Instance().GetPostmanEngine();
+        chip->SetActive(postman && postman->HasUnreadMessages(false));
+    }
+    if (auto* chip = BountiesChip.Get()) chip->SetActive(Guild::BountyEngine::Instance().HasWaitingChallenge());
+    for (const auto& widget : ListSeasonConditionedComponents)
+        if (auto* w = widget.Get()) w->OnSeasonChanged();
+    if (auto* dialog = TutorialDialog.Get()) dialog->InitIfNeeded(CoachTeam, Object().Name());
+    if (auto* icon = BattlePassRewardToClaimIcon.Get()) icon->SetActive(Guild::BattlePassEngine::Instance().HasRewardToClaim());
+}
+
+// --- Plain navigations ---
+
+void NextGameScreen::OnLineupClick() { NavigateToScreen(LINEUP_SCREEN); }
+void NextGameScreen::OnBattlePassClick() { NavigateToScreen(BATTLE_PASS_SCREEN); }
+void NextGameScreen::OnPlayGuildWarClick() { NavigateToScreen(GUILD_WAR_SCREEN); }
+void NextGameScreen::OpenMerchantScreen() { NavigateToScreen(MERCHANT_SCREEN); }
+
+void NextGameScreen::OnInventoryClick() {
+    if (CoachHuman) NavigateToScreen(INVENTORY_SCREEN, std::make_shared<IInventoryArgs>(CoachHuman->Id));
+}
+
+void NextGameScreen::SearchForGuildCandidates() {
+    if (!CoachTeam) return;
+    GuildEngine::Instance().SearchForCandidates(*CoachTeam);
+    SaveSeason();
+    NavigateToScreen(CANDIDATES_SCREEN);
+}
+
+// --- The day ---
+
+Platform::Task<void> NextGameScreen::OnPlayClick() {
+    if (!Season || !CoachTeam) co_return;
+    Logger::Log(Platform::Format("Welcome to day {0}", Season->CurrentDay));
+    if (Season->IsDungeonAvailable()) {
+        ShowDungeonUi();
+        co_return;
+    }
+    auto* picker = DayActionPicker.Get();
+    if (!picker) co_return;
+    const int answer = co_await picker->Show(*Season, GuildEngine::Instance().GameMasterData().MainCampaign.get());
+    if (answer < 0) co_return; // closed: no action, no day
+    const int failuresBefore = actionFailures;
+    // The action runs up to its first wait (a popup, the mini-game) or to its end; the day ends
+    // right after, while its popup may still be open.
+    Run(StartDayAction(answer));
+    const bool failedAtOnce = actionFailures != failuresBefore;
+    Run(OnDayFinished(true));
+    // The action's screen did not open: the hub stays in front and shows the new day.
+    if (failedAtOnce) UpdateUi();
+}
+
+Platform::Task<void> NextGameScreen::StartDayAction(int answer) {
+    try {
+        switch (static_cast<DayAction>(answer)) {
+        case DayAction::SecondaryQuests: co_await PlaySecondaryQuests(); break;
+        case DayAction::QuestWithFriend: co_await PlaySecondaryQuestsWithFriend(); break;
+        case DayAction::Recruiting: SearchForGuildCandidates(); break;
+        case DayAction::Crafting: co_await OnCraftClick(); break;
+        case DayAction::Merchant: OpenMerchantScreen(); break;
+        case DayAction::Training: co_await OpenTrainingScreen(); break;
+        case DayAction::GuildWar: OnPlayGuildWarClick(); break;
+        case DayAction::MainQuest:
+        default: PlayMainQuest(); break;
+        }
+    } catch (const std::exception& e) {
+        ReportActionFailure(e);
+    }
+}
+
+void NextGameScreen::ReportActionFailure(const std::exception& error) {
+    ++actionFailures;
+    Logger::LogWarning(std::string("The day's action failed: ") + error.what());
+    const bool missingScreen = dynamic_cast<const Platform::TemplateError*>(&error) != nullptr;
+    ToastWithTranslation(missingScreen ? SCREEN_UNAVAILABLE_KEY : ACTION_ERROR_KEY);
+    UpdateUi();
+}
+
+Platform::Task<void> NextGameScreen::OnDayFinished(bool shouldSimulateDailyActivites) {
+    try {
+        GuildEngine::Instance().EndDay(shouldSimulateDailyActivites);
+        lastDayEnded = true;
+    } catch (const std::exception& e) {
+        // The engine has put the day back as it was: take its records again.
+        lastDayEnded = false;
+        Logger::LogWarning(std::string("The day could not end: ") + e.what());
+        AbstractPlayerScreen::OnNavigateTo(nullptr, true);
+        ToastWithTranslation(DAY_ERROR_KEY);
+        UpdateUi();
+        co_return;
+    }
+    co_await Platform::DelayMs(LEADERBOARD_DELAY_MS);
+    SubmitSeasonScore();
+}
+
+// The same value goes to both boards; the answers are only logged.
+void NextGameScreen::SubmitSeasonScore() {
+    if (!CoachTeam) return;
+    auto service = GetLeaderboardService();
+    if (!service) return;
+    auto logAnswer = [](bool success, const std::string& error) {
+        if (success)
+            Logger::Log("Submitting best score to leaderboard");
+        else
+            Logger::Log("Error when posting to leaderboard: " + error);
+    };
+    service->SubmitScore(BEST_SEASON_BOARD, CoachTeam->SeasonXp, logAnswer);
+    service->SubmitScore(BEST_INDIVIDUAL_SEASON_BOARD, CoachTeam->SeasonXp, logAnswer);
+}
+
+// --- The dungeon day ---
+
+void NextGameScreen::ShowDungeonUi() {
+    if (!CoachTeam) return;
+    auto dungeon = GuildEngine::Instance().GetNextDungeon(*CoachTeam);
+    if (!dungeon) return;
+    if (auto* title = DungeonDetailsTitle.Get()) title->SetText(dungeon->Name);
+    if (auto* description = DungeonDetailsDescription.Get()) {
+        auto& text = VexoEngine20::DataContainer::Instance().ProceduralTextEngine;
+        description->SetText(text ? text->ReplaceAllProceduralText(dungeon->Description) : dungeon->Description);
+    }
+    // Art the configuration names but the game does not ship is left out.
+    auto showArt = [](Platform::Image* image, const std::string& spriteId) {
+        if (!image) return;
+        const std::string path = SpritePaths::FromConfigurationOr(spriteId, "");
+        image->SetSprite(path);
+        image->Object().SetActive(!path.empty());
+    };
+    showArt(DungeonDetailsBackground.Get(), dungeon->BackgroundSprite);
+    showArt(DungeonDetailsForeground.Get(), dungeon->ForegroundSprite);
+    if (auto* online = DungeonDetailsOnlineLabel.Get()) {
+        int count = 0;
+        for (const auto& human : CoachTeam->ListPlayers)
+            if (human && human->IsOnline) ++count;
+        online->SetText(GetString("next_game_dungeon_online", count, static_cast<int>(CoachTeam->ListPlayers.size())));
+    }
+    if (auto* popup = DungeonPopup.Get()) popup->Show();
+}
+
+void NextGameScreen::OnPlayDungeonClick() { PlayDungeon(false); }
+void NextGameScreen::OnSkipDungeonClick() { PlayDungeon(true); }
+
+// No daily activities on the dungeon day; the day is ended and saved before the quest opens.
+void NextGameScreen::PlayDungeon(bool skipQuest) {
+    Run(OnDayFinished(false));
+    if (!lastDayEnded) return; // the popup stays: the day can be tried again
+    if (auto* popup = DungeonPopup.Get()) popup->Hide();
+    auto args = std::make_shared<QuestArgs>(Guild::QuestType::Dungeon);
+    args->SkipQuest = skipQuest;
+    try {
+        NavigateToScreen(QUEST_SCREEN, args);
+    } catch (const std::exception& e) {
+        ReportActionFailure(e);
+    }
+}
+
+// --- The actions ---
+
+void NextGameScreen::PlayMainQuest() {
+    if (!CoachTeam) return;
+    if (!GuildEngine::Instance().GetNextMainCampaignQuest(*CoachTeam)) {
+        Toast(END_OF_CAMPAIGN_TOAST);
+        return;
+    }
+    NavigateToScreen(QUEST_SCREEN, std::make_shared<QuestArgs>(Guild::QuestType::Campaign));
+}
+
+Platform::Task<void> NextGameScreen::PlaySecondaryQuests() {
+    auto* picker = RegionPickerPopup.Get();
+    if (!picker) co_return;
+    auto region = co_await picker->ShowForRegion();
+    if (!region) co_return;
+    auto args = std::make_shared<QuestArgs>(Guild::QuestType::Secondary);
+    args->Region = region;
+    NavigateToScreen(QUEST_SCREEN, args);
+}
+
+Platform::Task<void> NextGameScreen::PlaySecondaryQuestsWithFriend() {
+    if (!CoachTeam || !PlayerProfile) co_return;
+    const auto partners = CoachTeam->GetListCoopPartners(PlayerProfile->CoachHumanId);
+    if (partners.empty()) {
+        ToastWithTranslation(NO_PARTNER_KEY);
+        co_return;
+    }
+    auto partner = VexoEngine20::ListExtensions::Sample(partners);
+    // The partner's day is spent with the player: the day's simulation leaves him out.
+    partner->OnDailyActivityPlayed(true, true, true, false);
+    auto* picker = RegionPickerPopup.Get();
+    if (!picker) co_return;
+    auto region = co_await picker->ShowForRegion();
+    if (!region) co_return;
+    auto args = std::make_shared<QuestArgs>(Guild::QuestType::Coop);
+    args->Region = region;
+    args->CoopHumanId = partner->Id;
+    NavigateToScreen(QUEST_SCREEN, args);
+}
+
+Platform::Task<void> NextGameScreen::OpenTrainingScreen() {
+    auto* picker = TrainingChoicePicker.Get();
+    if (!picker) co_return;
+    const int answer = co_await picker->Show(std::nullopt, {}, -1);
+    if (answer < 0 || !CoachTeam || !PlayerProfile) co_return;
+    auto trainee = CoachTeam->GetHumanById(PlayerProfile->CoachHumanId);
+    if (!trainee || !trainee->Character) co_return;
+    auto& avatar = *trainee->Character;
+    auto& engine = GuildEngine::Instance();
+    const auto& events = engine.ListCurrentInGameEvents;
+    auto& bounties = Guild::BountyEngine::Instance();
+    if (answer == 0) {
+        avatar.OnPowerTraining();
+        if (Guild::InGameEventRules::HasPowerShardTrainingBonus(events)) avatar.OnPowerTraining();
+        SaveSeason();
+        bounties.AddProgressToBountyofType(Guild::BountyEngine::BountyType::TrainPowers, 1, true);
+        Toast(GetString("skill_train_success_powers", avatar.PowerPointProgression));
+        UpdateUi();
+        co_return;
+    }
+    auto skill = engine.GetSkillByType(static_cast<Guild::SkillType>(answer - 1));
+    if (!skill) co_return;
+    avatar.OnSkillTrained(*skill);
+    if (Guild::InGameEventRules::HasSkillProgressionBonus(events, skill->Type)) avatar.OnSkillTrained(*skill);
+    if (IsFeatureEnabled(Guild::FeatureType::Za)) {
+        const bool won = co_await PlayZa(skill.get());
+        if (won) avatar.OnSkillTrained(*skill);
+    }
+    SaveSeason();
+    bounties.AddProgressToBountyofType(Guild::BountyEngine::BountyType::TrainSkill, 1, true);
+    Toast(GetString("skill_train_success", skill->Name));
+    UpdateUi();
+}
+
+Platform::Task<void> NextGameScreen::OnCraftClick() {
+    bool zaBonus = false;
+    if (IsFeatureEnabled(Guild::FeatureType::Za)) zaBonus = co_await PlayZa(nullptr);
+    // The crafter is the guild's first member: the player's own gamer.
+    if (!CoachTeam || CoachTeam->ListPlayers.empty() || !CoachTeam->ListPlayers.front()->Character) co_return;
+    const int gold = GuildEngine::Instance().NpcDoesCrafting(*CoachTeam, *CoachTeam->ListPlayers.front()->Character, zaBonus, true);
+    SaveSeason();
+    Toast(GetString("skill_craft_success", gold));
+    UpdateUi();
+}
+
+// The game places itself over the hub and removes itself once it has answered.
+Platform::Task<bool> NextGameScreen::PlayZa(const Guild::GuildSkill* skill) {
+    if (ZaDialogTemplate.Empty()) co_return false;
+    auto& placed = InstantiateWidget(ZaDialogTemplate, GetCanvas(), true);
+    auto* za = placed.GetComponent<ZaDialog>();
+    if (!za) {
+        placed.Destroy();
+        throw Platform::TemplateError(ZaDialogTemplate.path + " holds no reflex mini-game");
+    }
+    if (skill) za->SetPiecesIcon(skill->Icon);
+    co_return co_await za->Show(GetString("skill_craft"), ZaDialog::Difficulty::Regular, GetScreenManager());
+}
+
+} // namespace GuildApp

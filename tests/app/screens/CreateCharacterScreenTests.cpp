@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ScreensTestSupport.h"
+#include "app/screens/create/CreateCharacterScreen.h"
+#include "app/screens/tutorial/IlvaneTutorialScreen.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/members/GuildHuman.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+using GuildApp::CreateCharacterScreen;
+
+namespace {
+
+class CreateCharacterTest : public ScreensTest::ScreensFixture {
+protected:
+    CreateCharacterScreen& Form() {
+        auto* form = Screen<CreateCharacterScreen>();
+        EXPECT_TRUE(form) << StackText();
+        return *form;
+    }
+    std::string ShownPortrait() { return H().Get("GameScene/Screens/CreateCharacterScreen/Portrait/Picture").GetComponent<Platform::Image>()->sprite.path; }
+
+    void Fill(const std::string& character, const std::string& human, const std::string& guild) {
+        const std::string form = "GameScene/Screens/CreateCharacterScreen/Form/";
+        ASSERT_TRUE(H().Type(form + "CharacterName/Field", character));
+        ASSERT_TRUE(H().Type(form + "HumanName/Field", human));
+        ASSERT_TRUE(H().Type(form + "GuildName/Field", guild));
+    }
+    void Validate() { ASSERT_TRUE(H().Tap("GameScene/Screens/CreateCharacterScreen/Validate")); }
+};
+
+TEST_F(CreateCharacterTest, AFirstStartShowsTheFormWithTheFirstOfferedPortrait) {
+    StartApp();
+    EXPECT_EQ(StackText(), "CreateCharacterScreen");
+    EXPECT_TRUE(analytics->Sent("SCREEN_CREATE"));
+    const auto& all = Engine().GameMasterData().ListPortraitSprites;
+    ASSERT_GT(all.size(), 3u);
+    EXPECT_EQ(Form().AvailablePortraits().size(), all.size() - 2) << "the two leading portraits are not offered";
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    EXPECT_FALSE(Engine().GetSeason());
+}
+
+// Names are trimmed first; fewer than two code points left refuses the whole form.
+TEST_F(CreateCharacterTest, EveryNameNeedsTwoCharactersOnceTrimmed) {
+    struct Case {
+        const char* character;
+        const char* human;
+        const char* guild;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {" a ", "Robin", "Lantern Keepers", false},
+        {"Aldwyn", "R", "Lantern Keepers", false},
+        {"Aldwyn", "Robin", "   ", false},
+        {"Al", "Bo", "Ké", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.character) + "|" + c.human + "|" + c.guild);
+        RestartApp();
+        Fill(c.character, c.human, c.guild);
+        Validate();
+        if (!c.accepted) {
+            EXPECT_EQ(ShownToast().value_or("(none)"), "Names need at least 2 letters.");
+            EXPECT_FALSE(Engine().GetSeason());
+            EXPECT_EQ(StackText(), "CreateCharacterScreen");
+            continue;
+        }
+        ASSERT_TRUE(Engine().GetSeason());
+        EXPECT_EQ(PlayerGuild()->Name, "Ké");
+    }
+}
+
+TEST_F(CreateCharacterTest, PortraitArrowsWrapAndTheGameGetsTheIndexInTheWholeList) {
+    StartApp();
+    const auto& all = Engine().GameMasterData().ListPortraitSprites;
+    const std::string root = "GameScene/Screens/CreateCharacterScreen/";
+    ASSERT_TRUE(H().Tap(root + "PreviousPortrait"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all.back()) << "back from the first shows the last";
+    ASSERT_TRUE(H().Tap(root + "NextPortrait"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]) << "on from the last shows the first";
+    ASSERT_TRUE(H().Tap(root + "NextPortrait"));
+    ASSERT_TRUE(H().Tap(root + "Genders/Male"));
+    EXPECT_EQ(Form().SelectedGender(), 1);
+    EXPECT_FLOAT_EQ(Form().GenderSections[1]->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(Form().GenderSections[0]->alpha, Form().UnselectedSectionAlpha);
+
+    Fill("Aldwyn", "Robin", "Lantern Keepers");
+    Validate();
+    auto guild = PlayerGuild();
+    ASSERT_TRUE(guild);
+    auto player = guild->GetHumanById(Engine().GetPlayerProfile()->CoachHumanId);
+    ASSERT_TRUE(player && player->Character);
+    EXPECT_EQ(player->Character->PortraitSpriteIndex, 3) << "second offered portrait = index 3 of the whole list";
+    EXPECT_EQ(player->Character->Gender, 1);
+}
+
+// The new game: the guild is made and saved, the hub loads under the tutorial screen, which
+// fades in on top; the creation screen is gone after the frame.
+TEST_F(CreateCharacterTest, CreationSavesTheGuildAndOpensTheHubUnderTheTutorial) {
+    StartApp();
+    Fill("Aldwyn", "Robin", "Lantern Keepers");
+    Validate();
+    EXPECT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
+    EXPECT_TRUE(Top<GuildApp::IlvaneTutorialScreen>());
+    const auto& events = analytics->Events;
+    const auto at = [&](const char* name) { return std::find(events.begin(), events.end(), name) - events.begin(); };
+    ASSERT_TRUE(analytics->Sent("EVENT_TEAM_CREATED"));
+    EXPECT_LT(at("SCREEN_NEXT_GAME"), at("SCREEN_ILVANE_TUTORIAL"));
+    EXPECT_LT(at("SCREEN_ILVANE_TUTORIAL"), at("EVENT_TEAM_CREATED")) << "sent once both screens are loaded";
+
+    Engine().WaitForSaves();
+    EXPECT_TRUE(std::filesystem::exists(saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON)));
+    EXPECT_TRUE(std::filesystem::exists(saveRoot.KeyFile(Guild::GuildEngine::PREFS_PLAYER)));
+    auto guild = PlayerGuild();
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->Name, "Lantern Keepers");
+    ASSERT_EQ(guild->ListPlayers.size(), 2u) << "the player's gamer and the companion";
+    EXPECT_EQ(guild->ListPlayers[0]->Name, "Robin");
+    EXPECT_EQ(guild->ListPlayers[0]->Character->Name, "Aldwyn");
+}
+
+// Names are stored and shown exactly as typed: no template token of them is expanded and no tag
+// of them is read.
+TEST_F(CreateCharacterTest, TypedNamesAreKeptAndShownAsTyped) {
+    StartApp();
+    Fill("<b>COACH</b>", "GUILD PLAYER", "<i>RCITY</i> Hall");
+    Validate();
+    auto guild = PlayerGuild();
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->Name, "<i>RCITY</i> Hall");
+    EXPECT_EQ(guild->ListPlayers[0]->Name, "GUILD PLAYER");
+    EXPECT_EQ(guild->ListPlayers[0]->Character->Name, "<b>COACH</b>");
+    EXPECT_EQ(H().LabelText("GameScene/Screens/IlvaneTutorialScreen/Welcome"), "Welcome to the guild, <b>COACH</b>!");
+    EXPECT_EQ(H().LabelText("GameScene/Screens/NextGameScreen/Header/Title"), "<i>RCITY</i> Hall");
+}
+
+TEST_F(CreateCharacterTest, AStartWithASaveGoesStraightToTheHub) {
+    StartApp();
+    Fill("Aldwyn", "Robin", "Lantern Keepers");
+    Validate();
+    analytics->Events.clear();
+    RestartApp(); // the harness runs the first frame
+    EXPECT_EQ(StackText(), "NextGameScreen");
+    // The hub loads inside the form's arrival, so its event comes first.
+    EXPECT_EQ(analytics->Events, (std::vector<std::string>{"SCREEN_NEXT_GAME", "SCREEN_CREATE"}));
+    EXPECT_FALSE(Screen<CreateCharacterScreen>());
+    EXPECT_EQ(H().LabelText("GameScene/Screens/NextGameScreen/Header/Title"), "Lantern Keepers");
+}
+
+} // namespace
