@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/inbox/InboxCell.h"
+#include "app/screens/inbox/InboxScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/engine/GuildServices.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
+#include "guild/text/GuildPostmanEngine.h"
 #include "platform/painter/Painter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Clock.h"
@@ -44,7 +48,24 @@ struct Shot {
     const char* file;
     const char* path;
     std::function<NavigationArgs(const Game&)> args;
+    std::function<void(const Game&)> prepare = nullptr;         // before the screen is loaded
+    std::function<void(GuildApp::AbstractScreen&)> then = nullptr; // on the loaded screen
 };
+
+// A few mails in the inbox: the season's ranking and the player's level-up.
+void SendMails(const Game& g) {
+    auto postman = Guild::GuildServices::Postman();
+    auto season = Guild::GuildEngine::Instance().GetSeason();
+    if (!postman || !season) return;
+    postman->SendSeasonEndMessage(season->GetListTeamsSortedByPoints(), season->SeasonReward);
+    postman->SendCoachLevelUpMessage(*g.human);
+}
+
+void OpenFirstMail(GuildApp::AbstractScreen& screen) {
+    auto& inbox = static_cast<GuildApp::InboxScreen&>(screen);
+    if (!inbox.Cells().empty())
+        if (auto* cell = inbox.Cells().back().Get()) inbox.OnMessageClick(cell->Message());
+}
 
 std::vector<Shot> Shots() {
     auto member = [](const Game& g) -> NavigationArgs {
@@ -55,6 +76,12 @@ std::vector<Shot> Shots() {
         {"recruits", "Lineup/CandidatesList", nullptr},
         {"talk", "Lineup/PlayerTalk", member},
         {"bounties", "Bounties/Bounties", nullptr},
+        {"inbox", "Inbox/Inbox", nullptr, SendMails},
+        {"inbox-mail", "Inbox/Inbox", nullptr, nullptr, OpenFirstMail},
+        {"season", "Season/Season", nullptr},
+        {"help", "Meta/Help", nullptr},
+        {"help-page", "Meta/Help", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::HelpArgs>("help_combat"); }},
+        {"more", "More/More", nullptr},
     };
 }
 
@@ -92,7 +119,9 @@ public:
 
         for (const auto& shot : Shots()) {
             try {
-                screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                if (shot.prepare) shot.prepare(game);
+                auto& screen = screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
+                if (shot.then) shot.then(screen);
                 Settle();
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
