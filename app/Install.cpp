@@ -16,10 +16,18 @@
 #include "app/screens/lineup/LineupCell.h"
 #include "app/screens/lineup/LineupOrganizerView.h"
 #include "app/screens/lineup/LineupScreen.h"
+#include "app/screens/character/CharacterCustomizationScreen.h"
+#include "app/screens/character/CharacterDetailsScreen.h"
+#include "app/screens/character/EquipmentSlotCell.h"
+#include "app/screens/character/ItemSheetPopup.h"
+#include "app/screens/character/PowerSheetPopup.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/quest/CharacterCombatPortrait.h"
+#include "app/screens/quest/CombatEffect.h"
+#include "app/screens/quest/QuestScreen.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
@@ -131,6 +139,12 @@ void InstallApp() {
     r.Register<PersonaCell>(PersonaCell::TYPE_NAME);
     r.Register<PlayerTalkScreen>(PlayerTalkScreen::TYPE_NAME);
     r.Register<PlayerTalkCell>(PlayerTalkCell::TYPE_NAME);
+
+    r.Register<CharacterDetailsScreen>(CharacterDetailsScreen::TYPE_NAME);
+    r.Register<CharacterCustomizationScreen>(CharacterCustomizationScreen::TYPE_NAME);
+    r.Register<EquipmentSlotCell>(EquipmentSlotCell::TYPE_NAME);
+    r.Register<ItemSheetPopup>(ItemSheetPopup::TYPE_NAME);
+    r.Register<PowerSheetPopup>(PowerSheetPopup::TYPE_NAME);
     r.Register<CreateCharacterScreen>(CreateCharacterScreen::TYPE_NAME);
     r.Register<CandidateCell>(CandidateCell::TYPE_NAME);
     r.Register<TutorialCursor>(TutorialCursor::TYPE_NAME);
@@ -159,6 +173,10 @@ void InstallApp() {
     r.Register<MoreScreen>(MoreScreen::TYPE_NAME);
     r.Register<CurrencyView>(CurrencyView::TYPE_NAME);
     r.Register<ProcKnightScene>(ProcKnightScene::TYPE_NAME);
+
+    r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
+    r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);
+    r.Register<CombatEffect>(CombatEffect::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "GalleryShots.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,18 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/inbox/InboxCell.h"
-#include "app/screens/inbox/InboxScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
-#include "guild/engine/GuildServices.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
-#include "guild/text/GuildPostmanEngine.h"
 #include "platform/painter/Painter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Clock.h"
@@ -30,60 +28,12 @@
 namespace GuildGame {
 
 namespace fs = std::filesystem;
-using GuildApp::NavigationArgs;
 
 namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20261229;
 constexpr int FRAMES_PER_SCREEN = 45; // fades and typed texts have settled by then
 constexpr double FRAME_SECONDS = 1.0 / 60;
-
-// The player's own guild and member in the game the gallery made.
-struct Game {
-    std::shared_ptr<Guild::GuildTeam> team;
-    std::shared_ptr<Guild::GuildHuman> human;
-};
-
-struct Shot {
-    const char* file;
-    const char* path;
-    std::function<NavigationArgs(const Game&)> args;
-    std::function<void(const Game&)> prepare = nullptr;         // before the screen is loaded
-    std::function<void(GuildApp::AbstractScreen&)> then = nullptr; // on the loaded screen
-};
-
-// A few mails in the inbox: the season's ranking and the player's level-up.
-void SendMails(const Game& g) {
-    auto postman = Guild::GuildServices::Postman();
-    auto season = Guild::GuildEngine::Instance().GetSeason();
-    if (!postman || !season) return;
-    postman->SendSeasonEndMessage(season->GetListTeamsSortedByPoints(), season->SeasonReward);
-    postman->SendCoachLevelUpMessage(*g.human);
-}
-
-void OpenFirstMail(GuildApp::AbstractScreen& screen) {
-    auto& inbox = static_cast<GuildApp::InboxScreen&>(screen);
-    if (!inbox.Cells().empty())
-        if (auto* cell = inbox.Cells().back().Get()) inbox.OnMessageClick(cell->Message());
-}
-
-std::vector<Shot> Shots() {
-    auto member = [](const Game& g) -> NavigationArgs {
-        return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id);
-    };
-    return {
-        {"roster", "Lineup/Lineup", nullptr},
-        {"recruits", "Lineup/CandidatesList", nullptr},
-        {"talk", "Lineup/PlayerTalk", member},
-        {"bounties", "Bounties/Bounties", nullptr},
-        {"inbox", "Inbox/Inbox", nullptr, SendMails},
-        {"inbox-mail", "Inbox/Inbox", nullptr, nullptr, OpenFirstMail},
-        {"season", "Season/Season", nullptr},
-        {"help", "Meta/Help", nullptr},
-        {"help-page", "Meta/Help", [](const Game&) -> NavigationArgs { return std::make_shared<GuildApp::HelpArgs>("help_combat"); }},
-        {"more", "More/More", nullptr},
-    };
-}
 
 class Gallery {
 public:
@@ -113,16 +63,16 @@ public:
 
         auto& engine = Guild::GuildEngine::Instance();
         engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
-        Game game;
+        GalleryGame game;
         game.team = engine.GetSeason()->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
         game.human = game.team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId);
 
-        for (const auto& shot : Shots()) {
+        for (const auto& shot : GalleryShots()) {
             try {
-                if (shot.prepare) shot.prepare(game);
                 auto& screen = screens->LoadScreen(shot.path, shot.args ? shot.args(game) : nullptr, false);
-                if (shot.then) shot.then(screen);
                 Settle();
+                if (shot.prepare && !shot.prepare(screen, [this](double seconds) { Advance(seconds); }))
+                    throw std::runtime_error("it did not reach the state to picture");
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
                 Frame();
@@ -139,6 +89,9 @@ public:
 private:
     void Frame() {
         app.Frame(FRAME_SECONDS, {});
+    }
+    void Advance(double seconds) {
+        for (double t = 0; t < seconds; t += FRAME_SECONDS) Frame();
     }
     void Settle() {
         for (int i = 0; i < FRAMES_PER_SCREEN; ++i) Frame();

@@ -1,13 +1,17 @@
 // make-art: draws the game's own sprites (panels, buttons, frames, icons as shapes with initials,
-// the members' portraits) into <data>/Sprites and writes their 9-slice borders to Sprites/Borders.json. The output is
-// committed; run again after changing a shape here.
+// the members' portraits, the monsters, the quest backgrounds, the class and power icons the
+// configuration names) into <data>/Sprites and writes their 9-slice borders to
+// Sprites/Borders.json. The output is committed; run again after changing a shape here.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,108 +23,12 @@
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
+#include "Scenes.h"
+#include "Shapes.h"
 
-using namespace Platform;
+using namespace MakeArt;
 
 namespace {
-
-using Inside = std::function<bool(float x, float y)>;
-
-struct Fill {
-    Color top;
-    Color bottom; // vertical gradient over the shape's canvas
-};
-
-Fill Solid(Color c) { return {c, c}; }
-
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Straight-alpha "over".
-void Blend(uint8_t* p, Color c, float coverage) {
-    float sa = c.a * coverage;
-    if (sa <= 0) return;
-    float da = p[3] / 255.0f;
-    float oa = sa + da * (1 - sa);
-    auto ch = [&](float s, uint8_t d) { return (s * sa + d / 255.0f * da * (1 - sa)) / oa; };
-    p[0] = ToByte(ch(c.r, p[0]));
-    p[1] = ToByte(ch(c.g, p[1]));
-    p[2] = ToByte(ch(c.b, p[2]));
-    p[3] = ToByte(oa);
-}
-
-// Paints a shape with 4x4 samples a pixel, so edges are smooth.
-void Paint(Image& img, const Inside& inside, Fill fill) {
-    constexpr int N = 4;
-    for (int y = 0; y < img.height; ++y) {
-        Color c = Lerp(fill.top, fill.bottom, img.height > 1 ? y / float(img.height - 1) : 0);
-        for (int x = 0; x < img.width; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < N; ++sy)
-                for (int sx = 0; sx < N; ++sx)
-                    if (inside(x + (sx + 0.5f) / N, y + (sy + 0.5f) / N)) ++hits;
-            if (hits) Blend(img.Pixel(x, y), c, hits / float(N * N));
-        }
-    }
-}
-
-Inside RoundedBox(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        if (x < x0 || y < y0 || x > x1 || y > y1) return false;
-        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-
-Inside Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-
-Inside Minus(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) && !b(x, y); };
-}
-
-Inside Either(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) || b(x, y); };
-}
-
-Inside Both(Inside a, Inside b) {
-    return [=](float x, float y) { return a(x, y) && b(x, y); };
-}
-
-Inside Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; };
-}
-
-Inside Polygon(std::vector<Vec2> pts) {
-    return [pts = std::move(pts)](float x, float y) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Vec2 &a = pts[i], &b = pts[j];
-            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-        }
-        return in;
-    };
-}
-
-std::vector<Vec2> Star(float cx, float cy, float outer, float inner, int points) {
-    std::vector<Vec2> v;
-    for (int i = 0; i < points * 2; ++i) {
-        float a = static_cast<float>(M_PI) * i / points - static_cast<float>(M_PI) / 2;
-        float r = i % 2 ? inner : outer;
-        v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return v;
-}
-
-Color Hex(uint32_t rgb, float a = 1) {
-    return Color::FromRgba8((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff).WithAlpha(a);
-}
-
-Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 class Artist {
 public:
@@ -128,7 +36,10 @@ public:
 
     void Save(const std::string& id, const Image& img, Insets border = {}) {
         std::string error;
-        const std::string path = (std::filesystem::path(root) / (id + ".png")).string();
+        const std::filesystem::path file = std::filesystem::path(root) / (id + ".png");
+        std::error_code made;
+        std::filesystem::create_directories(file.parent_path(), made);
+        const std::string path = file.string();
         if (!img.WritePng(path, error)) {
             std::cerr << "make-art: " << error << "\n";
             failed = true;
@@ -416,6 +327,104 @@ void MakeIcons(Artist& a) {
     }
 }
 
+// The pictures the configuration names for the classes and the powers, read from its files: a
+// badge with the class's emblem, and for each power a tile in its class's colour with the
+// initials of its name. A class or power of another kind gets a plain badge or a grey tile.
+bool MakeClassAndPowerIcons(Artist& a, const std::filesystem::path& data) {
+    auto read = [](const std::filesystem::path& file, nlohmann::json& out) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "make-art: cannot read " << file << "\n";
+            return false;
+        }
+        try {
+            out = nlohmann::json::parse(in);
+        } catch (const nlohmann::json::exception& e) {
+            std::cerr << "make-art: " << file << ": " << e.what() << "\n";
+            return false;
+        }
+        return true;
+    };
+    nlohmann::json master, powers;
+    if (!read(data / "Guild/GameMasterData.json", master) || !read(data / "Guild/GuildPowerMetadatas.json", powers))
+        return false;
+    auto text = [](const nlohmann::json& j, const char* key) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    auto initials = [](const std::string& name) {
+        std::string out;
+        bool start = true;
+        for (char c : name) {
+            if (c == ' ' || c == '-') {
+                start = true;
+                continue;
+            }
+            if (start && std::isalpha(static_cast<unsigned char>(c)) && out.size() < 2) out += c;
+            start = false;
+        }
+        if (out.size() == 1 && name.size() > 1) out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
+        return out;
+    };
+
+    // Emblems by the configuration's icon name.
+    const std::map<std::string, uint32_t> classColours = {
+        {"clswarr", 0xc0483a}, {"clswiza", 0x5a5ad0}, {"clsrang", 0x4a9a4a}, {"clsthie", 0x3a7a80}};
+    for (const auto& cls : master.value("ListClassMetadatas", nlohmann::json::array())) {
+        const std::string id = text(cls, "ClassIcon");
+        if (id.empty()) continue;
+        const std::string leaf = id.substr(id.find_last_of('/') + 1);
+        const auto colour = classColours.find(leaf);
+        const Color base = Hex(colour != classColours.end() ? colour->second : 0x7a7a8a);
+        Image img = Image::Blank(128, 128);
+        Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.55f)));
+        Paint(img, Circle(64, 64, 56), {Lerp(base, Color::White(), 0.25f), Darker(base, 0.8f)});
+        const Fill metal{Hex(0xf4f2ea), Hex(0xb8b4c4)};
+        const Fill gold{Hex(0xffe08a), Hex(0xc98a22)};
+        if (leaf == "clswarr") { // a sword, point up
+            Paint(img, Polygon({{64, 14}, {73, 28}, {73, 82}, {55, 82}, {55, 28}}), metal);
+            Paint(img, RoundedBox(38, 80, 90, 90, 4), gold);
+            Paint(img, RoundedBox(59, 90, 69, 108, 3), Solid(Hex(0x6a4020)));
+            Paint(img, Circle(64, 112, 7), gold);
+        } else if (leaf == "clswiza") { // a pointed hat with a star
+            Paint(img, Polygon({{70, 14}, {92, 88}, {36, 88}}), {Hex(0xc8b8ff), Hex(0x5a4ab0)});
+            Paint(img, [](float x, float y) { return (x - 64) * (x - 64) / (40.0f * 40) + (y - 92) * (y - 92) / (10.0f * 10) <= 1; },
+                  {Hex(0x3a2a8a), Hex(0x1a105a)});
+            Paint(img, Polygon(Star(62, 62, 12, 5, 5)), gold);
+        } else if (leaf == "clsrang") { // a bow and its arrow
+            Paint(img, Minus(Minus(Circle(46, 64, 46), Circle(46, 64, 39)), [](float x, float) { return x < 60; }),
+                  {Hex(0xc89a5a), Hex(0x7a5022)});
+            Paint(img, RoundedBox(58, 22, 61, 106, 1), Solid(Hex(0xf4f2ea)));
+            Paint(img, RoundedBox(30, 62, 100, 66, 2), Solid(Hex(0x7a5022)));
+            Paint(img, Polygon({{100, 56}, {114, 64}, {100, 72}}), metal);
+            Paint(img, Polygon({{30, 56}, {40, 64}, {30, 72}, {24, 64}}), Solid(Hex(0xf4f2ea)));
+        } else if (leaf == "clsthie") { // a mask
+            Paint(img, Minus(Either(RoundedBox(24, 48, 104, 80, 16), Polygon({{56, 78}, {72, 78}, {64, 90}})),
+                             Either(RoundedBox(36, 56, 58, 68, 6), RoundedBox(70, 56, 92, 68, 6))),
+                  {Hex(0x2a2a38), Hex(0x101018)});
+        } else {
+            a.Letters(img, initials(text(cls, "Name")), 0.5f, Color::White());
+        }
+        a.Save("Sprites/" + id, img);
+    }
+
+    const std::map<std::string, uint32_t> powerColours = {
+        {"PWAR", 0xc0483a}, {"PWIZ", 0x5a5ad0}, {"PRAN", 0x4a9a4a}, {"PTHI", 0x3a7a80}};
+    for (const auto& power : powers.value("ListPowers", nlohmann::json::array())) {
+        const std::string id = text(power, "Icon");
+        if (id.empty()) continue;
+        const auto colour = powerColours.find(text(power, "Id").substr(0, 4));
+        const Color base = Hex(colour != powerColours.end() ? colour->second : 0x7a7a8a);
+        Image img = Image::Blank(128, 128);
+        Paint(img, RoundedBox(4, 4, 124, 124, 24), Solid(Darker(base, 0.5f)));
+        Paint(img, RoundedBox(10, 10, 118, 118, 19), {Lerp(base, Color::White(), 0.3f), Darker(base, 0.75f)});
+        Paint(img, Polygon(Star(64, 64, 54, 40, 8)), Solid(Color{1, 1, 1, 0.12f}));
+        a.Letters(img, initials(text(power, "Name")), 0.42f, Color::White());
+        a.Save("Sprites/" + id, img);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -438,6 +447,10 @@ int main(int argc, char** argv) {
     MakeUi(artist);
     MakeIcons(artist);
     MakePortraits(artist);
+    const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
+    MakeMonsters(save);
+    MakeBackgrounds(save);
+    if (!MakeClassAndPowerIcons(artist, out)) return 1;
     if (!artist.WriteBorders() || artist.failed) return 1;
     std::cout << "make-art: " << artist.written << " sprites written under " << out << "/Sprites\n";
     return 0;

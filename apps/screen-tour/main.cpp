@@ -100,10 +100,36 @@ std::vector<Stop> Tour() {
              Tap(h, hub + "PlayArea/Play");
              Settle(h, 1);
          }},
-        {"10-dungeon-day",
+        {"10-training",
          [=](auto& h) {
-             Tap(h, hub + "DayActionPicker/Panel/Close");
+             Tap(h, hub + "DayActionPicker/Panel/List/Content/Training");
              Settle(h, 1);
+         }},
+        {"11-trained",
+         [=](auto& h) {
+             Tap(h, hub + "TrainingChoicePicker/Panel/List/Powers");
+             Settle(h, 1);
+         }},
+        {"12-region-picker",
+         [=](auto& h) {
+             Settle(h, 4);
+             if (auto* panel = h.Find(std::string(SCREENS) + hub + "TutorialDialog/Panel"); panel && panel->ActiveSelf()) {
+                 Tap(h, hub + "TutorialDialog/Panel/Next");
+                 Settle(h, 1);
+             }
+             Tap(h, hub + "PlayArea/Play");
+             Settle(h, 1);
+             Tap(h, hub + "DayActionPicker/Panel/List/Content/SecondaryQuests");
+             Settle(h, 1);
+         }},
+        {"13-dungeon-day",
+         [=](auto& h) {
+             Tap(h, hub + "RegionPickerPopup/Panel/Close");
+             Settle(h, 4);
+             if (auto* panel = h.Find(std::string(SCREENS) + hub + "TutorialDialog/Panel"); panel && panel->ActiveSelf()) {
+                 Tap(h, hub + "TutorialDialog/Panel/Next");
+                 Settle(h, 1);
+             }
              auto season = Guild::GuildEngine::Instance().GetSeason();
              season->CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
              Tap(h, hub + "PlayArea/Play");

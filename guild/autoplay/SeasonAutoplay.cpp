@@ -7,7 +7,6 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/SaveBatch.h"
-#include "engine/core/personality/MornelEngine.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/bounties/BountyEngine.h"
@@ -16,7 +15,6 @@
 #include "guild/combat/BrakkaEngine.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildSkill.h"
-#include "guild/engine/GuildServices.h"
 #include "guild/events/InGameEventRules.h"
 #include "guild/items/GuildInventory.h"
 #include "guild/items/InventoryItemMetadata.h"
@@ -25,9 +23,9 @@
 #include "guild/quests/Quest.h"
 #include "guild/quests/QuestDungeons.h"
 #include "guild/quests/QuestEngine.h"
+#include "guild/quests/QuestRunEngines.h"
 #include "guild/quests/QuestRunner.h"
 #include "guild/season/GuildSeason.h"
-#include "guild/text/GuildPersonaEngine.h"
 #include "guild/triumphs/TriumphEngine.h"
 #include "guild/world/GuildWorld.h"
 #include "platform/serialization/RecordOps.h"
@@ -75,28 +73,14 @@ const char* DailyActionName(DailyAction action) {
     return "?";
 }
 
-// The quest screen's part of a run: what it tells the other engines, and its saves.
-class SeasonAutoplay::Listener : public QuestRunListener {
+// The quest screen's part of a run, and the day's count of the rivals' dungeon runs.
+class SeasonAutoplay::Listener : public QuestRunEngines {
 public:
     explicit Listener(SeasonAutoplay& owner) : owner(owner) {}
 
     void OnDungeonFinished(GuildTeam& team, const QuestDungeon& dungeon, bool isWin) override {
-        VexoEngine20::MornelEngine::GetInstance().OnDungeonPlayed(team, dungeon.Id, isWin);
-        auto persona = GuildServices::Persona();
-        if (isWin && persona) persona->OnDungeonFinished(team, dungeon, true);
-        owner.engine.SimulateAiDungeonPlaying(dungeon, *owner.season, team);
+        QuestRunEngines::OnDungeonFinished(team, dungeon, isWin);
         owner.questsToday += static_cast<int32_t>(owner.season->ListTeams.size()) - 1;
-        if (!isWin && persona) persona->OnDungeonFinished(team, dungeon, false);
-    }
-    void OnQuestCompleted(Quest& quest, GuildTeam& team, bool isWin, const GuildRegion* region) override {
-        BountyEngine::Instance().OnQuestCompleted(quest, team, owner.profile->CoachHumanId, isWin, region);
-    }
-    void OnQuestWon(const Quest& /*quest*/, bool isDungeon) override {
-        if (owner.engine.IsFeatureEnabled(FeatureType::BattlePass)) BattlePassEngine::Instance().OnQuestFinished(isDungeon);
-    }
-    void OnSaveRequested(bool withProfile) override {
-        if (withProfile) owner.engine.SavePlayer();
-        owner.engine.SaveSeason();
     }
 
 private:

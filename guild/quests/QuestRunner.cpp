@@ -356,7 +356,11 @@ void QuestRunner::OnQuestFailure() {
         if (auto entry = CampaignEntry(); entry && options.Listener)
             options.Listener->OnDungeonFinished(*team, *entry, false);
     }
-    if (options.Listener) options.Listener->OnQuestEnded(*quest, false);
+    if (options.Listener) {
+        // Saved at once, like a win: closing the app on the loss popup loses nothing.
+        options.Listener->OnSaveRequested(true);
+        options.Listener->OnQuestEnded(*quest, false);
+    }
 }
 
 // --- Headless play ---

@@ -38,7 +38,8 @@ public:
     virtual void OnQuestCompleted(Quest& /*quest*/, GuildTeam& /*team*/, bool /*isWin*/, const GuildRegion* /*region*/) {}
     // Battle pass (its feature gate is the listener's).
     virtual void OnQuestWon(const Quest& /*quest*/, bool /*isDungeon*/) {}
-    // The season, and on a win the profile too, should be saved now.
+    // The season, and with withProfile the profile too, should be saved now: both once the
+    // quest is won or lost, the season alone at each tap on the loss popup.
     virtual void OnSaveRequested(bool /*withProfile*/) {}
     // Analytics of the quest's end.
     virtual void OnQuestEnded(const Quest& /*quest*/, bool /*isWin*/) {}

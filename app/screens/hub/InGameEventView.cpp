@@ -53,7 +53,9 @@ void InGameEventView::UpdateUi(const Guild::GuildSeason& season) {
 }
 
 void InGameEventView::DisplayEvent(const Guild::InGameEventInstance* mainEvent, const Guild::InGameEvent* eventTemplate) {
-    if (auto* icon = EventIcon.Get()) icon->SetSprite(SpritePaths::FromConfiguration(eventTemplate ? eventTemplate->Icon : ""));
+    // An event whose art is not drawn yet shows the generic one.
+    if (auto* icon = EventIcon.Get())
+        icon->SetSprite(SpritePaths::FromConfigurationOr(eventTemplate ? eventTemplate->Icon : "", FALLBACK_ICON));
     if (auto* name = EventName.Get()) name->SetText(eventTemplate ? eventTemplate->Name : std::string());
     if (auto* description = EventDescription.Get())
         description->SetText(eventTemplate ? eventTemplate->GetDescription() : std::string());

@@ -23,6 +23,7 @@
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "guild/battlepass/BattlePassEngine.h"
 #include "guild/bounties/BountyEngine.h"
+#include "guild/characters/GuildCharacter.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildSkill.h"
 #include "guild/engine/GuildEngine.h"
@@ -108,7 +109,7 @@ void NextGameScreen::UpdateUi() {
         bar->UpdateBar(static_cast<float>(CoachTeam->Xp), static_cast<float>(minXp), static_cast<float>(maxXp), false);
     if (auto* subtitle = TrainPowerSubtitle.Get()) {
         const int progression = CoachHuman && CoachHuman->Character ? CoachHuman->Character->PowerPointProgression : 0;
-        subtitle->SetText(GetString("powers_training_hint", POWER_TRAININGS_PER_POINT - progression));
+        subtitle->SetText(GetString("powers_training_hint", Guild::GuildCharacter::POWER_TRAININGS_PER_POINT - progression));
     }
     if (auto* feed = PersonaView.Get()) feed->UpdateUi(Season, CoachTeam);
     if (auto* card = InGameEventView.Get()) card->UpdateUi(*Season);
@@ -166,15 +167,15 @@ Platform::Task<void> NextGameScreen::OnPlayClick() {
 
 Platform::Task<void> NextGameScreen::StartDayAction(int answer) {
     try {
-        switch (static_cast<DayAction>(answer)) {
-        case DayAction::SecondaryQuests: co_await PlaySecondaryQuests(); break;
-        case DayAction::QuestWithFriend: co_await PlaySecondaryQuestsWithFriend(); break;
-        case DayAction::Recruiting: SearchForGuildCandidates(); break;
-        case DayAction::Crafting: co_await OnCraftClick(); break;
-        case DayAction::Merchant: OpenMerchantScreen(); break;
-        case DayAction::Training: co_await OpenTrainingScreen(); break;
-        case DayAction::GuildWar: OnPlayGuildWarClick(); break;
-        case DayAction::MainQuest:
+        // Any other answer plays the main quest.
+        switch (answer) {
+        case DailyActionPickerPopup::SECONDARY_QUESTS: co_await PlaySecondaryQuests(); break;
+        case DailyActionPickerPopup::COOP_QUEST: co_await PlaySecondaryQuestsWithFriend(); break;
+        case DailyActionPickerPopup::RECRUITING: SearchForGuildCandidates(); break;
+        case DailyActionPickerPopup::CRAFTING: co_await OnCraftClick(); break;
+        case DailyActionPickerPopup::MERCHANT: OpenMerchantScreen(); break;
+        case DailyActionPickerPopup::TRAINING: co_await OpenTrainingScreen(); break;
+        case DailyActionPickerPopup::GUILD_WAR: OnPlayGuildWarClick(); break;
         default: PlayMainQuest(); break;
         }
     } catch (const std::exception& e) {

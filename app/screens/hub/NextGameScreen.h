@@ -48,21 +48,8 @@ public:
     static constexpr const char BEST_SEASON_BOARD[] = "best_season";
     static constexpr const char BEST_INDIVIDUAL_SEASON_BOARD[] = "best_individual_season";
     static constexpr int LEADERBOARD_DELAY_MS = 250;
-    static constexpr int POWER_TRAININGS_PER_POINT = 10;
     static constexpr const char END_OF_CAMPAIGN_TOAST[] = "You've reached the end of the campaign for now";
     static constexpr const char MAX_LEVEL_TEXT[] = "Max";
-
-    // The day's actions, by the index the daily-action picker answers.
-    enum class DayAction : int {
-        MainQuest = 0,
-        SecondaryQuests = 1,
-        QuestWithFriend = 2,
-        Recruiting = 3,
-        Crafting = 4,
-        Merchant = 5,
-        Training = 6,
-        GuildWar = 7,
-    };
 
     Platform::Ref<Platform::SceneObject> InboxChip;
     Platform::Ref<Platform::SceneObject> BountiesChip;

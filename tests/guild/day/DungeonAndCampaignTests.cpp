@@ -6,6 +6,8 @@
 #include "DayTestSupport.h"
 #include "engine/core/TimeUtils.h"
 #include "guild/autoplay/SeasonAutoplay.h"
+#include "guild/characters/GuildCharacterStats.h"
+#include "guild/quests/QuestRunEngines.h"
 #include "guild/quests/Quest.h"
 #include "guild/quests/QuestDungeons.h"
 
@@ -94,6 +96,29 @@ TEST_F(DungeonTest, RivalsRunTheirOwnCopiesAndTheBestScoreIsPaid) {
 }
 
 // The whole loop on the shipped content: one seed, one season, the same saved bytes.
+TEST_F(DungeonTest, ALostDungeonIsOnDiskBeforeAnyTapOnTheLossPopup) {
+    auto& engine = Game();
+    auto team = PlayerGuild();
+    auto dungeon = engine.GetNextDungeon(*team);
+    ASSERT_TRUE(dungeon && dungeon->Quest);
+    QuestRunEngines engines;
+    QuestRunOptions options;
+    options.Listener = &engines;
+    QuestRunner runner(team, Platform::DeepClone(*dungeon->Quest), options);
+    runner.Start(true); // the hub's skip: lost at once
+    ASSERT_EQ(runner.State(), QuestRunState::Lost);
+    const int32_t score = team->LastDungeonScore;
+
+    // The app closes on the popup: nothing more is tapped or saved.
+    Restart();
+    auto reloaded = Guild::GuildEngine::Instance().GetSeason()->ListTeams.front();
+    EXPECT_EQ(reloaded->LastDungeonScore, score);
+    auto& avatar = *reloaded->ListPlayers.front()->Character;
+    EXPECT_EQ(avatar.GetCharacterStats().DungeonsPlayed, 1);
+    EXPECT_EQ(avatar.GetCharacterStats().DungeonSuccess, 0);
+    EXPECT_TRUE(reloaded->MapProgressionCampaignIdAndLastQuest.empty()); // a loss moves no campaign on
+}
+
 TEST_F(DungeonTest, ASeasonPlaysToItsEndAndASeedGivesOneResult) {
     auto playSeason = [this](int64_t* quests) {
         VexoEngine20::ScopedSaveRoot root{"guild-autoplay"};

@@ -186,10 +186,11 @@ TEST_F(RunnerTest, ALoneParticipantKilledByATrapLosesTheQuest) {
     runner.Start();
     ASSERT_TRUE(runner.ChooseTrap(0));
     EXPECT_TRUE(runner.IsDead());
-    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "ended lost"}));
+    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "save all", "ended lost"}));
     EXPECT_EQ(a->Character->Health, a->Character->MaxHealth); // the loss heals the guild
     EXPECT_EQ(a->Character->GetCharacterStats().QuestsPlayed, 1);
-    // The loss popup comes at the next tap, which saves the season; so does every later tap.
+    // Saved as soon as it is lost; the loss popup comes at the next tap, which saves the season
+    // again, and so does every later tap.
     ASSERT_TRUE(runner.Next());
     EXPECT_EQ(runner.State(), QuestRunState::Lost);
     ASSERT_TRUE(runner.Next());
@@ -236,8 +237,8 @@ TEST_F(RunnerTest, LostFightEndsTheQuestAtOnceAndLeavesTheCampaignWhereItWas) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {QuestType::Dungeon, {"started", "completed lost", "dungeon CDUNGE lost", "ended lost"}},
-        {QuestType::Campaign, {"started", "completed lost", "ended lost"}},
+        {QuestType::Dungeon, {"started", "completed lost", "dungeon CDUNGE lost", "save all", "ended lost"}},
+        {QuestType::Campaign, {"started", "completed lost", "save all", "ended lost"}},
     };
     for (const auto& c : cases) {
         recorder.Events.clear();
@@ -290,7 +291,7 @@ TEST_F(RunnerTest, SkippedQuestIsLostBeforeAnythingIsShown) {
     runner.Start(true);
     EXPECT_EQ(runner.State(), QuestRunState::Lost);
     EXPECT_TRUE(runner.Text().empty());
-    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "dungeon CDUNGE lost", "ended lost"}));
+    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "dungeon CDUNGE lost", "save all", "ended lost"}));
     EXPECT_THROW(Runner(team, QuestOf({})), std::invalid_argument);
 }
 

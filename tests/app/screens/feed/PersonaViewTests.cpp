@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/character/CharacterDetailsScreen.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/shell/AbstractPlayerScreen.h"
@@ -128,17 +129,15 @@ TEST_F(PersonaViewTest, AMemberPostShowsThePortraitAndOpensTheMemberSheet) {
               "Sprites/" + Guild::GuildEngine::Instance().GetCharacterPortrait(*companion->Character));
     EXPECT_EQ(cell.AuthorImage->sprite.path, "Sprites/Portraits/portrait_01");
 
-    // The sheet's screen is not part of this build: the tap's load attempt names its path.
+    // The tap opens the member's sheet.
     VexoTest::LogCapture log;
     const auto tap = H().Tap(CellPath(0));
     ASSERT_TRUE(tap) << tap.reason;
     EXPECT_TRUE(log.Has("Loading Lineup/CharacterDetailsScreen"));
-    try {
-        view->OnNpcCellClick(PlayerGuild(), *companion->Character);
-        ADD_FAILURE() << "the details screen was expected to be missing";
-    } catch (const Platform::TemplateError& e) {
-        EXPECT_NE(std::string(e.what()).find("Prefabs/UI/Screens/Lineup/CharacterDetailsScreen"), std::string::npos) << e.what();
-    }
+    auto* sheet = dynamic_cast<CharacterDetailsScreen*>(manager->CurrentScreen());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->SelectedHuman(), companion);
+    EXPECT_EQ(sheet->SelectedTeam(), PlayerGuild());
 }
 
 TEST_F(PersonaViewTest, AMemberWhoLeftHasNoPortraitAndNoSheet) {

@@ -1,0 +1,409 @@
+// The hub: what it shows, and the day's play from the tap on play to the day's end, its save and
+// the scores sent a quarter of a second later; the dungeon day; failures told, days kept whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreensTestSupport.h"
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/RegionPickerPopup.h"
+#include "app/screens/hub/NextGameScreen.h"
+#include "app/screens/reflex/ZaDialog.h"
+#include "app/screens/tutorial/IlvaneTutorialScreen.h"
+#include "app/screens/tutorial/TutorialDialog.h"
+#include "app/system/ILeaderboardService.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/IDataSaver.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/events/InGameEventInstance.h"
+#include "guild/members/GuildHuman.h"
+#include "guild/quests/QuestDungeons.h"
+#include "guild/world/GuildRegion.h"
+#include "guild/world/GuildWorld.h"
+#include "platform/async/Scheduler.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/ComponentRegistry.h"
+
+using GuildApp::NextGameScreen;
+using GuildApp::QuestArgs;
+
+namespace {
+
+constexpr const char HUB[] = "GameScene/Screens/NextGameScreen/";
+constexpr const char PICKER[] = "GameScene/Screens/NextGameScreen/DayActionPicker/Panel/List/Content/";
+
+// The quest screen's stand-in: it keeps what it was opened with and the day it was opened on.
+class QuestScreenStandIn : public GuildApp::AbstractScreen {
+public:
+    std::shared_ptr<QuestArgs> Args;
+    int DayOnArrival = -1;
+    void OnNavigateTo(const GuildApp::NavigationArgs& args, bool fromBack) override {
+        if (fromBack) return;
+        Args = std::dynamic_pointer_cast<QuestArgs>(args);
+        DayOnArrival = Guild::GuildEngine::Instance().GetSeason()->CurrentDay;
+    }
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_QUEST"; }
+};
+
+class RecordingBoards final : public GuildApp::ILeaderboardService {
+public:
+    struct Submission {
+        std::string board;
+        int64_t score;
+        double at;
+    };
+    std::vector<Submission> Submissions;
+    void SubmitScore(const std::string& leaderboardId, int64_t score, SubmitCallback callback) override {
+        Submissions.push_back({leaderboardId, score, Platform::Scheduler::Current().Now()});
+        if (callback) callback(true, "");
+    }
+    void ShowLeaderboard(const std::string&) override {}
+};
+
+// The real store, except that saving the season fails (a full disk).
+class FailingSeasonSaver : public VexoEngine20::IDataSaver {
+public:
+    explicit FailingSeasonSaver(std::shared_ptr<VexoEngine20::IDataSaver> inner) : inner(std::move(inner)) {}
+    using IDataSaver::Load;
+    using IDataSaver::Save;
+    void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override {
+        if (key == Guild::GuildEngine::PREFS_SEASON) throw std::runtime_error("disk full");
+        inner->Save(key, data, desc, useGameId);
+    }
+    std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
+                                       bool useGameId) override {
+        return inner->SaveAsync(key, data, desc, useGameId);
+    }
+    void Init() override { inner->Init(); }
+    void Delete(const std::string& key, bool useGameId) override { inner->Delete(key, useGameId); }
+    bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override {
+        return inner->Load(key, value, desc, useGameId);
+    }
+    VexoEngine20::LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
+                                              bool useGameId) override {
+        return inner->LoadOrKeepAside(key, value, desc, useGameId);
+    }
+    void DeleteAll() override { inner->DeleteAll(); }
+    void SetCurrentGameId(const std::string& gameId) override { inner->SetCurrentGameId(gameId); }
+    std::string GetCurrentGameId() const override { return inner->GetCurrentGameId(); }
+    void RestoreSaveFolder() override { inner->RestoreSaveFolder(); }
+    void DeleteAllGameDays() override { inner->DeleteAllGameDays(); }
+    void BeginBatch() override { inner->BeginBatch(); }
+    void EndBatch() override { inner->EndBatch(); }
+    void Flush() override { inner->Flush(); }
+    void WaitForWrites() override { inner->WaitForWrites(); }
+
+private:
+    std::shared_ptr<VexoEngine20::IDataSaver> inner;
+};
+
+class HubTest : public ScreensTest::ScreensFixture {
+protected:
+    std::shared_ptr<RecordingBoards> boards = std::make_shared<RecordingBoards>();
+
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        GuildApp::SetLeaderboardService(boards);
+    }
+    void TearDown() override {
+        ScreensFixture::TearDown();
+        Platform::Templates::ClearCache();
+    }
+
+    // A new game, on the hub with the tutorial out of the way.
+    void OpenHub() {
+        StartApp();
+        CreateGuild();
+        auto& profile = *Engine().GetPlayerProfile();
+        profile.HasFinishedTutorial = true;
+        while (profile.HasTutorialTriggerToConsume()) profile.ConsumeTutorialTrigger();
+        Top<GuildApp::IlvaneTutorialScreen>()->Finish(true);
+        H().AdvanceUntilIdle();
+        ASSERT_EQ(StackText(), "NextGameScreen");
+        ASSERT_FALSE(H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf());
+        analytics->Events.clear();
+    }
+    void ProvideQuestScreen() {
+        Platform::ComponentRegistry::Instance().Register<QuestScreenStandIn>("QuestScreenStandIn");
+        Platform::Templates::Provide("Prefabs/UI/Screens/Game/QuestScreen",
+                                     Platform::Templates::Compile("<Object name=\"QuestScreen\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
+                                                                  "size=\"0,0\"><CanvasGroup/><QuestScreenStandIn/></Object>",
+                                                                  "quest stand-in"));
+    }
+    NextGameScreen& Hub() { return *Screen<NextGameScreen>(); }
+    std::string HubLabel(const std::string& path) { return H().LabelText(HUB + path); }
+    void Tap(const std::string& path) {
+        auto tapped = H().Tap(path);
+        ASSERT_TRUE(tapped) << tapped.reason;
+    }
+    // A trigger message the new day brought is read and put away first.
+    void Play() {
+        if (H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf()) {
+            Tap(std::string(HUB) + "TutorialDialog/Panel/Next");
+            H().Advance(0.5);
+        }
+        Tap(std::string(HUB) + "PlayArea/Play");
+    }
+    void Choose(const std::string& entry) {
+        Play();
+        Tap(PICKER + entry);
+    }
+    static Guild::GuildSeason& Season() { return *Engine().GetSeason(); }
+    int StoredDay() {
+        Engine().WaitForSaves();
+        auto stored = VexoEngine20::DataContainer::Instance().DataSaver->Load<std::shared_ptr<Guild::GuildSeason>>(
+            Guild::GuildEngine::PREFS_SEASON, true);
+        return stored ? stored->CurrentDay : -1;
+    }
+    bool Showing(const std::string& popup) { return H().Get(HUB + popup + "/Panel").ActiveSelf(); }
+};
+
+TEST_F(HubTest, TheHubShowsTheGuildAndTheDay) {
+    OpenHub();
+    EXPECT_EQ(HubLabel("Header/Title"), "Lantern Keepers");
+    EXPECT_EQ(HubLabel("Header/Level"), "Level 1");
+    const auto& data = Engine().GameMasterData();
+    EXPECT_EQ(HubLabel("Header/XpBar/Text"), "0/" + std::to_string(PlayerGuild()->GetNextLevelXpRequired(data)));
+    EXPECT_EQ(HubLabel("PlayArea/Hint"), "Trainings left for a power point: 10");
+    EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Monday");
+    EXPECT_TRUE(H().Get(std::string(HUB) + "EventCard/Empty").ActiveSelf());
+    EXPECT_FALSE(H().Get(std::string(HUB) + "EventCard/Event").ActiveSelf());
+    EXPECT_FALSE(H().Get(std::string(HUB) + "Actions/BattlePass").ActiveSelf()) << "its feature comes later";
+
+    PlayerGuild()->Level = data.MaxGuildLevel;
+    Hub().UpdateUi();
+    EXPECT_EQ(HubLabel("Header/XpBar/Text"), "Max");
+}
+
+// A running event shows with its days left; the special merchant day without one shows its own
+// card without a duration.
+TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
+    OpenHub();
+    auto running = std::make_shared<Guild::InGameEventInstance>();
+    running->TemplateId = "EVSHARD";
+    running->RemainingDuration = 3;
+    Engine().ListCurrentInGameEvents = {running};
+    Hub().UpdateUi();
+    EXPECT_TRUE(H().Get(std::string(HUB) + "EventCard/Event").ActiveSelf());
+    EXPECT_FALSE(H().Get(std::string(HUB) + "EventCard/Empty").ActiveSelf());
+    EXPECT_EQ(HubLabel("EventCard/Event/Name"), "Shard Storm");
+    EXPECT_EQ(HubLabel("EventCard/Event/Duration"), "3 days left");
+
+    Engine().ListCurrentInGameEvents.clear();
+    Season().CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
+    Hub().UpdateUi();
+    EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Friday");
+    EXPECT_EQ(HubLabel("EventCard/Event/Name"), "Quov's Caravan");
+    EXPECT_EQ(HubLabel("EventCard/Event/Duration"), "");
+}
+
+TEST_F(HubTest, ClosingTheDaysChoicePassesNoDay) {
+    OpenHub();
+    const int day = Season().CurrentDay;
+    const int stored = StoredDay();
+    Play();
+    EXPECT_TRUE(Showing("DayActionPicker"));
+    Tap(std::string(HUB) + "DayActionPicker/Panel/Close");
+    H().Advance(1);
+    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(StoredDay(), stored);
+    EXPECT_TRUE(boards->Submissions.empty());
+}
+
+// The merchant's screen is not there yet: the player is told, and the day ends all the same,
+// saved at once; the season's experience goes to both boards 250 ms later.
+TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
+    OpenHub();
+    PlayerGuild()->SeasonXp = 120;
+    const int day = Season().CurrentDay;
+    Choose("Merchant");
+    const double answeredAt = Platform::Scheduler::Current().Now();
+    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(StoredDay(), day + 1);
+    EXPECT_EQ(ShownToast().value_or(""), "This part of the guild is not open yet.");
+    EXPECT_EQ(StackText(), "NextGameScreen");
+    EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Tuesday") << "the hub shows the new day";
+    EXPECT_TRUE(boards->Submissions.empty()) << "not before the wait";
+
+    H().Advance(0.3);
+    ASSERT_EQ(boards->Submissions.size(), 2u);
+    EXPECT_EQ(boards->Submissions[0].board, "best_season");
+    EXPECT_EQ(boards->Submissions[1].board, "best_individual_season");
+    for (const auto& s : boards->Submissions) {
+        EXPECT_EQ(s.score, PlayerGuild()->SeasonXp);
+        EXPECT_GE(s.at - answeredAt, 0.25 - 1e-9);
+    }
+}
+
+// The day has ended (and been saved) while the region picker is open; no region, no quest.
+TEST_F(HubTest, ASecondaryQuestEndsTheDayWhileTheRegionIsChosen) {
+    OpenHub();
+    ProvideQuestScreen();
+    const int day = Season().CurrentDay;
+    Choose("SecondaryQuests");
+    EXPECT_TRUE(Showing("RegionPickerPopup"));
+    EXPECT_EQ(StoredDay(), day + 1);
+    Tap(std::string(HUB) + "RegionPickerPopup/Panel/Close");
+    H().Advance(0.5);
+    EXPECT_EQ(StackText(), "NextGameScreen");
+    EXPECT_EQ(Season().CurrentDay, day + 1);
+
+    Choose("SecondaryQuests");
+    auto& regions = *H().Get(std::string(HUB) + "RegionPickerPopup").GetComponent<GuildApp::RegionPickerPopup>();
+    ASSERT_FALSE(regions.Rows().empty());
+    Tap(regions.Rows().front()->Path());
+    H().Frame();
+    auto* quest = Top<QuestScreenStandIn>();
+    ASSERT_TRUE(quest) << StackText();
+    ASSERT_TRUE(quest->Args);
+    EXPECT_EQ(quest->Args->Type, Guild::QuestType::Secondary);
+    ASSERT_TRUE(quest->Args->Region);
+    EXPECT_EQ(quest->Args->Region->Id, Engine().GameMasterData().MainWorld->ListRegions.front()->Id);
+    EXPECT_EQ(quest->DayOnArrival, day + 2);
+}
+
+TEST_F(HubTest, AQuestWithAFriendTakesAnOnlineMemberOtherThanThePlayer) {
+    OpenHub();
+    ProvideQuestScreen();
+    Choose("CoopQuest");
+    auto& regions = *H().Get(std::string(HUB) + "RegionPickerPopup").GetComponent<GuildApp::RegionPickerPopup>();
+    ASSERT_FALSE(regions.Rows().empty());
+    Tap(regions.Rows().front()->Path());
+    H().Frame();
+    auto* quest = Top<QuestScreenStandIn>();
+    ASSERT_TRUE(quest && quest->Args);
+    EXPECT_EQ(quest->Args->Type, Guild::QuestType::Coop);
+    EXPECT_EQ(quest->Args->CoopHumanId, PlayerGuild()->ListPlayers[1]->Id) << "the companion is the one online";
+}
+
+TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
+    OpenHub();
+    ProvideQuestScreen();
+    const int day = Season().CurrentDay;
+    Choose("MainQuest");
+    auto* quest = Top<QuestScreenStandIn>();
+    ASSERT_TRUE(quest && quest->Args);
+    EXPECT_EQ(quest->Args->Type, Guild::QuestType::Campaign);
+    EXPECT_EQ(quest->DayOnArrival, day) << "the quest screen opens before the day ends";
+    EXPECT_EQ(Season().CurrentDay, day + 1);
+    H().Advance(0.3);
+    EXPECT_EQ(boards->Submissions.size(), 2u) << "sent while the quest screen covers the hub";
+    quest->Finish(true);
+    H().AdvanceUntilIdle();
+
+    const auto& campaign = *Engine().GameMasterData().MainCampaign;
+    PlayerGuild()->OnCampaignLevelFinished(campaign.Id, campaign.ListDungeons.back()->Id);
+    Choose("MainQuest");
+    EXPECT_EQ(ShownToast().value_or(""), "You've reached the end of the campaign for now");
+    EXPECT_EQ(StackText(), "NextGameScreen");
+    EXPECT_EQ(Season().CurrentDay, day + 2) << "the day passes all the same";
+}
+
+TEST_F(HubTest, PowerTrainingCountsTwiceDuringAShardStorm) {
+    OpenHub();
+    auto storm = std::make_shared<Guild::InGameEventInstance>();
+    storm->TemplateId = "EVSHARD";
+    storm->RemainingDuration = 3;
+    Engine().ListCurrentInGameEvents = {storm};
+    Choose("Training");
+    EXPECT_TRUE(Showing("TrainingChoicePicker"));
+    Tap(std::string(HUB) + "TrainingChoicePicker/Panel/List/Powers");
+    H().Frame();
+    auto avatar = PlayerGuild()->GetHumanById(Engine().GetPlayerProfile()->CoachHumanId)->Character;
+    EXPECT_EQ(avatar->PowerPointProgression, 2);
+    EXPECT_EQ(ShownToast().value_or(""), "Power training 2/10");
+    EXPECT_EQ(HubLabel("PlayArea/Hint"), "Trainings left for a power point: 8");
+}
+
+// Crafting without the reflex mini-game pays at once; with it, the game is placed over the hub
+// and a lost (closed) game pays without the bonus.
+TEST_F(HubTest, CraftingWaitsForTheReflexGameOnlyOnceItIsReleased) {
+    OpenHub();
+    const int gold = PlayerGuild()->Gold;
+    Choose("Crafting");
+    EXPECT_FALSE(Screen<GuildApp::ZaDialog>());
+    ASSERT_TRUE(ShownToast());
+    EXPECT_EQ(ShownToast()->rfind("Crafted and sold for ", 0), 0u) << *ShownToast();
+    EXPECT_GT(PlayerGuild()->Gold, gold);
+
+    H().AdvanceUntilIdle();
+    Season().CurrentSeasonIndex = 1; // every feature released
+    ASSERT_TRUE(Hub().IsFeatureEnabled(Guild::FeatureType::Za));
+    const int before = PlayerGuild()->Gold;
+    Choose("Crafting");
+    auto* za = Screen<GuildApp::ZaDialog>();
+    ASSERT_TRUE(za) << "the game is placed over the hub";
+    EXPECT_EQ(PlayerGuild()->Gold, before) << "the gold waits for the game";
+    za->Hide();
+    H().Advance(1);
+    EXPECT_GT(PlayerGuild()->Gold, before);
+    EXPECT_FALSE(Screen<GuildApp::ZaDialog>()) << "the game removed itself";
+}
+
+// Week day 6: play shows the dungeon, and either button ends the day without the members'
+// activities before the quest screen opens.
+TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
+    OpenHub();
+    ProvideQuestScreen();
+    Choose("Merchant"); // an ordinary day: the members play
+    H().AdvanceUntilIdle();
+    const auto members = Engine().LastDailyActivities();
+    const auto activities = [](const Guild::GuildEngine::DailyActivityCounts& c) {
+        return std::vector<int>{c.Sales, c.Purchases, c.PowerTrainings, c.SkillTrainings, c.Craftings, c.Quests, c.JobsWorked, c.Idle};
+    };
+    ASSERT_GT(members.JobsWorked + members.Idle + members.Quests, 0);
+    struct Case {
+        const char* button;
+        bool skipped;
+    };
+    for (const Case c : {Case{"Play", false}, Case{"Skip", true}}) {
+        SCOPED_TRACE(c.button);
+        Season().CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
+        const int day = Season().CurrentDay;
+        Play();
+        EXPECT_TRUE(Showing("DungeonPopup"));
+        EXPECT_FALSE(Showing("DayActionPicker"));
+        EXPECT_EQ(HubLabel("DungeonPopup/Panel/Title"), Engine().GetNextDungeon(*PlayerGuild())->Name);
+        EXPECT_EQ(HubLabel("DungeonPopup/Panel/Online"), "2/2 members online");
+        Tap(std::string(HUB) + "DungeonPopup/Panel/" + c.button);
+        auto* quest = Top<QuestScreenStandIn>();
+        ASSERT_TRUE(quest && quest->Args);
+        EXPECT_EQ(quest->Args->Type, Guild::QuestType::Dungeon);
+        EXPECT_EQ(quest->Args->SkipQuest, c.skipped);
+        EXPECT_EQ(quest->DayOnArrival, day + 1) << "the day ended first";
+        EXPECT_EQ(activities(Engine().LastDailyActivities()), activities(members)) << "no members' day on the dungeon day";
+        quest->Finish(true);
+        H().AdvanceUntilIdle();
+    }
+}
+
+// The season cannot be saved: the day is put back, in memory and on disk, the player is told,
+// and the same day can be played again once the store works.
+TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
+    OpenHub();
+    const int day = Season().CurrentDay;
+    const int stored = StoredDay();
+    auto& container = VexoEngine20::DataContainer::Instance();
+    auto real = container.DataSaver;
+    container.DataSaver = std::make_shared<FailingSeasonSaver>(real);
+    Choose("Merchant");
+    container.DataSaver = real;
+    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(Hub().Season.get(), Engine().GetSeason().get()) << "the hub works on the records put back";
+    EXPECT_EQ(StoredDay(), stored);
+    EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Monday");
+    EXPECT_EQ(ShownToast().value_or(""), "This part of the guild is not open yet.");
+    H().Advance(3.6); // the next toast
+    EXPECT_EQ(ShownToast().value_or(""), "The day could not end. Nothing was lost: try again.");
+    EXPECT_TRUE(boards->Submissions.empty());
+
+    H().AdvanceUntilIdle();
+    Choose("Recruiting");
+    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(StoredDay(), day + 1);
+}
+
+} // namespace
