@@ -48,6 +48,15 @@
 #include "app/screens/hub/InGameEventView.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/hub/SeasonConditionedComponent.h"
+#include "app/screens/inbox/InboxCell.h"
+#include "app/screens/inbox/InboxScreen.h"
+#include "app/screens/meta/CurrencyView.h"
+#include "app/screens/meta/HelpCell.h"
+#include "app/screens/meta/HelpScreen.h"
+#include "app/screens/meta/MoreScreen.h"
+#include "app/screens/meta/ProcKnightScene.h"
+#include "app/screens/meta/SeasonScreen.h"
+#include "app/screens/meta/SeasonTeamCell.h"
 #include "app/screens/lineup/CandidateCell.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialCursor.h"
@@ -177,6 +186,16 @@ void InstallApp() {
     r.Register<LineupOrganizerView>(LineupOrganizerView::TYPE_NAME);
     r.Register<LineupScreen>(LineupScreen::TYPE_NAME);
     r.Register<CandidatesListScreen>(CandidatesListScreen::TYPE_NAME);
+
+    r.Register<InboxScreen>(InboxScreen::TYPE_NAME);
+    r.Register<InboxCell>(InboxCell::TYPE_NAME);
+    r.Register<SeasonScreen>(SeasonScreen::TYPE_NAME);
+    r.Register<SeasonTeamCell>(SeasonTeamCell::TYPE_NAME);
+    r.Register<HelpScreen>(HelpScreen::TYPE_NAME);
+    r.Register<HelpCell>(HelpCell::TYPE_NAME);
+    r.Register<MoreScreen>(MoreScreen::TYPE_NAME);
+    r.Register<CurrencyView>(CurrencyView::TYPE_NAME);
+    r.Register<ProcKnightScene>(ProcKnightScene::TYPE_NAME);
 
     r.Register<QuestScreen>(QuestScreen::TYPE_NAME);
     r.Register<CharacterCombatPortrait>(CharacterCombatPortrait::TYPE_NAME);

@@ -19,10 +19,15 @@
 #include "guild/powers/GuildPowersTreeContainer.h"
 #include "guild/items/InventoryItem.h"
 #include "guild/items/InventoryItemMetadata.h"
+#include "app/screens/inbox/InboxCell.h"
+#include "app/screens/inbox/InboxScreen.h"
+#include "guild/engine/GuildServices.h"
 #include "guild/members/GuildHuman.h"
+#include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/quests/QuestType.h"
 #include "guild/season/GuildTeam.h"
+#include "guild/text/GuildPostmanEngine.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
 
@@ -125,6 +130,34 @@ bool MerchantSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advanc
     return true;
 }
 
+// A few mails in the inbox (the season's ranking, the player's level-up), listed anew.
+bool WithMails(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* inbox = dynamic_cast<GuildApp::InboxScreen*>(&screen);
+    auto postman = Guild::GuildServices::Postman();
+    auto& engine = Guild::GuildEngine::Instance();
+    auto season = engine.GetSeason();
+    if (!inbox || !postman || !season) return false;
+    auto team = season->GetTeamById<Guild::GuildTeam>(engine.GetPlayerProfile()->CoachTeamId);
+    auto human = team ? team->GetHumanById(engine.GetPlayerProfile()->CoachHumanId) : nullptr;
+    if (!human) return false;
+    postman->SendSeasonEndMessage(season->GetListTeamsSortedByPoints(), season->SeasonReward);
+    postman->SendCoachLevelUpMessage(*human);
+    inbox->UpdateUi();
+    advance(0.5);
+    return true;
+}
+
+// The oldest mail open in the details panel.
+bool OpenOldestMail(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* inbox = dynamic_cast<GuildApp::InboxScreen*>(&screen);
+    if (!inbox || inbox->Cells().empty()) return false;
+    auto* cell = inbox->Cells().back().Get();
+    if (!cell) return false;
+    inbox->OnMessageClick(cell->Message());
+    advance(1.0);
+    return true;
+}
+
 GuildApp::InventoryScreen* ChestSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
     auto* chest = dynamic_cast<GuildApp::InventoryScreen*>(&screen);
     if (!chest || !chest->CoachTeam || chest->CoachTeam->ListInventoryItems.empty()) return nullptr;
@@ -154,6 +187,8 @@ bool ChestSale(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
     return true;
 }
 
+NavigationArgs CombatHelp(const GalleryGame&) { return std::make_shared<GuildApp::HelpArgs>("help_combat"); }
+
 } // namespace
 
 std::vector<GalleryShot> GalleryShots() {
@@ -181,6 +216,12 @@ std::vector<GalleryShot> GalleryShots() {
         {"quest", "Game/Quest", MainQuest, nullptr},
         {"quest-combat", "Game/Quest", MainQuest, UntilCombat},
         {"quest-victory", "Game/Quest", MainQuest, UntilTheEnd},
+        {"inbox", "Inbox/Inbox", nullptr, WithMails},
+        {"inbox-mail", "Inbox/Inbox", nullptr, OpenOldestMail},
+        {"season", "Season/Season", nullptr, nullptr},
+        {"help", "Meta/Help", nullptr, nullptr},
+        {"help-page", "Meta/Help", CombatHelp, nullptr},
+        {"more", "More/More", nullptr, nullptr},
     };
 }
 

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "common/LogCapture.h"
-#include "platform/scene/Template.h"
+#include "app/screens/meta/HelpScreen.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "guild/engine/GuildEngine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -190,10 +191,15 @@ TEST_F(ZaDialogTest, PiecesTakeTheSkillIconAndHelpOpensTheZaPage) {
         EXPECT_EQ(H().Get("ZaDialog/Panel/Ring/Piece" + std::to_string(i) + "/Icon").GetComponent<Platform::Image>()->sprite.path,
                   "Sprites/Icons/Skills/craft");
 
-    // The help screen is not part of this build: the attempt names its path.
-    VexoTest::LogCapture log;
-    EXPECT_THROW(game.dialog->OnHelpClick(), Platform::TemplateError);
-    EXPECT_TRUE(log.Has("Loading Meta/HelpScreen"));
+    // The help opens on the game's own page, over the game, which waits for the player's return.
+    VexoEngine20::ScopedSaveRoot saveRoot{"app-reflex-help"};
+    Guild::GuildEngine::Instance().Awake();
+    game.dialog->OnHelpClick();
+    H().Advance(0.5);
+    auto* help = dynamic_cast<GuildApp::HelpScreen*>(manager->CurrentScreen());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(H().Get("Game/Screens/HelpScreen/Details").ActiveSelf());
+    EXPECT_EQ(H().LabelText("Game/Screens/HelpScreen/Details/Header/Title"), "The Za game");
     EXPECT_FALSE(game.answer.IsCompleted()) << "the game waits for the player's return";
 }
 
