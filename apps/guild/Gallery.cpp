@@ -52,6 +52,13 @@ std::vector<Shot> Shots() {
     };
     return {
         {"talk", "Lineup/PlayerTalk", [member](const Game& g) { return member(g); }},
+        {"guild-war", "Castle/GuildWar", nullptr},
+        {"battle-pass", "Meta/BattlePass", nullptr},
+        {"triumphs", "Lineup/Triumphs", [member](const Game& g) { return member(g); }},
+        {"triumph-category", "Lineup/TriumphCategory",
+         [](const Game& g) -> NavigationArgs {
+             return std::make_shared<GuildApp::TriumphCategoryArgs>("TCFIRST", g.team->Id, g.human->Id);
+         }},
     };
 }
 
