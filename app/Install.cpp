@@ -9,6 +9,10 @@
 #include "app/popups/RegionPickerPopup.h"
 #include "app/screens/castle/CastleBuildingCell.h"
 #include "app/screens/castle/CastleMainScreen.h"
+#include "app/screens/battlepass/BattlePassCell.h"
+#include "app/screens/battlepass/BattlePassCellContainer.h"
+#include "app/screens/battlepass/BattlePassScreen.h"
+#include "app/screens/battlepass/BattlePassView.h"
 #include "app/screens/bounties/BountiesScreen.h"
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/bounties/RewardCell.h"
@@ -45,6 +49,8 @@
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/create/CreateCharacterScreen.h"
+#include "app/screens/guildwar/GuildWarScreen.h"
+#include "app/screens/guildwar/GuildWarUnitCell.h"
 #include "app/screens/hub/InGameEventView.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/hub/SeasonConditionedComponent.h"
@@ -58,6 +64,10 @@
 #include "app/screens/meta/SeasonScreen.h"
 #include "app/screens/meta/SeasonTeamCell.h"
 #include "app/screens/lineup/CandidateCell.h"
+#include "app/screens/triumphs/TriumphCategoryCell.h"
+#include "app/screens/triumphs/TriumphCategoryScreen.h"
+#include "app/screens/triumphs/TriumphCell.h"
+#include "app/screens/triumphs/TriumphsScreen.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialCursor.h"
 #include "app/screens/tutorial/TutorialDialog.h"
@@ -205,6 +215,16 @@ void InstallApp() {
     r.Register<ItemDetailsPopup>(ItemDetailsPopup::TYPE_NAME);
     r.Register<InventoryScreen>(InventoryScreen::TYPE_NAME);
     r.Register<MerchantScreen>(MerchantScreen::TYPE_NAME);
+    r.Register<GuildWarScreen>(GuildWarScreen::TYPE_NAME);
+    r.Register<GuildWarUnitCell>(GuildWarUnitCell::TYPE_NAME);
+    r.Register<BattlePassScreen>(BattlePassScreen::TYPE_NAME);
+    r.Register<BattlePassView>(BattlePassView::TYPE_NAME);
+    r.Register<BattlePassCellContainer>(BattlePassCellContainer::TYPE_NAME);
+    r.Register<BattlePassCell>(BattlePassCell::TYPE_NAME);
+    r.Register<TriumphsScreen>(TriumphsScreen::TYPE_NAME);
+    r.Register<TriumphCategoryScreen>(TriumphCategoryScreen::TYPE_NAME);
+    r.Register<TriumphCategoryCell>(TriumphCategoryCell::TYPE_NAME);
+    r.Register<TriumphCell>(TriumphCell::TYPE_NAME);
 }
 
 } // namespace GuildApp

@@ -187,6 +187,10 @@ bool ChestSale(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
     return true;
 }
 
+NavigationArgs FirstTriumphs(const GalleryGame& g) {
+    return std::make_shared<GuildApp::TriumphCategoryArgs>("TCFIRST", g.team->Id, g.human->Id);
+}
+
 NavigationArgs CombatHelp(const GalleryGame&) { return std::make_shared<GuildApp::HelpArgs>("help_combat"); }
 
 } // namespace
@@ -216,6 +220,10 @@ std::vector<GalleryShot> GalleryShots() {
         {"quest", "Game/Quest", MainQuest, nullptr},
         {"quest-combat", "Game/Quest", MainQuest, UntilCombat},
         {"quest-victory", "Game/Quest", MainQuest, UntilTheEnd},
+        {"guild-war", "Castle/GuildWar", nullptr, nullptr},
+        {"battle-pass", "Meta/BattlePass", nullptr, nullptr},
+        {"triumphs", "Lineup/Triumphs", Member, nullptr},
+        {"triumph-category", "Lineup/TriumphCategory", FirstTriumphs, nullptr},
         {"inbox", "Inbox/Inbox", nullptr, WithMails},
         {"inbox-mail", "Inbox/Inbox", nullptr, OpenOldestMail},
         {"season", "Season/Season", nullptr, nullptr},

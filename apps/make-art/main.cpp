@@ -687,6 +687,87 @@ void MakeItemArt(Artist& a, const std::string& root) {
     a.Save("Sprites/Icons/Inventory", chest);
 }
 
+// The guild war's units, one pictogram each on a coloured badge, and the power shard.
+void MakeUnitIcons(Artist& a) {
+    auto badge = [](Image& img, uint32_t color) {
+        const Color base = Hex(color);
+        Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.5f)));
+        Paint(img, Circle(64, 64, 56), {Lerp(base, Color::White(), 0.25f), Darker(base, 0.8f)});
+    };
+    const Color steel = Hex(0xe8ecf4), wood = Hex(0x8a5a2a), dark = Hex(0x2a2430);
+
+    Image footmen = Image::Blank(128, 128);
+    badge(footmen, 0x4a6aa8);
+    Paint(footmen, Polygon({{58, 24}, {70, 24}, {70, 82}, {64, 92}, {58, 82}}), {steel, Hex(0xa8b0c4)});
+    Paint(footmen, RoundedBox(40, 80, 88, 90, 4), Solid(Hex(0xd8a830)));
+    Paint(footmen, RoundedBox(59, 90, 69, 106, 3), Solid(wood));
+    Paint(footmen, Circle(64, 108, 6), Solid(Hex(0xd8a830)));
+    a.Save("Sprites/Icons/Castle/unit_footmen", footmen);
+
+    Image archers = Image::Blank(128, 128);
+    badge(archers, 0x3f8a4a);
+    Paint(archers, Both(Minus(Circle(48, 64, 44), Circle(40, 64, 42)), [](float x, float) { return x > 52; }),
+          Solid(wood));
+    Paint(archers, RoundedBox(53, 26, 56, 102, 1), Solid(steel));
+    Paint(archers, RoundedBox(30, 62, 98, 66, 2), Solid(Hex(0xd8c8a0)));
+    Paint(archers, Polygon({{98, 56}, {112, 64}, {98, 72}}), Solid(steel));
+    Paint(archers, Polygon({{24, 56}, {34, 64}, {24, 72}, {30, 64}}), Solid(Hex(0xd04a40)));
+    a.Save("Sprites/Icons/Castle/unit_archers", archers);
+
+    Image riders = Image::Blank(128, 128);
+    badge(riders, 0x9a6a3a);
+    Paint(riders, Both(Minus(Ellipse(64, 60, 38, 42), Ellipse(64, 60, 22, 28)), [](float, float y) { return y < 94; }),
+          {steel, Hex(0xa8b0c4)});
+    for (float y : {44.0f, 62.0f, 80.0f})
+        for (float x : {34.0f, 94.0f}) Paint(riders, Circle(x + (x < 64 ? 2 : -2) * (y > 70 ? 1 : 0), y, 3.5f), Solid(dark));
+    a.Save("Sprites/Icons/Castle/unit_riders", riders);
+
+    Image scouts = Image::Blank(128, 128);
+    badge(scouts, 0x2f7a7a);
+    Paint(scouts, Both(Ellipse(64, 48, 48, 40), Ellipse(64, 80, 48, 40)), Solid(steel));
+    Paint(scouts, Circle(64, 64, 17), Solid(Hex(0x3a6ab0)));
+    Paint(scouts, Circle(64, 64, 8), Solid(dark));
+    Paint(scouts, Circle(58, 58, 4), Solid(Color::White()));
+    a.Save("Sprites/Icons/Castle/unit_scouts", scouts);
+
+    // A crystal shard: ten of them make a power point.
+    Image shard = Image::Blank(128, 128);
+    Paint(shard, Polygon({{64, 4}, {100, 46}, {78, 124}, {50, 124}, {28, 46}}), Solid(Hex(0x4a2a7a)));
+    Paint(shard, Polygon({{64, 14}, {92, 48}, {74, 116}, {54, 116}, {36, 48}}), {Hex(0xd0a8ff), Hex(0x7a4ad0)});
+    Paint(shard, Polygon({{64, 14}, {64, 116}, {54, 116}, {36, 48}}), Solid(Color{1, 1, 1, 0.22f}));
+    a.Save("Sprites/Icons/PowerShard", shard);
+}
+
+// The triumph categories: a medal on its ribbon, a letter for each.
+void MakeTriumphIcons(Artist& a) {
+    struct Medal {
+        const char* id;
+        const char* letter;
+        uint32_t color;
+    };
+    const Medal medals[] = {{"first", "1", 0x5cc05c}, {"hunter", "H", 0xd05a3a}, {"dungeon", "D", 0x7a52b0},
+                            {"veteran", "V", 0xd8a830}, {"lands", "L", 0x3a8ad0}};
+    for (const Medal& m : medals) {
+        Image img = Image::Blank(128, 128);
+        const Color base = Hex(m.color);
+        Paint(img, Polygon({{30, 2}, {56, 2}, {72, 56}, {46, 56}}), Solid(Darker(base, 0.7f)));
+        Paint(img, Polygon({{98, 2}, {72, 2}, {56, 56}, {82, 56}}), Solid(Darker(base, 0.85f)));
+        Paint(img, Circle(64, 80, 44), Solid(Hex(0x8a5a12)));
+        Paint(img, Circle(64, 80, 39), {Hex(0xffe08a), Hex(0xd8a030)});
+        Paint(img, Circle(64, 80, 30), {Lerp(base, Color::White(), 0.2f), Darker(base, 0.85f)});
+        Image letter = Image::Blank(128, 128);
+        a.Letters(letter, m.letter, 0.36f, Color::White());
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const int sy = y - 16; // the medal sits below the middle
+                if (sy < 0 || sy >= 128) continue;
+                const uint8_t* p = letter.Pixel(x, sy);
+                if (p[3]) Blend(img.Pixel(x, y), Color::FromRgba8(p[0], p[1], p[2]), p[3] / 255.0f);
+            }
+        a.Save(std::string("Sprites/Icons/Triumphs/") + m.id, img);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -708,6 +789,8 @@ int main(int argc, char** argv) {
     Artist artist(out, text);
     MakeUi(artist);
     MakeIcons(artist);
+    MakeUnitIcons(artist);
+    MakeTriumphIcons(artist);
     MakePortraits(artist);
     const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
     MakeMonsters(save);

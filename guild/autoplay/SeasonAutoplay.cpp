@@ -12,6 +12,7 @@
 #include "guild/bounties/BountyEngine.h"
 #include "guild/castle/CastleEngine.h"
 #include "guild/castle/GuildCastle.h"
+#include "guild/castle/GuildWarTournament.h"
 #include "guild/combat/BrakkaEngine.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildSkill.h"
@@ -346,39 +347,22 @@ void SeasonAutoplay::PlayGuildWar(AutoplayDay& report) {
         return;
     }
 
-    std::vector<std::shared_ptr<GuildTeam>> rivals;
-    for (const auto& other : season->ListTeams)
-        if (other && other->Id != team->Id) rivals.push_back(other);
-    ListExtensions::Shuffle(rivals);
-    std::vector<std::shared_ptr<GuildTeam>> participants{team};
-    for (size_t i = 0; i < rivals.size() && i < static_cast<size_t>(GUILD_WAR_AI_TEAMS); ++i)
-        participants.push_back(rivals[i]);
-    Platform::OrderedMap<std::string, int32_t> points;
-    for (const auto& participant : participants) points.set(participant->Id, 0);
-
+    GuildWarTournament tournament(GuildWarTournament::DrawParticipants(*season, team, GUILD_WAR_AI_TEAMS),
+                                  GUILD_WAR_POINTS_PER_WIN);
     auto* textEngine = VexoEngine20::DataContainer::Instance().ProceduralTextEngine.get();
     for (const int32_t unitId : selected) {
-        auto found = metadatas.GetUnitById(unitId);
-        if (!found) continue;
-        const auto& unit = *found;
-        const std::string message = ListExtensions::Sample(unit.ListContestMessages);
+        auto unit = metadatas.GetUnitById(unitId);
+        if (!unit) continue;
+        // The screen shows one of these while the contest runs: drawn here too, so a played day
+        // draws what the screen would.
+        const std::string message = ListExtensions::Sample(unit->ListContestMessages);
         if (textEngine) textEngine->ReplaceAllProceduralText(message);
-        std::vector<std::pair<std::shared_ptr<GuildTeam>, int32_t>> values;
-        for (const auto& participant : participants) {
-            if (!participant->GuildCastle) participant->InitCastle();
-            values.emplace_back(participant, castles.RollContestScore(*participant->GuildCastle, unit));
-        }
-        std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (size_t rank = 0; rank < values.size(); ++rank)
-            *points.find(values[rank].first->Id) += GUILD_WAR_POINTS_PER_WIN - static_cast<int32_t>(rank);
+        tournament.PlayContest(*unit);
     }
-    auto ranked = participants;
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [&](const auto& a, const auto& b) { return *points.find(a->Id) > *points.find(b->Id); });
-    const int32_t reward = Platform::SaturateToInt32(int64_t{war->GoldReward} * team->GetPowerLevel());
-    ranked.front()->AddGold(reward);
+    const int32_t reward = tournament.AwardWinner(*war);
+    const auto winner = tournament.GetStandings().front().Team;
     engine.SaveSeason();
-    report.Outcome = Platform::Format("{0} won the guild war ({1} gold)", ranked.front()->Name, reward);
+    report.Outcome = Platform::Format("{0} won the guild war ({1} gold)", winner->Name, reward);
 }
 
 bool SeasonAutoplay::VisitCastle() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/JsonConverter.h"
 #include "engine/core/Logger.h"
-#include "platform/system/Clipboard.h"
+#include "guild/appseams/OsTaskHelper.h"
 
 namespace Guild {
 
@@ -13,7 +13,7 @@ void BattlePassPath::Visit(Platform::Archive& a) {
 }
 
 void BattlePassPath::ExportToJson() const {
-    Platform::GetClipboard().SetText(VexoEngine20::JsonConverter::ToJson(*this));
+    OsTaskHelper::CopyToClipboard(VexoEngine20::JsonConverter::ToJson(*this));
     VexoEngine20::Logger::Log(EXPORT_LOG);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "../GuildTestSupport.h"
 #include "guild/castle/CastleEngine.h"
 #include "guild/castle/GuildCastle.h"
+#include "guild/castle/GuildWarTournament.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildSeason.h"
@@ -438,6 +440,91 @@ TEST_F(CastleTest, GeneratorLabelsShowAtLeastLevelOne) {
 
     auto b = Building("B", 1, 1, 1, 1, {Generator(GeneratorType::GuildXp, 2.0f), skill});
     EXPECT_EQ(b->GetEffectsLabel(strings, 1), "+2 xp\n5%: +1 GuildMaster training");
+}
+
+// A war between the player's guild (first) and three rivals, on scripted dice.
+class GuildWarTournamentTest : public CastleProductionTest {
+protected:
+    std::shared_ptr<GuildTeam> second = std::make_shared<GuildTeam>();
+    std::shared_ptr<GuildTeam> third = std::make_shared<GuildTeam>();
+
+    void SetUp() override {
+        CastleProductionTest::SetUp();
+        season->ListTeams = {rival, guild, second, third};
+        guild->GuildCastle = CastleWith({{"KEEP", 1}, {"BARRACKS", 4}});
+        second->GuildCastle = CastleWith({{"KEEP", 1}});
+        third->GuildCastle = CastleWith({{"KEEP", 1}});
+    }
+    static std::vector<std::string> Names(const std::vector<std::shared_ptr<GuildTeam>>& teams) {
+        std::vector<std::string> names;
+        for (const auto& t : teams) names.push_back(t->Id);
+        return names;
+    }
+};
+
+TEST_F(GuildWarTournamentTest, ContestsRankByCastleBonusPlusDieAndStandingsKeepParticipantOrderOnTies) {
+    GuildWarTournament war({guild, rival, second, third}, 3);
+    const auto& footmen = *metadatas->GetUnitById(1); // the barracks give the player's guild +4
+    const auto& scouts = *metadatas->GetUnitById(2);
+
+    RandomSource::ScriptInts({3, 7, 5, 7});
+    auto lines = war.PlayContest(footmen);
+    EXPECT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+    ASSERT_TRUE(rival->GuildCastle) << "a guild without a castle gets one to fight with";
+    struct Line {
+        std::shared_ptr<GuildTeam> team;
+        int value, points;
+    };
+    // 7, 7, 7, 5: equal values keep participant order; the last of four gets 3 - 3 = 0.
+    const std::vector<Line> first = {{guild, 7, 3}, {rival, 7, 2}, {third, 7, 1}, {second, 5, 0}};
+    ASSERT_EQ(lines.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(lines[i].Team, first[i].team) << i;
+        EXPECT_EQ(lines[i].Value, first[i].value) << i;
+        EXPECT_EQ(lines[i].Points, first[i].points) << i;
+    }
+
+    RandomSource::ScriptInts({1, 6, 6, 2});
+    lines = war.PlayContest(scouts);
+    EXPECT_EQ(lines.front().Team, rival);
+    EXPECT_EQ(lines.back().Team, guild);
+    EXPECT_EQ(war.GetPoints(rival->Id), 5);
+    EXPECT_EQ(war.GetPoints(guild->Id), 3);
+    EXPECT_EQ(war.GetPoints("not in the war"), 0);
+
+    const auto standings = war.GetStandings();
+    ASSERT_EQ(standings.size(), 4u);
+    const std::vector<std::pair<std::shared_ptr<GuildTeam>, int>> expected = {{rival, 5}, {guild, 3}, {second, 2}, {third, 2}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(standings[i].Team, expected[i].first) << i;
+        EXPECT_EQ(standings[i].Points, expected[i].second) << i;
+    }
+}
+
+TEST_F(GuildWarTournamentTest, ARivalWinnerIsPaidByThePlayersGuildLevel) {
+    guild->ListPlayers.front()->Character->Level = 3;
+    rival->Gold = 10;
+    guild->Gold = 40;
+    GuildWarTournament tournament({guild, rival}, 3);
+    RandomSource::ScriptInts({1, 6});
+    tournament.PlayContest(*metadatas->GetUnitById(2));
+    GuildWar war;
+    war.GoldReward = 20;
+    EXPECT_EQ(tournament.AwardWinner(war), 60);
+    EXPECT_EQ(rival->Gold, 70);
+    EXPECT_EQ(guild->Gold, 40);
+}
+
+TEST_F(GuildWarTournamentTest, ThePlayersGuildComesFirstThenAtMostTheAskedNumberOfRivals) {
+    for (int asked : {0, 2, 3, 9}) {
+        const auto participants = GuildWarTournament::DrawParticipants(*season, guild, asked);
+        ASSERT_EQ(participants.size(), static_cast<size_t>(1 + std::min(asked, 3))) << asked;
+        EXPECT_EQ(participants.front(), guild);
+        auto rivals = Names({participants.begin() + 1, participants.end()});
+        std::sort(rivals.begin(), rivals.end());
+        EXPECT_EQ(std::adjacent_find(rivals.begin(), rivals.end()), rivals.end()) << "no guild twice";
+        EXPECT_EQ(std::count(rivals.begin(), rivals.end(), guild->Id), 0);
+    }
 }
 
 } // namespace

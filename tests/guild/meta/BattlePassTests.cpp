@@ -243,4 +243,18 @@ TEST_F(BattlePassTest, PathExportPutsItsJsonOnTheClipboard) {
     EXPECT_TRUE(Platform::DeepEquals(back, path));
 }
 
+// A clipboard that refuses the text: the designer's export logs it and goes on.
+TEST_F(BattlePassTest, PathExportToARefusingClipboardIsLoggedNotThrown) {
+    UseSimplePass();
+    struct RefusingClipboard final : Platform::Clipboard {
+        void SetText(const std::string&) override { throw std::runtime_error("clipboard busy"); }
+        std::string GetText() const override { return {}; }
+    } clipboard;
+    Platform::ScopedClipboard scoped(clipboard);
+    VexoTest::LogCapture log;
+    EXPECT_NO_THROW(pass.GetSoloBattlePass()->GetFreeBattlePass()->ExportToJson());
+    EXPECT_TRUE(log.Has("clipboard busy"));
+    EXPECT_TRUE(log.Has(BattlePassPath::EXPORT_LOG));
+}
+
 } // namespace
