@@ -1,12 +1,21 @@
 #include "GalleryShots.h"
 
 #include "app/popups/GamePopup.h"
+#include "app/shell/AbstractPlayerScreen.h"
+#include "app/shell/ScreenManager.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/powers/PowerDetailsDialog.h"
 #include "app/screens/powers/PowersScreen.h"
 #include "app/screens/items/InventoryScreen.h"
 #include "app/screens/items/MerchantScreen.h"
+#include "app/popups/DailyActionPickerPopup.h"
+#include "app/popups/RegionPickerPopup.h"
+#include "app/screens/hub/NextGameScreen.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/quest/QuestScreen.h"
+#include "app/screens/reflex/XpRewardBottomSheet.h"
+#include "app/screens/reflex/ZaDialog.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/castle/CastleEngine.h"
 #include "guild/characters/GuildCharacter.h"
@@ -187,6 +196,61 @@ bool ChestSale(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
     return true;
 }
 
+// The hub with the day's choices open, as the play button opens them (no day passes while open).
+bool DayChoices(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* hub = dynamic_cast<GuildApp::NextGameScreen*>(&screen);
+    if (!hub) return false;
+    hub->Run(hub->OnPlayClick());
+    advance(1.0);
+    return Shown(Platform::Ref<GuildApp::GamePopup>(hub->DayActionPicker.Get()));
+}
+
+bool RegionChoices(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* hub = dynamic_cast<GuildApp::NextGameScreen*>(&screen);
+    if (!hub || !hub->RegionPickerPopup) return false;
+    auto picker = hub->RegionPickerPopup;
+    hub->Run([](Platform::Ref<GuildApp::RegionPickerPopup> p) -> Platform::Task<void> { co_await p->ShowForRegion(); }(picker));
+    advance(1.0);
+    return Shown(Platform::Ref<GuildApp::GamePopup>(picker.Get()));
+}
+
+// The reflex game placed over the hub as crafting places it, before its first tap.
+bool ReflexGame(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto& placed = screen.InstantiateWidget(Platform::TemplateRef{GuildApp::ZaDialog::TEMPLATE_PATH}, screen.GetCanvas(), true);
+    auto* za = placed.GetComponent<GuildApp::ZaDialog>();
+    if (!za) return false;
+    screen.Run([](Platform::Ref<GuildApp::ZaDialog> z, std::string title, GuildApp::ScreenManager* m) -> Platform::Task<void> {
+        co_await z->Show(title, GuildApp::ZaDialog::Difficulty::Regular, m);
+    }(za, screen.GetString("skill_craft"), screen.GetScreenManager()));
+    advance(1.0);
+    return true;
+}
+
+bool ExperienceSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* player = dynamic_cast<GuildApp::AbstractPlayerScreen*>(&screen);
+    if (!player || !player->CoachHuman || !player->CoachHuman->Character) return false;
+    auto& placed = screen.InstantiateWidget(Platform::TemplateRef{GuildApp::XpRewardBottomSheet::TEMPLATE_PATH}, screen.GetCanvas(), true);
+    auto* sheet = placed.GetComponent<GuildApp::XpRewardBottomSheet>();
+    if (!sheet) return false;
+    sheet->Run(sheet->Show(*player->CoachHuman->Character, 120));
+    advance(1.0);
+    return true;
+}
+
+bool LineupOrganizer(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* roster = dynamic_cast<GuildApp::LineupScreen*>(&screen);
+    if (!roster) return false;
+    roster->OnEditLineupOrderClick();
+    advance(1.0);
+    return true;
+}
+
+bool WithAToast(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    screen.ToastWithTranslation("lineup_candidate_hire_error");
+    advance(0.5);
+    return true;
+}
+
 NavigationArgs FirstTriumphs(const GalleryGame& g) {
     return std::make_shared<GuildApp::TriumphCategoryArgs>("TCFIRST", g.team->Id, g.human->Id);
 }
@@ -198,8 +262,14 @@ NavigationArgs CombatHelp(const GalleryGame&) { return std::make_shared<GuildApp
 std::vector<GalleryShot> GalleryShots() {
     return {
         {"hub", "NextGame", nullptr, nullptr},
+        {"hub-day-choices", "NextGame", nullptr, DayChoices},
+        {"hub-regions", "NextGame", nullptr, RegionChoices},
+        {"hub-reflex-game", "NextGame", nullptr, ReflexGame},
+        {"hub-experience", "NextGame", nullptr, ExperienceSheet},
+        {"hub-toast", "NextGame", nullptr, WithAToast},
         {"tutorial", "Tutorial/IlvaneTutorial", nullptr, nullptr},
         {"roster", "Lineup/Lineup", nullptr, nullptr},
+        {"roster-order", "Lineup/Lineup", nullptr, LineupOrganizer},
         {"recruits", "Lineup/CandidatesList", nullptr, nullptr},
         {"talk", "Lineup/PlayerTalk", Member, nullptr},
         {"details", "Lineup/CharacterDetails", Member, nullptr},
