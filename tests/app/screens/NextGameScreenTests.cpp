@@ -10,10 +10,12 @@
 #include "ScreensTestSupport.h"
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
+#include "app/shell/BottomView.h"
 #include "app/system/ILeaderboardService.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
@@ -26,6 +28,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 
 using GuildApp::NextGameScreen;
 using GuildApp::QuestArgs;
@@ -188,6 +191,26 @@ TEST_F(HubTest, TheHubShowsTheGuildAndTheDay) {
 
 // A running event shows with its days left; the special merchant day without one shows its own
 // card without a duration.
+// The hub and the castle each mark their own tab, and each tab replaces the screen.
+TEST_F(HubTest, TheBottomBarMovesBetweenTheHubAndTheCastle) {
+    OpenHub();
+    auto selected = [&](const std::string& screen) {
+        auto* bar = H().Get("GameScene/Screens/" + screen + "/BottomBar").GetComponent<GuildApp::BottomView>();
+        std::vector<bool> marks;
+        for (const auto& background : bar->ButtonBackgrounds) marks.push_back(background->color == bar->SelectedBackgroundColor);
+        return marks;
+    };
+    EXPECT_EQ(selected("NextGameScreen"), (std::vector<bool>{true, false, false, false}));
+    Tap(std::string(HUB) + "BottomBar/Castle");
+    H().AdvanceUntilIdle();
+    ASSERT_EQ(StackText(), "CastleMainScreen");
+    ASSERT_NE(Top<GuildApp::CastleMainScreen>(), nullptr);
+    EXPECT_EQ(selected("CastleMainScreen"), (std::vector<bool>{false, true, false, false}));
+    Tap("GameScene/Screens/CastleMainScreen/BottomBar/Hall");
+    H().AdvanceUntilIdle();
+    EXPECT_EQ(StackText(), "NextGameScreen");
+}
+
 TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
     OpenHub();
     auto running = std::make_shared<Guild::InGameEventInstance>();
