@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreensTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
 #include "app/screens/castle/CastleMainScreen.h"
@@ -103,16 +103,16 @@ private:
     std::shared_ptr<VexoEngine20::IDataSaver> inner;
 };
 
-class HubTest : public ScreensTest::ScreensFixture {
+class HubTest : public ScreenTest::ScreenFixture {
 protected:
     std::shared_ptr<RecordingBoards> boards = std::make_shared<RecordingBoards>();
 
     void SetUp() override {
-        ScreensFixture::SetUp();
+        ScreenFixture::SetUp();
         GuildApp::SetLeaderboardService(boards);
     }
     void TearDown() override {
-        ScreensFixture::TearDown();
+        ScreenFixture::TearDown();
         Platform::Templates::ClearCache();
     }
 
@@ -162,7 +162,6 @@ protected:
         Play();
         Tap(PICKER + entry);
     }
-    static Guild::GuildSeason& Season() { return *Engine().GetSeason(); }
     int StoredDay() {
         Engine().WaitForSaves();
         auto stored = VexoEngine20::DataContainer::Instance().DataSaver->Load<std::shared_ptr<Guild::GuildSeason>>(
@@ -224,7 +223,7 @@ TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
     EXPECT_EQ(HubLabel("EventCard/Event/Duration"), "3 days left");
 
     Engine().ListCurrentInGameEvents.clear();
-    Season().CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
+    Season()->CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
     Hub().UpdateUi();
     EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Friday");
     EXPECT_EQ(HubLabel("EventCard/Event/Name"), "Quov's Caravan");
@@ -233,13 +232,13 @@ TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
 
 TEST_F(HubTest, ClosingTheDaysChoicePassesNoDay) {
     OpenHub();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     const int stored = StoredDay();
     Play();
     EXPECT_TRUE(Showing("DayActionPicker"));
     Tap(std::string(HUB) + "DayActionPicker/Panel/Close");
     H().Advance(1);
-    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(Season()->CurrentDay, day);
     EXPECT_EQ(StoredDay(), stored);
     EXPECT_TRUE(boards->Submissions.empty());
 }
@@ -250,10 +249,10 @@ TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
     MerchantUnavailable();
     OpenHub();
     PlayerGuild()->SeasonXp = 120;
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("Merchant");
     const double answeredAt = Platform::Scheduler::Current().Now();
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     EXPECT_EQ(StoredDay(), day + 1);
     EXPECT_EQ(ShownToast().value_or(""), "This part of the guild is not open yet.");
     EXPECT_EQ(StackText(), "NextGameScreen");
@@ -274,14 +273,14 @@ TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
 TEST_F(HubTest, ASecondaryQuestEndsTheDayWhileTheRegionIsChosen) {
     OpenHub();
     ProvideQuestScreen();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("SecondaryQuests");
     EXPECT_TRUE(Showing("RegionPickerPopup"));
     EXPECT_EQ(StoredDay(), day + 1);
     Tap(std::string(HUB) + "RegionPickerPopup/Panel/Close");
     H().Advance(0.5);
     EXPECT_EQ(StackText(), "NextGameScreen");
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
 
     Choose("SecondaryQuests");
     auto& regions = *H().Get(std::string(HUB) + "RegionPickerPopup").GetComponent<GuildApp::RegionPickerPopup>();
@@ -314,13 +313,13 @@ TEST_F(HubTest, AQuestWithAFriendTakesAnOnlineMemberOtherThanThePlayer) {
 TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     OpenHub();
     ProvideQuestScreen();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("MainQuest");
     auto* quest = Top<QuestScreenStandIn>();
     ASSERT_TRUE(quest && quest->Args);
     EXPECT_EQ(quest->Args->Type, Guild::QuestType::Campaign);
     EXPECT_EQ(quest->DayOnArrival, day) << "the quest screen opens before the day ends";
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     H().Advance(0.3);
     EXPECT_EQ(boards->Submissions.size(), 2u) << "sent while the quest screen covers the hub";
     quest->Finish(true);
@@ -331,7 +330,7 @@ TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     Choose("MainQuest");
     EXPECT_EQ(ShownToast().value_or(""), "You've reached the end of the campaign for now");
     EXPECT_EQ(StackText(), "NextGameScreen");
-    EXPECT_EQ(Season().CurrentDay, day + 2) << "the day passes all the same";
+    EXPECT_EQ(Season()->CurrentDay, day + 2) << "the day passes all the same";
 }
 
 TEST_F(HubTest, PowerTrainingCountsTwiceDuringAShardStorm) {
@@ -362,7 +361,7 @@ TEST_F(HubTest, CraftingWaitsForTheReflexGameOnlyOnceItIsReleased) {
     EXPECT_GT(PlayerGuild()->Gold, gold);
 
     H().AdvanceUntilIdle();
-    Season().CurrentSeasonIndex = 1; // every feature released
+    Season()->CurrentSeasonIndex = 1; // every feature released
     ASSERT_TRUE(Hub().IsFeatureEnabled(Guild::FeatureType::Za));
     const int before = PlayerGuild()->Gold;
     Choose("Crafting");
@@ -394,8 +393,8 @@ TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
     };
     for (const Case c : {Case{"Play", false}, Case{"Skip", true}}) {
         SCOPED_TRACE(c.button);
-        Season().CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
-        const int day = Season().CurrentDay;
+        Season()->CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
+        const int day = Season()->CurrentDay;
         Play();
         EXPECT_TRUE(Showing("DungeonPopup"));
         EXPECT_FALSE(Showing("DayActionPicker"));
@@ -418,14 +417,14 @@ TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
 TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
     MerchantUnavailable();
     OpenHub();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     const int stored = StoredDay();
     auto& container = VexoEngine20::DataContainer::Instance();
     auto real = container.DataSaver;
     container.DataSaver = std::make_shared<FailingSeasonSaver>(real);
     Choose("Merchant");
     container.DataSaver = real;
-    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(Season()->CurrentDay, day);
     EXPECT_EQ(Hub().Season.get(), Engine().GetSeason().get()) << "the hub works on the records put back";
     EXPECT_EQ(StoredDay(), stored);
     EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Monday");
@@ -436,7 +435,7 @@ TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
 
     H().AdvanceUntilIdle();
     Choose("Recruiting");
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     EXPECT_EQ(StoredDay(), day + 1);
 }
 
