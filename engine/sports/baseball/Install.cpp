@@ -4,6 +4,7 @@
 
 #include "engine/features/Install.h"
 #include "engine/sports/baseball/BaseballBatter.h"
+#include "engine/sports/baseball/BaseballDraftClass.h"
 #include "engine/sports/baseball/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/BaseballGameConfig.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
@@ -17,6 +18,7 @@ namespace {
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BaseballBatter>();
+    types.Register<BaseballDraftClass>();
     types.Register<BaseballPitcher>();
     types.Register<BaseballGameConfig>();
     types.Register<GameHit>();
