@@ -8,6 +8,7 @@
 #include "engine/sports/baseball/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/BaseballGameConfig.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
+#include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/GameHit.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -20,6 +21,8 @@ void RegisterRecords() {
     types.Register<BaseballBatter>();
     types.Register<BaseballDraftClass>();
     types.Register<BaseballPitcher>();
+    types.Register<BaseballPlayerGoalMetadata>();
+    types.Register<BaseballGoalMetadatas>();
     types.Register<BaseballGameConfig>();
     types.Register<GameHit>();
 }
