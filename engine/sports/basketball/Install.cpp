@@ -1,0 +1,27 @@
+#include "engine/sports/basketball/Install.h"
+
+#include <mutex>
+
+#include "engine/features/Install.h"
+#include "engine/sports/basketball/BasketballPlayer.h"
+#include "platform/serialization/TypeRegistry.h"
+
+namespace VexoEngine20 {
+namespace {
+
+void RegisterRecords() {
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<BasketballPlayer>();
+}
+
+} // namespace
+
+void InstallBasketball() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InstallFeatures();
+        RegisterRecords();
+    });
+}
+
+} // namespace VexoEngine20
