@@ -4,6 +4,7 @@
 
 #include "engine/features/Install.h"
 #include "engine/sports/basketball/BasketballPlayer.h"
+#include "engine/sports/basketball/BasketballTeam.h"
 #include "platform/serialization/TypeRegistry.h"
 
 namespace VexoEngine20 {
@@ -12,6 +13,7 @@ namespace {
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BasketballPlayer>();
+    types.Register<BasketballTeam>();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(Registered, RecordSweep, ::testing::ValuesIn(Platform::
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(BasketballRecords, TheModuleRegistersItsRecords) {
-    for (const char* type : {"BasketballPlayer"})
+    for (const char* type : {"BasketballPlayer", "BasketballTeam"})
         EXPECT_TRUE(Platform::TypeRegistry::Instance().Contains(type)) << type;
 }
 
