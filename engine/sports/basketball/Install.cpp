@@ -3,6 +3,10 @@
 #include <mutex>
 
 #include "engine/features/Install.h"
+#include "engine/sports/basketball/BasketGameStats.h"
+#include "engine/sports/basketball/BasketPlayerGoalMetadata.h"
+#include "engine/sports/basketball/BasketballGameDay.h"
+#include "engine/sports/basketball/BasketballGameScore.h"
 #include "engine/sports/basketball/BasketballPlayer.h"
 #include "engine/sports/basketball/BasketballTeam.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -14,6 +18,11 @@ void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BasketballPlayer>();
     types.Register<BasketballTeam>();
+    types.Register<BasketGameStats>();
+    types.Register<BasketballGameScore>();
+    types.Register<BasketballGameDay>();
+    types.Register<BasketPlayerGoalMetadata>();
+    types.Register<BasketGoalMetadatas>();
 }
 
 } // namespace
