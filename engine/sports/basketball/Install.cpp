@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/features/Install.h"
+#include "engine/sports/basketball/BasketGameConfig.h"
 #include "engine/sports/basketball/BasketGameStats.h"
 #include "engine/sports/basketball/BasketPlayerGoalMetadata.h"
 #include "engine/sports/basketball/BasketballGameDay.h"
@@ -18,6 +19,7 @@ void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BasketballPlayer>();
     types.Register<BasketballTeam>();
+    types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();
     types.Register<BasketballGameDay>();

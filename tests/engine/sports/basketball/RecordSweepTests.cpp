@@ -22,8 +22,9 @@ INSTANTIATE_TEST_SUITE_P(Registered, RecordSweep, ::testing::ValuesIn(Platform::
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(BasketballRecords, TheModuleRegistersItsRecords) {
-    for (const char* type : {"BasketballPlayer", "BasketballTeam", "BasketGameStats", "BasketballGameScore", "BasketballGameDay",
-                             "BasketPlayerGoalMetadata", "BasketGoalMetadatas"})
+    for (const char* type : {"BasketballPlayer", "BasketballTeam", "BasketGameConfig", "BasketGameStats",
+                             "BasketballGameScore", "BasketballGameDay", "BasketPlayerGoalMetadata",
+                             "BasketGoalMetadatas"})
         EXPECT_TRUE(Platform::TypeRegistry::Instance().Contains(type)) << type;
 }
 
