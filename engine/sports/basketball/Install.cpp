@@ -6,7 +6,10 @@
 #include "engine/sports/basketball/BasketGameConfig.h"
 #include "engine/sports/basketball/BasketGameStats.h"
 #include "engine/sports/basketball/BasketPlayerGoalMetadata.h"
+#include "engine/sports/basketball/BasketballGame.h"
 #include "engine/sports/basketball/BasketballGameDay.h"
+#include "engine/sports/basketball/BasketballGameStrategy.h"
+#include "engine/sports/basketball/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/BasketballGameScore.h"
 #include "engine/sports/basketball/BasketballPlayer.h"
 #include "engine/sports/basketball/BasketballTeam.h"
@@ -25,6 +28,11 @@ void RegisterRecords() {
     types.Register<BasketballGameDay>();
     types.Register<BasketPlayerGoalMetadata>();
     types.Register<BasketGoalMetadatas>();
+    types.Register<BasketballGameStrategy>();
+    types.Register<BasketballGameStrategies>();
+    types.Register<BasketballGame>();
+    types.Register<PersonaCourtSample>();
+    types.Register<PersonaCourtSamples>();
 }
 
 } // namespace

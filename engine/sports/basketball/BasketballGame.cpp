@@ -1,0 +1,509 @@
+#include "engine/sports/basketball/BasketballGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Logger.h"
+#include "engine/core/RandomExtension.h"
+#include "engine/features/challenges/ChallengesEngine.h"
+#include "engine/sports/basketball/BasketGameConsts.h"
+#include "engine/sports/basketball/BasketballDataContainer.h"
+#include "engine/sports/basketball/BasketballGameHelper.h"
+#include "engine/sports/basketball/IOnCourtPersonaEngine.h"
+#include "platform/serialization/Archive.h"
+
+namespace VexoEngine20 {
+namespace {
+
+using Type = BasketballGameStrategy::StrategyType;
+
+bool Contains(const BasketballGame::PlayerList& list, const BasketballGame::PlayerPtr& p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+bool IsRookie(const BasketballPlayer& p) { return p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE; }
+
+} // namespace
+
+BasketballGame::BasketballGame() : GameConfig(std::make_shared<BasketGameConfig>()) {
+    remainingHomeTimeouts = BasketGameConsts::TIMEOUTS_START_NUMBER;
+}
+
+BasketballGame::BasketballGame(TeamPtr homeTeam, TeamPtr visitorTeam, bool isBlacktopMode, bool isMpMode)
+    : BasketballGame() {
+    HomeTeam = std::move(homeTeam);
+    VisitorTeam = std::move(visitorTeam);
+    IsBlacktopGame = isBlacktopMode;
+    IsMpgame = isMpMode;
+    for (const auto& team : {HomeTeam, VisitorTeam})
+        for (const auto& p : team->ListPlayers)
+            if (p) p->ResetGameEnergy();
+    HomePlayersOnFloor = HomeTeam->GetStarters();
+    VisitorPlayersOnFloor = VisitorTeam->GetStarters();
+    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+        for (const auto& p : *floor) GetGameStats(p)->IsStarter = true;
+}
+
+void BasketballGame::Visit(Platform::Archive& a) {
+    a.Field("HomeTeam", HomeTeam);
+    a.Field("VisitorTeam", VisitorTeam);
+    a.Field("HomePlayersOnFloor", HomePlayersOnFloor);
+    a.Field("VisitorPlayersOnFloor", VisitorPlayersOnFloor);
+    a.Field("HomeTeamScore", HomeTeamScore);
+    a.Field("VisitorTeamScore", VisitorTeamScore);
+    a.Field("GameConfig", GameConfig);
+    a.Field("IsFinished", IsFinished);
+    a.Field("CurrentQuarter", CurrentQuarter);
+    a.Field("IsEasyMode", IsEasyMode);
+    a.Field("IsSuperEasyMode", IsSuperEasyMode);
+    a.Field("isHardMode", isHardMode);
+    a.Field("isExtremeMode", isExtremeMode);
+    a.Field("HasManualSubsEnabled", HasManualSubsEnabled);
+    a.Field("currentTurn", currentTurn);
+    a.Field("remainingHomeTimeouts", remainingHomeTimeouts);
+    a.Field("currentBallOwnerIndex", currentBallOwnerIndex);
+    a.Field("assistingPlayer", assistingPlayer);
+    a.Field("secondsPlayed", secondsPlayed);
+    a.Field("isInTimeout", isInTimeout);
+    a.Field("secondsSinceLastManualTimeout", secondsSinceLastManualTimeout);
+    a.Field("homeTeamStats", homeTeamStats);
+    a.Field("visitorTeamStats", visitorTeamStats);
+    a.Field("CoachTeamId", CoachTeamId);
+    a.Field("IsBlacktopGame", IsBlacktopGame);
+    a.Field("IsMpgame", IsMpgame);
+    a.Field("overtimePeriods", overtimePeriods);
+}
+
+void BasketballGame::InitGameConfig(const std::shared_ptr<BasketGameConfig>& config) {
+    if (!config) return;
+    GameConfig = config;
+    isHardMode = config->IsHardMode;
+    isExtremeMode = config->IsExtremeMode;
+    IsBlacktopGame = config->IsStreetGame;
+}
+
+bool BasketballGame::IsCoachTeam(const TeamPtr& team) const {
+    return team && !CoachTeamId.empty() && team->Id == CoachTeamId;
+}
+
+bool BasketballGame::IsOnHomeRoster(const PlayerPtr& player) const {
+    return HomeTeam && Contains(HomeTeam->ListPlayers, player);
+}
+
+std::shared_ptr<BasketGameStats> BasketballGame::GetGameStats(const PlayerPtr& player) {
+    StatsMap& map = IsOnHomeRoster(player) ? homeTeamStats : visitorTeamStats;
+    if (auto* found = map.find(player->Id); found && *found) return *found;
+    auto stats = std::make_shared<BasketGameStats>();
+    stats->IsBlacktopMode = IsBlacktopGame;
+    map[player->Id] = stats;
+    return stats;
+}
+
+void BasketballGame::IncreaseGameSuccess(const PlayerPtr& player, int bonus) {
+    GetGameStats(player)->IncreaseGameSuccess(bonus);
+}
+
+void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
+    if (IsFinished) return;
+    if (isInTimeout) Logger::Log("Game is in timeout");
+    PlayerList& offense = OffensePlayers();
+    PlayerList& defense = DefensePlayers();
+    if (currentBallOwnerIndex < 0 || currentBallOwnerIndex >= static_cast<int>(offense.size()))
+        currentBallOwnerIndex = 0;
+    if (offense.empty() || defense.empty()) {
+        // A side with nobody on the floor cannot play: the clock runs on so the game still ends.
+        AddSecondsPlayed(ACTION_DURATION);
+        if (!IsFinished) StartNextTurn();
+        return;
+    }
+    PlayerPtr shooter = offense[static_cast<size_t>(currentBallOwnerIndex)];
+    size_t defenderSlot = static_cast<size_t>(currentBallOwnerIndex);
+    if (defenderSlot >= defense.size()) defenderSlot = 0;
+    PlayerPtr defender = defense[defenderSlot];
+    AddSecondsPlayed(ACTION_DURATION);
+    if (RandomExtension::RollD100() < 15)
+        PlayStealAction(shooter, defender, engine);
+    else
+        DoShoot(shooter, defender, engine);
+}
+
+void BasketballGame::AddSecondsPlayed(double seconds) {
+    secondsPlayed += seconds;
+    secondsSinceLastManualTimeout += seconds;
+    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+        for (const auto& p : *floor) p->UseGameEnergy(1);
+    RegenEnergyForBench(*HomeTeam, HomePlayersOnFloor);
+    RegenEnergyForBench(*VisitorTeam, VisitorPlayersOnFloor);
+
+    if (IsBlacktopGame) {
+        if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
+        return;
+    }
+    if (secondsPlayed == KEEP_STARTERS_SECOND && CurrentQuarter == 4) ReplaceTiredPlayers(false);
+    if (secondsPlayed >= BasketGameConsts::QUARTER_DURATION) {
+        currentBallOwnerIndex = 0;
+        ++CurrentQuarter;
+        if (CurrentQuarter == 3)
+            for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+                for (const auto& p : *floor) p->ResetHalfGameEnergy();
+        if (CurrentQuarter >= 2 && CurrentQuarter <= 4) ReplaceTiredPlayers(false);
+        secondsPlayed = 0;
+        if (CurrentQuarter >= 5) {
+            if (HomeTeamScore != VisitorTeamScore) {
+                ClosingGame();
+            } else if (++overtimePeriods > MAX_OVERTIME_PERIODS) {
+                Logger::LogWarning("Basketball game still tied after the last overtime: ended as it stands");
+                ClosingGame();
+            } else {
+                CurrentQuarter = 5;
+            }
+        }
+    }
+}
+
+void BasketballGame::PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine) {
+    if (BasketballGameHelper::TryToSteal(*shooter, *defender, GameConfig.get())) {
+        ++defender->SeasonSteals;
+        ++shooter->SeasonTurnovers;
+        IncreaseGameSuccess(shooter, -2);
+        IncreaseGameSuccess(defender, 2);
+        GetGameStats(defender)->IncreaseSteals();
+        GetGameStats(shooter)->IncreaseTurnovers();
+        if (engine) engine->OnSteal(shooter, defender);
+        StartNextTurn();
+        return;
+    }
+    if (BasketballGameHelper::IsFoulOnFailedSteal(IsBlacktopGame)) {
+        PlayFreeThrows(shooter);
+        GetGameStats(defender)->IncreaseFouls();
+        ReplaceTiredPlayers(true);
+        StartNextTurn();
+    }
+}
+
+void BasketballGame::PlayFreeThrows(const PlayerPtr& shooter) {
+    for (int i = 0; i < 2; ++i) {
+        ++shooter->SeasonFreeThrowsAttempts;
+        auto stats = GetGameStats(shooter);
+        if (BasketballGameHelper::ShootFreeThrow(*shooter)) {
+            ++shooter->SeasonFreeThrowsMade;
+            if (Contains(HomePlayersOnFloor, shooter))
+                ++HomeTeamScore;
+            else
+                ++VisitorTeamScore;
+            stats->IncreaseFreeThrowsMade();
+            if (challengesEngine && IsCoachTeam(OffenseTeam())) challengesEngine->AddPointsScore(1);
+        }
+        stats->IncreaseFreeThrowsAttempts();
+    }
+}
+
+void BasketballGame::DoShoot(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine) {
+    auto stats = GetGameStats(shooter);
+    const bool bigMan = shooter->Position == BasketballPlayer::POSITION_PF ||
+                        shooter->Position == BasketballPlayer::POSITION_CENTER;
+    double p3 = shooter->Base3FieldGoalPercentage;
+    if (bigMan) p3 += GetBonusForStrategyType(Type::THREE, true) / 100.0;
+    p3 -= GetBonusForStrategyType(Type::THREE, false) / 100.0;
+    if (shooter->Base3FieldGoalPercentage < 0.2) p3 /= 2;
+    const bool isThreePointer = RandomExtension::NextDouble() < p3;
+    if (isThreePointer)
+        ++shooter->Season3FieldGoalsAttempts;
+    else
+        ++shooter->SeasonFieldGoalsAttempts;
+
+    const double assistChance = BasketGameConsts::ASSISTED_SHOT_PERCENTAGE +
+                                GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
+                                GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
+    if (RandomExtension::NextDouble() < assistChance) {
+        assistingPlayer = BasketballGameHelper::GetAssistingPlayer(*shooter, OffensePlayers());
+        if (assistingPlayer) stats->ShotBonus += GetGameStats(assistingPlayer)->ShotAssistBonus;
+    }
+
+    const int offenseScore = OffenseTeam() == HomeTeam ? HomeTeamScore : VisitorTeamScore;
+    if (offenseScore > 130)
+        stats->ShotBonus -= 25;
+    else if (offenseScore > 120)
+        stats->ShotBonus -= 10;
+
+    double e = 10.0 * shooter->Position + 35 + GetBonusForStrategyType(Type::PAINT, true) -
+               GetBonusForStrategyType(Type::PAINT, false);
+    if (shooter->Position == BasketballPlayer::POSITION_PF) e += 5;
+    if (shooter->Position == BasketballPlayer::POSITION_CENTER) e += 10;
+    bool isPaintShot = false;
+    if (!isThreePointer) isPaintShot = e > RandomExtension::RollD100();
+
+    if (IsCoachTeam(OffenseTeam())) {
+        if (isHardMode)
+            stats->ShotBonus -= 10;
+        else if (isExtremeMode)
+            stats->ShotBonus -= 20;
+        else if (IsEasyMode)
+            stats->ShotBonus += 4;
+        else if (IsSuperEasyMode)
+            stats->ShotBonus += 8;
+    }
+    if (GameConfig && GameConfig->IsRookieFriday && IsRookie(*shooter)) stats->ShotBonus += 20;
+
+    const bool made = BasketballGameHelper::ShootBall(*shooter, *defender, isThreePointer, isPaintShot, stats.get());
+    if (isThreePointer)
+        stats->IncreaseThreePointsFGAttempts();
+    else
+        stats->IncreaseTwoPointsFGAttempts();
+    if (!made) {
+        OnShotFailed(shooter, isThreePointer);
+        return;
+    }
+    if (!BasketballGameHelper::TryToBlockShot(*shooter, *defender, isThreePointer, GameConfig.get())) {
+        OnShotMade(shooter, defender, isThreePointer, isPaintShot, engine);
+        return;
+    }
+    ++defender->SeasonBlocks;
+    GetGameStats(defender)->IncreaseBlocks();
+    if (engine) engine->OnBlock(shooter, defender);
+    OnShotFailed(shooter, isThreePointer);
+}
+
+void BasketballGame::OnShotMade(const PlayerPtr& shooter, const PlayerPtr& defender, bool isThreePointer,
+                                bool isPaintShot, IOnCourtPersonaEngine* engine) {
+    const BasketGameConfig& config = *GameConfig;
+    int points = 2;
+    if (isThreePointer) {
+        if (config.AreThreePointersAllowed) points += 1;
+        if (config.IsFourPointsBonusEnabled && RandomExtension::RollD100() < 33) points += 1;
+    }
+    if (IsBlacktopGame) points -= 1;
+    if (isPaintShot && config.IsDunkBonusEnabled) points += 1;
+
+    const bool coachOffense = challengesEngine && IsCoachTeam(OffenseTeam());
+    if (!IsFinished) {
+        if (OffenseTeam()->Id == HomeTeam->Id)
+            HomeTeamScore += points;
+        else
+            VisitorTeamScore += points;
+    }
+    if (coachOffense) challengesEngine->AddPointsScore(points);
+
+    if (assistingPlayer) {
+        ++assistingPlayer->SeasonAssists;
+        IncreaseGameSuccess(assistingPlayer, 1);
+        GetGameStats(assistingPlayer)->IncreaseAssists();
+        if (coachOffense) challengesEngine->AddAssists();
+    }
+    IncreaseGameSuccess(shooter, 1);
+    auto stats = GetGameStats(shooter);
+    if (isThreePointer) {
+        IncreaseGameSuccess(shooter, 1);
+        ++shooter->Season3FieldGoalsMade;
+        stats->IncreaseThreePointsFGMade();
+        if (coachOffense) challengesEngine->AddThreePointer();
+        if (engine) engine->OnThreePointer(shooter);
+    } else {
+        ++shooter->SeasonFieldGoalsMade;
+        stats->increaseTwoPointsFGMade();
+        if (isPaintShot && engine) engine->OnDunk(shooter, defender);
+    }
+    StartNextTurn();
+}
+
+void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer) {
+    IncreaseGameSuccess(shooter, -1);
+    PlayerList& offense = OffensePlayers();
+    PlayerList& defense = DefensePlayers();
+    PlayerPtr offRebounder = BasketballGameHelper::GetRebounder(shooter.get(), offense, isThreePointer, true);
+    PlayerPtr defRebounder = BasketballGameHelper::GetRebounder(nullptr, defense, isThreePointer, false);
+    if (assistingPlayer) GetGameStats(assistingPlayer)->OnShotAssistFailed();
+
+    if (BasketballGameHelper::AttackerTryingToRebound(offRebounder.get(), defRebounder.get(),
+                                                      GetBonusForStrategyType(Type::REBOUNDS, true),
+                                                      GetBonusForStrategyType(Type::REBOUNDS, false))) {
+        auto stats = GetGameStats(offRebounder);
+        if (stats->ReboundsMade() < 16 || RandomExtension::RollD100() <= 8) {
+            ++offRebounder->SeasonOffensiveRebounds;
+            IncreaseGameSuccess(offRebounder, 1);
+            stats->IncreaseOffensiveRebounds();
+        }
+        const auto rebounderSlot = std::find(offense.begin(), offense.end(), offRebounder) - offense.begin();
+        if (RandomExtension::RollD100() < 20 || offense.size() < 2) {
+            currentBallOwnerIndex = static_cast<int>(rebounderSlot);
+            assistingPlayer = nullptr;
+        } else {
+            // Kick-out: any other teammate on the floor gets the ball and the rebounder the pass.
+            int slot = RandomExtension::NextInt(0, static_cast<int>(offense.size()) - 2);
+            if (slot >= rebounderSlot) ++slot;
+            currentBallOwnerIndex = slot;
+            assistingPlayer = offRebounder;
+        }
+        if (challengesEngine && IsCoachTeam(OffenseTeam())) challengesEngine->AddRebounds();
+        return;
+    }
+    if (defRebounder) {
+        auto stats = GetGameStats(defRebounder);
+        if (RandomExtension::RollD100() > 40 && (stats->ReboundsMade() < 16 || RandomExtension::RollD100() <= 8)) {
+            ++defRebounder->SeasonDefensiveRebounds;
+            stats->IncreaseDefensiveRebounds();
+            if (challengesEngine && IsCoachTeam(DefenseTeam())) challengesEngine->AddRebounds();
+        }
+        IncreaseGameSuccess(defRebounder, 1);
+    }
+    StartNextTurn();
+}
+
+int BasketballGame::FieldGoalAttempts(const PlayerList& list, size_t slot) {
+    if (slot >= list.size()) return 0;
+    return GetGameStats(list[slot])->GetFieldGoalsAttempts();
+}
+
+void BasketballGame::StartNextTurn() {
+    currentTurn = currentTurn == GameTurn::HomeTeam ? GameTurn::VisitorTeam : GameTurn::HomeTeam;
+    PlayerList& list = OffensePlayers();
+    const int size = static_cast<int>(list.size());
+    currentBallOwnerIndex = RandomExtension::NextInt(0, std::max(0, size - 1));
+    const int t = 5 * CurrentQuarter - 5;
+    const size_t last = list.empty() ? 0 : list.size() - 1;
+    auto coin = [](int a, int b) { return RandomExtension::GetRandomBool() ? a : b; };
+
+    double b = GetBonusForStrategyType(Type::BIG_MEN, true);
+    if (FieldGoalAttempts(list, last) < t) b *= 2;
+    if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(3, 4);
+
+    b = GetBonusForStrategyType(Type::GUARDS, true);
+    if (FieldGoalAttempts(list, 0) < t || FieldGoalAttempts(list, 1) < t) b *= 2;
+    if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(0, 1);
+
+    b = GetBonusForStrategyType(Type::SF, true);
+    if (FieldGoalAttempts(list, 2) < t) b *= 2;
+    if (b > RandomExtension::RollD100()) currentBallOwnerIndex = 2;
+
+    b = GetBonusForStrategyType(Type::FORWARDS, true);
+    if (FieldGoalAttempts(list, 2) < t || FieldGoalAttempts(list, 3) < t) b *= 2;
+    if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(2, 3);
+
+    b = GetBonusForStrategyType(Type::SG_SF, true);
+    if (FieldGoalAttempts(list, last) < t) b *= 2;
+    if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(1, 2);
+
+    for (int i = 0; i < size; ++i) {
+        const double ppg = list[static_cast<size_t>(i)]->GetCareerPtsPerGame();
+        if ((ppg > 25 && RandomExtension::RollD100() < 7) || (ppg > 20 && RandomExtension::RollD100() <= 2)) {
+            currentBallOwnerIndex = i;
+            break;
+        }
+    }
+    if (currentBallOwnerIndex >= 0 && currentBallOwnerIndex < size &&
+        FieldGoalAttempts(list, static_cast<size_t>(currentBallOwnerIndex)) > 32 && RandomExtension::RollD100() < 50)
+        currentBallOwnerIndex = RandomExtension::NextInt(0, std::max(0, size - 1));
+
+    assistingPlayer = nullptr;
+    AddSecondsPlayed(NEXT_TURN_DURATION);
+}
+
+std::shared_ptr<BasketballGameStrategy> BasketballGame::GetStrategy(bool isOffenseTeam, bool isMainStrategy) const {
+    const auto& strategies = BasketballDataContainer::Instance().GameStrategies;
+    if (!strategies) return nullptr;
+    const TeamPtr& team = isOffenseTeam ? OffenseTeam() : DefenseTeam();
+    int id = isOffenseTeam ? (isMainStrategy ? team->MainOffenseStrategy : team->SecondaryOffenseStrategy)
+                           : (isMainStrategy ? team->MainDefenseStrategy : team->SecondaryDefenseStrategy);
+    return strategies->GetStrategyById(id, isOffenseTeam);
+}
+
+double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
+    double bonus = 0;
+    if (auto main = GetStrategy(isOffense, true); main && main->Type == type) bonus += main->MainBonus;
+    if (auto second = GetStrategy(isOffense, false); second && second->Type == type) bonus += second->SecondaryBonus;
+    return bonus;
+}
+
+void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
+    if (IsBlacktopGame) return;
+    const bool protectCoach = checkCoachTeamTimeout && secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS;
+    if (!(protectCoach && IsCoachTeam(HomeTeam))) HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
+    if (!(protectCoach && IsCoachTeam(VisitorTeam))) VisitorPlayersOnFloor = ReplaceTiredPlayers(*VisitorTeam);
+}
+
+BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) {
+    PlayerList& current = &team == HomeTeam.get() ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    if (HasManualSubsEnabled && !CoachTeamId.empty() && team.Id == CoachTeamId) return current;
+    const int quarter = CurrentQuarter >= 2 && CurrentQuarter <= 4 ? CurrentQuarter : 1;
+    const auto policy = team.GetRotationStrategyForQuarter(quarter);
+    using RS = BasketballTeam::RotationStrategy;
+    const PlayerList starters = team.GetStarters();
+    if (CurrentQuarter == 4 && (policy == RS::KeepStarters || policy == RS::ForceKeepStarters) &&
+        secondsPlayed >= KEEP_STARTERS_SECOND)
+        return starters;
+
+    PlayerList bench;
+    for (const auto& p : team.ListPlayers)
+        if (p && !Contains(current, p)) bench.push_back(p);
+    std::stable_sort(bench.begin(), bench.end(), [](const PlayerPtr& a, const PlayerPtr& b) {
+        if (a->GameEnergy != b->GameEnergy) return a->GameEnergy > b->GameEnergy;
+        return a->GetPlayerRating() > b->GetPlayerRating();
+    });
+    PlayerList lineup;
+    for (size_t i = 0; i < current.size() && i < static_cast<size_t>(BasketGameConsts::STARTERS_COUNT); ++i) {
+        const PlayerPtr& p = current[i];
+        const bool starter = Contains(starters, p);
+        int threshold = 20;
+        if (starter && policy == RS::KeepStarters)
+            threshold = 1;
+        else if (starter && policy == RS::ForceKeepStarters)
+            threshold = 10;
+        else if (policy == RS::MakeRookiesPlay && IsRookie(*p))
+            threshold = 10;
+        else if (policy == RS::MakeBenchPlay)
+            threshold = 40;
+        if (p->GameEnergy >= threshold) {
+            lineup.push_back(p);
+            continue;
+        }
+        if (bench.empty()) continue; // nobody fresher: the slot stays empty and the starters come back
+        auto it = std::find_if(bench.begin(), bench.end(),
+                               [&](const PlayerPtr& b) { return b->Position == static_cast<int>(i); });
+        if (it == bench.end()) it = bench.begin();
+        lineup.push_back(*it);
+        bench.erase(it);
+    }
+    if (lineup.size() == static_cast<size_t>(BasketGameConsts::STARTERS_COUNT)) return lineup;
+    return starters;
+}
+
+void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const PlayerList& listPlayersOnFloor) {
+    for (const auto& p : team.ListPlayers)
+        if (p && !Contains(listPlayersOnFloor, p)) p->RegenGameEnergy(1);
+}
+
+void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {
+    PlayerList& floor = &team == HomeTeam.get() ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    auto it = std::find(floor.begin(), floor.end(), player);
+    if (it == floor.end()) return; // not on this floor: nothing to swap
+    *it = replacement;
+}
+
+void BasketballGame::AskForTimeout() {
+    isInTimeout = true;
+    --remainingHomeTimeouts;
+}
+
+void BasketballGame::OnTimeoutDone() {
+    isInTimeout = false;
+    secondsSinceLastManualTimeout = 0;
+}
+
+int BasketballGame::QuarterProgress() const {
+    return static_cast<int>(secondsPlayed) * 100 / BasketGameConsts::QUARTER_DURATION;
+}
+
+void BasketballGame::ClosingGame() {
+    IsFinished = true;
+    if (IsBlacktopGame || IsMpgame) return;
+    const bool homeWon = HomeTeamScore > VisitorTeamScore;
+    for (const auto& [team, won] : {std::pair{HomeTeam, homeWon}, std::pair{VisitorTeam, !homeWon}}) {
+        for (size_t k = 0; k < team->ListPlayers.size(); ++k) {
+            const auto& p = team->ListPlayers[k];
+            if (!p) continue;
+            auto stats = GetGameStats(p);
+            p->FinishGame(won, stats->HasPlayed(), stats->GameSuccess, k < 5);
+        }
+    }
+}
+
+} // namespace VexoEngine20

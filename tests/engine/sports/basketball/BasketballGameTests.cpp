@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sports/basketball/BasketballDataContainer.h"
+#include "engine/sports/basketball/BasketballGame.h"
+#include "engine/sports/basketball/OnCourtPersonaEngine.h"
+#include "platform/serialization/Nrbf.h"
+#include "platform/serialization/RecordOps.h"
+#include "platform/system/RandomSource.h"
+
+using namespace VexoEngine20;
+using Platform::RandomSource;
+using Turn = BasketballGame::GameTurn;
+
+namespace {
+
+std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
+    auto t = std::make_shared<BasketballTeam>("City" + id, "Team" + id, "red");
+    t->Id = id;
+    t->GenerateTeam({"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"}, {});
+    return t;
+}
+
+struct BasketballGameTest : ::testing::Test {
+    Platform::ScopedRandomSeed seed{77};
+    std::shared_ptr<BasketballTeam> home = Generated("H");
+    std::shared_ptr<BasketballTeam> visitor = Generated("V");
+    BasketballGame game{home, visitor, false, false};
+};
+
+// The clock's ten energy rolls of the players on the floor (none tired), then the action's D100.
+std::deque<int32_t> ActionRoll(int d100) {
+    std::deque<int32_t> rolls(10, 60);
+    rolls.push_back(d100);
+    return rolls;
+}
+
+int BoxPoints(const BasketballGame::StatsMap& map) {
+    int points = 0;
+    for (const auto& [id, s] : map) points += s->PointsMade();
+    return points;
+}
+
+TEST_F(BasketballGameTest, StartsWithTheStartersAndTheHomeBall) {
+    EXPECT_EQ(game.HomePlayersOnFloor, home->GetStarters());
+    EXPECT_EQ(game.VisitorPlayersOnFloor, visitor->GetStarters());
+    EXPECT_EQ(game.currentTurn, Turn::HomeTeam);
+    EXPECT_EQ(game.GetRemainingTimeouts(), 7);
+    for (const auto& p : home->GetStarters()) EXPECT_TRUE(game.GetGameStats(p)->IsStarter);
+    EXPECT_FALSE(game.GetGameStats(home->ListPlayers.back())->IsStarter);
+}
+
+TEST_F(BasketballGameTest, ScriptedStealFoulAndQuietAttempt) {
+    auto shooter = game.HomePlayersOnFloor[0];
+    auto defender = game.VisitorPlayersOnFloor[0];
+    // A failed steal attempt without a foul: same handler, 3 seconds.
+    RandomSource::ScriptInts(ActionRoll(10));
+    RandomSource::ScriptDoubles({0.99, 0.99});
+    game.playNextAction(nullptr);
+    EXPECT_EQ(game.currentTurn, Turn::HomeTeam);
+    EXPECT_EQ(game.currentBallOwnerIndex, 0);
+    EXPECT_DOUBLE_EQ(game.secondsPlayed, 3);
+
+    // A foul: two made free throws, the ball changes sides.
+    shooter->BaseFreeThrowsPercentage = 0.8;
+    RandomSource::ScriptInts(ActionRoll(10));
+    RandomSource::ScriptDoubles({0.99, 0.1, 0.0, 0.0});
+    game.playNextAction(nullptr);
+    EXPECT_EQ(game.HomeTeamScore, 2);
+    EXPECT_EQ(shooter->SeasonFreeThrowsMade, 2);
+    EXPECT_EQ(game.GetGameStats(shooter)->freeThrowsAttempts, 2);
+    EXPECT_EQ(game.GetGameStats(defender)->fouls, 1);
+    EXPECT_EQ(game.currentTurn, Turn::VisitorTeam);
+    EXPECT_DOUBLE_EQ(game.secondsPlayed, 3 + 3 + 8);
+
+    // A steal by the home defender of the visitor's handler.
+    RandomSource::ClearScript();
+    const int slot = game.currentBallOwnerIndex;
+    auto vShooter = game.VisitorPlayersOnFloor[static_cast<size_t>(slot)];
+    auto hDefender = game.HomePlayersOnFloor[static_cast<size_t>(slot)];
+    RandomSource::ScriptInts(ActionRoll(10));
+    RandomSource::ScriptDoubles({0.0});
+    game.playNextAction(nullptr);
+    EXPECT_EQ(hDefender->SeasonSteals, 1);
+    EXPECT_EQ(vShooter->SeasonTurnovers, 1);
+    EXPECT_EQ(game.GetGameStats(hDefender)->GameSuccess, 2);
+    EXPECT_EQ(game.GetGameStats(vShooter)->turnovers, 1);
+    EXPECT_EQ(game.currentTurn, Turn::HomeTeam);
+}
+
+TEST_F(BasketballGameTest, QuartersPassAtTheEndOfTheClockAndOvertimeRunsUntilAWinner) {
+    game.AddSecondsPlayed(540);
+    EXPECT_EQ(game.CurrentQuarter, 2);
+    EXPECT_EQ(game.secondsPlayed, 0);
+    game.CurrentQuarter = 4;
+    game.secondsPlayed = 537;
+    game.HomeTeamScore = game.VisitorTeamScore = 90;
+    game.AddSecondsPlayed(3);
+    EXPECT_EQ(game.CurrentQuarter, 5);
+    EXPECT_FALSE(game.IsFinished);
+    game.AddSecondsPlayed(540);
+    EXPECT_EQ(game.CurrentQuarter, 5);
+    EXPECT_FALSE(game.IsFinished);
+    game.VisitorTeamScore = 92;
+    game.AddSecondsPlayed(540);
+    EXPECT_TRUE(game.IsFinished);
+    EXPECT_EQ(game.winnerTeam(), visitor);
+}
+
+TEST_F(BasketballGameTest, StartersComeBackAtSecond320OfTheFourthQuarter) {
+    home->FourthQuarterRotationStrategy = BasketballTeam::RotationStrategy::KeepStarters;
+    game.CurrentQuarter = 4;
+    auto benchPlayer = home->ListPlayers.back();
+    game.SwapPlayers(*home, game.HomePlayersOnFloor[2], benchPlayer);
+    EXPECT_EQ(game.HomePlayersOnFloor[2], benchPlayer);
+    game.secondsPlayed = 314;
+    game.AddSecondsPlayed(3); // 317: no pass
+    EXPECT_EQ(game.HomePlayersOnFloor[2], benchPlayer);
+    game.AddSecondsPlayed(3); // exactly 320
+    EXPECT_EQ(game.HomePlayersOnFloor, home->GetStarters());
+}
+
+TEST_F(BasketballGameTest, TiredPlayersLeaveForTheFreshestOfTheirPosition) {
+    home->SecondQuarterRotationStrategy = BasketballTeam::RotationStrategy::Classic;
+    game.CurrentQuarter = 2;
+    auto tired = game.HomePlayersOnFloor[1];
+    tired->GameEnergy = 5;
+    auto lineup = game.ReplaceTiredPlayers(*home);
+    ASSERT_EQ(lineup.size(), 5u);
+    EXPECT_NE(lineup[1], tired);
+    EXPECT_EQ(lineup[0], game.HomePlayersOnFloor[0]);
+    game.HasManualSubsEnabled = true;
+    game.CoachTeamId = "H";
+    EXPECT_EQ(game.ReplaceTiredPlayers(*home), game.HomePlayersOnFloor);
+}
+
+TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
+    for (int i = 0; i < 150; ++i) game.playNextAction(nullptr);
+    ASSERT_FALSE(game.IsFinished);
+    const auto bytes = Platform::Nrbf::Write(std::make_shared<BasketballGame>(game));
+    auto restored = Platform::Nrbf::Read<std::shared_ptr<BasketballGame>>(bytes);
+    ASSERT_TRUE(restored);
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
+    // The floor still holds the roster's own players, not copies.
+    EXPECT_EQ(restored->HomePlayersOnFloor[0].get(),
+              restored->HomeTeam->getBasketballPlayerById(restored->HomePlayersOnFloor[0]->Id).get());
+
+    auto original = Platform::DeepClone(game);
+    RandomSource::Seed(5);
+    while (!original->IsFinished) original->playNextAction(nullptr);
+    RandomSource::Seed(5);
+    while (!restored->IsFinished) restored->playNextAction(nullptr);
+    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
+    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
+    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
+}
+
+TEST(BasketballGames, ManySeededGamesStayInSaneBands) {
+    Platform::ScopedRandomSeed seed{2025};
+    const int games = 300;
+    double points = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0, reb = 0, ast = 0;
+    int overtimes = 0;
+    for (int g = 0; g < games; ++g) {
+        BasketballGame game(Generated("H"), Generated("V"), false, false);
+        int actions = 0;
+        while (!game.IsFinished && actions < 5000) {
+            game.playNextAction(nullptr);
+            ++actions;
+        }
+        ASSERT_TRUE(game.IsFinished);
+        EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
+        // Only the last action's basket, played after the buzzer, counts in the box but not the score.
+        EXPECT_LE(BoxPoints(game.homeTeamStats) - game.HomeTeamScore, 3);
+        EXPECT_GE(BoxPoints(game.homeTeamStats), game.HomeTeamScore);
+        if (game.overtimePeriods > 0) ++overtimes;
+        points += game.HomeTeamScore + game.VisitorTeamScore;
+        for (const auto* map : {&game.homeTeamStats, &game.visitorTeamStats})
+            for (const auto& [id, s] : *map) {
+                fga += s->GetFieldGoalsAttempts();
+                fgm += s->GetFieldGoals();
+                tpa += s->threePointsFGAttempts;
+                tpm += s->threePointsFGMade;
+                fta += s->freeThrowsAttempts;
+                ftm += s->freeThrowsMade;
+                reb += s->ReboundsMade();
+                ast += s->assists;
+            }
+    }
+    const double perTeam = 2.0 * games;
+    EXPECT_GT(points / perTeam, 60);
+    EXPECT_LT(points / perTeam, 150);
+    EXPECT_GT(fgm / fga, 0.3);
+    EXPECT_LT(fgm / fga, 0.65);
+    EXPECT_GT(tpm / std::max(1.0, tpa), 0.15);
+    EXPECT_LT(tpm / std::max(1.0, tpa), 0.6);
+    EXPECT_GT(ftm / std::max(1.0, fta), 0.5);
+    EXPECT_GT(reb / perTeam, 15);
+    EXPECT_GT(ast / perTeam, 5);
+    EXPECT_LT(overtimes, games / 4);
+}
+
+TEST(BasketballGames, AStreetGameEndsAt21) {
+    Platform::ScopedRandomSeed seed{9};
+    BasketballGame game(Generated("H"), Generated("V"), true, false);
+    while (!game.IsFinished) game.playNextAction(nullptr);
+    EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
+    EXPECT_EQ(game.CurrentQuarter, 1);
+}
+
+TEST(BasketballGames, AGameWithAnEmptySideStillEnds) {
+    Platform::ScopedRandomSeed seed{3};
+    auto empty = std::make_shared<BasketballTeam>(Platform::LoadTag{});
+    empty->Id = "E";
+    BasketballGame game(Generated("H"), empty, false, false);
+    int actions = 0;
+    while (!game.IsFinished && actions < 100000) {
+        game.playNextAction(nullptr);
+        ++actions;
+    }
+    EXPECT_TRUE(game.IsFinished);
+}
+
+std::shared_ptr<PersonaCourtSamples> Samples() {
+    auto samples = std::make_shared<PersonaCourtSamples>();
+    auto add = [&](PersonaCourtSample::Trigger t, const std::string& text) {
+        auto s = std::make_shared<PersonaCourtSample>();
+        s->SampleTrigger = t;
+        s->Text = text;
+        samples->ListSamples.push_back(s);
+    };
+    add(PersonaCourtSample::Trigger::STEALS, "DPLAYER picks OPLAYER's pocket");
+    add(PersonaCourtSample::Trigger::THREE, "OPLAYER from deep over DPLAYER");
+    return samples;
+}
+
+TEST(OnCourtCommentary, OneLineWaitsForTheViewAndFeaturesTheRightPlayer) {
+    Platform::ScopedRandomSeed seed{1};
+    OnCourtPersonaEngine engine;
+    engine.Init(Samples());
+    auto o = std::make_shared<BasketballPlayer>(Platform::LoadTag{});
+    o->Id = "o";
+    o->Name = "Corrin";
+    auto d = std::make_shared<BasketballPlayer>(Platform::LoadTag{});
+    d->Id = "d";
+    d->Name = "Dalby";
+    RandomSource::ScriptInts({1, 0});
+    engine.OnSteal(o, d);
+    EXPECT_EQ(engine.GetTextToDisplay(), "<b>Dalby</b> picks <b>Corrin</b>'s pocket");
+    EXPECT_EQ(engine.GetFeaturedPlayerId(), "d");
+    engine.OnThreePointer(o); // dropped: a line is pending
+    EXPECT_EQ(engine.GetFeaturedPlayerId(), "d");
+    engine.OnTextDisplayed();
+    EXPECT_EQ(engine.GetTextToDisplay(), "");
+    EXPECT_EQ(engine.GetFeaturedPlayerId(), "d");
+    RandomSource::ScriptInts({1, 0});
+    engine.OnThreePointer(o);
+    EXPECT_EQ(engine.GetTextToDisplay(), "<b>Corrin</b> from deep over ");
+    EXPECT_EQ(engine.GetFeaturedPlayerId(), "o");
+    engine.OnTextDisplayed();
+    RandomSource::ScriptInts({1});
+    engine.OnBlock(o, d); // no block template: nothing
+    EXPECT_EQ(engine.GetTextToDisplay(), "");
+}
+
+TEST(BasketballStore, KeepsTheFirstCommentaryEngine) {
+    auto& store = BasketballDataContainer::Instance();
+    store.InitFieldPersonaEngine(nullptr);
+    EXPECT_EQ(store.getOnFieldPersonaEngine(), nullptr);
+    store.InitFieldPersonaEngine(Samples());
+    auto* first = store.getOnFieldPersonaEngine();
+    ASSERT_NE(first, nullptr);
+    store.InitFieldPersonaEngine(Samples());
+    EXPECT_EQ(store.getOnFieldPersonaEngine(), first);
+}
+
+} // namespace
