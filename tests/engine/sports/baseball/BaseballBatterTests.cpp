@@ -68,6 +68,7 @@ TEST_F(BatterTest, DerivedStatisticsOfASeasonLine) {
 
 // Every ratio of a batter who never came to the plate, played no game and tried no steal.
 TEST_F(BatterTest, ABatterWithoutAnythingGetsTheFallbacks) {
+    Logger::ScopedCanLogForTests quiet(false);
     auto b = SinglesHitter(0, 0);
     b->InitialGames = 0;
     b->BaseSteals = 3; // a franchise override without any attempt behind it
