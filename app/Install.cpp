@@ -24,14 +24,12 @@
 #include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/character/CharacterCustomizationScreen.h"
 #include "app/screens/character/CharacterDetailsScreen.h"
-#include "app/screens/character/EquipmentSlotCell.h"
-#include "app/screens/character/ItemSheetPopup.h"
-#include "app/screens/character/PowerSheetPopup.h"
 #include "app/screens/feed/PersonaCell.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/feed/PlayerTalkCell.h"
 #include "app/screens/feed/PlayerTalkScreen.h"
 #include "app/screens/powers/PowerCell.h"
+#include "app/screens/powers/PowerDetailsActions.h"
 #include "app/screens/powers/PowerDetailsDialog.h"
 #include "app/screens/powers/PowerTreeCell.h"
 #include "app/screens/powers/PowersScreen.h"
@@ -166,9 +164,6 @@ void InstallApp() {
 
     r.Register<CharacterDetailsScreen>(CharacterDetailsScreen::TYPE_NAME);
     r.Register<CharacterCustomizationScreen>(CharacterCustomizationScreen::TYPE_NAME);
-    r.Register<EquipmentSlotCell>(EquipmentSlotCell::TYPE_NAME);
-    r.Register<ItemSheetPopup>(ItemSheetPopup::TYPE_NAME);
-    r.Register<PowerSheetPopup>(PowerSheetPopup::TYPE_NAME);
     r.Register<CreateCharacterScreen>(CreateCharacterScreen::TYPE_NAME);
     r.Register<CandidateCell>(CandidateCell::TYPE_NAME);
     r.Register<TutorialCursor>(TutorialCursor::TYPE_NAME);
@@ -182,6 +177,7 @@ void InstallApp() {
     r.Register<PowerTreeCell>(PowerTreeCell::TYPE_NAME);
     r.Register<PowerCell>(PowerCell::TYPE_NAME);
     r.Register<PowerDetailsDialog>(PowerDetailsDialog::TYPE_NAME);
+    r.Register<PowerDetailsActions>(PowerDetailsActions::TYPE_NAME);
     r.Register<SkillsScreen>(SkillsScreen::TYPE_NAME);
     r.Register<SkillCell>(SkillCell::TYPE_NAME);
     r.Register<StatView>(StatView::TYPE_NAME);

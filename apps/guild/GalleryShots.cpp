@@ -5,9 +5,11 @@
 #include "app/shell/ScreenManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "app/screens/castle/CastleMainScreen.h"
+#include "app/screens/character/CharacterDetailsScreen.h"
 #include "app/screens/powers/PowerDetailsDialog.h"
 #include "app/screens/powers/PowersScreen.h"
 #include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/ItemDetailsPopup.h"
 #include "app/screens/items/MerchantScreen.h"
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
@@ -124,6 +126,27 @@ bool BuildingSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advanc
     castle->OnBuildingClick(buildings[1], castle->Castle()->GetBuildingInstance(buildings[1]->Id));
     advance(1.0);
     return Shown(castle->BuildingDetailsPopup);
+}
+
+// The sheet of the member's weapon, read only, as a tap on its slot opens it.
+bool WeaponSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* details = dynamic_cast<GuildApp::CharacterDetailsScreen*>(&screen);
+    if (!details || !details->SelectedCharacter() || !details->SelectedCharacter()->FirstHandItem) return false;
+    const auto& weapon = details->SelectedCharacter()->FirstHandItem;
+    auto kind = Guild::GuildEngine::Instance().GetItemMetadataById(weapon->MetadataId());
+    if (!kind) return false;
+    details->OnItemDetailsClick(*weapon, *kind);
+    advance(1.0);
+    return Shown(Platform::Ref<GuildApp::GamePopup>(details->ItemDetailsPopup.Get()));
+}
+
+// The sheet of the member's main power, read only.
+bool MainPowerSheet(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    auto* details = dynamic_cast<GuildApp::CharacterDetailsScreen*>(&screen);
+    if (!details) return false;
+    details->OnPowerDetailsClick();
+    advance(1.0);
+    return Shown(Platform::Ref<GuildApp::GamePopup>(details->PowerDetailsDialog.Get()));
 }
 
 NavigationArgs Chest(const GalleryGame& g) { return std::make_shared<GuildApp::IInventoryArgs>(g.human->Id); }
@@ -274,6 +297,8 @@ std::vector<GalleryShot> GalleryShots() {
         {"talk", "Lineup/PlayerTalk", Member, nullptr},
         {"details", "Lineup/CharacterDetails", Member, nullptr},
         {"details-rival", "Lineup/CharacterDetails", Rival, nullptr},
+        {"details-item", "Lineup/CharacterDetails", Member, WeaponSheet},
+        {"details-power", "Lineup/CharacterDetails", Member, MainPowerSheet},
         {"customize", "Lineup/CharacterCustomization", Member, nullptr},
         {"powers", "Lineup/Powers", Member, nullptr},
         {"powers-sheet", "Lineup/Powers", Member, PowerSheet},

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/catalogue/ColorRgba.h"
+#include "engine/core/catalogue/Curve.h"
 #include "engine/core/catalogue/CustomColor.h"
 #include "engine/core/catalogue/ImportData.h"
 #include "engine/core/catalogue/RetiredPlayer.h"
@@ -44,6 +46,9 @@ namespace {
 
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
+    types.Register<ColorRgba>();
+    types.Register<Curve>();
+    types.Register<CurveKey>();
     types.Register<CustomColor>();
     types.Register<ImportData>();
     types.Register<ImportData::ImportPlayer>();

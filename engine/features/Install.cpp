@@ -9,6 +9,16 @@
 #include "engine/features/challenges/ChallengeModel.h"
 #include "engine/features/challenges/ChallengeModels.h"
 #include "engine/features/challenges/ChallengesEngine.h"
+#include "engine/features/goals/PlayerGoal.h"
+#include "engine/features/goals/PlayerGoalData.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/features/prodigy/ProdigyAct.h"
+#include "engine/features/prodigy/ProdigyCharacter.h"
+#include "engine/features/prodigy/ProdigyEquipment.h"
+#include "engine/features/prodigy/ProdigyGameResult.h"
+#include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/prodigy/ProdigyRandomEvent.h"
 #include "engine/league/Install.h"
 #include "engine/text/Install.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -24,10 +34,30 @@ void RegisterRecords() {
     types.Register<Challenge>();
     types.Register<ChallengeModel>();
     types.Register<ChallengeModels>();
+    types.Register<PlayerGoal>();
+    types.Register<PlayerGoalData>();
+    types.Register<PlayerGoalGenericMetadatas>();
+    types.Register<PlayerGoalMetadata>();
+    types.Register<ProdigyCharacter>();
+    types.Register<ProdigyGameResult>();
+    types.Register<ProdigyEquipment>();
+    types.Register<ProdigyMetadata>();
+    types.Register<ProdigyEventsMetadatas>();
+    types.Register<ProdigyRandomEvent>();
+    types.Register<ProdigyRandomEventState>();
+    types.Register<ProdigyRandomEventChoice>();
+    types.Register<ProdigyRandomEventCondition>();
+    types.Register<ProdigyEventReward>();
+    types.Register<ProdigyAct>();
+    types.Register<ProdigyEvent>();
+    types.Register<ProdigyChapter>();
+    types.Register<ProdigyEventBranch>();
+    types.Register<ProdigyEventBranchChoice>();
 }
 
 void RegisterResets() {
     Platform::RegisterReset("ChallengesEngine", [] { ChallengesEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("PlayerGoalsEngine", [] { PlayerGoalsEngine::GetInstance().ResetForTests(); });
 }
 
 } // namespace

@@ -7,7 +7,13 @@
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/SportsTeamStats.h"
+#include "engine/league/scouting/DraftScout.h"
+#include "engine/league/scouting/DraftScouts.h"
+#include "engine/league/scouting/Scout.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingReport.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -18,6 +24,14 @@ void RegisterRecords() {
     types.Register<SeasonConfig>();
     types.Register<SportsContract>();
     types.Register<SportsTeamStats>();
+    types.Register<Scout>();
+    types.Register<DraftScout>();
+    types.Register<DraftScouts>();
+    types.Register<ScoutingReport>();
+}
+
+void RegisterResets() {
+    Platform::RegisterReset("ScoutingEngine", [] { ScoutingEngine::GetInstance().ResetForTests(); });
 }
 
 } // namespace
@@ -27,6 +41,7 @@ void InstallLeague() {
     std::call_once(once, [] {
         InstallCore();
         RegisterRecords();
+        RegisterResets();
     });
 }
 

@@ -19,6 +19,17 @@ constexpr Int TruncateToInt(Real value) {
     return static_cast<Int>(value);
 }
 
+// The nearest integer, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4), saturated
+// at the integer's limits like TruncateToInt; NaN gives 0.
+template <class Int = int32_t, class Real>
+Int RoundHalfToEvenToInt(Real value) {
+    static_assert(std::is_integral_v<Int> && std::is_floating_point_v<Real>);
+    if (std::isnan(value)) return 0;
+    Real rounded = std::round(value); // halves away from zero
+    if (std::fabs(value - std::trunc(value)) == static_cast<Real>(0.5)) rounded = 2 * std::round(value / 2);
+    return TruncateToInt<Int>(rounded);
+}
+
 // A wide integer result kept within int32 limits, so a long game's totals stop at the top
 // instead of wrapping.
 constexpr int32_t SaturateToInt32(int64_t value) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/popups/GenericStringPickerPopup.h"
-#include "app/screens/character/EquipmentSlotCell.h"
-#include "app/screens/character/ItemSheetPopup.h"
-#include "app/screens/character/PowerSheetPopup.h"
+#include "app/screens/items/ItemDetailsPopup.h"
+#include "app/screens/items/MerchantItemCell.h"
+#include "app/screens/powers/PowerDetailsDialog.h"
 #include "app/screens/tutorial/TutorialDialog.h"
 #include "app/ui/ScaleProgressBar.h"
 #include "app/ui/SpritePaths.h"
@@ -183,7 +183,7 @@ void CharacterDetailsScreen::UpdateHumanCardUi() {
 void CharacterDetailsScreen::UpdateItemsUi() {
     if (!selectedCharacter) return;
     const auto& catalogue = GuildEngine::Instance().GameMasterData().InventoryMetadatas;
-    auto slot = [&](const Platform::Ref<EquipmentSlotCell>& ref, const std::shared_ptr<Guild::InventoryItem>& item,
+    auto slot = [&](const Platform::Ref<MerchantItemCell>& ref, const std::shared_ptr<Guild::InventoryItem>& item,
                     Guild::ItemTags tag) {
         auto* cell = ref.Get();
         if (!cell) return;
@@ -210,7 +210,7 @@ void CharacterDetailsScreen::UpdatePowersUi() {
     SetLabel(MainPowerName, power ? power->Name : std::string());
 }
 
-void CharacterDetailsScreen::InitItemCell(EquipmentSlotCell& cell, std::shared_ptr<Guild::InventoryItem> item,
+void CharacterDetailsScreen::InitItemCell(MerchantItemCell& cell, std::shared_ptr<Guild::InventoryItem> item,
                                           std::shared_ptr<const Guild::InventoryItemMetadata> meta) {
     cell.SetItemMeta(*meta);
     if (auto* price = cell.ItemPrice.Get()) price->SetText(GetString(ITEM_DETAILS_KEY));
@@ -222,7 +222,8 @@ void CharacterDetailsScreen::InitItemCell(EquipmentSlotCell& cell, std::shared_p
     }
 }
 
-void CharacterDetailsScreen::InitEmptyItemCell(EquipmentSlotCell& cell, Guild::ItemTags tag) {
+void CharacterDetailsScreen::InitEmptyItemCell(MerchantItemCell& cell, Guild::ItemTags tag) {
+    cell.EmptyItemLabel = tag == Guild::ItemTags::Armor ? EMPTY_ARMOR_KEY : EMPTY_WEAPON_KEY;
     cell.SetAsEmpty();
     if (auto* button = cell.CellButton.Get()) {
         button->onClick.RemoveAll();
@@ -234,7 +235,7 @@ void CharacterDetailsScreen::OnItemDetailsClick(const Guild::InventoryItem&, con
     auto* popup = ItemDetailsPopup.Get();
     if (!popup) return;
     // Read only here: equipping and selling belong to the inventory.
-    if (auto* action = popup->ActionButton.Get()) action->SetActive(false);
+    popup->HideAction();
     popup->Show(meta);
 }
 

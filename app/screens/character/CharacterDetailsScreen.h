@@ -25,9 +25,9 @@ class SceneObject;
 
 namespace GuildApp {
 
-class EquipmentSlotCell;
-class ItemSheetPopup;
-class PowerSheetPopup;
+class ItemDetailsPopup;
+class MerchantItemCell;
+class PowerDetailsDialog;
 class ScaleProgressBar;
 class TutorialDialog;
 
@@ -69,6 +69,9 @@ public:
     static constexpr const char TALK_HIMSELF_KEY[] = "mornel_talk_himself";
     static constexpr const char TALK_ALREADY_KEY[] = "mornel_talk_talked_to_already";
     static constexpr const char OTHER_GUILD_KEY[] = "character_other_guild";
+    // What an empty slot reads, by slot.
+    static constexpr const char EMPTY_WEAPON_KEY[] = "character_slot_empty_weapon"; // string key: character_slot_empty_weapon
+    static constexpr const char EMPTY_ARMOR_KEY[] = "character_slot_empty_armor";   // string key: character_slot_empty_armor
 
     // The avatar.
     Platform::Ref<Platform::Image> CharacterIcon;
@@ -90,13 +93,13 @@ public:
     Platform::Ref<Platform::Label> LoveOfGameLabel;
     Platform::Ref<Platform::Label> BioLabel;
     // Gear and main power.
-    Platform::Ref<EquipmentSlotCell> WeaponItemCell;
-    Platform::Ref<EquipmentSlotCell> ArmorItemCell;
+    Platform::Ref<MerchantItemCell> WeaponItemCell;
+    Platform::Ref<MerchantItemCell> ArmorItemCell;
     Platform::Ref<Platform::Image> MainPowerIcon;
     Platform::Ref<Platform::Label> MainPowerName;
     // Popups.
-    Platform::Ref<ItemSheetPopup> ItemDetailsPopup;
-    Platform::Ref<PowerSheetPopup> PowerDetailsDialog;
+    Platform::Ref<GuildApp::ItemDetailsPopup> ItemDetailsPopup;
+    Platform::Ref<GuildApp::PowerDetailsDialog> PowerDetailsDialog;
     Platform::Ref<GuildApp::TutorialDialog> TutorialDialog;
     Platform::TemplateRef GenericStringPickerPopupTemplate{DEFAULT_PICKER_TEMPLATE};
     // Sprite paths shown for a class or power picture that is not drawn.
@@ -111,9 +114,9 @@ public:
     void UpdateHumanCardUi();
     void UpdateItemsUi();
     void UpdatePowersUi();
-    void InitItemCell(EquipmentSlotCell& cell, std::shared_ptr<Guild::InventoryItem> item,
+    void InitItemCell(MerchantItemCell& cell, std::shared_ptr<Guild::InventoryItem> item,
                       std::shared_ptr<const Guild::InventoryItemMetadata> meta);
-    void InitEmptyItemCell(EquipmentSlotCell& cell, Guild::ItemTags tag);
+    void InitEmptyItemCell(MerchantItemCell& cell, Guild::ItemTags tag);
     void OnItemDetailsClick(const Guild::InventoryItem& item, const Guild::InventoryItemMetadata& meta);
     void OpenFilteredInventoryScreen(Guild::ItemTags tag);
 

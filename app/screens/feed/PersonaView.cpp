@@ -5,6 +5,7 @@
 #include "app/screens/feed/PersonaCell.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/ui/SceneExtensions.h"
+#include "app/ui/SpritePaths.h"
 #include "engine/core/DataContainer.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
@@ -18,10 +19,6 @@
 #include "platform/ui/Selectable.h"
 
 namespace GuildApp {
-
-namespace {
-constexpr const char SPRITES_FOLDER[] = "Sprites/";
-}
 
 using Post = std::shared_ptr<VexoEngine20::PersonaMessage>;
 
@@ -78,7 +75,8 @@ PersonaCell* PersonaView::AddMessageCell(const VexoEngine20::PersonaMessage& mes
     auto avatar = coachTeam->GetGuildCharacterById(message.AuthorId);
     if (!avatar) return cell;
     const std::string portrait = Guild::GuildEngine::Instance().GetCharacterPortrait(*avatar);
-    if (auto* image = cell->AuthorImage.Get(); image && !portrait.empty()) image->SetSprite(SPRITES_FOLDER + portrait);
+    if (auto* image = cell->AuthorImage.Get(); image && !portrait.empty())
+        image->SetSprite(SpritePaths::FromConfigurationOr(portrait, image->sprite.path));
     if (auto* button = cell->CellButton.Get()) {
         std::weak_ptr<Guild::GuildTeam> team = coachTeam;
         std::weak_ptr<Guild::GuildCharacter> npc = avatar;

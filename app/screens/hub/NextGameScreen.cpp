@@ -10,10 +10,12 @@
 #include "app/screens/hub/InGameEventView.h"
 #include "app/screens/hub/SeasonConditionedComponent.h"
 #include "app/screens/feed/PersonaView.h"
+#include "app/screens/quest/QuestScreen.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/tutorial/TutorialDialog.h"
 #include "app/shell/ScreenManager.h"
 #include "app/system/ILeaderboardService.h"
+#include "app/system/Leaderboards.h"
 #include "app/ui/ScaleProgressBar.h"
 #include "app/ui/SpritePaths.h"
 #include "engine/core/DataContainer.h"
@@ -219,8 +221,8 @@ void NextGameScreen::SubmitSeasonScore() {
         else
             Logger::Log("Error when posting to leaderboard: " + error);
     };
-    service->SubmitScore(BEST_SEASON_BOARD, CoachTeam->SeasonXp, logAnswer);
-    service->SubmitScore(BEST_INDIVIDUAL_SEASON_BOARD, CoachTeam->SeasonXp, logAnswer);
+    service->SubmitScore(Leaderboards::BEST_SEASON, CoachTeam->SeasonXp, logAnswer);
+    service->SubmitScore(Leaderboards::BEST_INDIVIDUAL_SEASON, CoachTeam->SeasonXp, logAnswer);
 }
 
 // --- The dungeon day ---
@@ -263,7 +265,7 @@ void NextGameScreen::PlayDungeon(bool skipQuest) {
     auto args = std::make_shared<QuestArgs>(Guild::QuestType::Dungeon);
     args->SkipQuest = skipQuest;
     try {
-        NavigateToScreen(QUEST_SCREEN, args);
+        NavigateToScreen(QuestScreen::SCREEN_PATH, args);
     } catch (const std::exception& e) {
         ReportActionFailure(e);
     }
@@ -277,7 +279,7 @@ void NextGameScreen::PlayMainQuest() {
         Toast(END_OF_CAMPAIGN_TOAST);
         return;
     }
-    NavigateToScreen(QUEST_SCREEN, std::make_shared<QuestArgs>(Guild::QuestType::Campaign));
+    NavigateToScreen(QuestScreen::SCREEN_PATH, std::make_shared<QuestArgs>(Guild::QuestType::Campaign));
 }
 
 Platform::Task<void> NextGameScreen::PlaySecondaryQuests() {
@@ -287,7 +289,7 @@ Platform::Task<void> NextGameScreen::PlaySecondaryQuests() {
     if (!region) co_return;
     auto args = std::make_shared<QuestArgs>(Guild::QuestType::Secondary);
     args->Region = region;
-    NavigateToScreen(QUEST_SCREEN, args);
+    NavigateToScreen(QuestScreen::SCREEN_PATH, args);
 }
 
 Platform::Task<void> NextGameScreen::PlaySecondaryQuestsWithFriend() {
@@ -307,7 +309,7 @@ Platform::Task<void> NextGameScreen::PlaySecondaryQuestsWithFriend() {
     auto args = std::make_shared<QuestArgs>(Guild::QuestType::Coop);
     args->Region = region;
     args->CoopHumanId = partner->Id;
-    NavigateToScreen(QUEST_SCREEN, args);
+    NavigateToScreen(QuestScreen::SCREEN_PATH, args);
 }
 
 Platform::Task<void> NextGameScreen::OpenTrainingScreen() {

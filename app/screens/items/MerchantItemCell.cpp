@@ -19,6 +19,7 @@ void MerchantItemCell::Describe(Platform::FieldTable& f) {
     f.Field("ItemName", &MerchantItemCell::ItemName);
     f.Field("ItemPrice", &MerchantItemCell::ItemPrice);
     f.Field("Halo", &MerchantItemCell::Halo);
+    f.Field("PriceTag", &MerchantItemCell::PriceTag);
     f.Field("EmptyIcon", &MerchantItemCell::EmptyIcon);
     f.Field("EmptyItemLabel", &MerchantItemCell::EmptyItemLabel);
     f.Field("RareColor", &MerchantItemCell::RareColor);
@@ -26,10 +27,24 @@ void MerchantItemCell::Describe(Platform::FieldTable& f) {
     f.Field("OrvalentColor", &MerchantItemCell::OrvalentColor);
 }
 
+void MerchantItemCell::Awake() {
+    if (auto* background = CellBackground.Get()) {
+        templateBackground = background->color;
+        templateBackgroundKept = true;
+    }
+}
+
+void MerchantItemCell::ShowTemplateLook() {
+    if (auto* halo = Halo.Get()) halo->SetActive(false);
+    if (auto* background = CellBackground.Get(); background && templateBackgroundKept) background->color = templateBackground;
+}
+
 void MerchantItemCell::SetItemMeta(const Guild::InventoryItemMetadata& item) {
     if (auto* icon = ItemIcon.Get()) ShowItemIcon(*icon, item);
     if (auto* name = ItemName.Get()) name->SetText(item.Name);
     if (auto* price = ItemPrice.Get()) price->SetText(std::to_string(item.BasePrice));
+    if (auto* tag = PriceTag.Get()) tag->SetActive(true);
+    ShowTemplateLook();
     if (item.Rarity < Guild::ItemRarity::Rare) return;
     if (auto* halo = Halo.Get()) halo->SetActive(true);
     if (auto* background = CellBackground.Get())
@@ -56,6 +71,9 @@ void MerchantItemCell::SetAsEmpty() {
         icon->color = Platform::Color::White();
     }
     if (auto* name = ItemName.Get()) name->SetText(GetString(EmptyItemLabel));
+    if (auto* price = ItemPrice.Get()) price->SetText("");
+    if (auto* tag = PriceTag.Get()) tag->SetActive(false);
+    ShowTemplateLook();
 }
 
 } // namespace GuildApp

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/AbstractPlayerScreen.h"
+#include "app/system/Leaderboards.h"
 #include "platform/async/Task.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
@@ -40,8 +41,8 @@ public:
     Platform::TemplateRef CellTemplate;
     Platform::Ref<Platform::Label> RewardLabel;
     Platform::Ref<GenericStringPickerPopup> LeaderboardsSelectorPopup;
-    // The board of each entry of OPTIONS_KEY, position by position.
-    std::vector<std::string> LeaderboardIds;
+    // The board of each entry of OPTIONS_KEY, position by position (a template may name others).
+    std::vector<std::string> LeaderboardIds{Leaderboards::BEST_SEASON, Leaderboards::BEST_INDIVIDUAL_SEASON};
 
     void OnNavigateTo(const NavigationArgs& args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return ANALYTICS_NAME; }

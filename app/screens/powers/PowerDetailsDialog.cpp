@@ -1,11 +1,13 @@
 #include "app/screens/powers/PowerDetailsDialog.h"
 
+#include "app/screens/powers/PowerDetailsActions.h"
 #include "app/ui/SpritePaths.h"
 #include "engine/core/Strings.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/powers/GuildPower.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
@@ -21,6 +23,7 @@ void PowerDetailsDialog::Describe(Platform::FieldTable& f) {
     f.Field("PowerIcon", &PowerDetailsDialog::PowerIcon);
     f.Field("UnlockPowerButton", &PowerDetailsDialog::UnlockPowerButton);
     f.Field("UnlockPowerButtonText", &PowerDetailsDialog::UnlockPowerButtonText);
+    f.Handler("OnUnlockPowerButtonClick", &PowerDetailsDialog::OnUnlockPowerButtonClick);
 }
 
 void PowerDetailsDialog::Show(const Guild::GuildCharacter& character, const Guild::GuildPower& power, bool isUnlocked) {
@@ -41,7 +44,15 @@ void PowerDetailsDialog::Show(const Guild::GuildCharacter& character, const Guil
             text->SetText(VexoEngine20::Strings::Pluralize(GetString(UNLOCK_KEY, price), price));
         }
     }
+    if (auto* button = UnlockPowerButton.Get()) {
+        auto* actions = Object().GetComponent<PowerDetailsActions>();
+        button->Object().SetActive(actions && actions->onUnlock.Count() > 0);
+    }
     GamePopup::Show();
+}
+
+void PowerDetailsDialog::OnUnlockPowerButtonClick() {
+    if (auto* actions = Object().GetComponent<PowerDetailsActions>()) actions->onUnlock.Invoke();
 }
 
 } // namespace GuildApp

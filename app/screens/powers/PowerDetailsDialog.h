@@ -16,8 +16,9 @@ class Label;
 
 namespace GuildApp {
 
-// A power's sheet over the powers screen: what it does and how often, and the button that
-// unlocks it or makes it the main power (bound in the screen's template).
+// A power's sheet: what it does and how often, and the button that unlocks it or makes it the
+// main power. What the button does is bound by the template of the screen that holds the sheet
+// (PowerDetailsActions); the button shows only when something is bound to it.
 class PowerDetailsDialog : public GamePopup {
 public:
     static constexpr const char* TYPE_NAME = "PowerDetailsDialog";
@@ -35,6 +36,7 @@ public:
     Platform::Ref<Platform::Label> UnlockPowerButtonText;
 
     void Show(const Guild::GuildCharacter& character, const Guild::GuildPower& power, bool isUnlocked);
+    void OnUnlockPowerButtonClick();
 
     static void Describe(Platform::FieldTable& f);
 };

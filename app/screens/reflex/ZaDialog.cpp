@@ -8,6 +8,7 @@
 #include "app/ui/AnimatedText.h"
 #include "app/ui/AnimationUtils.h"
 #include "app/ui/ScaleProgressBar.h"
+#include "app/ui/SpritePaths.h"
 #include "engine/core/RandomExtension.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -17,10 +18,6 @@
 #include "platform/ui/Label.h"
 
 namespace GuildApp {
-
-namespace {
-constexpr const char SPRITES_FOLDER[] = "Sprites/";
-}
 
 void ZaDialog::Describe(Platform::FieldTable& f) {
     GamePopup::Describe(f);
@@ -132,9 +129,9 @@ void ZaDialog::SpawnHitEffect(int index) {
 }
 
 void ZaDialog::SetPiecesIcon(const std::string& icon) {
-    std::string sprite = icon.starts_with(SPRITES_FOLDER) ? icon : SPRITES_FOLDER + icon;
+    // Art not drawn yet keeps each piece's own picture.
     for (auto& image : ZaPiecesIcon)
-        if (auto* i = image.Get()) i->SetSprite(sprite);
+        if (auto* i = image.Get()) i->SetSprite(SpritePaths::FromConfigurationOr(icon, i->sprite.path));
 }
 
 void ZaDialog::OnHelpClick() {

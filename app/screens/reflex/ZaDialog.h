@@ -54,7 +54,7 @@ public:
     // false on a wrong tap or when a piece's time runs out. The game waits for the tap on piece 0.
     Platform::Task<bool> Show(const std::string& title, Difficulty difficulty, ScreenManager* screenManager);
     void OnPieceClick(int index);
-    // Sprite id of the configuration ("Icons/Skills/craft"); a "Sprites/..." path is taken as is.
+    // Sprite id of the configuration ("Icons/Skills/craft").
     void SetPiecesIcon(const std::string& icon);
     void OnHelpClick();
     // Fades out, then the dialog's object goes at the end of the frame. A game closed before it

@@ -4,9 +4,11 @@
 
 #include "engine/features/Install.h"
 #include "engine/sports/baseball/BaseballBatter.h"
+#include "engine/sports/baseball/BaseballDraftClass.h"
 #include "engine/sports/baseball/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/BaseballGameConfig.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
+#include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/GameHit.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -17,7 +19,10 @@ namespace {
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BaseballBatter>();
+    types.Register<BaseballDraftClass>();
     types.Register<BaseballPitcher>();
+    types.Register<BaseballPlayerGoalMetadata>();
+    types.Register<BaseballGoalMetadatas>();
     types.Register<BaseballGameConfig>();
     types.Register<GameHit>();
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ScreensTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "app/screens/create/CreateCharacterScreen.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "guild/config/GameMasterData.h"
@@ -16,7 +16,7 @@ using GuildApp::CreateCharacterScreen;
 
 namespace {
 
-class CreateCharacterTest : public ScreensTest::ScreensFixture {
+class CreateCharacterTest : public ScreenTest::ScreenFixture {
 protected:
     CreateCharacterScreen& Form() {
         auto* form = Screen<CreateCharacterScreen>();
@@ -59,9 +59,10 @@ TEST_F(CreateCharacterTest, EveryNameNeedsTwoCharactersOnceTrimmed) {
         {"Aldwyn", "Robin", "   ", false},
         {"Al", "Bo", "Ké", true},
     };
+    StartApp();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.character) + "|" + c.human + "|" + c.guild);
-        RestartApp();
+        Restart();
         Fill(c.character, c.human, c.guild);
         Validate();
         if (!c.accepted) {
@@ -144,7 +145,7 @@ TEST_F(CreateCharacterTest, AStartWithASaveGoesStraightToTheHub) {
     Fill("Aldwyn", "Robin", "Lantern Keepers");
     Validate();
     analytics->Events.clear();
-    RestartApp(); // the harness runs the first frame
+    Restart(); // the harness runs the first frame
     EXPECT_EQ(StackText(), "NextGameScreen");
     // The hub loads inside the form's arrival, so its event comes first.
     EXPECT_EQ(analytics->Events, (std::vector<std::string>{"SCREEN_NEXT_GAME", "SCREEN_CREATE"}));

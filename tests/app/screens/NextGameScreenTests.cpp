@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "ScreensTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
+#include "app/shell/BottomView.h"
 #include "app/system/ILeaderboardService.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
@@ -26,6 +28,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Image.h"
 
 using GuildApp::NextGameScreen;
 using GuildApp::QuestArgs;
@@ -100,16 +103,16 @@ private:
     std::shared_ptr<VexoEngine20::IDataSaver> inner;
 };
 
-class HubTest : public ScreensTest::ScreensFixture {
+class HubTest : public ScreenTest::ScreenFixture {
 protected:
     std::shared_ptr<RecordingBoards> boards = std::make_shared<RecordingBoards>();
 
     void SetUp() override {
-        ScreensFixture::SetUp();
+        ScreenFixture::SetUp();
         GuildApp::SetLeaderboardService(boards);
     }
     void TearDown() override {
-        ScreensFixture::TearDown();
+        ScreenFixture::TearDown();
         Platform::Templates::ClearCache();
     }
 
@@ -159,7 +162,6 @@ protected:
         Play();
         Tap(PICKER + entry);
     }
-    static Guild::GuildSeason& Season() { return *Engine().GetSeason(); }
     int StoredDay() {
         Engine().WaitForSaves();
         auto stored = VexoEngine20::DataContainer::Instance().DataSaver->Load<std::shared_ptr<Guild::GuildSeason>>(
@@ -188,6 +190,26 @@ TEST_F(HubTest, TheHubShowsTheGuildAndTheDay) {
 
 // A running event shows with its days left; the special merchant day without one shows its own
 // card without a duration.
+// The hub and the castle each mark their own tab, and each tab replaces the screen.
+TEST_F(HubTest, TheBottomBarMovesBetweenTheHubAndTheCastle) {
+    OpenHub();
+    auto selected = [&](const std::string& screen) {
+        auto* bar = H().Get("GameScene/Screens/" + screen + "/BottomBar").GetComponent<GuildApp::BottomView>();
+        std::vector<bool> marks;
+        for (const auto& background : bar->ButtonBackgrounds) marks.push_back(background->color == bar->SelectedBackgroundColor);
+        return marks;
+    };
+    EXPECT_EQ(selected("NextGameScreen"), (std::vector<bool>{true, false, false, false}));
+    Tap(std::string(HUB) + "BottomBar/Castle");
+    H().AdvanceUntilIdle();
+    ASSERT_EQ(StackText(), "CastleMainScreen");
+    ASSERT_NE(Top<GuildApp::CastleMainScreen>(), nullptr);
+    EXPECT_EQ(selected("CastleMainScreen"), (std::vector<bool>{false, true, false, false}));
+    Tap("GameScene/Screens/CastleMainScreen/BottomBar/Hall");
+    H().AdvanceUntilIdle();
+    EXPECT_EQ(StackText(), "NextGameScreen");
+}
+
 TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
     OpenHub();
     auto running = std::make_shared<Guild::InGameEventInstance>();
@@ -201,7 +223,7 @@ TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
     EXPECT_EQ(HubLabel("EventCard/Event/Duration"), "3 days left");
 
     Engine().ListCurrentInGameEvents.clear();
-    Season().CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
+    Season()->CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
     Hub().UpdateUi();
     EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Friday");
     EXPECT_EQ(HubLabel("EventCard/Event/Name"), "Quov's Caravan");
@@ -210,13 +232,13 @@ TEST_F(HubTest, TheEventCardShowsTheRunningEventOrTheMerchantsDay) {
 
 TEST_F(HubTest, ClosingTheDaysChoicePassesNoDay) {
     OpenHub();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     const int stored = StoredDay();
     Play();
     EXPECT_TRUE(Showing("DayActionPicker"));
     Tap(std::string(HUB) + "DayActionPicker/Panel/Close");
     H().Advance(1);
-    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(Season()->CurrentDay, day);
     EXPECT_EQ(StoredDay(), stored);
     EXPECT_TRUE(boards->Submissions.empty());
 }
@@ -227,10 +249,10 @@ TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
     MerchantUnavailable();
     OpenHub();
     PlayerGuild()->SeasonXp = 120;
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("Merchant");
     const double answeredAt = Platform::Scheduler::Current().Now();
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     EXPECT_EQ(StoredDay(), day + 1);
     EXPECT_EQ(ShownToast().value_or(""), "This part of the guild is not open yet.");
     EXPECT_EQ(StackText(), "NextGameScreen");
@@ -251,14 +273,14 @@ TEST_F(HubTest, AnAnsweredActionEndsTheDaySavesItAndSendsTheScoresLater) {
 TEST_F(HubTest, ASecondaryQuestEndsTheDayWhileTheRegionIsChosen) {
     OpenHub();
     ProvideQuestScreen();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("SecondaryQuests");
     EXPECT_TRUE(Showing("RegionPickerPopup"));
     EXPECT_EQ(StoredDay(), day + 1);
     Tap(std::string(HUB) + "RegionPickerPopup/Panel/Close");
     H().Advance(0.5);
     EXPECT_EQ(StackText(), "NextGameScreen");
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
 
     Choose("SecondaryQuests");
     auto& regions = *H().Get(std::string(HUB) + "RegionPickerPopup").GetComponent<GuildApp::RegionPickerPopup>();
@@ -291,13 +313,13 @@ TEST_F(HubTest, AQuestWithAFriendTakesAnOnlineMemberOtherThanThePlayer) {
 TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     OpenHub();
     ProvideQuestScreen();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     Choose("MainQuest");
     auto* quest = Top<QuestScreenStandIn>();
     ASSERT_TRUE(quest && quest->Args);
     EXPECT_EQ(quest->Args->Type, Guild::QuestType::Campaign);
     EXPECT_EQ(quest->DayOnArrival, day) << "the quest screen opens before the day ends";
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     H().Advance(0.3);
     EXPECT_EQ(boards->Submissions.size(), 2u) << "sent while the quest screen covers the hub";
     quest->Finish(true);
@@ -308,7 +330,7 @@ TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     Choose("MainQuest");
     EXPECT_EQ(ShownToast().value_or(""), "You've reached the end of the campaign for now");
     EXPECT_EQ(StackText(), "NextGameScreen");
-    EXPECT_EQ(Season().CurrentDay, day + 2) << "the day passes all the same";
+    EXPECT_EQ(Season()->CurrentDay, day + 2) << "the day passes all the same";
 }
 
 TEST_F(HubTest, PowerTrainingCountsTwiceDuringAShardStorm) {
@@ -339,7 +361,7 @@ TEST_F(HubTest, CraftingWaitsForTheReflexGameOnlyOnceItIsReleased) {
     EXPECT_GT(PlayerGuild()->Gold, gold);
 
     H().AdvanceUntilIdle();
-    Season().CurrentSeasonIndex = 1; // every feature released
+    Season()->CurrentSeasonIndex = 1; // every feature released
     ASSERT_TRUE(Hub().IsFeatureEnabled(Guild::FeatureType::Za));
     const int before = PlayerGuild()->Gold;
     Choose("Crafting");
@@ -371,8 +393,8 @@ TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
     };
     for (const Case c : {Case{"Play", false}, Case{"Skip", true}}) {
         SCOPED_TRACE(c.button);
-        Season().CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
-        const int day = Season().CurrentDay;
+        Season()->CurrentWeekDay = Guild::GuildSeason::DUNGEON_DAY;
+        const int day = Season()->CurrentDay;
         Play();
         EXPECT_TRUE(Showing("DungeonPopup"));
         EXPECT_FALSE(Showing("DayActionPicker"));
@@ -395,14 +417,14 @@ TEST_F(HubTest, TheDungeonDayEndsBeforeTheDungeonOpens) {
 TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
     MerchantUnavailable();
     OpenHub();
-    const int day = Season().CurrentDay;
+    const int day = Season()->CurrentDay;
     const int stored = StoredDay();
     auto& container = VexoEngine20::DataContainer::Instance();
     auto real = container.DataSaver;
     container.DataSaver = std::make_shared<FailingSeasonSaver>(real);
     Choose("Merchant");
     container.DataSaver = real;
-    EXPECT_EQ(Season().CurrentDay, day);
+    EXPECT_EQ(Season()->CurrentDay, day);
     EXPECT_EQ(Hub().Season.get(), Engine().GetSeason().get()) << "the hub works on the records put back";
     EXPECT_EQ(StoredDay(), stored);
     EXPECT_EQ(HubLabel("EventCard/Title"), "Today's event - Monday");
@@ -413,7 +435,7 @@ TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
 
     H().AdvanceUntilIdle();
     Choose("Recruiting");
-    EXPECT_EQ(Season().CurrentDay, day + 1);
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
     EXPECT_EQ(StoredDay(), day + 1);
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// The guild screens on the real screen manager over a new game of the shipped content: a temp
-// save root, a seeded generator, a fake clock. The stack starts with a bare home screen, the
-// screen under test is loaded above it as the game would.
+// The guild screens over the shipped content on a temp save root, a seeded generator and a fake
+// clock, with the analytics events recorded. Two ways in:
+// - StartApp: the game's own scene, as the program starts it (the form, or the hub of a save);
+// - NewGame: a new game, then a scene with a real screen manager over a bare home screen, on
+//   which a test loads the screen under test as a tap would (Open).
+// Helpers read the screen stack and the toasts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/ScreenManager.h"
@@ -14,10 +20,12 @@
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/IAnalyticsSender.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/profile/KnightPlayerProfile.h"
@@ -34,7 +42,7 @@
 
 namespace ScreenTest {
 
-// Read once per test binary.
+// Read once per test binary: the shipped assets do not change while the tests run.
 struct ShippedAssets {
     std::shared_ptr<const Guild::GuildConfiguration> configuration = Guild::GuildConfiguration::Load();
     std::shared_ptr<VexoEngine20::ProceduralTextMetadata> text = VexoEngine20::ProceduralTextMetadata::Load();
@@ -46,7 +54,30 @@ struct ShippedAssets {
     }
 };
 
-// The bottom of the stack: reads nothing.
+// Every event name, in the order sent.
+class RecordingSender final : public VexoEngine20::IAnalyticsSender {
+public:
+    std::vector<std::string> Events;
+
+    void Init() override {}
+    void SendEvent(const std::string& name) override { Events.push_back(name); }
+    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
+    void OnLevelStart(int32_t) override {}
+    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
+    void OnCrash(const std::exception&) override {}
+    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
+    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
+    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
+    void OnActivityDone(const std::string&) override {}
+    void ReportActivityScore(const std::string&, int32_t) override {}
+    void OnNotificationOpened(const std::string&) override {}
+
+    bool Sent(const std::string& name) const { return std::find(Events.begin(), Events.end(), name) != Events.end(); }
+};
+
+// The bottom of the stack under NewGame: reads nothing.
 class HomeScreen : public GuildApp::AbstractScreen {
 public:
     int returns = 0;
@@ -70,11 +101,13 @@ public:
 class ScreenFixture : public ::testing::Test {
 protected:
     static constexpr int64_t START_MS = 1767225600000; // 2026-01-01 UTC
+    static constexpr const char GAME_SCENE[] = "Prefabs/Scenes/GameScene";
 
-    VexoEngine20::ScopedSaveRoot saveRoot{"guild-screens"};
+    VexoEngine20::ScopedSaveRoot saveRoot{"app-screens"};
     Platform::ScopedRandomSeed seed{20240611};
     Platform::FakeClock clock{START_MS};
     Platform::ScopedClock scopedClock{clock};
+    std::shared_ptr<RecordingSender> analytics = std::make_shared<RecordingSender>();
     std::optional<Guild::ScopedGuildConfiguration> configuration;
     std::unique_ptr<Platform::HeadlessHarness> harness;
 
@@ -83,47 +116,50 @@ protected:
         harness.reset();
         VexoEngine20::SaveWorker::WaitIdle();
         Platform::ResetAllForTests();
+        Guild::AnalyticsSenderFactory::Set(nullptr);
     }
 
+    // The configuration the game runs on: the shipped one, unless a fixture authors its own.
+    virtual std::shared_ptr<const Guild::GuildConfiguration> Configuration() { return ShippedAssets::Get().configuration; }
+
+    // The engine started on its own, for NewGame's scene.
     Guild::GuildEngine& StartEngine() {
-        configuration.reset();
-        configuration.emplace(ShippedAssets::Get().configuration);
-        auto& engine = Guild::GuildEngine::Instance();
-        engine.BindAssets({ShippedAssets::Get().text, ShippedAssets::Get().mornel, nullptr});
+        auto& engine = BindEngine();
         engine.Awake();
         return engine;
     }
 
+    // The game's scene, as the program starts it: the first screen loads while it wakes.
+    Platform::HeadlessHarness& StartApp() {
+        harness.reset();
+        BindEngine();
+        gameScene = true;
+        harness = std::make_unique<Platform::HeadlessHarness>();
+        harness->Load(GAME_SCENE);
+        return *harness;
+    }
+
     // A new game, then the scene with the home screen.
-    void NewGame() {
-        StartEngine().CreateCharacter("Aldwyn", "Robin", "Lantern Keepers", 5, 1);
+    void NewGame(const std::string& characterName = "Aldwyn") {
+        StartEngine().CreateCharacter(characterName, "Robin", "Lantern Keepers", 5, 1);
         StartScene();
     }
 
-    // As after a restart of the app: the scene and every engine go, the save stays.
+    // As after a restart of the app: the scene and every engine go, the save stays, and the scene
+    // the test started comes back.
     void Restart() {
         harness.reset();
         VexoEngine20::SaveWorker::WaitIdle();
         Platform::ResetAllForTests();
-        StartEngine();
-        StartScene();
+        if (gameScene) {
+            StartApp();
+        } else {
+            StartEngine();
+            StartScene();
+        }
     }
 
-    // A recording screen at a screen path ("Lineup/CharacterDetails").
-    static void ProvideRecordingScreen(const std::string& path) {
-        Platform::ComponentRegistry::Instance().Register<RecordingScreen>("ScreenTestRecording");
-        Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) +
-                                         GuildApp::ScreenManager::WithSuffix(path),
-                                     Platform::Templates::Compile("<Object name=\"Recording\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
-                                                                  "size=\"0,0\"><CanvasGroup/><ScreenTestRecording/></Object>",
-                                                                  path));
-    }
-    // The screen on top of the stack.
-    GuildApp::AbstractScreen* Top() {
-        auto* top = Stack().Child(StackSize() - 1);
-        return top ? top->GetComponent<GuildApp::AbstractScreen>() : nullptr;
-    }
-
+    // The scene with the string tables, the toasts and a screen manager over the home screen.
     void StartScene() {
         Platform::ComponentRegistry::Instance().Register<HomeScreen>("ScreenTestHome");
         Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) + "TestHomeScreen",
@@ -139,19 +175,51 @@ protected:
                               "<Object name=\"Toasts\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\"><ToastService/></Object>"
                               "</Object>",
                               "game"));
+        gameScene = false;
         harness = std::make_unique<Platform::HeadlessHarness>();
         harness->Load("Tests/Game");
     }
 
+    // A recording screen at a screen path ("Lineup/CharacterDetails").
+    static void ProvideRecordingScreen(const std::string& path) {
+        Platform::ComponentRegistry::Instance().Register<RecordingScreen>("ScreenTestRecording");
+        Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) +
+                                         GuildApp::ScreenManager::WithSuffix(path),
+                                     Platform::Templates::Compile("<Object name=\"Recording\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
+                                                                  "size=\"0,0\"><CanvasGroup/><ScreenTestRecording/></Object>",
+                                                                  path));
+    }
+
     Platform::HeadlessHarness& H() { return *harness; }
-    GuildApp::ScreenManager& Screens() { return *H().Get("Game/Screens").GetComponent<GuildApp::ScreenManager>(); }
-    Platform::SceneObject& Stack() { return H().Get("Game/Screens"); }
+    // The object holding the screen stack: "GameScene/Screens" in the game's scene, "Game/Screens" in NewGame's.
+    Platform::SceneObject& Stack() { return H().Get(gameScene ? "GameScene/Screens" : "Game/Screens"); }
+    GuildApp::ScreenManager& Manager() { return *Stack().GetComponent<GuildApp::ScreenManager>(); }
     size_t StackSize() { return Stack().ChildCount(); }
+    // The stack's screen objects, bottom first, "-" after an inactive one.
+    std::string StackText() {
+        std::string out;
+        for (size_t i = 0; i < Stack().ChildCount(); ++i) {
+            auto* o = Stack().Child(i);
+            out += (out.empty() ? "" : " ") + o->Name() + (o->ActiveSelf() ? "" : "-");
+        }
+        return out;
+    }
+    // The screen on top of the stack, when it is a T.
+    template <class T = GuildApp::AbstractScreen>
+    T* Top() {
+        const size_t n = Stack().ChildCount();
+        return n ? Stack().Child(n - 1)->GetComponent<T>() : nullptr;
+    }
+    // The first T anywhere in the stack, shown or not.
+    template <class T>
+    T* Screen() {
+        return Stack().GetComponentInChildren<T>(true);
+    }
 
     // Loads a screen above the current one as a tap would, then lets a frame run.
     template <class T>
     T& Open(const std::string& path, GuildApp::NavigationArgs args = nullptr) {
-        auto& screen = Screens().LoadScreen(path, std::move(args), true);
+        auto& screen = Manager().LoadScreen(path, std::move(args), true);
         H().Frame();
         T* typed = dynamic_cast<T*>(&screen);
         if (!typed) throw std::logic_error(path + " holds another kind of screen");
@@ -160,10 +228,23 @@ protected:
     // The screen's object path from the scene root, for taps.
     static std::string PathOf(const Platform::SceneObject& o) { return o.Path(); }
 
-    std::shared_ptr<Guild::GuildSeason> Season() { return Guild::GuildEngine::Instance().GetSeason(); }
-    std::shared_ptr<Guild::KnightPlayerProfile> Profile() { return Guild::GuildEngine::Instance().GetPlayerProfile(); }
-    std::shared_ptr<Guild::GuildTeam> PlayerGuild() {
-        return Season()->GetTeamById<Guild::GuildTeam>(Profile()->CoachTeamId);
+    // Founds a guild through the form of the game's scene, as the player does.
+    void CreateGuild(const std::string& character = "Aldwyn", const std::string& human = "Robin",
+                     const std::string& guild = "Lantern Keepers") {
+        const std::string form = "GameScene/Screens/CreateCharacterScreen/";
+        ASSERT_TRUE(H().Type(form + "Form/CharacterName/Field", character));
+        ASSERT_TRUE(H().Type(form + "Form/HumanName/Field", human));
+        ASSERT_TRUE(H().Type(form + "Form/GuildName/Field", guild));
+        ASSERT_TRUE(H().Tap(form + "Validate"));
+    }
+
+    static Guild::GuildEngine& Engine() { return Guild::GuildEngine::Instance(); }
+    static std::shared_ptr<Guild::GuildSeason> Season() { return Engine().GetSeason(); }
+    static std::shared_ptr<Guild::KnightPlayerProfile> Profile() { return Engine().GetPlayerProfile(); }
+    static std::shared_ptr<Guild::GuildTeam> PlayerGuild() {
+        auto season = Season();
+        auto profile = Profile();
+        return season && profile ? season->GetTeamById<Guild::GuildTeam>(profile->CoachTeamId) : nullptr;
     }
 
     // Toasts asked for so far and not yet gone (one on screen, the others waiting).
@@ -171,9 +252,11 @@ protected:
         auto& service = GuildApp::ToastService::Instance(H().GetScene());
         return (service.IsDisplayingSomething() ? 1u : 0u) + service.QueuedCount();
     }
-    std::string ShownToast() {
+    // The text of the toast on screen, none when no toast shows.
+    std::optional<std::string> ShownToast() {
         auto* toast = H().GetScene().Root().GetComponentInChildren<GuildApp::Toast>();
-        return toast && toast->Label ? toast->Label->GetText() : std::string();
+        if (!toast) return std::nullopt;
+        return toast->Label ? toast->Label->GetText() : std::string();
     }
     // What a toast of this key shows (the string table's text).
     static std::string TextOf(const std::string& key) {
@@ -182,8 +265,22 @@ protected:
     }
     void ExpectOneToast(const std::string& key) {
         EXPECT_EQ(ToastCount(), 1u) << key;
-        EXPECT_EQ(ShownToast(), TextOf(key)) << key;
+        EXPECT_EQ(ShownToast().value_or(""), TextOf(key)) << key;
     }
+
+private:
+    // The configuration and the text assets bound, and the analytics recorded, before the engine wakes.
+    Guild::GuildEngine& BindEngine() {
+        configuration.reset();
+        configuration.emplace(Configuration());
+        auto& engine = Guild::GuildEngine::Instance();
+        engine.BindAssets({ShippedAssets::Get().text, ShippedAssets::Get().mornel, nullptr});
+        auto sender = analytics;
+        Guild::AnalyticsSenderFactory::Set([sender] { return sender; });
+        return engine;
+    }
+
+    bool gameScene = false;
 };
 
 } // namespace ScreenTest

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ScreensTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
@@ -22,10 +22,10 @@ namespace {
 constexpr const char TUTORIAL_SCREEN[] = "GameScene/Screens/IlvaneTutorialScreen/";
 constexpr const char HUB[] = "GameScene/Screens/NextGameScreen/";
 
-class TutorialTest : public ScreensTest::ScreensFixture {
+class TutorialTest : public ScreenTest::ScreenFixture {
 protected:
-    // A new guild, on the companion's screen.
-    void NewGame(const std::string& human = "Robin") {
+    // A new guild founded through the form, on the companion's screen.
+    void FoundGuild(const std::string& human = "Robin") {
         StartApp();
         CreateGuild("Aldwyn", human, "Lantern Keepers");
         ASSERT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
@@ -35,7 +35,6 @@ protected:
     }
     TutorialDialog& HubDialog() { return *H().Get(std::string(HUB) + "TutorialDialog").GetComponent<TutorialDialog>(); }
     static bool Shows(TutorialDialog& dialog) { return dialog.Group && dialog.Group->Object().ActiveSelf(); }
-    Guild::KnightPlayerProfile& Profile() { return *Engine().GetPlayerProfile(); }
     std::shared_ptr<Guild::KnightPlayerProfile> StoredProfile() {
         Engine().WaitForSaves();
         return VexoEngine20::DataContainer::Instance().DataSaver->Load<std::shared_ptr<Guild::KnightPlayerProfile>>(
@@ -58,7 +57,7 @@ protected:
 };
 
 TEST_F(TutorialTest, RecruitingTheCompanionStartsTheTutorialOnce) {
-    NewGame();
+    FoundGuild();
     EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/Price/Text"), "Free");
     EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/HumanName"), "Ilvane");
 
@@ -66,10 +65,10 @@ TEST_F(TutorialTest, RecruitingTheCompanionStartsTheTutorialOnce) {
     Screen<GuildApp::IlvaneTutorialScreen>()->OnClickOnOtherStuffThanIlvane();
     H().Frame();
     EXPECT_EQ(ShownToast().value_or(""), "Recruit Ilvane first: tap her card.");
-    EXPECT_EQ(Profile().CurrentTutorialStep, 0);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 0);
 
     Recruit();
-    EXPECT_EQ(Profile().CurrentTutorialStep, 1);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 1);
     EXPECT_TRUE(Shows(TutorialScreenDialog()));
     EXPECT_EQ(TutorialScreenDialog().ShownText().rfind("Welcome, Robin! I am Ilvane", 0), 0u) << TutorialScreenDialog().ShownText();
     H().AdvanceUntilIdle();
@@ -77,9 +76,9 @@ TEST_F(TutorialTest, RecruitingTheCompanionStartsTheTutorialOnce) {
         << "typed in full";
 
     Next(TUTORIAL_SCREEN);
-    EXPECT_EQ(Profile().CurrentTutorialStep, 2);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 2);
     Recruit();
-    EXPECT_EQ(Profile().CurrentTutorialStep, 2) << "a second recruiting does not restart it";
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 2) << "a second recruiting does not restart it";
     H().AdvanceUntilIdle();
     ASSERT_FALSE(ShownToast());
     Screen<GuildApp::IlvaneTutorialScreen>()->OnClickOnOtherStuffThanIlvane();
@@ -90,35 +89,35 @@ TEST_F(TutorialTest, RecruitingTheCompanionStartsTheTutorialOnce) {
 // Step 3's button reaches step 4: the screen closes, the hub comes back, and its refresh ends the
 // step that waits for the hub and shows the next one at once.
 TEST_F(TutorialTest, TheCompanionsScreenClosesAtStepFourAndTheHubGoesOn) {
-    NewGame();
+    FoundGuild();
     Recruit();
     Next(TUTORIAL_SCREEN);
     Next(TUTORIAL_SCREEN);
     EXPECT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
     Next(TUTORIAL_SCREEN);
     EXPECT_EQ(StackText(), "NextGameScreen");
-    EXPECT_EQ(Profile().CurrentTutorialStep, 5);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 5);
     EXPECT_TRUE(Shows(HubDialog()));
     EXPECT_EQ(HubDialog().ShownText().rfind("This is the guild hall.", 0), 0u);
     EXPECT_EQ(StoredProfile()->CurrentTutorialStep, 5) << "each change is saved at once";
 }
 
 TEST_F(TutorialTest, ARestrictedDialogHidesAStepOfAnotherScreen) {
-    NewGame();
+    FoundGuild();
     Recruit();
     auto& dialog = TutorialScreenDialog();
     ASSERT_TRUE(Shows(dialog));
-    Profile().CurrentTutorialStep = 5;
+    Profile()->CurrentTutorialStep = 5;
     dialog.InitIfNeeded(PlayerGuild(), "IlvaneTutorial");
     H().Advance(0.5);
     EXPECT_FALSE(Shows(dialog));
-    EXPECT_EQ(Profile().CurrentTutorialStep, 5) << "the step stays current";
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 5) << "the step stays current";
 }
 
 // Step 6 waits for the roster: its cursor shows, the button only hides the dialog, and a
 // reported condition of another type changes nothing.
 TEST_F(TutorialTest, AScreenStepShowsItsCursorAndItsButtonOnlyHides) {
-    NewGame();
+    FoundGuild();
     ToHub();
     Next(HUB);
     auto& dialog = HubDialog();
@@ -128,26 +127,26 @@ TEST_F(TutorialTest, AScreenStepShowsItsCursorAndItsButtonOnlyHides) {
     EXPECT_TRUE(dialog.ShownCursor()->ActiveSelf());
 
     dialog.OnTutorialConditionComplete(PlayerGuild(), "NextGameScreen", TutorialStep::ConditionType::Dialog);
-    EXPECT_EQ(Profile().CurrentTutorialStep, 6);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 6);
     EXPECT_FALSE(analytics->Sent("EVENT_TUTORIAL_STEP_6"));
 
     Next(HUB);
-    EXPECT_EQ(Profile().CurrentTutorialStep, 6);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 6);
     EXPECT_FALSE(Shows(dialog));
     EXPECT_FALSE(H().Get(std::string(HUB) + "Actions/Lineup/LineupCursor").ActiveSelf()) << "the cursor goes with it";
 
     dialog.OnTutorialConditionComplete(PlayerGuild(), "LineupScreen", TutorialStep::ConditionType::Screen);
     EXPECT_TRUE(analytics->Sent("EVENT_TUTORIAL_STEP_6"));
-    EXPECT_EQ(Profile().CurrentTutorialStep, 7);
+    EXPECT_EQ(Profile()->CurrentTutorialStep, 7);
     EXPECT_EQ(StoredProfile()->CurrentTutorialStep, 7);
 }
 
 TEST_F(TutorialTest, TheLastStepFinishesTheTutorialOnceAndSavesIt) {
-    NewGame();
+    FoundGuild();
     ToHub();
-    Profile().CurrentTutorialStep = 9;
+    Profile()->CurrentTutorialStep = 9;
     RefreshHub();
-    EXPECT_TRUE(Profile().HasFinishedTutorial);
+    EXPECT_TRUE(Profile()->HasFinishedTutorial);
     EXPECT_TRUE(StoredProfile()->HasFinishedTutorial);
     EXPECT_TRUE(Shows(HubDialog())) << "the last step is shown";
     RefreshHub();
@@ -159,11 +158,11 @@ TEST_F(TutorialTest, TheLastStepFinishesTheTutorialOnceAndSavesIt) {
 // Triggers wait while the tutorial runs; afterwards each refresh shows the oldest one, and one
 // without a message is consumed silently.
 TEST_F(TutorialTest, TriggerMessagesShowOnePerRefreshOutsideTheTutorial) {
-    NewGame();
+    FoundGuild();
     ToHub();
     Next(HUB);
     Next(HUB); // step 6 waits for the roster: the dialog hides
-    auto& profile = Profile();
+    auto& profile = *Profile();
     profile.TriggerTutorial("no_such_message");
     profile.TriggerTutorial("intro_tuesday");
     RefreshHub();
@@ -189,7 +188,7 @@ TEST_F(TutorialTest, TriggerMessagesShowOnePerRefreshOutsideTheTutorial) {
 // The step's text is expanded first; the names go in afterwards, so a name holding a token or a
 // tag shows as typed.
 TEST_F(TutorialTest, NamesInAStepShowAsTyped) {
-    NewGame("GUILD <b>PLAYER</b>");
+    FoundGuild("GUILD <b>PLAYER</b>");
     Recruit();
     H().AdvanceUntilIdle();
     const std::string shown = H().LabelText(std::string(TUTORIAL_SCREEN) + "TutorialDialog/Panel/Text");

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#if defined(__GNUC__) && !defined(__clang__)
+// libstdc++ 12's <regex> trips a false "may be used uninitialized" inside std::function.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <set>
 #include <string>

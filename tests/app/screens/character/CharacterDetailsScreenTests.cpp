@@ -73,7 +73,7 @@ TEST_F(CharacterDetailsScreenTest, ThePlayersOwnGamerShowsHisAvatarWithoutAGamer
     EXPECT_EQ(screen.CharacterPortraitImage->sprite.path, "Sprites/Portraits/portrait_05");
 
     EXPECT_EQ(Text("Equipment/Weapon/Name"), weapon->Name);
-    EXPECT_EQ(Text("Equipment/Weapon/Caption"), "Details");
+    EXPECT_EQ(Text("Equipment/Weapon/Price/Text"), "Details");
     EXPECT_EQ(Text("Equipment/Armor/Name"), armor->Name);
     ASSERT_FALSE(avatar.SelectedPowerId.empty());
     EXPECT_EQ(Text("MainPower/Name"), Engine().GetPowerById(avatar.SelectedPowerId)->Name);
@@ -155,6 +155,7 @@ TEST_F(CharacterDetailsScreenTest, AnEmptySlotOpensTheInventoryToPickAndTheNewIt
     OpenOwn(*gamer);
     EXPECT_EQ(Text("Stats/Attack/Value"), std::to_string(avatar.Attack)) << "no bonus without a weapon";
     EXPECT_EQ(Text("Equipment/Weapon/Name"), "No weapon");
+    EXPECT_FALSE(Shown("Equipment/Weapon/Price")) << "an empty slot has no tag";
 
     Tap(SCREEN + "/Equipment/Weapon");
     ASSERT_EQ(TopStandIn(), "Lineup/Inventory");
@@ -170,7 +171,8 @@ TEST_F(CharacterDetailsScreenTest, AnEmptySlotOpensTheInventoryToPickAndTheNewIt
     H().Advance(0.5);
     const auto weapon = avatar.GetWeaponMetadata();
     EXPECT_EQ(Text("Equipment/Weapon/Name"), Meta(sword)->Name);
-    EXPECT_EQ(Text("Equipment/Weapon/Caption"), "Details");
+    EXPECT_TRUE(Shown("Equipment/Weapon/Price"));
+    EXPECT_EQ(Text("Equipment/Weapon/Price/Text"), "Details");
     EXPECT_EQ(Text("Stats/Attack/Value"), std::to_string(avatar.Attack) + " (+" + std::to_string(weapon->AttackBonus) + ")");
 
     // Now the slot shows the item's sheet, read only, and opens nothing.
@@ -178,20 +180,22 @@ TEST_F(CharacterDetailsScreenTest, AnEmptySlotOpensTheInventoryToPickAndTheNewIt
     Tap(SCREEN + "/Equipment/Weapon");
     H().Advance(0.5);
     EXPECT_EQ(StackSize(), stack);
-    EXPECT_TRUE(Shown("ItemSheetPopup/Panel"));
-    EXPECT_EQ(Text("ItemSheetPopup/Panel/Name"), Meta(sword)->Name);
-    EXPECT_FALSE(Shown("ItemSheetPopup/Panel/Action"));
+    EXPECT_TRUE(Shown("ItemDetailsPopup/Panel"));
+    EXPECT_EQ(Text("ItemDetailsPopup/Panel/Name"), Meta(sword)->Name);
+    EXPECT_FALSE(Shown("ItemDetailsPopup/Panel/Buttons/Action"));
+    EXPECT_FALSE(Shown("ItemDetailsPopup/Panel/Buttons/Menu")) << "nothing to do with the item here";
 }
 
-TEST_F(CharacterDetailsScreenTest, TheMainPowerOpensItsSheet) {
+TEST_F(CharacterDetailsScreenTest, TheMainPowerOpensItsSheetToRead) {
     auto gamer = OwnGamer();
     OpenOwn(*gamer);
     const auto power = Engine().GetPowerById(gamer->Character->SelectedPowerId);
     Tap(SCREEN + "/MainPower");
     H().Advance(0.5);
-    EXPECT_TRUE(Shown("PowerSheetPopup/Panel"));
-    EXPECT_EQ(Text("PowerSheetPopup/Panel/Name"), power->Name);
-    EXPECT_EQ(Text("PowerSheetPopup/Panel/Description"), power->Description);
+    EXPECT_TRUE(Shown("PowerDetailsDialog/Panel"));
+    EXPECT_EQ(Text("PowerDetailsDialog/Panel/Name"), power->Name);
+    EXPECT_EQ(Text("PowerDetailsDialog/Panel/Description"), power->Description);
+    EXPECT_FALSE(Shown("PowerDetailsDialog/Panel/Unlock")) << "unlocking belongs to the powers page";
 }
 
 TEST_F(CharacterDetailsScreenTest, TheMembersPagesOpenWithHisArguments) {

@@ -53,6 +53,31 @@ TEST_F(MerchantItemCellTest, AnEmptySlotShowsTheEmptyPictureAndLabelUntinted) {
     EXPECT_EQ(cell.ItemName->GetText(), "Empty");
 }
 
+// A cell drawn again (an equipment slot on each visit) takes the whole look of what it shows now.
+TEST_F(MerchantItemCellTest, ACellDrawnAgainDropsThePreviousItemsLook) {
+    auto& cell = NewCell();
+    const Platform::Color templateBackground = cell.CellBackground->color;
+    const auto& epic = *Catalogue().GetItemById("APLT002");
+    const auto& common = *Catalogue().GetItemById("WSWD001");
+    cell.SetItemMeta(epic);
+    ASSERT_TRUE(cell.Halo->ActiveSelf());
+    cell.SetItemMeta(common);
+    EXPECT_FALSE(cell.Halo->ActiveSelf());
+    EXPECT_EQ(cell.CellBackground->color, templateBackground);
+    EXPECT_TRUE(cell.PriceTag->ActiveSelf());
+
+    cell.SetItemMeta(epic);
+    cell.SetAsEmpty();
+    EXPECT_FALSE(cell.Halo->ActiveSelf());
+    EXPECT_EQ(cell.CellBackground->color, templateBackground);
+    EXPECT_FALSE(cell.PriceTag->ActiveSelf()) << "an empty slot has no price";
+    EXPECT_EQ(cell.ItemPrice->GetText(), "");
+
+    cell.SetItemMeta(common);
+    EXPECT_TRUE(cell.PriceTag->ActiveSelf());
+    EXPECT_EQ(cell.ItemPrice->GetText(), std::to_string(common.BasePrice));
+}
+
 // The configuration names each kind's picture; every one of them is drawn and shipped.
 TEST_F(MerchantItemCellTest, EveryKindOfTheCatalogueHasItsPictureShipped) {
     for (const auto& kind : Catalogue().GetAllInventory()) {

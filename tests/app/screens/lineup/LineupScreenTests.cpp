@@ -64,7 +64,7 @@ TEST_F(LineupScreenTest, ListsTheMembersInListOrderWithTheirStatus) {
     }
     // The lineup order does not change the roster's order.
     members[4]->Character->LineupOrder = -1;
-    Screens().CurrentScreen()->OnNavigateTo(nullptr, true);
+    Manager().CurrentScreen()->OnNavigateTo(nullptr, true);
     H().Frame();
     EXPECT_EQ(Cells().front()->CharacterName->GetText(), members[0]->Character->GetCompleteName());
 }

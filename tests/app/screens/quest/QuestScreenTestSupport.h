@@ -11,7 +11,6 @@
 
 #include "../ScreenTestSupport.h"
 #include "app/screens/quest/QuestScreen.h"
-#include "engine/core/IAnalyticsSender.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/characters/GuildCharacterStats.h"
 #include "guild/combat/GuildCombat.h"
@@ -30,26 +29,6 @@
 namespace QuestScreenTest {
 
 constexpr const char SCREEN[] = "Game/Screens/QuestScreen";
-
-// Every event name, in the order sent.
-class RecordingSender final : public VexoEngine20::IAnalyticsSender {
-public:
-    std::vector<std::string> Events;
-    void Init() override {}
-    void SendEvent(const std::string& name) override { Events.push_back(name); }
-    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
-    void OnLevelStart(int32_t) override {}
-    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
-    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
-    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnActivityDone(const std::string&) override {}
-    void ReportActivityScore(const std::string&, int32_t) override {}
-    void OnNotificationOpened(const std::string&) override {}
-};
 
 // Scripts the next integer draws and clears the script on leaving.
 class ScriptedRolls {
@@ -114,31 +93,18 @@ protected:
 
     std::shared_ptr<Guild::GameMasterData> data =
         Platform::DeepClone(ScreenTest::ShippedAssets::Get().configuration->GetGameMasterData());
-    std::shared_ptr<RecordingSender> analytics = std::make_shared<RecordingSender>();
 
-    Guild::GuildEngine& StartEngine() {
-        configuration.reset();
+    std::shared_ptr<const Guild::GuildConfiguration> Configuration() override {
         const auto& shipped = *ScreenTest::ShippedAssets::Get().configuration;
-        configuration.emplace(std::make_shared<const Guild::GuildConfiguration>(
-            data, Platform::DeepClone(*shipped.GetKnightWorldMetadatas())));
-        auto& engine = Guild::GuildEngine::Instance();
-        engine.BindAssets({ScreenTest::ShippedAssets::Get().text, ScreenTest::ShippedAssets::Get().mornel, nullptr});
-        engine.Awake();
-        VexoEngine20::DataContainer::Instance().AnalyticsSender = analytics;
-        return engine;
+        return std::make_shared<const Guild::GuildConfiguration>(data, Platform::DeepClone(*shipped.GetKnightWorldMetadatas()));
     }
+    // The events of the start are not the quest's.
     void NewGame(const std::string& characterName = "Aldwyn") {
-        StartEngine().CreateCharacter(characterName, "Robin", "Lantern Keepers", 5, 1);
-        StartScene();
+        ScreenFixture::NewGame(characterName);
         analytics->Events.clear();
     }
-    // As after a restart of the app: the scene and every engine go, the save stays.
     void Restart() {
-        harness.reset();
-        VexoEngine20::SaveWorker::WaitIdle();
-        Platform::ResetAllForTests();
-        StartEngine();
-        StartScene();
+        ScreenFixture::Restart();
         analytics->Events.clear();
     }
 

@@ -186,10 +186,13 @@ TEST_F(ZaDialogTest, ClosingWithoutAnAnswerAnswersFalse) {
 
 TEST_F(ZaDialogTest, PiecesTakeTheSkillIconAndHelpOpensTheZaPage) {
     auto game = Play();
-    game.dialog->SetPiecesIcon("Icons/Skills/craft");
-    for (int i = 0; i < RING; ++i)
-        EXPECT_EQ(H().Get("ZaDialog/Panel/Ring/Piece" + std::to_string(i) + "/Icon").GetComponent<Platform::Image>()->sprite.path,
-                  "Sprites/Icons/Skills/craft");
+    for (const char* icon : {"Icons/Skills/craft", "Icons/Skills/not_drawn"}) { // art not shipped: the last picture stays
+        SCOPED_TRACE(icon);
+        game.dialog->SetPiecesIcon(icon);
+        for (int i = 0; i < RING; ++i)
+            EXPECT_EQ(H().Get("ZaDialog/Panel/Ring/Piece" + std::to_string(i) + "/Icon").GetComponent<Platform::Image>()->sprite.path,
+                      "Sprites/Icons/Skills/craft");
+    }
 
     // The help opens on the game's own page, over the game, which waits for the player's return.
     VexoEngine20::ScopedSaveRoot saveRoot{"app-reflex-help"};
