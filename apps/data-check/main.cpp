@@ -16,6 +16,8 @@
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/sports/baseball/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/Install.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
@@ -129,11 +131,25 @@ void CheckScriptables() {
     });
 }
 
+// The baseball module's prepared rosters.
+void CheckBaseballRosters() {
+    using VexoEngine20::BaseballExistingPlayers;
+    Check([] {
+        return "baseball batters: " + std::to_string(BaseballExistingPlayers::LoadBatters(BaseballExistingPlayers::BATTERS_RESOURCE)->size()) +
+               " teams";
+    });
+    Check([] {
+        return "baseball pitchers: " +
+               std::to_string(BaseballExistingPlayers::LoadPitchers(BaseballExistingPlayers::PITCHERS_RESOURCE)->size()) + " teams";
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
+    VexoEngine20::InstallBaseball();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -152,6 +168,7 @@ int main(int argc, char** argv) {
     if (problems == 0) {
         CheckGuildAssets();
         CheckScriptables();
+        CheckBaseballRosters();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

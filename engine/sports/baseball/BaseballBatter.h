@@ -196,6 +196,7 @@ public:
     static std::shared_ptr<BaseballBatter> GenerateBatter(const std::string& name, const std::string& position,
                                                           int level, double initialCoeff);
     void OnPlayerGenerated(bool isRealPlayer) override;
+    using BaseballPlayer::SetStatsFromProdigy;
     void SetStatsFromProdigy(int skill1, int skill2, int skill3, int skill4) override;
     using BaseballPlayer::UpdateFromFranchisePlayer;
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;

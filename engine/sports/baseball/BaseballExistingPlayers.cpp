@@ -106,11 +106,13 @@ std::shared_ptr<const BaseballExistingPlayers::PitchersByTeam> cachedPitchers;
 
 } // namespace
 
-std::shared_ptr<BaseballExistingPlayers::BattersByTeam> BaseballExistingPlayers::LoadBatters(std::string_view resourcePath) {
+std::shared_ptr<BaseballExistingPlayers::BattersByTeam>
+BaseballExistingPlayers::LoadBatters(std::string_view resourcePath) {
     return LoadRoster<BattersByTeam, BatterRoster>(resourcePath);
 }
 
-std::shared_ptr<BaseballExistingPlayers::PitchersByTeam> BaseballExistingPlayers::LoadPitchers(std::string_view resourcePath) {
+std::shared_ptr<BaseballExistingPlayers::PitchersByTeam>
+BaseballExistingPlayers::LoadPitchers(std::string_view resourcePath) {
     return LoadRoster<PitchersByTeam, PitcherRoster>(resourcePath);
 }
 

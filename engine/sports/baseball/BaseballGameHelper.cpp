@@ -256,7 +256,8 @@ Pair<bool, std::shared_ptr<BaseballBatter>> BaseballGameHelper::IsItAnError(
 bool BaseballGameHelper::TryToStealBase(const BaseballBatter* catcher, double initialStealPercentage,
                                         const BaseballPitcher& pitcher, const BaseballGameConfig* gameConfig) {
     double arm = 5;
-    if (catcher && catcher->preferedPosition == "C") arm = static_cast<double>(static_cast<float>(catcher->DefenseRating) / 1.9f);
+    if (catcher && catcher->preferedPosition == "C")
+        arm = static_cast<double>(static_cast<float>(catcher->DefenseRating) / 1.9f);
 
     double percentage = std::isnan(initialStealPercentage) ? 0.0 : initialStealPercentage;
     if (pitcher.hand == BaseballPlayer::HAND_LEFT) percentage -= 8;

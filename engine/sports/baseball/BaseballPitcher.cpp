@@ -276,8 +276,8 @@ void BaseballPitcher::UpdatePlayerAfterSeason(bool fromPreSeason) {
         MaxKs = std::max(MaxKs, seasonStrikeouts);
         MaxWins = std::max(MaxWins, SeasonWins);
         MaxSaves = std::max(MaxSaves, SeasonSaves);
-        if (!ListSeasonGameScores.empty())
-            MaxGamescore = std::max(MaxGamescore, *std::max_element(ListSeasonGameScores.begin(), ListSeasonGameScores.end()));
+        const auto& scores = ListSeasonGameScores;
+        if (!scores.empty()) MaxGamescore = std::max(MaxGamescore, *std::max_element(scores.begin(), scores.end()));
     }
     BaseballPlayer::UpdatePlayerAfterSeason(fromPreSeason);
     InitialInningsPlayed += SeasonInningsPlayed;

@@ -155,6 +155,7 @@ public:
     static std::shared_ptr<BaseballPitcher> GeneratePitcher(const std::string& name, int level, bool isStarter,
                                                             double coeffArg);
     void OnPlayerGenerated(bool isRealPlayer) override;
+    using BaseballPlayer::SetStatsFromProdigy;
     void SetStatsFromProdigy(int skill1, int skill2, int skill3, int skill4) override;
 
     // Orders for std::stable_sort, by season ERA (lowest first).

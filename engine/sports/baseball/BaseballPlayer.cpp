@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/RandomExtension.h"
+#include "engine/features/prodigy/ProdigyCharacter.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
@@ -259,6 +260,10 @@ int BaseballPlayer::GetInternationalPrice() const {
 }
 
 void BaseballPlayer::OnPlayerGenerated(bool) {}
+
+void BaseballPlayer::SetStatsFromProdigy(const ProdigyCharacter& character) {
+    SetStatsFromProdigy(character.Skill1, character.Skill2, character.Skill3, character.Skill4);
+}
 
 void BaseballPlayer::SetStatsFromProdigy(int, int, int, int skill4) {
     IsProdigy = true;

@@ -7,6 +7,8 @@
 
 namespace VexoEngine20 {
 
+class ProdigyCharacter;
+
 // The baseball player shared by batters and pitchers. Every statistic is kept twice: what the
 // player did before this season (an invented past for generated players, then every finished
 // season) and this season's count. Career values are always the sum of the two; ratings, prices
@@ -132,7 +134,8 @@ public:
 
     // Other modes.
     virtual void OnPlayerGenerated(bool isRealPlayer);
-    // The prodigy's four skills (the prodigy record's Skill1..Skill4) turned into a professional.
+    // The prodigy turned professional: his four skills shape the career.
+    void SetStatsFromProdigy(const ProdigyCharacter& character);
     virtual void SetStatsFromProdigy(int skill1, int skill2, int skill3, int skill4);
     virtual void ResetAllCareerStatsForMyPlayer();
     using SportsPlayer::UpdateFromFranchisePlayer;

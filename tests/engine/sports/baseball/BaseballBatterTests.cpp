@@ -9,6 +9,7 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
+#include "engine/features/prodigy/ProdigyCharacter.h"
 #include "engine/sports/baseball/BaseballGameConsts.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/RandomSource.h"
@@ -68,6 +69,7 @@ TEST_F(BatterTest, DerivedStatisticsOfASeasonLine) {
 
 // Every ratio of a batter who never came to the plate, played no game and tried no steal.
 TEST_F(BatterTest, ABatterWithoutAnythingGetsTheFallbacks) {
+    Logger::ScopedCanLogForTests quiet(false);
     auto b = SinglesHitter(0, 0);
     b->InitialGames = 0;
     b->BaseSteals = 3; // a franchise override without any attempt behind it
@@ -342,6 +344,24 @@ TEST_F(BatterTest, FranchisePlayerOverridesTheRatingInputs) {
     b->initialSteals = 9;
     b->ResetAllCareerStatsForMyPlayer();
     EXPECT_EQ(b->initialSteals, 0);
+}
+
+TEST_F(BatterTest, AProdigyBecomesABatter) {
+    auto b = SinglesHitter(1000, 250);
+    b->initialStealsAttempts = 50;
+    ProdigyCharacter prodigy;
+    prodigy.Skill1 = 80;
+    prodigy.Skill2 = 40;
+    prodigy.Skill3 = 70;
+    prodigy.Skill4 = 61;
+    b->SetStatsFromProdigy(prodigy);
+    EXPECT_TRUE(b->IsProdigy);
+    EXPECT_EQ(b->DefenseRating, 61);
+    EXPECT_EQ(b->initialHits, 300);       // (0.08 + 0.22) x 1000 at-bats
+    EXPECT_EQ(b->initialDoubleHits, 66);  // (0.04 + 0.18) x 300 hits
+    EXPECT_EQ(b->initialTripleHits, 17);  // (0.04 + 0.018) x 300
+    EXPECT_EQ(b->initialHomeruns, 51);    // (0.04 + 0.13) x 300
+    EXPECT_EQ(b->initialSteals, 34);      // 70 / 101 x 50 attempts
 }
 
 // Generated careers stay inside the bands their coefficient and the 0.9..1.1 draws allow.

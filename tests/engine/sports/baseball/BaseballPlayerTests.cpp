@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "BaseballFixtures.h"
+#include "engine/features/prodigy/ProdigyCharacter.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -302,7 +303,13 @@ TEST_F(BaseballPlayerTest, ProdigyAndFranchiseModes) {
     auto p = Pitcher(100, 40);
     p->initialBaseOnBall = 30;
     p->initialStrikeouts = 70;
-    p->SetStatsFromProdigy(50, 25, 12, 77);
+    ProdigyCharacter prodigy;
+    prodigy.Position = "P";
+    prodigy.Skill1 = 50;
+    prodigy.Skill2 = 25;
+    prodigy.Skill3 = 12;
+    prodigy.Skill4 = 77;
+    p->SetStatsFromProdigy(prodigy);
     EXPECT_TRUE(p->IsProdigy);
     EXPECT_EQ(p->DefenseRating, 77);
     EXPECT_EQ(p->initialHits, 119); // 1.2 x 100 - 50 / 500

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,7 +150,8 @@ TEST_F(DamagedRosters, AnErrorNamesTheFileAndTheMember) {
                         "Harbor City[1].initialHits"},
                    Case{"a missing player", R"({"Special": [null]})", "Special[0]"},
                    Case{"a list that is not one", R"({"Special": {"Id": "x"}})", "Special"},
-                   Case{"two players with one id", R"({"A": [{"Id": "x", "preferedPosition": "C"}], "B": [{"Id": "x", "preferedPosition": "C"}]})",
+                   Case{"two players with one id",
+                        R"({"A": [{"Id": "x", "preferedPosition": "C"}], "B": [{"Id": "x", "preferedPosition": "C"}]})",
                         "B[0].Id"},
                    Case{"an unknown position", R"({"A": [{"Id": "x", "preferedPosition": "GK"}]})", "A[0].preferedPosition"},
                    Case{"more hits than at-bats", R"({"A": [{"Id": "x", "preferedPosition": "C", "initialHits": 5}]})",
