@@ -12,7 +12,10 @@
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "engine/core/profiles/GlobalPlayerProfile.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/core/Logger.h"
+#include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Clock.h"
 
 namespace VexoEngine20 {
@@ -265,6 +268,18 @@ std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& g
     });
 }
 
+const std::vector<std::string>& DataContainer::GetListLastNames() {
+    if (!ListLastNames) {
+        if (Platform::Resources::Exists(LAST_NAMES_PATH)) {
+            ListLastNames = Platform::Json::LoadAsset<std::vector<std::string>>(LAST_NAMES_PATH).Value;
+        } else {
+            Logger::LogWarning(std::string("No family names: the resource ") + std::string(LAST_NAMES_PATH) + " is missing");
+            ListLastNames = std::make_shared<const std::vector<std::string>>();
+        }
+    }
+    return *ListLastNames;
+}
+
 void DataContainer::ResetForTests() {
     SaveWorker::WaitIdle();
     Type = GameType::Guild;
@@ -274,6 +289,7 @@ void DataContainer::ResetForTests() {
     DataSaver.reset();
     AnalyticsSender.reset();
     DropTextGenerators();
+    ListLastNames.reset();
     auto factory = CurrentFactory();
     ProceduralTextEngine = factory ? factory() : nullptr;
 }

@@ -126,6 +126,13 @@ public:
     // Forgets every cached generator, so the next request creates a new one (the restart).
     void DropTextGenerators();
 
+    // The league's family-name pool: the resource "Data/lastnames" (a JSON list of texts), read
+    // once and cached. Empty when the resource is missing (logged); a malformed file throws
+    // Platform::SerializationError naming it.
+    static constexpr std::string_view LAST_NAMES_PATH = "Data/lastnames";
+    const std::vector<std::string>& GetListLastNames();
+    std::shared_ptr<const std::vector<std::string>> ListLastNames; // cached
+
     // Profiles.
     std::shared_ptr<PlayerProfile> GetPlayer(); // none when nothing is stored
     void SavePlayer();                          // no cached profile: the stored one is deleted

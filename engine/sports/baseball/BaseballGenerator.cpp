@@ -1,5 +1,7 @@
 #include "engine/sports/baseball/BaseballGenerator.h"
 
+#include "engine/core/DataContainer.h"
+
 #include <string>
 #include <utility>
 
@@ -23,7 +25,7 @@ void BaseballGenerator::SetLastNames(std::shared_ptr<const std::vector<std::stri
 
 std::string BaseballGenerator::DrawLastName() {
     const auto& names = LastNamesSlot();
-    return names ? ListExtensions::Sample(*names) : std::string();
+    return ListExtensions::Sample(names ? *names : DataContainer::Instance().GetListLastNames());
 }
 
 std::vector<std::shared_ptr<BaseballBatter>> BaseballGenerator::GenerateListBatters(int battersCount, int level) {

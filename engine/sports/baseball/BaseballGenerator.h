@@ -19,8 +19,8 @@ public:
     // the last three.
     static std::vector<std::shared_ptr<BaseballPitcher>> GenerateListPitchers(int pitchersCount, int level);
 
-    // The league's family names (the data container's "Data/lastnames"), handed over at start-up.
-    // Without them the invented players have no family name.
+    // Family names to draw from instead of the data container's pool ("Data/lastnames"); none
+    // puts the pool back.
     static void SetLastNames(std::shared_ptr<const std::vector<std::string>> lastNames);
 
 private:

@@ -18,6 +18,10 @@
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
+#include "platform/system/Resources.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace VexoEngine20;
 namespace fs = std::filesystem;
@@ -219,6 +223,29 @@ TEST_F(DataContainerTest, UpdateGameSaveMetadataCopiesTheSeasonAndTeam) {
     slot = c.GetListGameSaves().at(0);
     EXPECT_EQ(slot->SeasonDay, 24);
     EXPECT_EQ(slot->ScenarioId, "scn-9");
+}
+
+} // namespace
+
+namespace {
+
+// The family-name pool is the shipped resource, read once; without the resource it is empty.
+TEST(DataContainerLastNamesTest, ThePoolIsTheResourceReadOnce) {
+    auto& container = VexoEngine20::DataContainer::Instance();
+    container.ResetForTests();
+    const auto& names = container.GetListLastNames();
+    ASSERT_GE(names.size(), 100u);
+    for (const auto& name : names) EXPECT_FALSE(name.empty());
+    EXPECT_EQ(&container.GetListLastNames(), &names) << "cached";
+
+    const auto root = std::filesystem::temp_directory_path() / ("vexo-no-names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    Platform::Resources::SetRoot(root.string());
+    container.ResetForTests();
+    EXPECT_TRUE(container.GetListLastNames().empty());
+    Platform::Resources::SetRoot("");
+    container.ResetForTests();
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

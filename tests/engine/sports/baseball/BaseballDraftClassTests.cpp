@@ -118,6 +118,16 @@ TEST_F(BaseballDraftFixture, AClassHoldsSeventyBattersAndThirtyPitchersRankedByT
     EXPECT_TRUE(Platform::DeepEqualsRecord(draft, again, &where)) << where;
 }
 
+// Without names handed over, prospects take theirs from the league's shipped pool.
+TEST_F(BaseballDraftFixture, ProspectsTakeFamilyNamesFromTheLeaguePool) {
+    BaseballGenerator::SetLastNames(nullptr);
+    const auto& pool = DataContainer::Instance().GetListLastNames();
+    ASSERT_FALSE(pool.empty());
+    BaseballDraftClass draft = Generated(7);
+    for (const auto& p : draft.listBatters) EXPECT_NE(std::find(pool.begin(), pool.end(), p->Name), pool.end()) << p->Name;
+    for (const auto& p : draft.listPitchers) EXPECT_NE(std::find(pool.begin(), pool.end(), p->Name), pool.end()) << p->Name;
+}
+
 TEST_F(BaseballDraftFixture, OneFactorIsDrawnPerProspectInListOrderAndTiesKeepThatOrder) {
     BaseballDraftClass draft;
     auto strong = Batter(100, 37), weak = Batter(100, 36); // grades 46 and 42
