@@ -10,6 +10,7 @@
 #include "engine/sports/baseball/BaseballPitcher.h"
 #include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/BaseballTeam.h"
+#include "engine/sports/baseball/BullpenManager.h"
 #include "engine/sports/baseball/GameHit.h"
 #include "engine/sports/baseball/TeamStrategyLearner.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -29,6 +30,7 @@ void RegisterRecords() {
     types.Register<GameHit>();
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();
+    types.Register<BullpenManager>();
 }
 
 void RegisterResets() {
