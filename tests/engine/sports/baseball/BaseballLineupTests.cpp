@@ -14,7 +14,7 @@ using namespace VexoTest::Baseball;
 
 namespace {
 
-struct LineupTest : ::testing::Test {
+struct BaseballLineupTest : ::testing::Test {
     Platform::ScopedRandomSeed seed{43};
 };
 
@@ -27,7 +27,7 @@ std::shared_ptr<TeamStrategyLearner> Learner(int ops, int obp, int slg, int woba
     return l;
 }
 
-TEST_F(LineupTest, TheLearnerKeepsTheSortThatWinsAndDropsTheOneThatLoses) {
+TEST_F(BaseballLineupTest, TheLearnerKeepsTheSortThatWinsAndDropsTheOneThatLoses) {
     auto l = Learner(2, 3, 3, 1);
     EXPECT_EQ(l->getLineupSortStrategy(), TeamStrategyLearner::LINEUP_STRAT_OBP) << "the first of two best";
     EXPECT_EQ(l->getLineupStrategyName(), "OBP");
@@ -55,7 +55,7 @@ std::shared_ptr<BaseballBatter> Hitter(const std::string& id, int singles, int h
     return b;
 }
 
-TEST_F(LineupTest, TheBattingOrderFollowsTheLearnersStatisticHealthyBattersFirst) {
+TEST_F(BaseballLineupTest, TheBattingOrderFollowsTheLearnersStatisticHealthyBattersFirst) {
     struct Case {
         const char* what;
         std::shared_ptr<TeamStrategyLearner> learner;
@@ -90,7 +90,7 @@ TEST_F(LineupTest, TheBattingOrderFollowsTheLearnersStatisticHealthyBattersFirst
     EXPECT_EQ(BatterIds(*team), (std::vector<std::string>{"rested", "slugger", "tired"}));
 }
 
-TEST_F(LineupTest, RotatingTheLineupReordersTheStaffAndTheBattersAndPlacesTheFielders) {
+TEST_F(BaseballLineupTest, RotatingTheLineupReordersTheStaffAndTheBattersAndPlacesTheFielders) {
     auto team = TeamWith(0, 2, 1);
     team->teamStrategyLearner = Learner(1, 0, 0, 0);
     team->listPitchers[0]->Energy = 40;
@@ -102,7 +102,7 @@ TEST_F(LineupTest, RotatingTheLineupReordersTheStaffAndTheBattersAndPlacesTheFie
     EXPECT_EQ(team->listBatters[1]->currentPosition, "2B");
 }
 
-TEST_F(LineupTest, EachLineupBatterGetsASlotOfHisOwn) {
+TEST_F(BaseballLineupTest, EachLineupBatterGetsASlotOfHisOwn) {
     struct Case {
         const char* what;
         std::string secondShortstopPrefers;
@@ -136,7 +136,7 @@ std::shared_ptr<BaseballPitcher> Arm(const std::string& id, bool starter, int en
     return p;
 }
 
-TEST_F(LineupTest, AnAiTeamStartsItsFreshestHealthyStarterAndInThePlayoffsItsBestEra) {
+TEST_F(BaseballLineupTest, AnAiTeamStartsItsFreshestHealthyStarterAndInThePlayoffsItsBestEra) {
     auto team = TeamWith(0, 0, 0);
     auto moved = Arm("moved", true, 100);
     moved->IsSetAsReliever = true;
@@ -161,7 +161,7 @@ TEST_F(LineupTest, AnAiTeamStartsItsFreshestHealthyStarterAndInThePlayoffsItsBes
     EXPECT_EQ(PitcherIds(*team), (std::vector<std::string>{"hurt", "S90", "S80", "moved", "R0"}));
 }
 
-TEST_F(LineupTest, TheUsersStartersTakeTurnsAndItsFreshestRelieversComeFirst) {
+TEST_F(BaseballLineupTest, TheUsersStartersTakeTurnsAndItsFreshestRelieversComeFirst) {
     auto team = TeamWith(0, 0, 0);
     team->listPitchers = {Arm("A", true, 10), Arm("B", true, 100), Arm("R-tired", false, 20),
                           Arm("C", true, 50), Arm("D", true, 100), Arm("E", true, 100), Arm("R-fresh", false, 90)};
@@ -176,7 +176,7 @@ TEST_F(LineupTest, TheUsersStartersTakeTurnsAndItsFreshestRelieversComeFirst) {
     EXPECT_EQ(PitcherIds(*none), (std::vector<std::string>{"R0", "R1"})) << "no rotation to turn";
 }
 
-TEST_F(LineupTest, TheBullpenBalancesTheRotation) {
+TEST_F(BaseballLineupTest, TheBullpenBalancesTheRotation) {
     // Six starters: the worst career ERA (the first of two) goes to the bullpen.
     auto six = TeamWith(0, 0, 0);
     six->listPitchers = {Arm("S1", true, 100, 300), Arm("S2", true, 100, 500), Arm("S3", true, 100, 400),
@@ -206,7 +206,7 @@ TEST_F(LineupTest, TheBullpenBalancesTheRotation) {
     EXPECT_EQ(trueReliever->ListRelievers().size(), 4u);
 }
 
-TEST_F(LineupTest, TheStealStrategyFollowsTheSeasonsSuccess) {
+TEST_F(BaseballLineupTest, TheStealStrategyFollowsTheSeasonsSuccess) {
     struct Case {
         int steals, attempts, strategy;
     };

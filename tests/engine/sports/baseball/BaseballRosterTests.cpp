@@ -21,7 +21,7 @@ namespace {
 
 const std::vector<std::string> kNames{"Ashcombe", "Brennick", "Corliss", "Dunmore", "Elsworth"};
 
-struct RosterTest : ::testing::Test {
+struct BaseballRosterTest : ::testing::Test {
     Platform::ScopedRandomSeed seed{59};
 };
 
@@ -62,7 +62,7 @@ void ExpectPlayableRoster(const BaseballTeam& team, const std::string& what) {
     }
 }
 
-TEST_F(RosterTest, ACityWithoutPreparedPlayersIsInventedWhole) {
+TEST_F(BaseballRosterTest, ACityWithoutPreparedPlayersIsInventedWhole) {
     BaseballTeam::ExistingBatters noBatters;
     auto team = NewTeam("Nowhere");
     team->generateTeam(kNames, &noBatters, nullptr, false);
@@ -90,7 +90,7 @@ struct Catalogue {
     }
 };
 
-TEST_F(RosterTest, PreparedPlayersAreCopiedAndCompletedWithInventedOnes) {
+TEST_F(BaseballRosterTest, PreparedPlayersAreCopiedAndCompletedWithInventedOnes) {
     Catalogue catalogue("Red Mesa", 16, 3, 1);
     auto nameless = RatedBatter("nameless", "C", 70);
     nameless->Name = "";
@@ -127,7 +127,7 @@ TEST_F(RosterTest, PreparedPlayersAreCopiedAndCompletedWithInventedOnes) {
     EXPECT_EQ(threeAndOne->ListRelievers().size(), 4u) << "three relievers invented";
 }
 
-TEST_F(RosterTest, SomeTeamsNeverTakePreparedPlayers) {
+TEST_F(BaseballRosterTest, SomeTeamsNeverTakePreparedPlayers) {
     struct Case {
         const char* what;
         std::string name;
@@ -150,7 +150,7 @@ TEST_F(RosterTest, SomeTeamsNeverTakePreparedPlayers) {
     EXPECT_TRUE(freeAgents->GetListAllPlayers().empty()) << "not even when asked directly";
 }
 
-TEST_F(RosterTest, TheAuthoredCatalogueSeedsTheLeagueTheSameWayForTheSameSeed) {
+TEST_F(BaseballRosterTest, TheAuthoredCatalogueSeedsTheLeagueTheSameWayForTheSameSeed) {
     const auto batters = BaseballExistingPlayers::GetExistingBatters();
     const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
     std::vector<std::shared_ptr<BaseballTeam>> league;
@@ -173,7 +173,7 @@ TEST_F(RosterTest, TheAuthoredCatalogueSeedsTheLeagueTheSameWayForTheSameSeed) {
     EXPECT_TRUE(Platform::DeepEquals(league[0], again, &where)) << where;
 }
 
-TEST_F(RosterTest, GenerationContractsByLevel) {
+TEST_F(BaseballRosterTest, GenerationContractsByLevel) {
     struct Case {
         int level;
         int32_t bool0, years;
@@ -197,7 +197,7 @@ TEST_F(RosterTest, GenerationContractsByLevel) {
     ASSERT_GT(star->GetPlayerPrice(), 25) << "the cap must be reached for this case to mean anything";
 }
 
-TEST_F(RosterTest, AShortRosterIsToppedUpWithFreeWeakRookies) {
+TEST_F(BaseballRosterTest, AShortRosterIsToppedUpWithFreeWeakRookies) {
     auto team = TeamWith(11, 3, 2);
     team->listBatters[0]->Gender = 1;
     team->listPitchers[0]->Gender = 0;
@@ -232,7 +232,7 @@ TEST_F(RosterTest, AShortRosterIsToppedUpWithFreeWeakRookies) {
     EXPECT_EQ(team->GetListAllPlayers().size(), 18u);
 }
 
-TEST_F(RosterTest, AFillInPitcherWhoseCareerCameOutTooGoodIsMadeWorse) {
+TEST_F(BaseballRosterTest, AFillInPitcherWhoseCareerCameOutTooGoodIsMadeWorse) {
     bool degraded = false;
     bool kept = false;
     for (uint64_t s = 1; s <= 60 && !(degraded && kept); ++s) {
@@ -259,7 +259,7 @@ TEST_F(RosterTest, AFillInPitcherWhoseCareerCameOutTooGoodIsMadeWorse) {
     EXPECT_TRUE(degraded && kept) << "both kinds of invented career were seen";
 }
 
-TEST_F(RosterTest, ARosterThatCannotBeFilledStaysShortWithALogLine) {
+TEST_F(BaseballRosterTest, ARosterThatCannotBeFilledStaysShortWithALogLine) {
     struct Case {
         const char* what;
         bool pitcher;

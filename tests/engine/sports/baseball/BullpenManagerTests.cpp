@@ -29,7 +29,7 @@ PitcherList Bullpen(int count, int closer = -1) {
 
 std::string IdOf(const BullpenManager::PitcherPtr& p) { return p ? p->Id : "none"; }
 
-TEST(BullpenManager, TheFirstCallBringsInTheFirstRelieverAndRestartsThePitchCount) {
+TEST(BaseballBullpenManager, TheFirstCallBringsInTheFirstRelieverAndRestartsThePitchCount) {
     BullpenManager bullpen;
     const auto list = Bullpen(3);
     bullpen.IncreaseAllowedRuns();
@@ -49,7 +49,7 @@ TEST(BullpenManager, TheFirstCallBringsInTheFirstRelieverAndRestartsThePitchCoun
     EXPECT_EQ(bullpen.listUsedRelieversId.size(), 1u);
 }
 
-TEST(BullpenManager, ABeatenOrSpentRelieverMakesWayForTheNextOneButNotTheLastOne) {
+TEST(BaseballBullpenManager, ABeatenOrSpentRelieverMakesWayForTheNextOneButNotTheLastOne) {
     BullpenManager bullpen;
     auto list = Bullpen(3);
     bullpen.GetNextReliever(list, 6, 0);
@@ -72,7 +72,7 @@ TEST(BullpenManager, ABeatenOrSpentRelieverMakesWayForTheNextOneButNotTheLastOne
     EXPECT_EQ(bullpen.listUsedRelieversId, (std::vector<std::string>{"R0", "R1", "R2"}));
 }
 
-TEST(BullpenManager, TheCloserComesInForACloseNinth) {
+TEST(BaseballBullpenManager, TheCloserComesInForACloseNinth) {
     struct Case {
         const char* what;
         int inning, margin, closerEnergy;
@@ -103,7 +103,7 @@ TEST(BullpenManager, TheCloserComesInForACloseNinth) {
     }
 }
 
-TEST(BullpenManager, ACloserStillPitchingAfterTheNinthIsRelieved) {
+TEST(BaseballBullpenManager, ACloserStillPitchingAfterTheNinthIsRelieved) {
     BullpenManager bullpen;
     auto list = Bullpen(3, 1);
     bullpen.GetNextReliever(list, 8, 1);
@@ -115,7 +115,7 @@ TEST(BullpenManager, ACloserStillPitchingAfterTheNinthIsRelieved) {
     EXPECT_FALSE(bullpen.ShouldReplaceCloser(list, 11)) << "R2 is no closer, and everyone has pitched";
 }
 
-TEST(BullpenManager, ARequestIsServedAtTheNextCallAndThenForgotten) {
+TEST(BaseballBullpenManager, ARequestIsServedAtTheNextCallAndThenForgotten) {
     BullpenManager bullpen;
     const auto list = Bullpen(4);
     bullpen.GetNextReliever(list, 6, 0);
@@ -132,7 +132,7 @@ TEST(BullpenManager, ARequestIsServedAtTheNextCallAndThenForgotten) {
     EXPECT_FALSE(bullpen.HasCalledForPitchingChange());
 }
 
-TEST(BullpenManager, AnEmptyBullpenNamesNobodyAndChangesNothing) {
+TEST(BaseballBullpenManager, AnEmptyBullpenNamesNobodyAndChangesNothing) {
     VexoTest::LogCapture log;
     BullpenManager bullpen;
     bullpen.CallToBullpen("R0");
@@ -147,7 +147,7 @@ TEST(BullpenManager, AnEmptyBullpenNamesNobodyAndChangesNothing) {
     EXPECT_FALSE(bullpen.ShouldReplaceCloser({}, 12));
 }
 
-TEST(BullpenManager, WhoFinishedTheGame) {
+TEST(BaseballBullpenManager, WhoFinishedTheGame) {
     BullpenManager bullpen;
     const auto list = Bullpen(3);
     auto starter = Pitcher(100, 30);
