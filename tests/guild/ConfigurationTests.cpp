@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "GuildTestSupport.h"
 #include "engine/core/ConfigAsset.h"
@@ -47,7 +48,7 @@ struct DataCopy {
     fs::path root;
     DataCopy() {
         root = fs::temp_directory_path() /
-               ("guild-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("guild-data-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::copy(SourceDataDir(), root, fs::copy_options::recursive);
@@ -283,7 +284,8 @@ TEST(ConfigurationTest, DataCheckCommand) {
     if (!fs::exists(tool))
         GTEST_SKIP() << "data-check not built";
     auto run = [&](const fs::path& dir, std::string* output) {
-        fs::path out = fs::temp_directory_path() / "guild-data-check.txt";
+        // Per process: two test runs may share the temporary folder.
+        fs::path out = fs::temp_directory_path() / ("guild-data-check-" + std::to_string(::getpid()) + ".txt");
         std::string cmd =
             "'" + tool.string() + "' --data '" + dir.string() + "' >'" + out.string() + "' 2>&1";
         int rc = std::system(cmd.c_str());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ protected:
     fs::path root;
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("vexo_res_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("vexo_res_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         Write("Data/teams.json", "[1]");
         Write("Data/teams.txt", "not this one");

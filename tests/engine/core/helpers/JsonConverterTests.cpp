@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,7 @@ TEST(JsonConverter, AbsentMembersKeepDefaultsAndRoundTripIsADeepCopy) {
 }
 
 TEST(JsonConverter, ResourcesAndErrors) {
-    fs::path root = fs::temp_directory_path() / "vexo_json_converter";
+    fs::path root = fs::temp_directory_path() / ("vexo_json_converter_" + std::to_string(::getpid()));
     fs::create_directories(root / "Data");
     std::ofstream(root / "Data" / "teams.json") << "{\n\"Name\": \"Herons\"\n}\n";
     std::ofstream(root / "Data" / "broken.json") << "{\"Name\": \n";
