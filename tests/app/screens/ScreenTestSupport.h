@@ -19,8 +19,8 @@
 #include "app/strings/TranslationService.h"
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
+#include "common/RecordingAnalyticsSender.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/IAnalyticsSender.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelMetadata.h"
@@ -54,29 +54,6 @@ struct ShippedAssets {
     }
 };
 
-// Every event name, in the order sent.
-class RecordingSender final : public VexoEngine20::IAnalyticsSender {
-public:
-    std::vector<std::string> Events;
-
-    void Init() override {}
-    void SendEvent(const std::string& name) override { Events.push_back(name); }
-    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
-    void OnLevelStart(int32_t) override {}
-    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
-    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
-    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnActivityDone(const std::string&) override {}
-    void ReportActivityScore(const std::string&, int32_t) override {}
-    void OnNotificationOpened(const std::string&) override {}
-
-    bool Sent(const std::string& name) const { return std::find(Events.begin(), Events.end(), name) != Events.end(); }
-};
-
 // The bottom of the stack under NewGame: reads nothing.
 class HomeScreen : public GuildApp::AbstractScreen {
 public:
@@ -107,7 +84,7 @@ protected:
     Platform::ScopedRandomSeed seed{20240611};
     Platform::FakeClock clock{START_MS};
     Platform::ScopedClock scopedClock{clock};
-    std::shared_ptr<RecordingSender> analytics = std::make_shared<RecordingSender>();
+    std::shared_ptr<VexoTest::RecordingAnalyticsSender> analytics = std::make_shared<VexoTest::RecordingAnalyticsSender>();
     std::optional<Guild::ScopedGuildConfiguration> configuration;
     std::unique_ptr<Platform::HeadlessHarness> harness;
 

@@ -55,14 +55,14 @@ protected:
     static VexoEngine20::BattlePassProgression& Progression() { return *Pass().GetBattlePassProgression(); }
     BattlePassScreen& OpenPass() {
         auto& screen = Open<BattlePassScreen>(BattlePassScreen::SCREEN_PATH);
-        analytics->events.clear(); // the screen's own name
+        analytics->Events.clear(); // the screen's own name
         return screen;
     }
     bool Active(const std::string& path) { return H().Get(path).ActiveInHierarchy(); }
     std::string Text(const std::string& path) { return H().Get(path).GetComponent<Platform::Label>()->GetText(); }
     std::vector<std::string> Events() {
-        auto events = analytics->events;
-        analytics->events.clear();
+        auto events = analytics->Events;
+        analytics->Events.clear();
         return events;
     }
     // The members' experience once each is paid `share` (a level-1 avatar learns double).

@@ -13,8 +13,8 @@
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/ScreenManager.h"
 #include "app/toasts/ToastService.h"
+#include "common/RecordingAnalyticsSender.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/IAnalyticsSender.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelMetadata.h"
@@ -45,26 +45,6 @@ struct ShippedAssets {
     }
 };
 
-// Keeps the names of the events sent.
-class RecordingSender final : public VexoEngine20::IAnalyticsSender {
-public:
-    std::vector<std::string> events;
-    void Init() override {}
-    void SendEvent(const std::string& name) override { events.push_back(name); }
-    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
-    void OnLevelStart(int32_t) override {}
-    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
-    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
-    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnActivityDone(const std::string&) override {}
-    void ReportActivityScore(const std::string&, int32_t) override {}
-    void OnNotificationOpened(const std::string&) override {}
-};
-
 // The bottom of the stack.
 class PlainScreen : public GuildApp::AbstractScreen {
 public:
@@ -82,7 +62,7 @@ protected:
     Platform::ScopedClock scopedClock{clock};
     std::optional<Guild::ScopedGuildConfiguration> configuration;
     std::unique_ptr<Platform::HeadlessHarness> harness;
-    std::shared_ptr<RecordingSender> analytics;
+    std::shared_ptr<VexoTest::RecordingAnalyticsSender> analytics;
 
     void SetUp() override {
         Platform::ResetAllForTests();
@@ -101,7 +81,7 @@ protected:
         auto& engine = Guild::GuildEngine::Instance();
         engine.BindAssets({ShippedAssets::Get().text, ShippedAssets::Get().mornel, nullptr});
         engine.Awake();
-        analytics = std::make_shared<RecordingSender>();
+        analytics = std::make_shared<VexoTest::RecordingAnalyticsSender>();
         VexoEngine20::DataContainer::Instance().AnalyticsSender = analytics;
         return engine;
     }
