@@ -1,8 +1,7 @@
 #include "app/ui/UiScalerUtils.h"
 
-#include <cmath>
-
 #include "platform/scene/SceneObject.h"
+#include "platform/system/Numeric.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {
@@ -10,13 +9,6 @@ namespace {
 std::string& Model() {
     static std::string model = "Desktop";
     return model;
-}
-
-// Rounds to the nearest integer, halves to the even neighbour.
-float RoundHalfEven(float v) {
-    float r = std::round(v);
-    if (std::abs(v - std::trunc(v)) == 0.5f) r = 2 * std::round(v / 2);
-    return r;
 }
 } // namespace
 
@@ -31,7 +23,7 @@ void UiScalerUtils::SetDeviceModel(std::string model) { Model() = std::move(mode
 const std::string& UiScalerUtils::DeviceModel() { return Model(); }
 
 void UiScalerUtils::AutoScaleText(Platform::Label& text) {
-    text.fontSizeMax = RoundHalfEven(text.fontSizeMax / AUTO_SCALE_DIVISOR);
+    text.fontSizeMax = static_cast<float>(Platform::RoundHalfToEvenToInt(text.fontSizeMax / AUTO_SCALE_DIVISOR));
     text.fontSizeMin = AUTO_SCALE_MIN_FONT_SIZE;
 }
 

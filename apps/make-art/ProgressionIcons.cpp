@@ -21,7 +21,7 @@ Inside Bar(Vec2 a, Vec2 b, float w) {
 }
 
 // `src` laid over `dst` with its top-left corner at (ox, oy).
-void Stamp(Image& dst, const Image& src, int ox, int oy) {
+void Stamp(PixelImage& dst, const PixelImage& src, int ox, int oy) {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             const int tx = x + ox, ty = y + oy;
@@ -32,7 +32,7 @@ void Stamp(Image& dst, const Image& src, int ox, int oy) {
 }
 
 // A round medallion: a dark rim and a body lit from the top.
-void Medallion(Image& img, Color base) {
+void Medallion(PixelImage& img, Color base) {
     Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.5f)));
     Paint(img, Circle(64, 64, 55), {Lerp(base, Color::White(), 0.2f), Darker(base, 0.75f)});
     Paint(img, Minus(Circle(64, 64, 55), Circle(64, 70, 55)), Solid(Color{1, 1, 1, 0.2f}));
@@ -85,12 +85,12 @@ void MakePowers(const SaveIcon& save) {
     const Class classes[] = {{"pwar", 0xc8503c}, {"pwiz", 0x6a5ad8}, {"pran", 0x4a9a4a}, {"pthi", 0x3a8a9a}};
     for (const Class& c : classes)
         for (int rank = 1; rank <= 15; ++rank) {
-            Image img = Image::Blank(SIDE, SIDE);
+            PixelImage img = PixelImage::Blank(SIDE, SIDE);
             Medallion(img, Hex(c.color));
             const int motif = (rank - 1) % 5, tier = (rank - 1) / 5;
             const Color ink = tier == 2 ? Hex(0xffd54a) : Hex(0xf6f1e6);
             Paint(img, Emblem(motif, tier), Solid(Color{0, 0, 0, 0.3f})); // shadow, then the emblem over it
-            Image emblem = Image::Blank(SIDE, SIDE);
+            PixelImage emblem = PixelImage::Blank(SIDE, SIDE);
             Paint(emblem, Emblem(motif, tier), {ink, Darker(ink, 0.8f)});
             Stamp(img, emblem, -2, -3);
             char id[64];
@@ -108,7 +108,7 @@ void MakeTrees(const SaveIcon& save, const DrawLetters& letters) {
     const Tree trees[] = {{"clswarr", "Wa", 0xc8503c}, {"clswiza", "Wi", 0x6a5ad8},
                           {"clsrang", "Ra", 0x4a9a4a}, {"clsthie", "Ro", 0x3a8a9a}};
     for (const Tree& t : trees) {
-        Image img = Image::Blank(SIDE, SIDE);
+        PixelImage img = PixelImage::Blank(SIDE, SIDE);
         auto shield = [](float inset) {
             return Either(RoundedBox(12 + inset, 6 + inset, 116 - inset, 70, 16 - inset / 2),
                           Polygon({{12 + inset, 60}, {116 - inset, 60}, {64, 124 - inset * 1.4f}}));
@@ -124,12 +124,12 @@ void MakeTrees(const SaveIcon& save, const DrawLetters& letters) {
 void MakeSkills(const SaveIcon& save) {
     const Color light = Hex(0xf6f1e6);
     auto disc = [](uint32_t color) {
-        Image img = Image::Blank(SIDE, SIDE);
+        PixelImage img = PixelImage::Blank(SIDE, SIDE);
         Medallion(img, Hex(color));
         return img;
     };
     // Haggling: a stack of coins.
-    Image trade = disc(0x9a7a2a);
+    PixelImage trade = disc(0x9a7a2a);
     for (int i = 0; i < 3; ++i) {
         const float y = 86 - i * 16.0f;
         Paint(trade, Either(Ellipse(64, y + 6, 30, 11), RoundedBox(34, y - 6, 94, y + 6, 0)), Solid(Hex(0xb07a1a)));
@@ -137,12 +137,12 @@ void MakeSkills(const SaveIcon& save) {
     }
     save("Sprites/Icons/Skills/trade", trade);
     // Tinkering: a hammer.
-    Image craft = disc(0x8a5a3a);
+    PixelImage craft = disc(0x8a5a3a);
     Paint(craft, Bar({46, 96}, {80, 50}, 7), Solid(Hex(0xd8b07a)));
     Paint(craft, Polygon({{58, 40}, {86, 22}, {104, 48}, {76, 66}}), Solid(light));
     save("Sprites/Icons/Skills/craft", craft);
     // Lore: an open book.
-    Image lore = disc(0x3a5a9a);
+    PixelImage lore = disc(0x3a5a9a);
     Paint(lore, Polygon({{24, 40}, {62, 48}, {62, 96}, {24, 88}}), Solid(light));
     Paint(lore, Polygon({{104, 40}, {66, 48}, {66, 96}, {104, 88}}), Solid(Hex(0xe4dccb)));
     for (int i = 0; i < 3; ++i) {
@@ -152,7 +152,7 @@ void MakeSkills(const SaveIcon& save) {
     }
     save("Sprites/Icons/Skills/knowledge", lore);
     // Leadership: a crown.
-    Image crown = disc(0x7a3a8a);
+    PixelImage crown = disc(0x7a3a8a);
     Paint(crown, Polygon({{28, 88}, {28, 44}, {46, 66}, {64, 34}, {82, 66}, {100, 44}, {100, 88}}), Solid(Hex(0xffd54a)));
     Paint(crown, RoundedBox(28, 88, 100, 100, 3), Solid(Hex(0xd8a030)));
     for (float x : {46.0f, 64.0f, 82.0f}) Paint(crown, Circle(x, 78, 5), Solid(Hex(0xe04a5a)));
@@ -177,7 +177,7 @@ void MakeBuildings(const SaveIcon& save, const DrawLetters& letters) {
     };
     const Color stone = Hex(0xe8e2d4), shade = Hex(0xb8b0a0), door = Hex(0x3a2a20);
     for (const Building& b : buildings) {
-        Image img = Image::Blank(SIDE, SIDE);
+        PixelImage img = PixelImage::Blank(SIDE, SIDE);
         const Color base = Hex(b.color);
         Paint(img, RoundedBox(4, 4, 124, 124, 24), Solid(Darker(base, 0.5f)));
         Paint(img, RoundedBox(9, 9, 119, 119, 19), {Lerp(base, Color::White(), 0.35f), Darker(base, 0.8f)});
@@ -208,7 +208,7 @@ void MakeBuildings(const SaveIcon& save, const DrawLetters& letters) {
             break;
         }
         if (*b.letters) {
-            Image badge = Image::Blank(56, 56);
+            PixelImage badge = PixelImage::Blank(56, 56);
             Paint(badge, Circle(28, 28, 27), Solid(Darker(base, 0.45f)));
             Paint(badge, Circle(28, 28, 23), Solid(base));
             letters(badge, b.letters, std::string(b.letters).size() > 1 ? 0.44f : 0.56f, Color::White());

@@ -2,15 +2,15 @@
 #include <functional>
 #include <string>
 
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 #include "platform/scene/Color.h"
 
 namespace MakeArt {
 
 // Writes one sprite under its resource id ("Sprites/Icons/Powers/pwar001").
-using SaveIcon = std::function<void(const std::string& id, const Platform::Image& image)>;
+using SaveIcon = std::function<void(const std::string& id, const Platform::PixelImage& image)>;
 // Draws initials centred on an image, taking `heightShare` of its height.
-using DrawLetters = std::function<void(Platform::Image& image, const std::string& letters, float heightShare, Platform::Color color)>;
+using DrawLetters = std::function<void(Platform::PixelImage& image, const std::string& letters, float heightShare, Platform::Color color)>;
 
 // The progression icons the configuration names: the 15 powers of each class (a medallion in the
 // class's colour with one of five emblems, gold from rank 11), the classes' tree crests, the four

@@ -41,7 +41,7 @@ Inside Mirror(Inside shape, float axis) {
 }
 
 // Glowing rings around a point, faint to bright.
-void Halo(Image& img, float cx, float cy, float radius, Color color, int rings = 6, float strength = 0.08f) {
+void Halo(PixelImage& img, float cx, float cy, float radius, Color color, int rings = 6, float strength = 0.08f) {
     for (int i = 0; i < rings; ++i) {
         const float r = radius * (1.0f - i / float(rings + 1));
         PaintBox(img, Circle(cx, cy, r), Solid(Glow(color, strength)), cx - r, cy - r, cx + r, cy + r, 2);
@@ -152,7 +152,7 @@ const Look LOOKS[] = {
     {"Bosses/bdrg015", Kind::Dragon, 0xb0301a, 0xf0a030},
 };
 
-void Eye(Image& img, float x, float y, float r, Color iris, bool glowing) {
+void Eye(PixelImage& img, float x, float y, float r, Color iris, bool glowing) {
     if (glowing) {
         Halo(img, x, y, r * 2.6f, iris, 3, 0.18f);
         Paint(img, Circle(x, y, r), Solid(Lerp(iris, Color::White(), 0.5f)));
@@ -162,7 +162,7 @@ void Eye(Image& img, float x, float y, float r, Color iris, bool glowing) {
     Paint(img, Circle(x, y, r * 0.55f), Solid(Hex(0x101010)));
 }
 
-void DrawBeast(Image& img, BeastKind kind, Color fur, Color accent) {
+void DrawBeast(PixelImage& img, BeastKind kind, Color fur, Color accent) {
     float cx = 146, cy = 150, rx = 66, ry = 38, legW = 16, headR = 30;
     switch (kind) {
     case BeastKind::Bear: rx = 76, ry = 50, cy = 142, legW = 24, headR = 36; break;
@@ -252,7 +252,7 @@ void DrawBeast(Image& img, BeastKind kind, Color fur, Color accent) {
     Eye(img, hx + headR * 0.3f, eyeY, headR * 0.17f, glowing ? accent : Hex(0x3a2a1a), glowing);
 }
 
-void DrawWeapon(Image& img, Weapon weapon, Color accent) {
+void DrawWeapon(PixelImage& img, Weapon weapon, Color accent) {
     const Color steel = Hex(0xc8ccd8), wood = Hex(0x7a5430), gold = Hex(0xe0b040);
     switch (weapon) {
     case Weapon::Sword:
@@ -289,7 +289,7 @@ void DrawWeapon(Image& img, Weapon weapon, Color accent) {
     }
 }
 
-void DrawHumanoid(Image& img, Weapon weapon, Head head, Color skin, Color clothes, bool boss) {
+void DrawHumanoid(PixelImage& img, Weapon weapon, Head head, Color skin, Color clothes, bool boss) {
     const Color cloth2 = Darker(clothes, 0.7f), skinDark = Darker(skin, 0.82f);
     const Color bone = Hex(0xe8e0c8), metal = Hex(0x9aa0ac);
     const bool beastHead = head == Head::Wolf || head == Head::Lizard;
@@ -373,7 +373,7 @@ void DrawHumanoid(Image& img, Weapon weapon, Head head, Color skin, Color clothe
     DrawWeapon(img, weapon, clothes);
 }
 
-void DrawFlyer(Image& img, FlyerKind kind, Color body, Color accent) {
+void DrawFlyer(PixelImage& img, FlyerKind kind, Color body, Color accent) {
     if (kind == FlyerKind::Wisp) {
         Halo(img, 128, 128, 110, body, 7, 0.09f);
         Paint(img, Polygon({{92, 150}, {104, 84}, {118, 110}, {128, 50}, {140, 108}, {154, 82}, {164, 150}}), Solid(Glow(body, 0.8f)));
@@ -411,7 +411,7 @@ void DrawFlyer(Image& img, FlyerKind kind, Color body, Color accent) {
     Eye(img, 136, 86, 4, Hex(0xf0d040), true);
 }
 
-void DrawSpirit(Image& img, bool wraith, Color body, Color accent) {
+void DrawSpirit(PixelImage& img, bool wraith, Color body, Color accent) {
     Halo(img, 128, 120, 112, accent, 4, 0.06f);
     Inside shape = Either(Circle(128, 96, 54), Box(74, 96, 182, 206));
     for (int i = 0; i < 5; ++i) shape = Minus(shape, Circle(74 + 14 + i * 27.0f, 214, 13.5f));
@@ -431,7 +431,7 @@ void DrawSpirit(Image& img, bool wraith, Color body, Color accent) {
     Paint(img, Ellipse(128, 128, 12, 16), Solid(Hex(0x101018)));
 }
 
-void DrawElemental(Image& img, Color body, Color accent) {
+void DrawElemental(PixelImage& img, Color body, Color accent) {
     Halo(img, 128, 140, 118, accent, 4, 0.05f);
     const Inside base = [](float, float y) { return y <= 224; };
     Inside mound = Either(Either(Circle(128, 146, 62), Circle(86, 170, 42)), Either(Circle(170, 170, 42), Circle(128, 92, 40)));
@@ -448,7 +448,7 @@ void DrawElemental(Image& img, Color body, Color accent) {
     Eye(img, 142, 92, 6, accent, true);
 }
 
-void DrawGolem(Image& img, Color stone, Color accent) {
+void DrawGolem(PixelImage& img, Color stone, Color accent) {
     const Fill fill{Lerp(stone, Color::White(), 0.2f), Darker(stone, 0.7f)};
     Paint(img, RoundedBox(92, 170, 122, 226, 6), fill);
     Paint(img, RoundedBox(134, 170, 164, 226, 6), fill);
@@ -465,7 +465,7 @@ void DrawGolem(Image& img, Color stone, Color accent) {
     Eye(img, 138, 64, 3.5f, accent, true);
 }
 
-void DrawDragon(Image& img, Color scales, Color accent) {
+void DrawDragon(PixelImage& img, Color scales, Color accent) {
     const Color dark = Darker(scales, 0.65f), light = Lerp(scales, Color::White(), 0.25f);
     const Inside wing = Polygon({{120, 120}, {24, 26}, {40, 84}, {10, 100}, {44, 126}, {22, 156}, {106, 150}});
     Paint(img, Mirror(wing, 130), {Glow(accent, 0.9f), Darker(accent, 0.6f)});
@@ -484,7 +484,7 @@ void DrawDragon(Image& img, Color scales, Color accent) {
     Paint(img, Circle(40, 86, 3), Solid(Hex(0x101010)));
 }
 
-void DrawGrove(Image& img, Color bark, Color leaves) {
+void DrawGrove(PixelImage& img, Color bark, Color leaves) {
     const Fill wood{Lerp(bark, Color::White(), 0.15f), Darker(bark, 0.7f)};
     Paint(img, Polygon({{96, 226}, {112, 180}, {120, 226}}), wood);
     Paint(img, Polygon({{136, 226}, {144, 180}, {162, 226}}), wood);
@@ -499,8 +499,8 @@ void DrawGrove(Image& img, Color bark, Color leaves) {
     Paint(img, Ellipse(129, 166, 12, 8), Solid(Hex(0x1a1008)));
 }
 
-Image DrawMonster(const Look& look) {
-    Image img = Image::Blank(256, 256);
+PixelImage DrawMonster(const Look& look) {
+    PixelImage img = PixelImage::Blank(256, 256);
     const bool boss = std::string(look.id).rfind("Bosses/", 0) == 0;
     const Color body = Hex(look.body), accent = Hex(look.accent);
     if (boss) Halo(img, 128, 124, 124, Hex(0xf0c040), 6, 0.07f);
@@ -539,7 +539,7 @@ Inside Ridge(float baseY, float amplitude, uint32_t seed, float scale) {
     return [=](float x, float y) { return y >= baseY + amplitude * Wave(x, seed, scale); };
 }
 
-void PaintRidge(Image& img, float baseY, float amplitude, uint32_t seed, float scale, Fill fill) {
+void PaintRidge(PixelImage& img, float baseY, float amplitude, uint32_t seed, float scale, Fill fill) {
     PaintBox(img, Ridge(baseY, amplitude, seed, scale), fill, 0, baseY - amplitude - 2, BW, BH, 2);
 }
 
@@ -556,7 +556,7 @@ struct Land {
     bool fog = false, fire = false, river = false, stars = false, cracks = false, swamp = false;
 };
 
-void DrawTree(Image& img, Trees kind, float x, float y, float size, Color c, Dice& d) {
+void DrawTree(PixelImage& img, Trees kind, float x, float y, float size, Color c, Dice& d) {
     const Color trunk = Darker(c, 0.45f);
     switch (kind) {
     case Trees::Round:
@@ -594,7 +594,7 @@ void DrawTree(Image& img, Trees kind, float x, float y, float size, Color c, Dic
     }
 }
 
-void DrawBuilding(Image& img, Building kind, float x, float y, Color c) {
+void DrawBuilding(PixelImage& img, Building kind, float x, float y, Color c) {
     const Color roof = Darker(c, 0.6f), window = Hex(0xf0c060);
     auto paint = [&](Inside shape, Color color) { PaintBox(img, shape, Solid(color), x - 160, y - 300, x + 160, y + 10, 2); };
     switch (kind) {
@@ -655,8 +655,8 @@ void DrawBuilding(Image& img, Building kind, float x, float y, Color c) {
     }
 }
 
-Image DrawLand(const Land& land, uint32_t seed) {
-    Image img = Image::Blank(BW, BH);
+PixelImage DrawLand(const Land& land, uint32_t seed) {
+    PixelImage img = PixelImage::Blank(BW, BH);
     Dice d(seed);
     PaintBox(img, Box(0, 0, BW, BH), {Hex(land.sky0), Hex(land.sky1)}, 0, 0, BW, BH, 1);
     if (land.stars)
@@ -734,8 +734,8 @@ struct Hall {
     int extra; // 0 bones, 1 water, 2 coffins, 3 vines, 4 shards, 5 lava
 };
 
-Image DrawHall(const Hall& hall, uint32_t seed) {
-    Image img = Image::Blank(BW, BH);
+PixelImage DrawHall(const Hall& hall, uint32_t seed) {
+    PixelImage img = PixelImage::Blank(BW, BH);
     Dice d(seed);
     const Color stone = Hex(hall.stone), light = Hex(hall.light);
     PaintBox(img, Box(0, 0, BW, BH), {Darker(stone, 0.6f), Darker(stone, 0.35f)}, 0, 0, BW, BH, 1);

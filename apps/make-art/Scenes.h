@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 
 namespace MakeArt {
 
 // Writes one sprite under its resource id ("Sprites/Monsters/mrat001").
-using SaveSprite = std::function<void(const std::string& id, const Platform::Image& image)>;
+using SaveSprite = std::function<void(const std::string& id, const Platform::PixelImage& image)>;
 
 // The monsters the configuration names (Sprites/Monsters, bosses under Monsters/Bosses): one
 // figure a kind (beast, humanoid, flyer, spirit, elemental, golem, dragon, walking tree) with its

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 #include "platform/scene/Geometry.h"
 
 namespace MakeArt {
@@ -44,7 +44,7 @@ inline void Blend(uint8_t* p, Color c, float coverage) {
 
 // Paints a shape with n x n samples a pixel, so edges are smooth, over the pixels of the box
 // (x0, y0)-(x1, y1) only; the gradient runs over the whole image.
-inline void PaintBox(Image& img, const Inside& inside, Fill fill, float x0, float y0, float x1, float y1, int n = 4) {
+inline void PaintBox(PixelImage& img, const Inside& inside, Fill fill, float x0, float y0, float x1, float y1, int n = 4) {
     const int px0 = std::max(0, static_cast<int>(std::floor(x0))), py0 = std::max(0, static_cast<int>(std::floor(y0)));
     const int px1 = std::min(img.width, static_cast<int>(std::ceil(x1))), py1 = std::min(img.height, static_cast<int>(std::ceil(y1)));
     for (int y = py0; y < py1; ++y) {
@@ -59,7 +59,7 @@ inline void PaintBox(Image& img, const Inside& inside, Fill fill, float x0, floa
     }
 }
 
-inline void Paint(Image& img, const Inside& inside, Fill fill) {
+inline void Paint(PixelImage& img, const Inside& inside, Fill fill) {
     PaintBox(img, inside, fill, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height));
 }
 

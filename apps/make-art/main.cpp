@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/painter/Install.h"
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
@@ -36,7 +36,7 @@ class Artist {
 public:
     Artist(std::string root, TextEngine& text) : root(std::move(root)), text(text) {}
 
-    void Save(const std::string& id, const Image& img, Insets border = {}) {
+    void Save(const std::string& id, const PixelImage& img, Insets border = {}) {
         std::string error;
         const std::filesystem::path file = std::filesystem::path(root) / (id + ".png");
         std::error_code made;
@@ -52,7 +52,7 @@ public:
     }
 
     // Initials centred on the image, with a soft shadow below.
-    void Letters(Image& img, const std::string& letters, float heightShare, Color color) {
+    void Letters(PixelImage& img, const std::string& letters, float heightShare, Color color) {
         int px = static_cast<int>(img.height * heightShare);
         auto raster = text.Rasterize(letters, px, true);
         if (!raster) {
@@ -60,7 +60,7 @@ public:
             failed = true;
             return;
         }
-        const Image& g = raster->image;
+        const PixelImage& g = raster->image;
         // Centre the ink box: glyph images carry the whole line height.
         int top = g.height, bottom = -1, left = g.width, right = -1;
         for (int y = 0; y < g.height; ++y)
@@ -112,8 +112,8 @@ private:
 };
 
 // A rounded panel with a rim and a light top edge, 9-sliced with borders of `corner`.
-Image PanelImage(int side, float radius, float rim, Color body, Color bodyLow, Color rimColor) {
-    Image img = Image::Blank(side, side);
+PixelImage PanelImage(int side, float radius, float rim, Color body, Color bodyLow, Color rimColor) {
+    PixelImage img = PixelImage::Blank(side, side);
     const float s = static_cast<float>(side);
     Paint(img, RoundedBox(0, 0, s, s, radius), Solid(rimColor));
     Paint(img, RoundedBox(rim, rim, s - rim, s - rim, radius - rim), {body, bodyLow});
@@ -142,32 +142,32 @@ void MakeUi(Artist& a) {
     for (auto [id, top, low] : {std::tuple{"Sprites/UI/BarBack", Hex(0x1c1a26), Hex(0x2a2738)},
                                 std::tuple{"Sprites/UI/BarFill", Hex(0x8ee07a), Hex(0x44a848)},
                                 std::tuple{"Sprites/UI/BarFillGold", Hex(0xffd866), Hex(0xdc9a22)}}) {
-        Image bar = Image::Blank(64, 32);
+        PixelImage bar = PixelImage::Blank(64, 32);
         Paint(bar, RoundedBox(0, 0, 64, 32, 16), {top, low});
         a.Save(id, bar, barEnds);
     }
 
     // Toggle box and its check mark.
-    Image box = Image::Blank(64, 64);
+    PixelImage box = PixelImage::Blank(64, 64);
     Paint(box, RoundedBox(2, 2, 62, 62, 12), Solid(Hex(0x6b6290)));
     Paint(box, RoundedBox(6, 6, 58, 58, 8), Solid(Hex(0xf6f1e6)));
     a.Save("Sprites/UI/ToggleBox", box, {16, 16, 16, 16});
-    Image check = Image::Blank(64, 64);
+    PixelImage check = PixelImage::Blank(64, 64);
     Paint(check, Polygon({{12, 34}, {20, 26}, {28, 36}, {48, 14}, {56, 22}, {28, 50}}), Solid(Hex(0x3f9a45)));
     a.Save("Sprites/UI/Check", check);
 
     // Round portrait: a gold ring with a dark rim, and the disc that fills it.
-    Image frame = Image::Blank(256, 256);
+    PixelImage frame = PixelImage::Blank(256, 256);
     Paint(frame, Minus(Circle(128, 128, 126), Circle(128, 128, 104)), {Hex(0xffe08a), Hex(0xc98a22)});
     Paint(frame, Minus(Circle(128, 128, 106), Circle(128, 128, 100)), Solid(Hex(0x5a3a12)));
     Paint(frame, Minus(Circle(128, 128, 127), Circle(128, 128, 124)), Solid(Hex(0x5a3a12)));
     a.Save("Sprites/UI/PortraitFrame", frame);
-    Image disc = Image::Blank(256, 256);
+    PixelImage disc = PixelImage::Blank(256, 256);
     Paint(disc, Circle(128, 128, 104), Solid(Color::White()));
     a.Save("Sprites/UI/Circle", disc);
 
     // A faceless head and shoulders for members without a portrait.
-    Image person = Image::Blank(256, 256);
+    PixelImage person = PixelImage::Blank(256, 256);
     Paint(person, Circle(128, 128, 104), {Hex(0x8a84a8), Hex(0x5c5678)});
     Paint(person, [](float x, float y) {
         bool head = (x - 128) * (x - 128) + (y - 104) * (y - 104) <= 40 * 40;
@@ -178,7 +178,7 @@ void MakeUi(Artist& a) {
     a.Save("Sprites/Portraits/Silhouette", person);
 
     // A plain white square: tinted, it draws flat colours through the image path.
-    a.Save("Sprites/UI/White", Image::Blank(8, 8, Color::White()));
+    a.Save("Sprites/UI/White", PixelImage::Blank(8, 8, Color::White()));
 }
 
 // The members' faces: head and shoulders on a coloured disc, each with its own skin, hair style
@@ -212,7 +212,7 @@ void MakePortraits(Artist& a) {
     auto clipped = [&](Inside shape) { return Both(disc, std::move(shape)); };
     int index = 0;
     for (const Face& f : faces) {
-        Image img = Image::Blank(256, 256);
+        PixelImage img = PixelImage::Blank(256, 256);
         const Color bg = Hex(f.background), skin = Hex(f.skin), hair = Hex(f.hair), clothes = Hex(f.clothes);
         Paint(img, disc, {Lerp(bg, Color::White(), 0.2f), Darker(bg, 0.7f)});
         // Behind the head: long hair and the hood fall onto the shoulders.
@@ -292,7 +292,7 @@ void MakeIcons(Artist& a) {
         {"Health", "HP", 0xd04a5a, Icon::Disc},    {"Level", "Lv", 0x9a5ad0, Icon::StarShape},
     };
     for (const Icon& ic : icons) {
-        Image img = Image::Blank(128, 128);
+        PixelImage img = PixelImage::Blank(128, 128);
         const Color base = Hex(ic.color);
         const Color rim = Darker(base, 0.55f);
         const Fill body{Lerp(base, Color::White(), 0.25f), Darker(base, 0.85f)};
@@ -376,7 +376,7 @@ bool MakeClassIcons(Artist& a, const std::filesystem::path& data) {
         const std::string leaf = id.substr(id.find_last_of('/') + 1);
         const auto colour = classColours.find(leaf);
         const Color base = Hex(colour != classColours.end() ? colour->second : 0x7a7a8a);
-        Image img = Image::Blank(128, 128);
+        PixelImage img = PixelImage::Blank(128, 128);
         Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.55f)));
         Paint(img, Circle(64, 64, 56), {Lerp(base, Color::White(), 0.25f), Darker(base, 0.8f)});
         const Fill metal{Hex(0xf4f2ea), Hex(0xb8b4c4)};
@@ -440,7 +440,7 @@ struct Part {
     Fill fill;
 };
 
-void PaintOutlined(Image& img, const std::vector<Part>& parts, Color outline, float width) {
+void PaintOutlined(PixelImage& img, const std::vector<Part>& parts, Color outline, float width) {
     for (const Part& p : parts) Paint(img, Grown(p.shape, width), Solid(outline));
     for (const Part& p : parts) Paint(img, p.shape, p.fill);
 }
@@ -596,9 +596,9 @@ std::vector<Part> ArmorParts(const Palette& p, ItemShape shape) {
     return parts;
 }
 
-Image ItemIcon(ItemShape shape) {
+PixelImage ItemIcon(ItemShape shape) {
     const Palette p;
-    Image img = Image::Blank(256, 256);
+    PixelImage img = PixelImage::Blank(256, 256);
     std::vector<Part> parts;
     float turn = 0;
     switch (shape) {
@@ -652,7 +652,7 @@ void MakeItemArt(Artist& a, const std::string& root) {
     for (const auto& [id, shape] : items) a.Save(std::string("Sprites/Icons/Items/") + id, ItemIcon(shape));
 
     // A soft round glow, tinted by the cell and the sheet.
-    Image halo = Image::Blank(256, 256);
+    PixelImage halo = PixelImage::Blank(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const float d = std::hypot(x + 0.5f - 128, y + 0.5f - 128) / 128;
@@ -660,23 +660,23 @@ void MakeItemArt(Artist& a, const std::string& root) {
         }
     a.Save("Sprites/UI/Halo", halo);
     // A four-pointed twinkle.
-    Image sparkle = Image::Blank(64, 64);
+    PixelImage sparkle = PixelImage::Blank(64, 64);
     Paint(sparkle, Polygon(Star(32, 32, 31, 6, 4)), Solid(Color::White()));
     Paint(sparkle, Circle(32, 32, 7), Solid(Color::White()));
     a.Save("Sprites/UI/Sparkle", sparkle);
     // An empty equipment slot: a dim frame with a faint plus.
-    Image slot = Image::Blank(128, 128);
+    PixelImage slot = PixelImage::Blank(128, 128);
     Paint(slot, Minus(RoundedBox(6, 6, 122, 122, 22), RoundedBox(14, 14, 114, 114, 16)), Solid(Hex(0x8a84a8, 0.8f)));
     Paint(slot, Either(RoundedBox(58, 34, 70, 94, 5), RoundedBox(34, 58, 94, 70, 5)), Solid(Hex(0x8a84a8, 0.6f)));
     a.Save("Sprites/Icons/EmptySlot", slot);
     // The item menu: three dots on a disc.
-    Image menu = Image::Blank(128, 128);
+    PixelImage menu = PixelImage::Blank(128, 128);
     Paint(menu, Circle(64, 64, 60), Solid(Hex(0x4a4658)));
     Paint(menu, Circle(64, 64, 54), {Hex(0x8a86a0), Hex(0x5c5870)});
     for (float x : {36.0f, 64.0f, 92.0f}) Paint(menu, Circle(x, 64, 10), Solid(Color::White()));
     a.Save("Sprites/Icons/Menu", menu);
     // The guild chest.
-    Image chest = Image::Blank(128, 128);
+    PixelImage chest = PixelImage::Blank(128, 128);
     const Palette p;
     PaintOutlined(chest,
                   {{RoundedBox(14, 54, 114, 112, 8), p.wood},
@@ -689,14 +689,14 @@ void MakeItemArt(Artist& a, const std::string& root) {
 
 // The guild war's units, one pictogram each on a coloured badge, and the power shard.
 void MakeUnitIcons(Artist& a) {
-    auto badge = [](Image& img, uint32_t color) {
+    auto badge = [](PixelImage& img, uint32_t color) {
         const Color base = Hex(color);
         Paint(img, Circle(64, 64, 62), Solid(Darker(base, 0.5f)));
         Paint(img, Circle(64, 64, 56), {Lerp(base, Color::White(), 0.25f), Darker(base, 0.8f)});
     };
     const Color steel = Hex(0xe8ecf4), wood = Hex(0x8a5a2a), dark = Hex(0x2a2430);
 
-    Image footmen = Image::Blank(128, 128);
+    PixelImage footmen = PixelImage::Blank(128, 128);
     badge(footmen, 0x4a6aa8);
     Paint(footmen, Polygon({{58, 24}, {70, 24}, {70, 82}, {64, 92}, {58, 82}}), {steel, Hex(0xa8b0c4)});
     Paint(footmen, RoundedBox(40, 80, 88, 90, 4), Solid(Hex(0xd8a830)));
@@ -704,7 +704,7 @@ void MakeUnitIcons(Artist& a) {
     Paint(footmen, Circle(64, 108, 6), Solid(Hex(0xd8a830)));
     a.Save("Sprites/Icons/Castle/unit_footmen", footmen);
 
-    Image archers = Image::Blank(128, 128);
+    PixelImage archers = PixelImage::Blank(128, 128);
     badge(archers, 0x3f8a4a);
     Paint(archers, Both(Minus(Circle(48, 64, 44), Circle(40, 64, 42)), [](float x, float) { return x > 52; }),
           Solid(wood));
@@ -714,7 +714,7 @@ void MakeUnitIcons(Artist& a) {
     Paint(archers, Polygon({{24, 56}, {34, 64}, {24, 72}, {30, 64}}), Solid(Hex(0xd04a40)));
     a.Save("Sprites/Icons/Castle/unit_archers", archers);
 
-    Image riders = Image::Blank(128, 128);
+    PixelImage riders = PixelImage::Blank(128, 128);
     badge(riders, 0x9a6a3a);
     Paint(riders, Both(Minus(Ellipse(64, 60, 38, 42), Ellipse(64, 60, 22, 28)), [](float, float y) { return y < 94; }),
           {steel, Hex(0xa8b0c4)});
@@ -722,7 +722,7 @@ void MakeUnitIcons(Artist& a) {
         for (float x : {34.0f, 94.0f}) Paint(riders, Circle(x + (x < 64 ? 2 : -2) * (y > 70 ? 1 : 0), y, 3.5f), Solid(dark));
     a.Save("Sprites/Icons/Castle/unit_riders", riders);
 
-    Image scouts = Image::Blank(128, 128);
+    PixelImage scouts = PixelImage::Blank(128, 128);
     badge(scouts, 0x2f7a7a);
     Paint(scouts, Both(Ellipse(64, 48, 48, 40), Ellipse(64, 80, 48, 40)), Solid(steel));
     Paint(scouts, Circle(64, 64, 17), Solid(Hex(0x3a6ab0)));
@@ -731,7 +731,7 @@ void MakeUnitIcons(Artist& a) {
     a.Save("Sprites/Icons/Castle/unit_scouts", scouts);
 
     // A crystal shard: ten of them make a power point.
-    Image shard = Image::Blank(128, 128);
+    PixelImage shard = PixelImage::Blank(128, 128);
     Paint(shard, Polygon({{64, 4}, {100, 46}, {78, 124}, {50, 124}, {28, 46}}), Solid(Hex(0x4a2a7a)));
     Paint(shard, Polygon({{64, 14}, {92, 48}, {74, 116}, {54, 116}, {36, 48}}), {Hex(0xd0a8ff), Hex(0x7a4ad0)});
     Paint(shard, Polygon({{64, 14}, {64, 116}, {54, 116}, {36, 48}}), Solid(Color{1, 1, 1, 0.22f}));
@@ -748,14 +748,14 @@ void MakeTriumphIcons(Artist& a) {
     const Medal medals[] = {{"first", "1", 0x5cc05c}, {"hunter", "H", 0xd05a3a}, {"dungeon", "D", 0x7a52b0},
                             {"veteran", "V", 0xd8a830}, {"lands", "L", 0x3a8ad0}};
     for (const Medal& m : medals) {
-        Image img = Image::Blank(128, 128);
+        PixelImage img = PixelImage::Blank(128, 128);
         const Color base = Hex(m.color);
         Paint(img, Polygon({{30, 2}, {56, 2}, {72, 56}, {46, 56}}), Solid(Darker(base, 0.7f)));
         Paint(img, Polygon({{98, 2}, {72, 2}, {56, 56}, {82, 56}}), Solid(Darker(base, 0.85f)));
         Paint(img, Circle(64, 80, 44), Solid(Hex(0x8a5a12)));
         Paint(img, Circle(64, 80, 39), {Hex(0xffe08a), Hex(0xd8a030)});
         Paint(img, Circle(64, 80, 30), {Lerp(base, Color::White(), 0.2f), Darker(base, 0.85f)});
-        Image letter = Image::Blank(128, 128);
+        PixelImage letter = PixelImage::Blank(128, 128);
         a.Letters(letter, m.letter, 0.36f, Color::White());
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {
@@ -792,11 +792,11 @@ int main(int argc, char** argv) {
     MakeUnitIcons(artist);
     MakeTriumphIcons(artist);
     MakePortraits(artist);
-    const auto save = [&artist](const std::string& id, const Image& img) { artist.Save(id, img); };
+    const auto save = [&artist](const std::string& id, const PixelImage& img) { artist.Save(id, img); };
     MakeMonsters(save);
     MakeBackgrounds(save);
     if (!MakeClassIcons(artist, out)) return 1;
-    MakeProgressionIcons(save, [&artist](Image& img, const std::string& letters, float share, Color color) {
+    MakeProgressionIcons(save, [&artist](PixelImage& img, const std::string& letters, float share, Color color) {
         artist.Letters(img, letters, share, color);
     });
     MakeItemArt(artist, out);

@@ -66,14 +66,14 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const uint8_t* rgba, int width, int 
     return tex;
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Image& image) {
+SDL_Texture* Upload(SDL_Renderer* renderer, const PixelImage& image) {
     return Upload(renderer, image.rgba.data(), image.width, image.height, image.width * 4);
 }
 
 // A part of an image resampled to a new size (alpha-weighted, so edges do not darken).
-std::optional<Image> Resample(const Image& image, const SDL_Rect& src, int width, int height) {
+std::optional<PixelImage> Resample(const PixelImage& image, const SDL_Rect& src, int width, int height) {
     if (width <= 0 || height <= 0 || src.w <= 0 || src.h <= 0) return std::nullopt;
-    Image out;
+    PixelImage out;
     out.width = width;
     out.height = height;
     out.rgba.resize(static_cast<size_t>(width) * height * 4);
@@ -135,7 +135,7 @@ struct Painter::Impl {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
-        std::shared_ptr<const Image> pixels;          // what was uploaded, for the opacity checks
+        std::shared_ptr<const PixelImage> pixels;          // what was uploaded, for the opacity checks
         std::unordered_map<uint64_t, bool> opaqueParts; // by packed source rectangle
 
         // Whether every pixel of the part is opaque: such parts are copied without blending.
@@ -250,7 +250,7 @@ struct Painter::Impl {
             }
     }
 
-    Texture Make(std::shared_ptr<const Image> img) {
+    Texture Make(std::shared_ptr<const PixelImage> img) {
         Texture t;
         t.texture = Upload(renderer, *img);
         t.width = img->width;
@@ -289,7 +289,7 @@ struct Painter::Impl {
         auto it = originals.find(&sprite);
         if (it == originals.end()) {
             // The store keeps the image for as long as this texture can live.
-            std::shared_ptr<const Image> img(std::shared_ptr<const Image>(), &sprite.image);
+            std::shared_ptr<const PixelImage> img(std::shared_ptr<const PixelImage>(), &sprite.image);
             it = originals.emplace(&sprite, Make(std::move(img))).first;
         }
         return it->second;
@@ -305,7 +305,7 @@ struct Painter::Impl {
         if (it == resampled.end()) {
             Texture t;
             if (auto img = Resample(sprite.image, src, width, height))
-                t = Make(std::make_shared<const Image>(std::move(*img)));
+                t = Make(std::make_shared<const PixelImage>(std::move(*img)));
             it = resampled.emplace(key, std::move(t)).first;
         }
         it->second.lastUsed = frame;
@@ -329,7 +329,7 @@ struct Painter::Impl {
         if (c.sprite.empty()) return Fill(r, c.tint);
         const Sprite* sprite = SpriteFor(c.sprite);
         if (!sprite || sprite->image.Empty()) return Placeholder(r, c.tint);
-        const Image& img = sprite->image;
+        const PixelImage& img = sprite->image;
         const SDL_Rect src{0, 0, img.width, img.height};
         const Insets border = c.border.IsZero() ? sprite->border : c.border;
         if (c.sliced && !border.IsZero()) {
@@ -511,13 +511,13 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport, Color backgr
     impl->Paint(list, viewport, background, letterbox);
 }
 
-std::optional<Image> Painter::ReadPixels(std::string& error) {
+std::optional<PixelImage> Painter::ReadPixels(std::string& error) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(impl->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         error = std::string("no render target: ") + SDL_GetError();
         return std::nullopt;
     }
-    Image img;
+    PixelImage img;
     img.width = w;
     img.height = h;
     img.rgba.resize(static_cast<size_t>(w) * h * 4);
@@ -542,7 +542,7 @@ SDL_Renderer* Painter::Renderer() const { return impl->renderer; }
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, TextEngine& text,
                                                          SpriteStore& sprites, std::string& error) {
-    if (width <= 0 || height <= 0 || width > Image::MAX_SIDE || height > Image::MAX_SIDE) {
+    if (width <= 0 || height <= 0 || width > PixelImage::MAX_SIDE || height > PixelImage::MAX_SIDE) {
         error = "offscreen target of " + std::to_string(width) + "x" + std::to_string(height) + " refused";
         return nullptr;
     }
@@ -573,8 +573,8 @@ void OffscreenTarget::Paint(const DrawList& list, Vec2 canvas, Color background)
     painter->Paint(list, Fit(canvas), background, Color::Black());
 }
 
-Image OffscreenTarget::Pixels() const {
-    Image img;
+PixelImage OffscreenTarget::Pixels() const {
+    PixelImage img;
     img.width = width;
     img.height = height;
     img.rgba.resize(static_cast<size_t>(width) * height * 4);

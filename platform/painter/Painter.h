@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Geometry.h"
@@ -57,7 +57,7 @@ public:
     void Paint(const DrawList& list, const Viewport& viewport, Color background = Color::Black(),
                Color letterbox = Color::Black());
     // What the target holds now (call after Paint, before presenting).
-    std::optional<Image> ReadPixels(std::string& error);
+    std::optional<PixelImage> ReadPixels(std::string& error);
     // After the renderer lost its textures (device or target reset): rebuild them on demand.
     void DropTextures();
 
@@ -83,7 +83,7 @@ public:
     Viewport Fit(Vec2 canvas = REFERENCE_CANVAS) const { return Viewport::Fit(canvas, width, height); }
     // Paints the list with the canvas fitted to the target.
     void Paint(const DrawList& list, Vec2 canvas = REFERENCE_CANVAS, Color background = Color::Black());
-    Image Pixels() const;
+    PixelImage Pixels() const;
     bool WritePng(const std::string& path, std::string& error) const;
     Painter& GetPainter() { return *painter; }
 

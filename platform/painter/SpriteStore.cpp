@@ -63,13 +63,13 @@ const Sprite* SpriteStore::Find(std::string_view rawId) {
     if (!bordersLoaded) LoadBorders();
 
     std::string error;
-    std::optional<Image> image;
+    std::optional<PixelImage> image;
     if (id.empty()) {
         error = "empty sprite id";
     } else {
         try {
             Resources::CheckPath(id);
-            image = Image::Load(FileFor(id), error);
+            image = PixelImage::Load(FileFor(id), error);
         } catch (const std::invalid_argument& e) {
             error = e.what();
         }

@@ -7,13 +7,13 @@
 #include <unordered_set>
 
 #include "platform/scene/Geometry.h"
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 
 namespace Platform {
 
 struct Sprite {
     std::string id;
-    Image image;
+    PixelImage image;
     Insets border; // 9-slice borders in pixels, from the sprite index; zero when none
 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Geometry.h"
 
@@ -80,7 +80,7 @@ public:
     FontMetrics Metrics(float fontSize, bool bold = false, bool italic = false);
 
     struct Raster {
-        Image image; // white glyphs, coverage in alpha
+        PixelImage image; // white glyphs, coverage in alpha
         int ascent = 0;
     };
     // The text in one line at an exact pixel size; none without fonts or for text with no ink.

@@ -4,9 +4,15 @@
 #include <vector>
 
 #include "app/popups/GenericStringPickerPopup.h"
+#include "app/screens/character/CharacterCustomizationScreen.h"
+#include "app/screens/feed/PlayerTalkScreen.h"
+#include "app/screens/items/InventoryScreen.h"
 #include "app/screens/items/ItemDetailsPopup.h"
 #include "app/screens/items/MerchantItemCell.h"
 #include "app/screens/powers/PowerDetailsDialog.h"
+#include "app/screens/powers/PowersScreen.h"
+#include "app/screens/powers/SkillsScreen.h"
+#include "app/screens/triumphs/TriumphsScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
 #include "app/ui/ScaleProgressBar.h"
 #include "app/ui/SpritePaths.h"
@@ -243,23 +249,23 @@ void CharacterDetailsScreen::OpenFilteredInventoryScreen(Guild::ItemTags tag) {
     if (!selectedHuman || RefuseOtherGuildsMember()) return;
     auto args = std::make_shared<IInventoryArgs>(std::vector<Guild::ItemTags>{tag}, true);
     args->HumanId = selectedHuman->Id;
-    NavigateToScreen(INVENTORY_SCREEN, args);
+    NavigateToScreen(InventoryScreen::SCREEN_PATH, args);
 }
 
 void CharacterDetailsScreen::OnInventoryClick() {
     if (!selectedHuman || RefuseOtherGuildsMember()) return;
-    NavigateToScreen(INVENTORY_SCREEN, std::make_shared<IInventoryArgs>(selectedHuman->Id));
+    NavigateToScreen(InventoryScreen::SCREEN_PATH, std::make_shared<IInventoryArgs>(selectedHuman->Id));
 }
 
 void CharacterDetailsScreen::OpenWithDetailsArgs(const char* screen) {
     if (detailsArgs) NavigateToScreen(screen, detailsArgs);
 }
 
-void CharacterDetailsScreen::OnPowersClick() { OpenWithDetailsArgs(POWERS_SCREEN); }
+void CharacterDetailsScreen::OnPowersClick() { OpenWithDetailsArgs(PowersScreen::SCREEN_PATH); }
 
-void CharacterDetailsScreen::OnSkillsClick() { OpenWithDetailsArgs(SKILLS_SCREEN); }
+void CharacterDetailsScreen::OnSkillsClick() { OpenWithDetailsArgs(SkillsScreen::SCREEN_PATH); }
 
-void CharacterDetailsScreen::OnTriumphsClick() { OpenWithDetailsArgs(TRIUMPHS_SCREEN); }
+void CharacterDetailsScreen::OnTriumphsClick() { OpenWithDetailsArgs(TriumphsScreen::SCREEN_PATH); }
 
 void CharacterDetailsScreen::OnPowerDetailsClick() {
     auto* dialog = PowerDetailsDialog.Get();
@@ -275,7 +281,7 @@ void CharacterDetailsScreen::OnCustomizeClick() {
         return;
     }
     if (RefuseOtherGuildsMember()) return;
-    OpenWithDetailsArgs(CUSTOMIZATION_SCREEN);
+    OpenWithDetailsArgs(CharacterCustomizationScreen::SCREEN_PATH);
 }
 
 void CharacterDetailsScreen::OnFocusClick() { Run(ChangeFocus()); }
@@ -320,7 +326,7 @@ void CharacterDetailsScreen::OnTalkClick() {
     const auto& metadata = mornel.MornelMetadata();
     const bool talkedToRecently = !personality || !metadata || personality->HasBeenTalkedToRecently(*metadata);
     if (!human.IsAlwaysOnline && !talkedToRecently) {
-        OpenWithDetailsArgs(TALK_SCREEN);
+        OpenWithDetailsArgs(PlayerTalkScreen::SCREEN_PATH);
         return;
     }
     Toast(GetString(TALK_ALREADY_KEY, human.GetFirstName())); // string key: mornel_talk_talked_to_already

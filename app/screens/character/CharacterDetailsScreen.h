@@ -41,12 +41,6 @@ public:
     static constexpr const char* TYPE_NAME = "CharacterDetailsScreen";
     static constexpr const char SCREEN_PATH[] = "Lineup/CharacterDetails";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_CHARACTER_DETAILS";
-    static constexpr const char INVENTORY_SCREEN[] = "Lineup/Inventory";
-    static constexpr const char POWERS_SCREEN[] = "Lineup/Powers";
-    static constexpr const char SKILLS_SCREEN[] = "Lineup/Skills";
-    static constexpr const char TRIUMPHS_SCREEN[] = "Lineup/Triumphs";
-    static constexpr const char CUSTOMIZATION_SCREEN[] = "Lineup/CharacterCustomization";
-    static constexpr const char TALK_SCREEN[] = "Lineup/PlayerTalk";
     static constexpr const char DEFAULT_PICKER_TEMPLATE[] = "Prefabs/UI/Popups/GenericStringPickerPopup";
     static constexpr const char LEVEL_MAX_TEXT[] = "Level max";
     static constexpr float CLOSE_DELAY = 0.016f; // seconds before a screen without a member closes

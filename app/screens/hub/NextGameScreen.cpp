@@ -7,7 +7,13 @@
 #include "app/popups/GamePopup.h"
 #include "app/popups/GenericStringPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
+#include "app/screens/battlepass/BattlePassScreen.h"
+#include "app/screens/guildwar/GuildWarScreen.h"
 #include "app/screens/hub/InGameEventView.h"
+#include "app/screens/items/InventoryScreen.h"
+#include "app/screens/items/MerchantScreen.h"
+#include "app/screens/lineup/CandidatesListScreen.h"
+#include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/hub/SeasonConditionedComponent.h"
 #include "app/screens/feed/PersonaView.h"
 #include "app/screens/quest/QuestScreen.h"
@@ -128,20 +134,20 @@ void NextGameScreen::UpdateUi() {
 
 // --- Plain navigations ---
 
-void NextGameScreen::OnLineupClick() { NavigateToScreen(LINEUP_SCREEN); }
-void NextGameScreen::OnBattlePassClick() { NavigateToScreen(BATTLE_PASS_SCREEN); }
-void NextGameScreen::OnPlayGuildWarClick() { NavigateToScreen(GUILD_WAR_SCREEN); }
-void NextGameScreen::OpenMerchantScreen() { NavigateToScreen(MERCHANT_SCREEN); }
+void NextGameScreen::OnLineupClick() { NavigateToScreen(LineupScreen::SCREEN_PATH); }
+void NextGameScreen::OnBattlePassClick() { NavigateToScreen(BattlePassScreen::SCREEN_PATH); }
+void NextGameScreen::OnPlayGuildWarClick() { NavigateToScreen(GuildWarScreen::SCREEN_PATH); }
+void NextGameScreen::OpenMerchantScreen() { NavigateToScreen(MerchantScreen::SCREEN_PATH); }
 
 void NextGameScreen::OnInventoryClick() {
-    if (CoachHuman) NavigateToScreen(INVENTORY_SCREEN, std::make_shared<IInventoryArgs>(CoachHuman->Id));
+    if (CoachHuman) NavigateToScreen(InventoryScreen::SCREEN_PATH, std::make_shared<IInventoryArgs>(CoachHuman->Id));
 }
 
 void NextGameScreen::SearchForGuildCandidates() {
     if (!CoachTeam) return;
     GuildEngine::Instance().SearchForCandidates(*CoachTeam);
     SaveSeason();
-    NavigateToScreen(CANDIDATES_SCREEN);
+    NavigateToScreen(CandidatesListScreen::SCREEN_PATH);
 }
 
 // --- The day ---

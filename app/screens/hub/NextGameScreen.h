@@ -38,12 +38,6 @@ class NextGameScreen : public AbstractPlayerScreen {
 public:
     static constexpr const char* TYPE_NAME = "NextGameScreen";
     static constexpr const char SCREEN_ANALYTICS_NAME[] = "SCREEN_NEXT_GAME";
-    static constexpr const char LINEUP_SCREEN[] = "Lineup/Lineup";
-    static constexpr const char BATTLE_PASS_SCREEN[] = "Meta/BattlePass";
-    static constexpr const char GUILD_WAR_SCREEN[] = "Castle/GuildWar";
-    static constexpr const char MERCHANT_SCREEN[] = "Merchant/Merchant";
-    static constexpr const char INVENTORY_SCREEN[] = "Lineup/Inventory";
-    static constexpr const char CANDIDATES_SCREEN[] = "Lineup/CandidatesList";
     static constexpr int LEADERBOARD_DELAY_MS = 250;
     static constexpr const char END_OF_CAMPAIGN_TOAST[] = "You've reached the end of the campaign for now";
     static constexpr const char MAX_LEVEL_TEXT[] = "Max";

@@ -26,6 +26,7 @@ class ConfirmPopup;
 class CandidatesListScreen : public AbstractPlayerScreen {
 public:
     static constexpr const char* TYPE_NAME = "CandidatesListScreen";
+    static constexpr const char SCREEN_PATH[] = "Lineup/CandidatesList";
     static constexpr const char SCREEN_NAME[] = "SCREEN_CANDIDATES";
     static constexpr const char LIMIT_REACHED_KEY[] = "lineup_candidate_limit_reached";
     static constexpr const char HIRE_ERROR_KEY[] = "lineup_candidate_hire_error";

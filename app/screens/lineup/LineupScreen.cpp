@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/screens/lineup/CandidatesListScreen.h"
 #include "app/screens/lineup/LineupCell.h"
 #include "app/screens/lineup/LineupOrganizerView.h"
 #include "app/screens/tutorial/TutorialDialog.h"
@@ -58,7 +59,7 @@ void LineupScreen::OnCharacterClick(const Guild::GuildHuman& human) {
     if (selectedTeam) SeeHumanDetails(*selectedTeam, human);
 }
 
-void LineupScreen::OnCandidatesClick() { NavigateToScreen(CANDIDATES_SCREEN); }
+void LineupScreen::OnCandidatesClick() { NavigateToScreen(CandidatesListScreen::SCREEN_PATH); }
 
 void LineupScreen::OnEditLineupOrderClick() {
     if (auto* organizer = LineupOrganizerView.Get(); organizer && CoachTeam) organizer->Show(CoachTeam);

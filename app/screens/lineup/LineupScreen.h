@@ -27,7 +27,7 @@ class LineupScreen : public AbstractPlayerScreen {
 public:
     static constexpr const char* TYPE_NAME = "LineupScreen";
     static constexpr const char SCREEN_NAME[] = "SCREEN_LINEUP";
-    static constexpr const char CANDIDATES_SCREEN[] = "Lineup/CandidatesList";
+    static constexpr const char SCREEN_PATH[] = "Lineup/Lineup";
     static constexpr const char MEMBERS_FORMATTER[] = "{0}/{1}";
 
     Platform::Ref<Platform::SceneObject> Content;

@@ -211,6 +211,18 @@ fs::path SaveManager::GetHostDataFolder() {
     return s.hostFolder ? *s.hostFolder : DefaultHostFolder();
 }
 
+std::optional<fs::path> SaveManager::GetHostDataFolderOverride() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.hostFolder;
+}
+
+void SaveManager::RestoreSaveRoot(std::string root) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.root = std::move(root);
+}
+
 void SaveManager::Init() {
     fs::path host = GetHostDataFolder();
     std::string root = host.string();

@@ -45,8 +45,12 @@ public:
     // Takes effect at the next Init.
     static void SetHostDataFolder(std::optional<std::filesystem::path> folder);
     static std::filesystem::path GetHostDataFolder();
+    // The folder set by SetHostDataFolder, nullopt when none is.
+    static std::optional<std::filesystem::path> GetHostDataFolderOverride();
     // Empty until Init.
     static std::string GetSaveRoot();
+    // Puts back a root read earlier from GetSaveRoot, empty ones included, without an Init.
+    static void RestoreSaveRoot(std::string root);
     // Root + folder name + "/".
     static std::string GetSavePath(const std::string& folderName);
 

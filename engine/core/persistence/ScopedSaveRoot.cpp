@@ -22,14 +22,16 @@ ScopedSaveRoot::ScopedSaveRoot(const std::string& tag, const std::optional<fs::p
     host = base.value_or(fs::temp_directory_path()) /
            (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
     fs::create_directories(host);
-    previous = SaveManager::GetHostDataFolder();
+    previousHost = SaveManager::GetHostDataFolderOverride();
+    previousRoot = SaveManager::GetSaveRoot();
     SaveManager::SetHostDataFolder(host);
     SaveManager::Init();
 }
 
 ScopedSaveRoot::~ScopedSaveRoot() {
     SaveWorker::WaitIdle();
-    SaveManager::SetHostDataFolder(previous);
+    SaveManager::SetHostDataFolder(previousHost);
+    SaveManager::RestoreSaveRoot(previousRoot);
     std::error_code ignored;
     fs::remove_all(host, ignored);
 }

@@ -6,8 +6,8 @@
 namespace VexoEngine20 {
 
 // Points the file store at a fresh private folder for as long as it lives (tests, drivers), then
-// waits for pending asynchronous saves and removes the folder. The folder is made under `base`,
-// the system's temp folder by default.
+// waits for pending asynchronous saves, puts back the host folder and the root it found and
+// removes the folder. The folder is made under `base`, the system's temp folder by default.
 class ScopedSaveRoot {
 public:
     explicit ScopedSaveRoot(const std::string& tag = "vexo-save",
@@ -24,7 +24,8 @@ public:
 
 private:
     std::filesystem::path host;
-    std::optional<std::filesystem::path> previous;
+    std::optional<std::filesystem::path> previousHost;
+    std::string previousRoot;
 };
 
 } // namespace VexoEngine20

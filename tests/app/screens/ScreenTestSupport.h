@@ -4,10 +4,14 @@
 // - StartApp: the game's own scene, as the program starts it (the form, or the hub of a save);
 // - NewGame: a new game, then a scene with a real screen manager over a bare home screen, on
 //   which a test loads the screen under test as a tap would (Open).
-// Helpers read the screen stack and the toasts.
+// A folder whose screens stand on less (no string tables, no toasts, an empty stack...) says so
+// with SceneOptions. Helpers read the screen stack, the toasts and the save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,8 +23,8 @@
 #include "app/strings/TranslationService.h"
 #include "app/toasts/Toast.h"
 #include "app/toasts/ToastService.h"
+#include "common/RecordingAnalyticsSender.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/IAnalyticsSender.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/personality/MornelMetadata.h"
@@ -28,6 +32,7 @@
 #include "guild/appseams/AnalyticsSenderFactory.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/members/GuildHuman.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
@@ -54,29 +59,6 @@ struct ShippedAssets {
     }
 };
 
-// Every event name, in the order sent.
-class RecordingSender final : public VexoEngine20::IAnalyticsSender {
-public:
-    std::vector<std::string> Events;
-
-    void Init() override {}
-    void SendEvent(const std::string& name) override { Events.push_back(name); }
-    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
-    void OnLevelStart(int32_t) override {}
-    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
-    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
-    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnActivityDone(const std::string&) override {}
-    void ReportActivityScore(const std::string&, int32_t) override {}
-    void OnNotificationOpened(const std::string&) override {}
-
-    bool Sent(const std::string& name) const { return std::find(Events.begin(), Events.end(), name) != Events.end(); }
-};
-
 // The bottom of the stack under NewGame: reads nothing.
 class HomeScreen : public GuildApp::AbstractScreen {
 public:
@@ -85,17 +67,39 @@ public:
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_HOME"; }
 };
 
-// Stands in for a screen that is not under test: keeps what it was opened with.
+// Stands in for a screen that is not under test: keeps the path it was provided for, what it was
+// last opened with and how often it was reached.
 class RecordingScreen : public GuildApp::AbstractScreen {
 public:
-    GuildApp::NavigationArgs lastArgs;
-    int arrivals = 0;
+    std::string Path;
+    GuildApp::NavigationArgs Args;
+    int Arrivals = 0;
+    int Returns = 0;
+
     void OnNavigateTo(const GuildApp::NavigationArgs& args, bool fromBack) override {
-        if (fromBack) return;
-        ++arrivals;
-        lastArgs = args;
+        if (fromBack) {
+            ++Returns;
+            return;
+        }
+        ++Arrivals;
+        Args = args;
     }
-    std::string GetScreenNameForAnalytics() const override { return "SCREEN_RECORDING"; }
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_TEST_" + Path; }
+
+    static void Describe(Platform::FieldTable& f) {
+        AbstractScreen::Describe(f);
+        f.Field("Path", &RecordingScreen::Path);
+    }
+};
+
+// What a folder's scene holds; the defaults are NewGame's scene.
+struct SceneOptions {
+    bool newGame = false;                   // NewGame before each test
+    uint64_t seed = 20240611;
+    bool strings = true;                    // the string tables
+    bool toasts = true;                     // the toast service
+    std::string firstScreen = "TestHome";   // loaded as the manager wakes; "" leaves the stack empty
+    bool animate = true;                    // Open fades the screen in, as a tap does
 };
 
 class ScreenFixture : public ::testing::Test {
@@ -103,15 +107,21 @@ protected:
     static constexpr int64_t START_MS = 1767225600000; // 2026-01-01 UTC
     static constexpr const char GAME_SCENE[] = "Prefabs/Scenes/GameScene";
 
+    explicit ScreenFixture(SceneOptions o = {}) : options(std::move(o)) {}
+
+    const SceneOptions options;
     VexoEngine20::ScopedSaveRoot saveRoot{"app-screens"};
-    Platform::ScopedRandomSeed seed{20240611};
+    Platform::ScopedRandomSeed seed{options.seed};
     Platform::FakeClock clock{START_MS};
     Platform::ScopedClock scopedClock{clock};
-    std::shared_ptr<RecordingSender> analytics = std::make_shared<RecordingSender>();
+    std::shared_ptr<VexoTest::RecordingAnalyticsSender> analytics = std::make_shared<VexoTest::RecordingAnalyticsSender>();
     std::optional<Guild::ScopedGuildConfiguration> configuration;
     std::unique_ptr<Platform::HeadlessHarness> harness;
 
-    void SetUp() override { Platform::ResetAllForTests(); }
+    void SetUp() override {
+        Platform::ResetAllForTests();
+        if (options.newGame) NewGame();
+    }
     void TearDown() override {
         harness.reset();
         VexoEngine20::SaveWorker::WaitIdle();
@@ -159,34 +169,45 @@ protected:
         }
     }
 
-    // The scene with the string tables, the toasts and a screen manager over the home screen.
+    // The configuration bound on its own, for screens that need no game.
+    void BindConfiguration() {
+        configuration.reset();
+        configuration.emplace(Configuration());
+    }
+
+    // The scene with the string tables, the toasts and a screen manager over the home screen, or
+    // as much of it as the options ask for.
     void StartScene() {
         Platform::ComponentRegistry::Instance().Register<HomeScreen>("ScreenTestHome");
         Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) + "TestHomeScreen",
                                      Platform::Templates::Compile("<Object name=\"Home\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
                                                                   "size=\"0,0\"><CanvasGroup/><ScreenTestHome/></Object>",
                                                                   "home"));
-        Platform::Templates::Provide(
-            "Tests/Game", Platform::Templates::Compile(
-                              "<Object name=\"Game\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">"
-                              "<Object name=\"Strings\"><TranslationService/></Object>"
-                              "<Object name=\"Screens\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">"
-                              "<ScreenManager ScreensContainer=\"Screens\" CurrentScreenName=\"TestHome\"/></Object>"
-                              "<Object name=\"Toasts\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\"><ToastService/></Object>"
-                              "</Object>",
-                              "game"));
+        std::string xml = "<Object name=\"Game\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">";
+        if (options.strings) xml += "<Object name=\"Strings\"><TranslationService/></Object>";
+        xml += "<Object name=\"Screens\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\"><ScreenManager ScreensContainer=\"Screens\"";
+        if (!options.firstScreen.empty()) xml += " CurrentScreenName=\"" + options.firstScreen + "\"";
+        xml += "/></Object>";
+        if (options.toasts)
+            xml += "<Object name=\"Toasts\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\"><ToastService/></Object>";
+        xml += "</Object>";
+        Platform::Templates::Provide("Tests/Game", Platform::Templates::Compile(xml, "game"));
         gameScene = false;
         harness = std::make_unique<Platform::HeadlessHarness>();
         harness->Load("Tests/Game");
     }
 
-    // A recording screen at a screen path ("Lineup/CharacterDetails").
+    // A recording screen at a screen path ("Lineup/CharacterDetails"), its object named as the
+    // game names its screens ("CharacterDetailsScreen").
     static void ProvideRecordingScreen(const std::string& path) {
         Platform::ComponentRegistry::Instance().Register<RecordingScreen>("ScreenTestRecording");
+        const std::string name = path.substr(path.rfind('/') + 1) + "Screen";
         Platform::Templates::Provide(std::string(GuildApp::ScreenManager::SCREENS_FOLDER) +
                                          GuildApp::ScreenManager::WithSuffix(path),
-                                     Platform::Templates::Compile("<Object name=\"Recording\" anchorMin=\"0,0\" anchorMax=\"1,1\" "
-                                                                  "size=\"0,0\"><CanvasGroup/><ScreenTestRecording/></Object>",
+                                     Platform::Templates::Compile("<Object name=\"" + name +
+                                                                      "\" anchorMin=\"0,0\" anchorMax=\"1,1\" size=\"0,0\">"
+                                                                      "<CanvasGroup/><ScreenTestRecording Path=\"" + path +
+                                                                      "\"/></Object>",
                                                                   path));
     }
 
@@ -219,7 +240,7 @@ protected:
     // Loads a screen above the current one as a tap would, then lets a frame run.
     template <class T>
     T& Open(const std::string& path, GuildApp::NavigationArgs args = nullptr) {
-        auto& screen = Manager().LoadScreen(path, std::move(args), true);
+        auto& screen = Manager().LoadScreen(path, std::move(args), options.animate);
         H().Frame();
         T* typed = dynamic_cast<T*>(&screen);
         if (!typed) throw std::logic_error(path + " holds another kind of screen");
@@ -227,6 +248,18 @@ protected:
     }
     // The screen's object path from the scene root, for taps.
     static std::string PathOf(const Platform::SceneObject& o) { return o.Path(); }
+    // An object below the stack, by its path from there ("CastleMainScreen/Header/Title").
+    std::string At(const std::string& path) { return (gameScene ? "GameScene/Screens/" : "Game/Screens/") + path; }
+    std::string Text(const std::string& path) { return H().LabelText(At(path)); }
+    bool Shown(const std::string& path) {
+        auto* o = H().Find(At(path));
+        return o && o->ActiveInHierarchy();
+    }
+    // A tap below the stack that must land.
+    void Tap(const std::string& path) {
+        Platform::HarnessResult r = H().Tap(At(path));
+        EXPECT_TRUE(r) << path << ": " << r.reason;
+    }
 
     // Founds a guild through the form of the game's scene, as the player does.
     void CreateGuild(const std::string& character = "Aldwyn", const std::string& human = "Robin",
@@ -246,6 +279,37 @@ protected:
         auto profile = Profile();
         return season && profile ? season->GetTeamById<Guild::GuildTeam>(profile->CoachTeamId) : nullptr;
     }
+    // The player's own gamer, first of every new guild, and the companion who joins it second.
+    static std::shared_ptr<Guild::GuildHuman> OwnGamer() { return PlayerGuild()->ListPlayers.at(0); }
+    static std::shared_ptr<Guild::GuildHuman> Companion() { return PlayerGuild()->ListPlayers.at(1); }
+    // Hires recruits of the engine's offers until the guild has `count` members; the treasury
+    // is as it was. The guild's level is raised so that the member limit is `limit`.
+    void GrowGuild(size_t count, int limit = Guild::GuildTeam::MAX_MEMBERS) {
+        auto& engine = Engine();
+        auto guild = PlayerGuild();
+        guild->Level = limit - 2;
+        const int gold = guild->Gold;
+        while (guild->ListPlayers.size() < count) {
+            auto& offer = engine.GetListCandidates(*guild);
+            if (offer.empty()) {
+                engine.SearchForCandidates(*guild);
+                continue;
+            }
+            guild->Gold = 1000000;
+            engine.HireHuman(*guild, offer.front());
+            offer.erase(offer.begin());
+        }
+        guild->Gold = gold;
+        engine.SaveSeason();
+    }
+    // A digest of the season as it is on disk: equal digests, nothing was saved in between.
+    size_t SavedSeason() {
+        Engine().WaitForSaves();
+        std::ifstream in(saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_FALSE(bytes.empty()) << "no season on disk";
+        return std::hash<std::string>{}(bytes);
+    }
 
     // Toasts asked for so far and not yet gone (one on screen, the others waiting).
     size_t ToastCount() {
@@ -263,16 +327,25 @@ protected:
         const auto* strings = GuildApp::TranslationService::Instance();
         return strings ? strings->GetString(key) : std::string();
     }
+    static std::vector<std::string> ArrayOf(const std::string& key) {
+        const auto* strings = GuildApp::TranslationService::Instance();
+        return strings ? strings->GetStringArray(key) : std::vector<std::string>{};
+    }
     void ExpectOneToast(const std::string& key) {
         EXPECT_EQ(ToastCount(), 1u) << key;
         EXPECT_EQ(ShownToast().value_or(""), TextOf(key)) << key;
+    }
+    // The toast on screen ("" for none), then waited out so that the next one can show.
+    std::string TakeToast() {
+        const std::string text = ShownToast().value_or("");
+        if (ShownToast()) H().Advance(GuildApp::Toast::TOAST_DURATION + 1);
+        return text;
     }
 
 private:
     // The configuration and the text assets bound, and the analytics recorded, before the engine wakes.
     Guild::GuildEngine& BindEngine() {
-        configuration.reset();
-        configuration.emplace(Configuration());
+        BindConfiguration();
         auto& engine = Guild::GuildEngine::Instance();
         engine.BindAssets({ShippedAssets::Get().text, ShippedAssets::Get().mornel, nullptr});
         auto sender = analytics;

@@ -10,8 +10,8 @@
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/AbstractScreen.h"
 #include "app/shell/ScreenManager.h"
+#include "common/RecordingAnalyticsSender.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/IAnalyticsSender.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -24,24 +24,6 @@ inline std::vector<std::string>& Log() {
     static std::vector<std::string> log;
     return log;
 }
-
-class RecordingSender final : public VexoEngine20::IAnalyticsSender {
-public:
-    void Init() override {}
-    void SendEvent(const std::string& name) override { Log().push_back("event " + name); }
-    void SendEvent(const std::string& name, const VexoEngine20::AnalyticsBundle&) override { SendEvent(name); }
-    void OnLevelStart(int32_t) override {}
-    void OnLevelComplete(bool, int32_t, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool d) override { return d; }
-    int32_t GetRemoteConfigInt(const std::string&, int32_t d) override { return d; }
-    double GetRemoteConfigDouble(const std::string&, double d) override { return d; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SendAttributionOnlyEvent(const std::string&, const VexoEngine20::AnalyticsBundle&) override {}
-    void OnActivityDone(const std::string&) override {}
-    void ReportActivityScore(const std::string&, int32_t) override {}
-    void OnNotificationOpened(const std::string&) override {}
-};
 
 // A screen that logs "<name> arrives" / "<name> returns" and names itself for analytics.
 class TestScreen : public GuildApp::AbstractScreen {
@@ -99,7 +81,9 @@ protected:
                                          "<Object name=\"TabScreen\"><CanvasGroup/><TabScreen/>"
                                          "<Object name=\"Bar\"><BottomView ParentScreen=\".\"/></Object></Object>",
                                          "tab"));
-        VexoEngine20::DataContainer::Instance().AnalyticsSender = std::make_shared<RecordingSender>();
+        auto analytics = std::make_shared<VexoTest::RecordingAnalyticsSender>();
+        analytics->OnEvent = [](const std::string& name) { Log().push_back("event " + name); };
+        VexoEngine20::DataContainer::Instance().AnalyticsSender = analytics;
     }
     void TearDown() override { Platform::ResetAllForTests(); }
 

@@ -40,7 +40,7 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb At(const Image& img, int x, int y) {
+Rgb At(const PixelImage& img, int x, int y) {
     const uint8_t* p = img.Pixel(x, y);
     return {p[0], p[1], p[2]};
 }
@@ -52,7 +52,7 @@ bool Near(Rgb a, Rgb b, int tolerance = 6) {
 const Rgb BG{20, 20, 30};
 
 // Pixels in the rectangle that differ from the background.
-int Marked(const Image& img, int x0, int y0, int x1, int y1) {
+int Marked(const PixelImage& img, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += !Near(At(img, x, y), BG, 2);
@@ -68,10 +68,10 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "Sprites" / "Test");
         std::string error;
-        ASSERT_TRUE(Image::Blank(20, 10, Color::FromRgba8(255, 0, 0)).WritePng((root / "Sprites/Test/Red.png").string(), error))
+        ASSERT_TRUE(PixelImage::Blank(20, 10, Color::FromRgba8(255, 0, 0)).WritePng((root / "Sprites/Test/Red.png").string(), error))
             << error;
         // 30x30: a red frame 10 pixels wide around a blue middle.
-        Image framed = Image::Blank(30, 30, Color::FromRgba8(255, 0, 0));
+        PixelImage framed = PixelImage::Blank(30, 30, Color::FromRgba8(255, 0, 0));
         for (int y = 10; y < 20; ++y)
             for (int x = 10; x < 20; ++x) {
                 uint8_t* p = framed.Pixel(x, y);
@@ -84,7 +84,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // Paints on a target the size of the canvas, so canvas units are pixels.
-    Image Paint(const DrawList& list, int w = 400, int h = 300) {
+    PixelImage Paint(const DrawList& list, int w = 400, int h = 300) {
         std::string error;
         auto target = OffscreenTarget::Create(w, h, text, *sprites, error);
         EXPECT_TRUE(target) << error;
@@ -109,7 +109,7 @@ TEST_F(PainterTest, ALabelLeavesInkWhereItIsAndNowhereElse) {
     ASSERT_TRUE(target->WritePng(png.string(), error)) << error;
 
     // Read back what was written: the PNG holds the label.
-    auto img = Image::Load(png.string(), error);
+    auto img = PixelImage::Load(png.string(), error);
     ASSERT_TRUE(img) << error;
     ASSERT_EQ(img->width, 540);
     ASSERT_EQ(img->height, 960);
@@ -137,7 +137,7 @@ TEST_F(PainterTest, SpritesAreDrawnTintedAndSliced) {
     DrawImage halved = Sprite({10, 210, 300, 80}, "Sprites/Test/Framed", Color::White(), true);
     halved.borderScale = 0.5f; // the 10-pixel borders drawn 5 wide
     list.AddImage(halved);
-    const Image img = Paint(list);
+    const PixelImage img = Paint(list);
     EXPECT_TRUE(Near(At(img, 30, 20), {255, 0, 0}));
     EXPECT_TRUE(Near(At(img, 80, 20), {(255 + 20) / 2, 10, 15}, 8)) << "half alpha over the background";
     EXPECT_TRUE(Near(At(img, 130, 20), {0, 200, 0}));
@@ -168,7 +168,7 @@ TEST_F(PainterTest, AMissingSpriteIsAPlaceholderWarnedOnce) {
     auto target = OffscreenTarget::Create(400, 300, text, *sprites, error);
     ASSERT_TRUE(target) << error;
     for (int frame = 0; frame < 3; ++frame) target->Paint(list, {400, 300}, BACKGROUND);
-    const Image img = target->Pixels();
+    const PixelImage img = target->Pixels();
     EXPECT_GT(Marked(img, 50, 50, 150, 150), 9000) << "the placeholder fills the image's box";
     EXPECT_GT(Marked(img, 200, 50, 300, 150), 9000);
     EXPECT_EQ(Marked(img, 160, 0, 190, 300), 0);
@@ -189,7 +189,7 @@ TEST_F(PainterTest, ClipsNest) {
     list.PopClip();
     list.PopClip(); // one pop too many changes nothing
     list.AddRect({300, 200, 50, 50}, Color::FromRgba8(255, 255, 255, 128));
-    const Image img = Paint(list);
+    const PixelImage img = Paint(list);
     EXPECT_TRUE(Near(At(img, 100, 100), {200, 200, 0}));
     EXPECT_TRUE(Near(At(img, 40, 100), BG));
     EXPECT_TRUE(Near(At(img, 160, 100), BG));
@@ -210,7 +210,7 @@ TEST_F(PainterTest, LetterboxesTheCanvas) {
     EXPECT_FLOAT_EQ(v.target.x, 130);
     EXPECT_EQ(v.ToCanvas({130 + 270, 480}), (Vec2{540, 960}));
     target->Paint(list);
-    const Image img = target->Pixels();
+    const PixelImage img = target->Pixels();
     EXPECT_TRUE(Near(At(img, 10, 480), {0, 0, 0}));
     EXPECT_TRUE(Near(At(img, 135, 480), {0, 0, 255}));
     EXPECT_TRUE(Near(At(img, 665, 480), {0, 0, 255}));
@@ -229,14 +229,14 @@ TEST_F(PainterTest, WithoutFontsTextShowsAsBars) {
     EXPECT_GT(Marked(target->Pixels(), 20, 20, 380, 120), 500);
 }
 
-TEST(Image, RefusesWhatItCannotRead) {
+TEST(PixelImage, RefusesWhatItCannotRead) {
     std::string error;
-    EXPECT_FALSE(Image::Load("/nonexistent/file.png", error));
+    EXPECT_FALSE(PixelImage::Load("/nonexistent/file.png", error));
     EXPECT_NE(error.find("/nonexistent/file.png"), std::string::npos);
     const char junk[] = "\x89PNG\r\n\x1a\n not really";
-    EXPECT_FALSE(Image::Decode(junk, sizeof junk, error));
-    EXPECT_FALSE(Image::Decode(junk, 0, error));
-    EXPECT_FALSE(Image{}.WritePng("/tmp/never-written.png", error));
+    EXPECT_FALSE(PixelImage::Decode(junk, sizeof junk, error));
+    EXPECT_FALSE(PixelImage::Decode(junk, 0, error));
+    EXPECT_FALSE(PixelImage{}.WritePng("/tmp/never-written.png", error));
     EXPECT_FALSE(fs::exists("/tmp/never-written.png"));
 }
 

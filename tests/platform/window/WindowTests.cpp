@@ -115,7 +115,7 @@ protected:
 
     int InkAroundTheLabel(const fs::path& png) {
         std::string error;
-        auto img = Image::Load(png.string(), error);
+        auto img = PixelImage::Load(png.string(), error);
         EXPECT_TRUE(img) << error;
         if (!img) return 0;
         EXPECT_EQ(img->width, 540);

@@ -24,10 +24,10 @@ namespace {
 
 constexpr const char ROOT[] = "Game/Screens/BattlePassScreen";
 
-std::string At(const std::string& path) { return std::string(ROOT) + "/" + path; }
+std::string InScreen(const std::string& path) { return std::string(ROOT) + "/" + path; }
 // The free ("Free") or premium ("PremiumReward") reward of a level row, from 0.
 std::string Cell(int row, const char* track, const std::string& part = "") {
-    return At("List/Content/BattlePassCellContainer" + std::to_string(row) + "/" + track + (part.empty() ? "" : "/" + part));
+    return InScreen("List/Content/BattlePassCellContainer" + std::to_string(row) + "/" + track + (part.empty() ? "" : "/" + part));
 }
 
 std::shared_ptr<Guild::BattlePassStepGenerator> Step(Reward type, int value, std::vector<Guild::ItemTags> tags = {}) {
@@ -55,14 +55,14 @@ protected:
     static VexoEngine20::BattlePassProgression& Progression() { return *Pass().GetBattlePassProgression(); }
     BattlePassScreen& OpenPass() {
         auto& screen = Open<BattlePassScreen>(BattlePassScreen::SCREEN_PATH);
-        analytics->events.clear(); // the screen's own name
+        analytics->Events.clear(); // the screen's own name
         return screen;
     }
     bool Active(const std::string& path) { return H().Get(path).ActiveInHierarchy(); }
     std::string Text(const std::string& path) { return H().Get(path).GetComponent<Platform::Label>()->GetText(); }
     std::vector<std::string> Events() {
-        auto events = analytics->events;
-        analytics->events.clear();
+        auto events = analytics->Events;
+        analytics->Events.clear();
         return events;
     }
     // The members' experience once each is paid `share` (a level-1 avatar learns double).
@@ -80,36 +80,18 @@ protected:
         for (const auto& member : guild.ListPlayers) xp.push_back(member->Character->Xp);
         return xp;
     }
-    void GrowGuildTo(size_t count) {
-        auto& engine = Guild::GuildEngine::Instance();
-        auto guild = PlayerGuild();
-        guild->Level = 8;
-        const int gold = guild->Gold;
-        while (guild->ListPlayers.size() < count) {
-            auto& offer = engine.GetListCandidates(*guild);
-            if (offer.empty()) {
-                engine.SearchForCandidates(*guild);
-                continue;
-            }
-            guild->Gold = 1000000;
-            engine.HireHuman(*guild, offer.front());
-            offer.erase(offer.begin());
-        }
-        guild->Gold = gold;
-        engine.SaveSeason();
-    }
 };
 
 TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSaved) {
-    GrowGuildTo(3);
+    GrowGuild(3, 10);
     Progression().Xp = 200;
     Pass().SaveBattlePassProgression();
     const int gold = PlayerGuild()->Gold;
     OpenPass();
-    EXPECT_EQ(Text(At("Header/Title")), "Battle Pass");
-    EXPECT_EQ(H().Get(At("List/Content")).ChildCount(), 3u);
+    EXPECT_EQ(Text(InScreen("Header/Title")), "Battle Pass");
+    EXPECT_EQ(H().Get(InScreen("List/Content")).ChildCount(), 3u);
     EXPECT_EQ(H().LabelText(Cell(0, "Free", "Label")), "*50");
-    EXPECT_EQ(Text(At("List/Content/BattlePassCellContainer2/Level/Text")), "3");
+    EXPECT_EQ(Text(InScreen("List/Content/BattlePassCellContainer2/Level/Text")), "3");
 
     // Two steps reached, none claimed: only the first of each track can be claimed.
     EXPECT_TRUE(Active(Cell(0, "Free", "Claim")));
@@ -122,13 +104,13 @@ TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSav
     EXPECT_EQ(PlayerGuild()->Gold, gold + 50);
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{"EVENT_BATTLE_PASS_CLAIM_SOLO", "EVENT_BATTLE_PASS_CLAIM_0_SOLO"}));
-    EXPECT_TRUE(Active(At("RewardPopup/Panel")));
-    EXPECT_EQ(Text(At("RewardPopup/Panel/Label")), "*50");
-    EXPECT_EQ(H().Get(At("RewardPopup/Panel/Icon")).GetComponent<Platform::Image>()->sprite.path, "Sprites/Icons/Gold");
+    EXPECT_TRUE(Active(InScreen("RewardPopup/Panel")));
+    EXPECT_EQ(Text(InScreen("RewardPopup/Panel/Label")), "*50");
+    EXPECT_EQ(H().Get(InScreen("RewardPopup/Panel/Icon")).GetComponent<Platform::Image>()->sprite.path, "Sprites/Icons/Gold");
     EXPECT_TRUE(Active(Cell(0, "Free", "Claimed")));
     EXPECT_FALSE(Active(Cell(0, "Free", "Claim")));
     EXPECT_TRUE(Active(Cell(1, "Free", "Claim")));
-    ASSERT_TRUE(H().Tap(At("RewardPopup/Panel/Ok")));
+    ASSERT_TRUE(H().Tap(InScreen("RewardPopup/Panel/Ok")));
     H().Advance(0.5);
 
     // 100 experience for three members: 33 each. Two taps in one frame claim once.
@@ -140,9 +122,9 @@ TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSav
     EXPECT_EQ(Xp(*PlayerGuild()), expected);
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 1);
     EXPECT_EQ(Events(), (std::vector<std::string>{"EVENT_BATTLE_PASS_CLAIM_SOLO", "EVENT_BATTLE_PASS_CLAIM_1_SOLO"}));
-    EXPECT_TRUE(Active(At("XpRewardBottomSheet/Sheet"))) << "an experience reward shows the avatar's bar";
+    EXPECT_TRUE(Active(InScreen("XpRewardBottomSheet/Sheet"))) << "an experience reward shows the avatar's bar";
     EXPECT_FALSE(Active(Cell(2, "Free", "Claim"))) << "300 experience is not reached";
-    ASSERT_TRUE(H().Tap(At("RewardPopup/Panel/Ok")));
+    ASSERT_TRUE(H().Tap(InScreen("RewardPopup/Panel/Ok")));
     H().Advance(0.5);
 
     // The premium track keeps its own order; its first step is an item of the catalogue.
@@ -154,7 +136,7 @@ TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSav
     ASSERT_EQ(item.Type, Reward::Item);
     EXPECT_EQ(PlayerGuild()->ListInventoryItems.size(), items + 1);
     EXPECT_EQ(PlayerGuild()->ListInventoryItems.back()->MetadataId(), item.ItemId);
-    EXPECT_EQ(Text(At("RewardPopup/Panel/Label")), item.CustomLabel);
+    EXPECT_EQ(Text(InScreen("RewardPopup/Panel/Label")), item.CustomLabel);
     EXPECT_EQ(ToastCount(), 0u);
 
     Restart();
@@ -180,7 +162,7 @@ TEST_F(BattlePassScreenTest, AStepThatIsNotNextOrNotReachedClaimsNothing) {
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, -1);
     EXPECT_EQ(PlayerGuild()->Gold, gold);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(Active(At("RewardPopup/Panel")));
+    EXPECT_FALSE(Active(InScreen("RewardPopup/Panel")));
     EXPECT_EQ(ToastCount(), 0u);
 }
 
@@ -196,9 +178,9 @@ TEST_F(BattlePassScreenTest, TheBarRunsFromTheLastReachedStepToTheNextAndIsFullO
         Progression().Xp = c.xp;
         auto& screen = OpenPass();
         H().Advance(1); // the bar moves to its place
-        EXPECT_EQ(Text(At("Progress/Level/Value")), std::to_string(c.level));
-        EXPECT_EQ(Text(At("Progress/Xp")), c.label);
-        EXPECT_NEAR(H().Get(At("Progress/Bar/Fill")).Rect().localScale.x, c.fill, 0.001f);
+        EXPECT_EQ(Text(InScreen("Progress/Level/Value")), std::to_string(c.level));
+        EXPECT_EQ(Text(InScreen("Progress/Xp")), c.label);
+        EXPECT_NEAR(H().Get(InScreen("Progress/Bar/Fill")).Rect().localScale.x, c.fill, 0.001f);
         screen.Finish(true);
         H().Frame();
     }
@@ -212,7 +194,7 @@ TEST_F(BattlePassScreenTest, TheListOpensAtTheCurrentLevel) {
     ASSERT_EQ(steps.size(), 40u);
     Progression().Xp = steps[19]->XpNeeded; // level 20
     OpenPass();
-    auto* list = H().Get(At("List")).GetComponent<Platform::ScrollRect>();
+    auto* list = H().Get(InScreen("List")).GetComponent<Platform::ScrollRect>();
     EXPECT_NEAR(list->GetVerticalNormalizedPosition(), (40.0f - 19) / 40, 0.001f);
 }
 

@@ -267,7 +267,7 @@ TEST_F(CastleMainScreenTest, ConstructionsThatEndWhileHiddenFinishOneAFrameOnRet
     ASSERT_TRUE(Instance(TREASURY)->IsConstructionInProgress);
     ASSERT_TRUE(Instance(MINT)->IsConstructionInProgress);
 
-    auto& above = manager->LoadScreen(PowersScreen::SCREEN_PATH, nullptr, true);
+    auto& above = Manager().LoadScreen(PowersScreen::SCREEN_PATH, nullptr, true);
     H().Advance(1);
     clock.Advance(1801 * SECOND);
     H().Advance(0.2);

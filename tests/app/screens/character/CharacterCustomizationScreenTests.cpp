@@ -20,7 +20,7 @@ class CharacterCustomizationScreenTest : public CharacterTest::CharacterScreenTe
 protected:
     CharacterCustomizationScreen& Open(NavigationArgs args) {
         auto& screen = static_cast<CharacterCustomizationScreen&>(
-            manager->LoadScreen(CharacterCustomizationScreen::SCREEN_PATH, std::move(args), true));
+            Manager().LoadScreen(CharacterCustomizationScreen::SCREEN_PATH, std::move(args), true));
         H().Advance(0.5);
         return screen;
     }
@@ -29,7 +29,7 @@ protected:
     }
     // The member's sheet, then its customize button, as the player gets there.
     CharacterCustomizationScreen& OpenFromDetails(const GuildHuman& member) {
-        manager->LoadScreen(CharacterDetailsScreen::SCREEN_PATH, std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, member.Id),
+        Manager().LoadScreen(CharacterDetailsScreen::SCREEN_PATH, std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, member.Id),
                             true);
         H().Advance(0.5);
         EXPECT_TRUE(H().Tap(DETAILS + "/Actions/Member/Customize"));
@@ -161,7 +161,7 @@ TEST_F(CharacterCustomizationScreenTest, StaleArgumentsCloseTheScreen) {
     for (auto args : {std::make_shared<CharacterDetailsArgs>("no such guild", OwnGamer()->Id),
                       std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, "no such member")}) {
         auto& screen = static_cast<CharacterCustomizationScreen&>(
-            manager->LoadScreen(CharacterCustomizationScreen::SCREEN_PATH, args, true));
+            Manager().LoadScreen(CharacterCustomizationScreen::SCREEN_PATH, args, true));
         EXPECT_EQ(screen.SelectedHuman(), nullptr);
         EXPECT_EQ(screen.PlayerNameTitle->GetText(), "");
         H().Advance(0.05);

@@ -33,7 +33,7 @@ protected:
     }
     CharacterDetailsScreen& Open(NavigationArgs args) {
         auto& screen = static_cast<CharacterDetailsScreen&>(
-            manager->LoadScreen(CharacterDetailsScreen::SCREEN_PATH, std::move(args), true));
+            Manager().LoadScreen(CharacterDetailsScreen::SCREEN_PATH, std::move(args), true));
         H().Advance(0.5); // faded in
         return screen;
     }
@@ -159,7 +159,7 @@ TEST_F(CharacterDetailsScreenTest, AnEmptySlotOpensTheInventoryToPickAndTheNewIt
 
     Tap(SCREEN + "/Equipment/Weapon");
     ASSERT_EQ(TopStandIn(), "Lineup/Inventory");
-    auto args = std::dynamic_pointer_cast<IInventoryArgs>(Top<CharacterTest::RecordingScreen>()->Args);
+    auto args = std::dynamic_pointer_cast<IInventoryArgs>(Top<ScreenTest::RecordingScreen>()->Args);
     ASSERT_TRUE(args);
     EXPECT_EQ(args->ListTags, std::vector<Guild::ItemTags>{Guild::ItemTags::Weapon});
     EXPECT_TRUE(args->IsInPickerMode);
@@ -167,7 +167,7 @@ TEST_F(CharacterDetailsScreenTest, AnEmptySlotOpensTheInventoryToPickAndTheNewIt
 
     // The inventory equips and closes itself.
     avatar.EquipWeapon(sword);
-    Top<CharacterTest::RecordingScreen>()->Finish(true);
+    Top<ScreenTest::RecordingScreen>()->Finish(true);
     H().Advance(0.5);
     const auto weapon = avatar.GetWeaponMetadata();
     EXPECT_EQ(Text("Equipment/Weapon/Name"), Meta(sword)->Name);
@@ -206,23 +206,23 @@ TEST_F(CharacterDetailsScreenTest, TheMembersPagesOpenWithHisArguments) {
         SCOPED_TRACE(path);
         Tap(SCREEN + "/" + button);
         ASSERT_EQ(TopStandIn(), path);
-        auto args = std::dynamic_pointer_cast<CharacterDetailsArgs>(Top<CharacterTest::RecordingScreen>()->Args);
+        auto args = std::dynamic_pointer_cast<CharacterDetailsArgs>(Top<ScreenTest::RecordingScreen>()->Args);
         ASSERT_TRUE(args);
         EXPECT_EQ(args->TeamId, PlayerGuild()->Id);
         EXPECT_EQ(args->HumanId, recruit->Id);
-        Top<CharacterTest::RecordingScreen>()->Finish(true);
+        Top<ScreenTest::RecordingScreen>()->Finish(true);
         H().Advance(0.5);
         EXPECT_EQ(Top<CharacterDetailsScreen>(), &screen);
     }
 
     Tap(SCREEN + "/Actions/Pages/Inventory");
     ASSERT_EQ(TopStandIn(), "Lineup/Inventory");
-    auto inventory = std::dynamic_pointer_cast<IInventoryArgs>(Top<CharacterTest::RecordingScreen>()->Args);
+    auto inventory = std::dynamic_pointer_cast<IInventoryArgs>(Top<ScreenTest::RecordingScreen>()->Args);
     ASSERT_TRUE(inventory);
     EXPECT_FALSE(inventory->ListTags.has_value()) << "every item";
     EXPECT_FALSE(inventory->IsInPickerMode);
     EXPECT_EQ(inventory->HumanId, recruit->Id);
-    Top<CharacterTest::RecordingScreen>()->Finish(true);
+    Top<ScreenTest::RecordingScreen>()->Finish(true);
     H().Advance(0.5);
 
     Tap(SCREEN + "/Actions/Member/Customize");
@@ -263,8 +263,8 @@ TEST_F(CharacterDetailsScreenTest, ARivalsMemberIsShownAsTypedAndMayBeReadButNot
     // Reading his powers, and a talk, are for anyone.
     Tap(SCREEN + "/Actions/Pages/Powers");
     ASSERT_EQ(TopStandIn(), "Lineup/Powers");
-    EXPECT_EQ(std::dynamic_pointer_cast<CharacterDetailsArgs>(Top<CharacterTest::RecordingScreen>()->Args)->TeamId, rival->Id);
-    Top<CharacterTest::RecordingScreen>()->Finish(true);
+    EXPECT_EQ(std::dynamic_pointer_cast<CharacterDetailsArgs>(Top<ScreenTest::RecordingScreen>()->Args)->TeamId, rival->Id);
+    Top<ScreenTest::RecordingScreen>()->Finish(true);
     H().Advance(0.5);
     LongSinceLastTalk(*member);
     Tap(SCREEN + "/Actions/Member/Talk");
@@ -399,7 +399,7 @@ TEST_F(CharacterDetailsScreenTest, MissingOrStaleArgumentsCloseTheScreenWithoutD
     for (NavigationArgs args : {NavigationArgs{}, NavigationArgs{std::make_shared<QuestArgs>(Guild::QuestType::Secondary)},
                                 NavigationArgs{std::make_shared<CharacterDetailsArgs>("no such guild", OwnGamer()->Id)},
                                 NavigationArgs{std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, "no such member")}}) {
-        auto& screen = static_cast<CharacterDetailsScreen&>(manager->LoadScreen(CharacterDetailsScreen::SCREEN_PATH, args, true));
+        auto& screen = static_cast<CharacterDetailsScreen&>(Manager().LoadScreen(CharacterDetailsScreen::SCREEN_PATH, args, true));
         EXPECT_EQ(screen.SelectedHuman(), nullptr);
         EXPECT_EQ(screen.CharacterName->GetText(), "") << "nothing drawn";
         EXPECT_EQ(StackSize(), base + 1);

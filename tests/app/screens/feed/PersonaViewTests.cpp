@@ -36,7 +36,7 @@ protected:
         auto& hostObject = scene.CreateObject("Host", scene.Find("Game/Screens"));
         hostObject.Rect().Stretch();
         host = &hostObject.AddComponent<FeedHostScreen>();
-        host->SetScreenManager(manager);
+        host->SetScreenManager(&Manager());
         host->OnNavigateTo(nullptr, false);
         view = scene.Instantiate(PersonaView::TEMPLATE_PATH, &hostObject).GetComponent<PersonaView>();
         H().Frame();
@@ -134,7 +134,7 @@ TEST_F(PersonaViewTest, AMemberPostShowsThePortraitAndOpensTheMemberSheet) {
     const auto tap = H().Tap(CellPath(0));
     ASSERT_TRUE(tap) << tap.reason;
     EXPECT_TRUE(log.Has("Loading Lineup/CharacterDetailsScreen"));
-    auto* sheet = dynamic_cast<CharacterDetailsScreen*>(manager->CurrentScreen());
+    auto* sheet = dynamic_cast<CharacterDetailsScreen*>(Manager().CurrentScreen());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->SelectedHuman(), companion);
     EXPECT_EQ(sheet->SelectedTeam(), PlayerGuild());

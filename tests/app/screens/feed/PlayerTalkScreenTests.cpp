@@ -8,6 +8,7 @@
 #include "common/LogCapture.h"
 #include "engine/core/persons/NpcMemory.h"
 #include "engine/core/persons/NpcMessage.h"
+#include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/NpcPersonnality.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/serialization/RecordOps.h"
@@ -44,7 +45,7 @@ protected:
 
     // One line per list, so that every answer is known.
     void UseTalkLines(bool withPraiseReplies = true) {
-        auto lines = Platform::DeepClone(*FeedTest::ShippedAssets::Get().mornel);
+        auto lines = Platform::DeepClone(*ScreenTest::ShippedAssets::Get().mornel);
         lines->ListAskWhatsNewMessages = {"What's new, PLAYER?"};
         lines->ListCongratulateMessages = {"Well done, PLAYER!"};
         lines->ListCriticizeMessages = {"Do better, PLAYER."};
@@ -58,7 +59,7 @@ protected:
     }
 
     PlayerTalkScreen& Open(NavigationArgs args) {
-        auto& screen = static_cast<PlayerTalkScreen&>(manager->LoadScreen(PlayerTalkScreen::SCREEN_PATH, std::move(args), false));
+        auto& screen = static_cast<PlayerTalkScreen&>(Manager().LoadScreen(PlayerTalkScreen::SCREEN_PATH, std::move(args), false));
         H().Frame();
         return screen;
     }
@@ -115,7 +116,7 @@ TEST_F(PlayerTalkScreenTest, StaleArgumentsCloseTheScreenWithoutDrawing) {
     auto& container = H().Get("Game/Screens");
     for (auto args : {std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, "no such member"),
                       std::make_shared<CharacterDetailsArgs>("no such guild", Companion()->Id)}) {
-        auto& screen = static_cast<PlayerTalkScreen&>(manager->LoadScreen(PlayerTalkScreen::SCREEN_PATH, args, false));
+        auto& screen = static_cast<PlayerTalkScreen&>(Manager().LoadScreen(PlayerTalkScreen::SCREEN_PATH, args, false));
         EXPECT_EQ(screen.SelectedHuman(), nullptr);
         EXPECT_EQ(screen.PlayerNameTitle->GetText(), "") << "nothing drawn";
         EXPECT_EQ(container.ChildCount(), 1u);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char ROOT[] = "Game/Screens/GuildWarScreen";
 
-std::string At(const std::string& path) { return std::string(ROOT) + "/" + path; }
-std::string Cell(int id) { return At("Units/Content/GuildWarUnitCell" + std::to_string(id)); }
+std::string InScreen(const std::string& path) { return std::string(ROOT) + "/" + path; }
+std::string Cell(int id) { return InScreen("Units/Content/GuildWarUnitCell" + std::to_string(id)); }
 
 class GuildWarScreenTest : public GuildWarTest::Fixture {
 protected:
@@ -45,10 +45,10 @@ protected:
         metadatas->ListGuildWarTemplates = {war};
     }
     GuildWarScreen& OpenWar() { return Open<GuildWarScreen>(GuildWarScreen::SCREEN_PATH); }
-    std::string Text(const std::string& path) { return H().Get(At(path)).GetComponent<Platform::Label>()->GetText(); }
-    bool Active(const std::string& path) { return H().Get(At(path)).ActiveInHierarchy(); }
+    std::string Text(const std::string& path) { return H().Get(InScreen(path)).GetComponent<Platform::Label>()->GetText(); }
+    bool Active(const std::string& path) { return H().Get(InScreen(path)).ActiveInHierarchy(); }
     bool Picked(int id) { return H().Get(Cell(id)).GetComponent<GuildApp::GuildWarUnitCell>()->IsSelected(); }
-    bool ValidateEnabled() { return H().Get(At("Validate")).GetComponent<Platform::Button>()->IsInteractable(); }
+    bool ValidateEnabled() { return H().Get(InScreen("Validate")).GetComponent<Platform::Button>()->IsInteractable(); }
     // One contest's running time, and a little more.
     void RunContest(const GuildWarScreen& screen) { H().Advance(screen.ContestDuration / 1000.0 + 0.1); }
     static std::string Name(const std::shared_ptr<Guild::GuildTeam>& team) { return team->Name; }
@@ -60,7 +60,7 @@ TEST_F(GuildWarScreenTest, PicksAreToppedUpToExactlyTheWarsContestCountBeforeThe
     EXPECT_EQ(Text("Header/Title"), "Test Skirmish");
     EXPECT_EQ(Text("Hint"), "Over a fence.");
     EXPECT_EQ(Text("Picked"), "1/3 units picked");
-    EXPECT_EQ(H().Get(At("Units/Content")).ChildCount(), metadatas->ListGuildWarUnits.size());
+    EXPECT_EQ(H().Get(InScreen("Units/Content")).ChildCount(), metadatas->ListGuildWarUnits.size());
     EXPECT_EQ(H().LabelText(Cell(1) + "/Name"), metadatas->ListGuildWarUnits[1]->Name);
     // The barracks strengthen unit 1; a new castle has built only its keep.
     EXPECT_EQ(H().LabelText(Cell(1) + "/Bonus"), "Castle bonus: +0");
@@ -69,7 +69,7 @@ TEST_F(GuildWarScreenTest, PicksAreToppedUpToExactlyTheWarsContestCountBeforeThe
     EXPECT_TRUE(Picked(0));
     EXPECT_FALSE(H().Tap(Cell(0)));
     EXPECT_FALSE(ValidateEnabled());
-    EXPECT_FALSE(H().Tap(At("Validate")));
+    EXPECT_FALSE(H().Tap(InScreen("Validate")));
     screen.OnStartTournamentClick();
     EXPECT_FALSE(Active("Contest"));
 
@@ -87,7 +87,7 @@ TEST_F(GuildWarScreenTest, PicksAreToppedUpToExactlyTheWarsContestCountBeforeThe
     ASSERT_TRUE(H().Tap(Cell(3)));
     EXPECT_EQ(screen.SelectedUnits(), (std::vector<int32_t>{0, 1, 3}));
 
-    ASSERT_TRUE(H().Tap(At("Validate")));
+    ASSERT_TRUE(H().Tap(InScreen("Validate")));
     EXPECT_TRUE(Active("Contest"));
     EXPECT_TRUE(screen.IsContestRunning());
     EXPECT_FALSE(Active("Contest/Panel/Next"));
@@ -116,19 +116,19 @@ TEST_F(GuildWarScreenTest, TiedContestsRankThePlayersGuildFirstAndItsGoldIsSaved
     const auto participants = screen.Tournament().GetParticipants();
     ASSERT_EQ(participants.size(), 4u) << "the player's guild and three rivals";
     EXPECT_EQ(participants.front(), PlayerGuild());
-    ASSERT_TRUE(H().Tap(At("Validate")));
+    ASSERT_TRUE(H().Tap(InScreen("Validate")));
     RunContest(screen);
     EXPECT_FALSE(screen.IsContestRunning());
     EXPECT_EQ(Text("Contest/Panel/Message"), "1. Lantern Keepers - 1 (3pts)\n2. " + Name(participants[1]) + " - 1 (2pts)\n3. " +
                                                  Name(participants[2]) + " - 1 (1pts)\n4. " + Name(participants[3]) +
                                                  " - 1 (0pts)\n");
-    ASSERT_TRUE(H().Tap(At("Contest/Panel/Next")));
+    ASSERT_TRUE(H().Tap(InScreen("Contest/Panel/Next")));
     EXPECT_EQ(Text("Contest/Panel/Title"), metadatas->ListGuildWarUnits[2]->Name);
     screen.OnNextContestClick(); // while it runs: nothing
     RunContest(screen);
     EXPECT_EQ(PlayerGuild()->Gold, gold) << "no gold before the end";
 
-    ASSERT_TRUE(H().Tap(At("Contest/Panel/Next")));
+    ASSERT_TRUE(H().Tap(InScreen("Contest/Panel/Next")));
     EXPECT_EQ(screen.CurrentContestIndex(), -1);
     EXPECT_TRUE(Active("End"));
     EXPECT_FALSE(Active("Contest/Panel/Next"));
@@ -162,9 +162,9 @@ TEST_F(GuildWarScreenTest, ARivalWinnerIsPaidByThePlayersLevelAndAShortSeasonFie
 
     auto& screen = OpenWar();
     EXPECT_EQ(screen.Tournament().GetParticipants().size(), 3u);
-    ASSERT_TRUE(H().Tap(At("Validate")));
+    ASSERT_TRUE(H().Tap(InScreen("Validate")));
     RunContest(screen);
-    ASSERT_TRUE(H().Tap(At("Contest/Panel/Next")));
+    ASSERT_TRUE(H().Tap(InScreen("Contest/Panel/Next")));
     const auto winner = screen.Tournament().GetStandings().front().Team;
     ASSERT_NE(winner, PlayerGuild());
     EXPECT_EQ(Text("End/Panel/Winner"), Name(winner) + " wins the war!");
@@ -181,9 +181,9 @@ TEST_F(GuildWarScreenTest, LeavingDuringAContestForfeitsTheWarAndSavesNothing) {
     OnlyWar(1, {0}, 1000);
     std::map<std::string, int> gold;
     for (const auto& team : Season()->ListTeams) gold[team->Id] = team->Gold;
-    Open<GuildWarTest::PlainScreen>("TestAbove"); // the back key needs a screen under the war's
+    Open<ScreenTest::RecordingScreen>("TestAbove"); // the back key needs a screen under the war's
     auto& screen = OpenWar();
-    ASSERT_TRUE(H().Tap(At("Validate")));
+    ASSERT_TRUE(H().Tap(InScreen("Validate")));
     ASSERT_TRUE(screen.IsContestRunning());
     H().PressBack();
     H().Advance(5);
@@ -201,12 +201,12 @@ TEST_F(GuildWarScreenTest, ComingBackFromAScreenAboveKeepsTheWarAndThePicks) {
     ASSERT_TRUE(H().Tap(Cell(2)));
     screen.NavigateToScreen("TestAbove");
     H().Frame();
-    Screens().GoBack(true, nullptr);
+    Manager().GoBack(true, nullptr);
     H().Frame();
     EXPECT_EQ(screen.CurrentGuildWar(), war);
     EXPECT_EQ(screen.Tournament().GetParticipants(), participants);
     EXPECT_EQ(screen.SelectedUnits(), std::vector<int32_t>{2});
-    EXPECT_EQ(H().Get(At("Units/Content")).ChildCount(), metadatas->ListGuildWarUnits.size());
+    EXPECT_EQ(H().Get(InScreen("Units/Content")).ChildCount(), metadatas->ListGuildWarUnits.size());
     EXPECT_TRUE(Picked(2));
     EXPECT_FALSE(Picked(1));
     EXPECT_EQ(Text("Picked"), "1/3 units picked");

@@ -21,7 +21,7 @@ const std::string DETAILS = std::string(SCREEN) + "/Details";
 class InboxScreenTest : public InboxTest::GuildScreenTest {
 protected:
     InboxScreen& Open() {
-        auto& screen = static_cast<InboxScreen&>(manager->LoadScreen(InboxScreen::SCREEN_PATH, nullptr, false));
+        auto& screen = static_cast<InboxScreen&>(Manager().LoadScreen(InboxScreen::SCREEN_PATH, nullptr, false));
         H().Frame();
         return screen;
     }
@@ -145,11 +145,11 @@ TEST_F(InboxScreenTest, AReopenedPanelRisesFromBelowItsPlaceAgain) {
 
 TEST_F(InboxScreenTest, TheHallsInboxIconOpensTheInbox) {
     Send("Ilvane", "Welcome", "Hello");
-    manager->LoadScreen("NextGameScreen", nullptr, false);
+    Manager().LoadScreen("NextGameScreen", nullptr, false);
     H().Advance(0.5);
     ASSERT_TRUE(H().Tap("Game/Screens/NextGameScreen/Header/Inbox"));
     H().Advance(0.5);
-    auto* inbox = dynamic_cast<InboxScreen*>(manager->CurrentScreen());
+    auto* inbox = dynamic_cast<InboxScreen*>(Manager().CurrentScreen());
     ASSERT_NE(inbox, nullptr);
     EXPECT_EQ(inbox->Cells().size(), 1u);
 }

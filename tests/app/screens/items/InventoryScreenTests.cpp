@@ -72,7 +72,7 @@ TEST_F(InventoryScreenTest, ListsTheItemsCarryingOneOfTheFilterTagsAndSaysWhenTh
         auto& screen = OpenInventory(c.args);
         EXPECT_EQ(ListedKinds(), c.listed);
         EXPECT_EQ(H().Get(std::string(INVENTORY) + "EmptyHint").ActiveSelf(), c.listed.empty());
-        EXPECT_EQ(screen.SelectedHuman(), Own()) << "no member named: the player's own gamer";
+        EXPECT_EQ(screen.SelectedHuman(), OwnGamer()) << "no member named: the player's own gamer";
         for (auto* cell : Cells(INVENTORY)) EXPECT_EQ(cell->ItemPrice->GetText(), "Details");
         screen.Finish(true);
         H().Frame();
@@ -88,8 +88,8 @@ TEST_F(InventoryScreenTest, BoughtThenEquippedInPickerModeThenTheOldWeaponSold) 
     cells.resize(std::min<size_t>(cells.size(), 9));
     for (auto* cell : cells) {
         auto kind = Catalogue().GetItemById(CellName(cell).substr(std::string(MerchantScreen::CELL_NAME_START).size()));
-        if (dynamic_cast<const Guild::WeaponMetadata*>(kind.get()) && Own()->Character->CanUseItem(*kind) &&
-            Guild::GuildEngine::Instance().GetItemPriceForCharacter(*kind, *Own()->Character) <= 200) {
+        if (dynamic_cast<const Guild::WeaponMetadata*>(kind.get()) && OwnGamer()->Character->CanUseItem(*kind) &&
+            Guild::GuildEngine::Instance().GetItemPriceForCharacter(*kind, *OwnGamer()->Character) <= 200) {
             weapon = kind;
             break;
         }
@@ -100,11 +100,11 @@ TEST_F(InventoryScreenTest, BoughtThenEquippedInPickerModeThenTheOldWeaponSold) 
     const int32_t goldAfterPurchase = PlayerGuild()->Gold;
     const auto bought = PlayerGuild()->ListInventoryItems.back();
     ASSERT_EQ(bought->MetadataId(), weapon->Id);
-    const std::string oldWeapon = WeaponOf(*Own());
+    const std::string oldWeapon = WeaponOf(*OwnGamer());
     ASSERT_EQ(oldWeapon, "WSWD001") << "the warrior starts with a shortsword";
 
     // From an empty weapon slot: weapons only, on the player's own avatar.
-    auto& picker = OpenInventory(PickerFor(*Own(), {ItemTags::Weapon}));
+    auto& picker = OpenInventory(PickerFor(*OwnGamer(), {ItemTags::Weapon}));
     EXPECT_TRUE(picker.IsInPickerMode());
     EXPECT_EQ(ListedKinds(), Kinds{weapon->Id});
     Tap(CellOf(weapon->Id));
@@ -112,12 +112,12 @@ TEST_F(InventoryScreenTest, BoughtThenEquippedInPickerModeThenTheOldWeaponSold) 
     EXPECT_FALSE(H().Get(std::string(INVENTORY) + "ItemDetailsPopup/Panel/Buttons/Action/Icon").ActiveSelf());
     Tap(std::string(INVENTORY) + "ItemDetailsPopup/Panel/Buttons/Action");
     EXPECT_EQ(Top(), &merchant) << "an equip closes the picker";
-    EXPECT_EQ(Own()->Character->FirstHandItem, bought);
+    EXPECT_EQ(OwnGamer()->Character->FirstHandItem, bought);
     EXPECT_EQ(ChestKinds(), (Kinds{"APLT001", oldWeapon})) << "the old weapon is back in the chest";
     EXPECT_EQ(H().LabelText(std::string(MERCHANT) + "Header/Gold/Amount"), std::to_string(goldAfterPurchase));
 
     Restart();
-    EXPECT_EQ(Own()->Character->FirstHandItem->ItemId(), bought->ItemId());
+    EXPECT_EQ(OwnGamer()->Character->FirstHandItem->ItemId(), bought->ItemId());
     EXPECT_EQ(ChestKinds(), (Kinds{"APLT001", oldWeapon}));
 
     // Selling: the menu's second entry, a question first; a "no" changes nothing.
@@ -147,7 +147,7 @@ TEST_F(InventoryScreenTest, BoughtThenEquippedInPickerModeThenTheOldWeaponSold) 
     EXPECT_FALSE(SheetShown(INVENTORY));
     EXPECT_EQ(ToastCount(), 1u);
     const auto sold = ArrayOf("inventory_sell_success");
-    EXPECT_NE(std::find(sold.begin(), sold.end(), ShownToast()), sold.end()) << ShownToast();
+    EXPECT_NE(std::find(sold.begin(), sold.end(), ShownToast().value_or("")), sold.end()) << ShownToast().value_or("");
 
     Restart();
     EXPECT_EQ(PlayerGuild()->Gold, goldAfterPurchase + price);
@@ -165,7 +165,7 @@ TEST_F(InventoryScreenTest, AnItemTheClassCannotUseIsRefusedAndNothingIsSaved) {
     EXPECT_EQ(SheetText(INVENTORY, "Buttons/Action/Text"), "Equip on Ilvane");
     Tap(std::string(INVENTORY) + "ItemDetailsPopup/Panel/Buttons/Action");
     EXPECT_EQ(ToastCount(), 1u);
-    EXPECT_EQ(ShownToast(), "Ilvane can't use this item.");
+    EXPECT_EQ(ShownToast().value_or(""), "Ilvane can't use this item.");
     EXPECT_TRUE(SheetShown(INVENTORY)) << "the sheet stays open";
     EXPECT_EQ(Top(), &screen);
     EXPECT_EQ(screen.SelectedItem(), PlayerGuild()->ListInventoryItems.front());
@@ -221,7 +221,7 @@ TEST_F(InventoryScreenTest, AGiftIsKeptAsAComputerRunMemberKeepsIt) {
         EXPECT_FALSE(SheetShown(INVENTORY));
         EXPECT_EQ(screen.SelectedItem(), nullptr);
         ASSERT_EQ(ToastCount(), 1u);
-        EXPECT_NE(std::find(gifts.begin(), gifts.end(), ShownToast()), gifts.end()) << ShownToast();
+        EXPECT_NE(std::find(gifts.begin(), gifts.end(), ShownToast().value_or("")), gifts.end()) << ShownToast().value_or("");
 
         Restart();
         EXPECT_EQ(ChestKinds().size(), inChest - 1);

@@ -19,7 +19,7 @@ protected:
     static constexpr size_t VISIBLE_CELLS = 9;
 
     int32_t PriceFor(const Guild::InventoryItemMetadata& item) {
-        return Guild::GuildEngine::Instance().GetItemPriceForCharacter(item, *Own()->Character);
+        return Guild::GuildEngine::Instance().GetItemPriceForCharacter(item, *OwnGamer()->Character);
     }
     std::shared_ptr<const Guild::InventoryItemMetadata> KindOf(MerchantItemCell* cell) {
         return Catalogue().GetItemById(CellName(cell).substr(std::string(MerchantScreen::CELL_NAME_START).size()));
@@ -42,9 +42,9 @@ TEST_F(MerchantScreenTest, TheStockIsTheCataloguesDrawPricedForThePlayersAvatar)
     // Haggling at level 2 takes a fifth off; the special merchant day puts a rare item first.
     auto trade = Guild::GuildEngine::Instance().GetSkillByType(Guild::SkillType::Trade);
     ASSERT_TRUE(trade);
-    Own()->Character->MapSkillIdAndLevel.set(trade->Id, 2);
+    OwnGamer()->Character->MapSkillIdAndLevel.set(trade->Id, 2);
     Season()->CurrentWeekDay = Guild::GuildSeason::QUOV_DAY;
-    const int level = Own()->Character->Level;
+    const int level = OwnGamer()->Character->Level;
 
     Platform::RandomSource::Seed(77);
     const auto expected = Catalogue().GetMerchantInventoryForLevel(*Season(), level);
@@ -104,7 +104,7 @@ TEST_F(MerchantScreenTest, BuyingPaysSavesAndTakesTheItemOffTheStockUntilTheNext
     Tap(CellPath(*item));
     Tap(std::string(MERCHANT) + "ItemDetailsPopup/Panel/Buttons/Action");
     EXPECT_EQ(ToastCount(), 1u);
-    EXPECT_EQ(ShownToast(), TextOf("merchant_buy_success"));
+    EXPECT_EQ(ShownToast().value_or(""), TextOf("merchant_buy_success"));
     EXPECT_EQ(PlayerGuild()->Gold, 200 - price);
     EXPECT_EQ(ChestKinds(), std::vector<std::string>{item->Id});
     EXPECT_FALSE(SheetShown(MERCHANT));
@@ -124,7 +124,7 @@ TEST_F(MerchantScreenTest, BuyingPaysSavesAndTakesTheItemOffTheStockUntilTheNext
     Tap(std::string(MERCHANT) + "Inventory");
     auto* chest = dynamic_cast<InventoryScreen*>(Top());
     ASSERT_TRUE(chest);
-    EXPECT_EQ(chest->SelectedHuman(), Own());
+    EXPECT_EQ(chest->SelectedHuman(), OwnGamer());
     EXPECT_FALSE(chest->IsInPickerMode());
     EXPECT_EQ(Cells(INVENTORY).size(), 1u);
     chest->OnBackPressed();
@@ -158,8 +158,8 @@ TEST_F(MerchantScreenTest, NotEnoughGoldIsRefusedAndChargesNothing) {
         Tap(std::string(MERCHANT) + "ItemDetailsPopup/Panel/Buttons/Action");
         EXPECT_EQ(ToastCount(), 1u);
         if (!c.bought) {
-            EXPECT_EQ(ShownToast(), TextOf("merchant_buy_error_price"));
-            EXPECT_EQ(ShownToast(), "Not enough gold for this item.");
+            EXPECT_EQ(ShownToast().value_or(""), TextOf("merchant_buy_error_price"));
+            EXPECT_EQ(ShownToast().value_or(""), "Not enough gold for this item.");
             EXPECT_EQ(PlayerGuild()->Gold, price - 1);
             EXPECT_EQ(ChestKinds().size(), inChest);
             EXPECT_TRUE(SheetShown(MERCHANT)) << "the sheet stays open";
@@ -170,7 +170,7 @@ TEST_F(MerchantScreenTest, NotEnoughGoldIsRefusedAndChargesNothing) {
             EXPECT_EQ(PlayerGuild()->Name, "Lantern Keepers") << "nothing was saved";
             EXPECT_EQ(ChestKinds().size(), inChest);
         } else {
-            EXPECT_EQ(ShownToast(), TextOf("merchant_buy_success"));
+            EXPECT_EQ(ShownToast().value_or(""), TextOf("merchant_buy_success"));
             EXPECT_EQ(PlayerGuild()->Gold, 0) << "the exact price is enough";
             Restart();
             EXPECT_EQ(PlayerGuild()->Gold, 0);

@@ -78,7 +78,7 @@ TEST_F(LineupScreenTest, AMemberOpensHisDetailsAndTheListIsRebuiltOnTheWayBack) 
     H().Frame();
     auto* details = dynamic_cast<ScreenTest::RecordingScreen*>(Top());
     ASSERT_TRUE(details);
-    auto args = std::dynamic_pointer_cast<GuildApp::CharacterDetailsArgs>(details->lastArgs);
+    auto args = std::dynamic_pointer_cast<GuildApp::CharacterDetailsArgs>(details->Args);
     ASSERT_TRUE(args);
     EXPECT_EQ(args->TeamId, PlayerGuild()->Id);
     EXPECT_EQ(args->HumanId, second->Id);

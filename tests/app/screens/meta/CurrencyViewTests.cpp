@@ -45,7 +45,7 @@ TEST_F(CurrencyViewTest, EachTypeCountsItsCurrency) {
                                      "counters"));
     auto guild = PlayerGuild();
     guild->GuildCastle.reset();
-    manager->LoadScreen("Tests/CountersScreen", nullptr, false);
+    Manager().LoadScreen("Tests/CountersScreen", nullptr, false);
     H().Frame();
     auto text = [&](const char* name) { return H().LabelText(std::string("Game/Screens/CountersScreen/") + name); };
     EXPECT_EQ(text("Gold"), std::to_string(guild->Gold));

@@ -45,7 +45,7 @@ TEST_F(HelpScreenTest, PagesOfLockedFeaturesStayOutOfTheListButOpenByReference) 
     EXPECT_FALSE(DetailsShown());
 
     // A help button elsewhere opens the locked page all the same.
-    manager->GoBack(false, nullptr);
+    Manager().GoBack(false, nullptr);
     H().Frame();
     Open<HelpScreen>(HelpScreen::SCREEN_PATH, std::make_shared<HelpArgs>("help_skills"));
     EXPECT_TRUE(DetailsShown());
@@ -57,7 +57,7 @@ TEST_F(HelpScreenTest, AHelpButtonOpensItsPageAndTheListOpensTheOthers) {
     auto& more = Open<MoreScreen>(MoreScreen::SCREEN_PATH);
     more.NavigateToHelpPage("help_combat");
     H().Advance(0.5);
-    ASSERT_NE(dynamic_cast<HelpScreen*>(manager->CurrentScreen()), nullptr);
+    ASSERT_NE(dynamic_cast<HelpScreen*>(Manager().CurrentScreen()), nullptr);
     EXPECT_TRUE(DetailsShown());
     EXPECT_EQ(DetailsTitle(), "Combat and dice");
     EXPECT_NE(H().LabelText(DETAILS + "/Body/Content/Text").find("initiative order"), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(HelpScreenTest, AHelpButtonOpensItsPageAndTheListOpensTheOthers) {
     EXPECT_EQ(DetailsTitle(), Titles().at(1));
 
     // An unknown page opens nothing.
-    manager->GoBack(false, nullptr);
+    Manager().GoBack(false, nullptr);
     H().Frame();
     Open<HelpScreen>(HelpScreen::SCREEN_PATH, std::make_shared<HelpArgs>("help_nowhere"));
     EXPECT_FALSE(DetailsShown());
@@ -85,7 +85,7 @@ TEST_F(HelpScreenTest, TheFirstVisitAccomplishesTheStarterChallenge) {
     EXPECT_FALSE(std::filesystem::exists(saveRoot.KeyFile(ChallengesEngine::PREFS_CHALLENGES)));
 
     // With one open, the first visit marks it; coming back from a screen above does not.
-    manager->GoBack(false, nullptr);
+    Manager().GoBack(false, nullptr);
     H().Frame();
     auto starter = std::make_shared<Challenge>();
     starter->StarterId = HelpScreen::HELP_STARTER_CHALLENGE;
@@ -97,9 +97,9 @@ TEST_F(HelpScreenTest, TheFirstVisitAccomplishesTheStarterChallenge) {
     starter->State = ChallengeState::IN_PROGRESS;
     help.NavigateToScreen(MoreScreen::SCREEN_PATH);
     H().Advance(0.5);
-    manager->CurrentScreen()->Finish(true);
+    Manager().CurrentScreen()->Finish(true);
     H().Advance(0.5);
-    EXPECT_EQ(manager->CurrentScreen(), &help);
+    EXPECT_EQ(Manager().CurrentScreen(), &help);
     EXPECT_EQ(starter->State, ChallengeState::IN_PROGRESS);
 }
 

@@ -47,7 +47,7 @@ TEST_F(MoreScreenTest, TheHelpButtonOpensTheHelp) {
     Open<MoreScreen>(MoreScreen::SCREEN_PATH);
     ASSERT_TRUE(H().Tap(std::string(SCREEN) + "/Links/Help"));
     H().Advance(0.5);
-    EXPECT_NE(dynamic_cast<HelpScreen*>(manager->CurrentScreen()), nullptr);
+    EXPECT_NE(dynamic_cast<HelpScreen*>(Manager().CurrentScreen()), nullptr);
     EXPECT_TRUE(launches.empty());
 }
 

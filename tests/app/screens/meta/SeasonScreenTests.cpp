@@ -95,11 +95,11 @@ TEST_F(SeasonScreenTest, SeasonAndMoreAreTabsOfTheBottomBar) {
     Open<SeasonScreen>(SeasonScreen::SCREEN_PATH);
     ASSERT_TRUE(H().Tap(std::string(SCREEN) + "/BottomBar/More"));
     H().Advance(0.5);
-    EXPECT_NE(dynamic_cast<MoreScreen*>(manager->CurrentScreen()), nullptr);
+    EXPECT_NE(dynamic_cast<MoreScreen*>(Manager().CurrentScreen()), nullptr);
     EXPECT_EQ(H().Find(SCREEN), nullptr); // the tab replaced it
     ASSERT_TRUE(H().Tap("Game/Screens/MoreScreen/BottomBar/Season"));
     H().Advance(0.5);
-    EXPECT_NE(dynamic_cast<SeasonScreen*>(manager->CurrentScreen()), nullptr);
+    EXPECT_NE(dynamic_cast<SeasonScreen*>(Manager().CurrentScreen()), nullptr);
     EXPECT_EQ(H().Find("Game/Screens/MoreScreen"), nullptr);
 }
 

@@ -23,7 +23,7 @@ const std::string DIALOG = "PowersScreen/PowerDetailsDialog/Panel/";
 
 class PowersScreenTest : public PowersTest::GuildScreenTest {
 protected:
-    static GuildCharacter& Avatar() { return *Player()->Character; }
+    static GuildCharacter& Avatar() { return *OwnGamer()->Character; }
     // The avatar's tree, in unlock order.
     static std::vector<std::string> TreeIds() {
         return GuildEngine::Instance().GetCharacterClass(Avatar())->MainPowersTree->ListTrees.at(0)->ListPowerIds;
@@ -174,7 +174,7 @@ TEST_F(PowersScreenTest, TheScreenShowsTheMemberOfItsArgumentsAndClosesForOneTha
     screen.Finish(true);
     H().Frame();
 
-    auto& stale = static_cast<PowersScreen&>(manager->LoadScreen(
+    auto& stale = static_cast<PowersScreen&>(Manager().LoadScreen(
         PowersScreen::SCREEN_PATH, std::make_shared<CharacterDetailsArgs>(PlayerGuild()->Id, "no such member"), false));
     EXPECT_EQ(stale.SelectedHuman(), nullptr);
     EXPECT_EQ(H().Get(At("PowersScreen/List/Content")).ChildCount(), 0u) << "nothing drawn";

@@ -30,14 +30,14 @@ protected:
 // The power training row first, then every configured skill in its order; a skill never trained
 // shows level 0 and no progress.
 TEST_F(SkillsScreenTest, TheRowsShowTrainingProgressAndTrainedSkillsAfterAReload) {
-    auto& avatar = *Player()->Character;
+    auto& avatar = *OwnGamer()->Character;
     for (int i = 0; i < 17; ++i) avatar.OnPowerTraining(); // one point, then 7 toward the next
     const auto& lore = Skill(Guild::SkillType::Knowledge); // 5 trainings a level, +5% a level
     for (int i = 0; i < lore.XpRequiredPerLevel + 1; ++i) avatar.OnSkillTrained(lore); // a level and one more
     GuildEngine::Instance().SaveSeason();
 
     Restart();
-    auto& screen = OpenFor(*Player());
+    auto& screen = OpenFor(*OwnGamer());
     EXPECT_EQ(screen.GetScreenNameForAnalytics(), "SCREEN_SKILLS");
     auto& content = H().Get(At("SkillsScreen/List/Content"));
     const auto& skills = GuildEngine::Instance().GameMasterData().ListSkills;
@@ -75,7 +75,7 @@ TEST_F(SkillsScreenTest, TheScreenNeedsAMemberAndClosesWithoutOne) {
     H().Frame();
 
     for (NavigationArgs args : {NavigationArgs(), NavigationArgs(std::make_shared<CharacterDetailsArgs>("no guild", Companion()->Id))}) {
-        auto& screen = static_cast<SkillsScreen&>(manager->LoadScreen(SkillsScreen::SCREEN_PATH, args, false));
+        auto& screen = static_cast<SkillsScreen&>(Manager().LoadScreen(SkillsScreen::SCREEN_PATH, args, false));
         EXPECT_EQ(screen.SelectedHuman(), nullptr);
         EXPECT_EQ(H().Get(At("SkillsScreen/List/Content")).ChildCount(), 0u);
         H().Advance(0.1);

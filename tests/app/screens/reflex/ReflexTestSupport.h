@@ -1,32 +1,18 @@
 #pragma once
-// The reflex dialog and the experience sheet on a headless scene: the app installed, a seeded
-// generator whose next rolls a test may script, the shipped guild configuration for the sheet's
-// experience table, and a screen manager over a container, as the app's scene has.
-#include <gtest/gtest.h>
-
-#include <memory>
+// The reflex dialog and the experience sheet on a bare screen manager, without a game: a seeded
+// generator whose next rolls a test may script, and the shipped guild configuration for the
+// sheet's experience table.
 #include <optional>
 #include <string>
 
-#include "app/Install.h"
+#include "../ScreenTestSupport.h"
+
 #include "app/screens/reflex/ZaDialog.h"
-#include "app/shell/ScreenManager.h"
-#include "guild/config/GuildConfiguration.h"
 #include "platform/async/Task.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/system/RandomSource.h"
-#include "platform/system/ResetRegistry.h"
-#include "platform/ui/HeadlessHarness.h"
 
 namespace ReflexTest {
 
-inline std::shared_ptr<const Guild::GuildConfiguration> ShippedConfiguration() {
-    static const auto configuration = Guild::GuildConfiguration::Load();
-    return configuration;
-}
-
-class ReflexScreenTest : public ::testing::Test {
+class ReflexScreenTest : public ScreenTest::ScreenFixture {
 protected:
     // The ring of the shipped dialog and its per-piece seconds at Regular difficulty.
     static constexpr int RING = 6;
@@ -36,31 +22,13 @@ protected:
     static constexpr int AZ = 60;
     static constexpr int MAGOS = 90;
 
-    Platform::ScopedRandomSeed seed{4242};
-    std::unique_ptr<Guild::ScopedGuildConfiguration> configuration;
-    std::unique_ptr<Platform::HeadlessHarness> harness;
-    GuildApp::ScreenManager* manager = nullptr;
+    ReflexScreenTest() : ScreenFixture({.seed = 4242, .strings = false, .toasts = false, .firstScreen = ""}) {}
 
     void SetUp() override {
-        Platform::ResetAllForTests();
-        GuildApp::InstallApp();
-        configuration = std::make_unique<Guild::ScopedGuildConfiguration>(ShippedConfiguration());
-        harness = std::make_unique<Platform::HeadlessHarness>();
-        auto& scene = harness->GetScene();
-        auto& host = scene.CreateObject("Game");
-        auto& container = scene.CreateObject("Screens", &host);
-        host.Rect().Stretch();
-        container.Rect().Stretch();
-        manager = &host.AddComponent<GuildApp::ScreenManager>();
-        manager->ScreensContainer.Reset(&container);
+        ScreenFixture::SetUp();
+        BindConfiguration();
+        StartScene();
     }
-    void TearDown() override {
-        harness.reset();
-        configuration.reset();
-        Platform::ResetAllForTests();
-    }
-
-    Platform::HeadlessHarness& H() { return *harness; }
 
     // A fresh game placed over the scene, as the hub places one, and its awaited answer.
     struct Game {
@@ -71,7 +39,7 @@ protected:
         auto& object = H().Load(GuildApp::ZaDialog::TEMPLATE_PATH);
         Game game;
         game.dialog = object.GetComponent<GuildApp::ZaDialog>();
-        game.answer = game.dialog->Show("Tinkering", difficulty, manager);
+        game.answer = game.dialog->Show("Tinkering", difficulty, &Manager());
         H().Frame();
         return game;
     }

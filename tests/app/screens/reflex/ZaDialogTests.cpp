@@ -199,7 +199,7 @@ TEST_F(ZaDialogTest, PiecesTakeTheSkillIconAndHelpOpensTheZaPage) {
     Guild::GuildEngine::Instance().Awake();
     game.dialog->OnHelpClick();
     H().Advance(0.5);
-    auto* help = dynamic_cast<GuildApp::HelpScreen*>(manager->CurrentScreen());
+    auto* help = dynamic_cast<GuildApp::HelpScreen*>(Manager().CurrentScreen());
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(H().Get("Game/Screens/HelpScreen/Details").ActiveSelf());
     EXPECT_EQ(H().LabelText("Game/Screens/HelpScreen/Details/Header/Title"), "The Za game");

@@ -74,7 +74,7 @@ TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
     Open<TriumphsScreen>(TriumphsScreen::SCREEN_PATH); // no member given: the player's own gamer
     ASSERT_TRUE(H().Tap(Category("TCFIRST")));
     H().Frame();
-    auto* screen = dynamic_cast<TriumphCategoryScreen*>(Screens().CurrentScreen());
+    auto* screen = dynamic_cast<TriumphCategoryScreen*>(Manager().CurrentScreen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Title"), "First Steps");
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Points/Value"), "0/120");
@@ -112,7 +112,7 @@ TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
     H().Frame();
     ASSERT_TRUE(H().Tap(Triumph("TRWIN03")));
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Points/Value"), "60/120");
-    Screens().CurrentScreen()->Finish(true);
+    Manager().CurrentScreen()->Finish(true);
     H().Frame();
     EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "2 triumphs out of 4");
 
@@ -181,7 +181,7 @@ TEST_F(TriumphsScreenTest, AMemberOrCategoryThatIsNotThereClosesTheScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        Screens().LoadScreen(c.path, c.args, true);
+        Manager().LoadScreen(c.path, c.args, true);
         H().Frame();
         H().Advance(0.1);
         EXPECT_EQ(StackSize(), 1u);

@@ -525,4 +525,16 @@ TEST(SaveManagerInit, TheRootIsTheHostFolderFollowedByItsSegment) {
     EXPECT_EQ(SaveManager::GetSavePath("Save"), root.HostFolder().string() + "/pelk/Save/");
 }
 
+// A save root that ends puts back the one it replaced: later saves go to a folder that exists.
+TEST(SaveManagerInit, AnEndedRootPutsBackTheOneBefore) {
+    ScopedSaveRoot outer("vexo-outer");
+    const std::string before = SaveManager::GetSaveRoot();
+    {
+        ScopedSaveRoot inner("vexo-inner");
+        EXPECT_EQ(SaveManager::GetSaveRoot(), inner.HostFolder().string() + "/pelk/");
+    }
+    EXPECT_EQ(SaveManager::GetSaveRoot(), before);
+    EXPECT_EQ(SaveManager::GetHostDataFolder(), outer.HostFolder());
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/painter/Image.h"
+#include "platform/painter/PixelImage.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -12,8 +12,8 @@
 
 namespace Platform {
 
-Image Image::Blank(int width, int height, Color fill) {
-    Image img;
+PixelImage PixelImage::Blank(int width, int height, Color fill) {
+    PixelImage img;
     img.width = std::max(0, width);
     img.height = std::max(0, height);
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
@@ -23,7 +23,7 @@ Image Image::Blank(int width, int height, Color fill) {
     return img;
 }
 
-std::optional<Image> Image::Decode(const void* bytes, size_t size, std::string& error) {
+std::optional<PixelImage> PixelImage::Decode(const void* bytes, size_t size, std::string& error) {
     if (size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         error = size == 0 ? "empty file" : "file too large";
         return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<Image> Image::Decode(const void* bytes, size_t size, std::string& 
         error = std::string("damaged image: ") + stbi_failure_reason();
         return std::nullopt;
     }
-    Image img;
+    PixelImage img;
     img.width = w;
     img.height = h;
     img.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
@@ -51,7 +51,7 @@ std::optional<Image> Image::Decode(const void* bytes, size_t size, std::string& 
     return img;
 }
 
-std::optional<Image> Image::Load(const std::string& path, std::string& error) {
+std::optional<PixelImage> PixelImage::Load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
@@ -63,7 +63,7 @@ std::optional<Image> Image::Load(const std::string& path, std::string& error) {
     return img;
 }
 
-bool Image::WritePng(const std::string& path, std::string& error) const {
+bool PixelImage::WritePng(const std::string& path, std::string& error) const {
     if (Empty() || rgba.size() != static_cast<size_t>(width) * height * 4) {
         error = "no image to write";
         return false;
