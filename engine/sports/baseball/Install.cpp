@@ -9,7 +9,10 @@
 #include "engine/sports/baseball/BaseballGameConfig.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
 #include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
+#include "engine/sports/baseball/BaseballTeam.h"
+#include "engine/sports/baseball/BullpenManager.h"
 #include "engine/sports/baseball/GameHit.h"
+#include "engine/sports/baseball/TeamStrategyLearner.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -25,6 +28,9 @@ void RegisterRecords() {
     types.Register<BaseballGoalMetadatas>();
     types.Register<BaseballGameConfig>();
     types.Register<GameHit>();
+    types.Register<BaseballTeam>();
+    types.Register<TeamStrategyLearner>();
+    types.Register<BullpenManager>();
 }
 
 void RegisterResets() {
