@@ -169,6 +169,25 @@ public:
     // From the season's steal success: 80% or more 5, 75% 4, 65% 3, 60% 2, else 1; 3 before any try.
     void UpdateStealsStrategy();
 
+    // ---- Roster generation ----
+    // The city's prepared players (unless the team is the free agents or the special team, or the
+    // roster is to be random), then invented ones up to 14 batters and 9 pitchers (5 starters),
+    // the money, the fill-in, the rotation and the positions. Either map may be absent.
+    void generateTeam(const std::vector<std::string>& listLastNames, const ExistingBatters* listExistingBatters,
+                      const ExistingPitchers* listExistingPitchers, bool useRandomRoster);
+    // Copies of the city's templates (the templates stay untouched), each with a contract.
+    void AddExistingPlayersToTeam(const ExistingBatters* listExistingBatters, const ExistingPitchers* listExistingPitchers);
+    // An invented batter at POSITIONS[positionIndex] ("SS" past either end), with a contract.
+    BatterPtr AddRandombatter(const std::vector<std::string>& listLastNames, int positionIndex, int level, double coeff);
+    BatterPtr AddRandomBatter(const std::vector<std::string>& listLastNames, int positionIndex);
+    PitcherPtr AddRandomPitcher(const std::vector<std::string>& listLastNames, bool isStarter, int level, double coeff);
+    PitcherPtr AddRandomPitcher(const std::vector<std::string>& listLastNames, bool isStarter);
+    // The player's price up to 25 (free for a rookie) for 1 to 4 years by level.
+    void AddContractToPlayerAtTeamGen(BaseballPlayer& player);
+    void AddContractToPlayerAtTeamGen(BaseballPlayer& player, double contractPrice);
+    // Free, weak rookies until the team has 12 batters, 4 starters and 2 relievers.
+    void FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames);
+
 private:
     void DrawStrategies();
     void GiveJerseyNumber(SportsPlayer& player) const;
