@@ -29,6 +29,31 @@ void MoveRunner(std::string& from, std::string& to) {
     from.clear();
 }
 
+// Ids are random: their first character nearly always tells two apart.
+bool SameId(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
+// A batter's position in a roster by id: a scan of a dozen or so ids, which differ in their
+// first bytes, costs less than hashing every id of the record.
+class BatterIndex {
+public:
+    explicit BatterIndex(const std::vector<std::shared_ptr<BaseballBatter>>& batters) : batters(batters) {}
+    int Find(const std::string& id) const {
+        for (size_t i = 0; i < batters.size(); ++i)
+            if (batters[i] && SameId(batters[i]->Id, id)) return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    const std::vector<std::shared_ptr<BaseballBatter>>& batters;
+};
+
+bool HasReliever(const BaseballTeam& team) {
+    return std::any_of(team.listPitchers.begin(), team.listPitchers.end(),
+                       [](const auto& p) { return p && !p->IsInRotation(); });
+}
+
 } // namespace
 
 BaseballGame::BaseballGame()
@@ -133,6 +158,12 @@ bool BaseballGame::IsUserTeam(const BaseballTeam& team) const {
     return GameConfig && !GameConfig->IsMpMode && GameConfig->UserTeamId == team.Id;
 }
 
+int BaseballGame::DefenseRatingOf(const BaseballTeam& team) {
+    int& cached = IsHome(team) ? homeDefenseRating : visitorDefenseRating;
+    if (cached < 0) cached = team.TeamDefenseRating();
+    return cached;
+}
+
 // --- Recording ------------------------------------------------------------------------------
 
 void BaseballGame::AddHitResult(int code, const std::string& playerId, const BaseballBatter* errorFielder,
@@ -178,7 +209,7 @@ int BaseballGame::PlayNextPitch(BaseballGameScore*, void*) {
     int outcome = atBatModel ? atBatModel(*this)
                              : BaseballGameHelper::GetHitResult(
                                    *currentBatter, *currentPitcher, batterBonus, 0, currentInning,
-                                   pitching.TeamDefenseRating(), shouldBalancePitching, numberOfOuts,
+                                   DefenseRatingOf(pitching), shouldBalancePitching, numberOfOuts,
                                    !CoachTeamId.empty() && atBat.Id == CoachTeamId, atBat.CoachingStyle,
                                    pitching.CoachingStyle, GameConfig.get(), IsUsingAutoBalanceV3);
     const bool called = ++halfInningPlateAppearances > MAX_PLATE_APPEARANCES_PER_HALF_INNING;
@@ -300,7 +331,7 @@ void BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
 
 BaseballBatter* BaseballGame::AtBatBatter(const std::string& id) const {
     for (const auto& b : CurrentTeamAtBat()->listBatters)
-        if (b && b->Id == id) return b.get();
+        if (b && SameId(b->Id, id)) return b.get();
     return nullptr;
 }
 
@@ -465,8 +496,8 @@ void BaseballGame::PrepareNextBatter() {
 }
 
 BaseballGame::PitcherPtr BaseballGame::FirstStarter(const BaseballTeam& team) {
-    auto starters = team.ListStarters();
-    if (!starters.empty()) return starters.front();
+    for (const auto& p : team.listPitchers)
+        if (p && p->IsInRotation()) return p;
     // A staff without a starter opens with its first pitcher; a team without any pitcher sends a
     // position player to the mound, who pitches as a pitcher without a record.
     if (!team.listPitchers.empty()) return team.listPitchers.front();
@@ -517,12 +548,12 @@ void BaseballGame::PrepareNextPitcher() {
     BullpenManager& bullpen = GetBullpenManager(team);
     const bool home = IsHome(team);
     PitcherPtr starter = FirstStarter(team);
-    auto relievers = team.ListRelievers();
-    if (relievers.empty() ||
+    if (!HasReliever(team) ||
         (!bullpen.HasCalledForPitchingChange() && starter && !ShouldReplaceStarter(*starter, bullpen, home))) {
         currentPitcher = std::move(starter);
         return;
     }
+    const auto relievers = team.ListRelievers();
     PitcherPtr reliever = bullpen.GetNextReliever(relievers, currentInning, std::abs(HomeTeamScore - VisitorTeamScore));
     currentPitcher = reliever ? std::move(reliever) : std::move(starter);
     if (currentInning == BaseballGameConsts::INNINGS_PER_MATCH && std::abs(HomeTeamScore - VisitorTeamScore) < 4 &&
@@ -537,12 +568,13 @@ void BaseballGame::PrepareNextPitcher() {
 bool BaseballGame::ShouldChangePitcherAfterRun() {
     const BaseballTeam& team = *CurrentTeamPitch();
     BullpenManager& bullpen = GetBullpenManager(team);
-    const auto starters = team.ListStarters();
-    if (!starters.empty() && currentPitcher == starters.front() &&
-        ShouldReplaceStarter(*currentPitcher, bullpen, IsHome(team)))
-        return true;
-    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(team.ListRelievers()) ||
-           bullpen.HasCalledForPitchingChange();
+    if (bullpen.HasCalledForPitchingChange()) return true;
+    if (!bullpen.HasBullpenBeenCalled()) {
+        // The starter is still on: no reliever has allowed a run or tired yet.
+        const PitcherPtr starter = FirstStarter(team);
+        return currentPitcher == starter && ShouldReplaceStarter(*currentPitcher, bullpen, IsHome(team));
+    }
+    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(team.ListRelievers());
 }
 
 void BaseballGame::CoachCallsForBullpen(const std::string& teamId, const std::string& relieverId) {
@@ -607,6 +639,7 @@ void BaseballGame::ReplacePinchHitter(const std::string& teamId, const std::stri
     const auto replacing = std::find(batters.begin(), batters.end(), *it);
     if (current == batters.end() || replacing == batters.end()) return;
     std::iter_swap(current, replacing);
+    (IsHome(*CurrentTeamAtBat()) ? homeDefenseRating : visitorDefenseRating) = -1;
     PinchHitMapOf(*CurrentTeamAtBat()).set(currentBatter->Id, replacingPlayerId);
     currentBatter->DecreaseAtBat();
     currentBatter = *it;
@@ -645,13 +678,15 @@ void BaseballGame::ClosingGame() {
     IsFinished = true;
     const bool homeWon = WinnerTeam() == HomeTeam;
     CloseGameForBatters(*HomeTeam, *VisitorTeam, homeHitResults, homeWon);
+    const auto homeRelievers = HomeTeam->ListRelievers();
     for (size_t p = 0; p < HomeTeam->listPitchers.size(); ++p)
-        CloseGameForPitcher(*HomeTeam, *VisitorTeam, *homeBullpenManager, visitorHitResults, VisitorTeamScore, homeWon,
-                            p, *HomeTeam->listPitchers[p], isHomeClosing);
+        CloseGameForPitcher(*HomeTeam, *VisitorTeam, *homeBullpenManager, homeRelievers, visitorHitResults,
+                            VisitorTeamScore, homeWon, p, *HomeTeam->listPitchers[p], isHomeClosing);
     CloseGameForBatters(*VisitorTeam, *HomeTeam, visitorHitResults, !homeWon);
+    const auto visitorRelievers = VisitorTeam->ListRelievers();
     for (size_t p = 0; p < VisitorTeam->listPitchers.size(); ++p)
-        CloseGameForPitcher(*VisitorTeam, *HomeTeam, *visitorBullpenManager, homeHitResults, HomeTeamScore, !homeWon,
-                            p, *VisitorTeam->listPitchers[p], isVisitorClosing);
+        CloseGameForPitcher(*VisitorTeam, *HomeTeam, *visitorBullpenManager, visitorRelievers, homeHitResults,
+                            HomeTeamScore, !homeWon, p, *VisitorTeam->listPitchers[p], isVisitorClosing);
     if (WinnerScore() - LoserScore() > BIG_WIN_MARGIN && GameConfig && !GameConfig->IsMpMode && journal)
         journal->AddChronicle(Chronicle::ChronicleType::BigWin, WinnerTeam()->Id, LoserTeam()->Id, WinnerScore(),
                               LoserScore());
@@ -659,30 +694,52 @@ void BaseballGame::ClosingGame() {
 
 void BaseballGame::CloseGameForBatters(BaseballTeam& team, const BaseballTeam& opponent,
                                        const InningHitResults& hitResults, bool hasWon) {
-    const auto plays = BaseballGameHelper::GetMapPlayerAndHitResults(hitResults);
     ResetPinchHittersAndLineup(team);
+    const auto& batters = team.listBatters;
+    // Each batter's entries of the record (those GetMapPlayerAndHitResults lists under his id),
+    // folded at once into his game score and the counts the deeds read.
+    struct Tally {
+        bool any = false;
+        int score = BaseballGameHelper::BATTER_GAME_SCORE_BASE;
+        int homeruns = 0;
+        int strikeouts = 0;
+    };
+    std::vector<Tally> tallies(batters.size());
+    BatterIndex index(batters);
+    for (const auto& [inning, plays] : hitResults)
+        for (const auto& hit : plays) {
+            if (!hit || hit->result == GameHit::PITCHING) continue;
+            const int i = index.Find(hit->hitterId);
+            if (i < 0) continue;
+            Tally& t = tallies[static_cast<size_t>(i)];
+            t.any = true;
+            t.score += BaseballGameHelper::GameScoreWorth(hit->result);
+            t.homeruns += hit->result == GameHit::HOMERUN;
+            t.strikeouts += hit->result == GameHit::STRIKEOUT;
+        }
+
     const auto& pinchHitters = PinchHitMapOf(team);
     const bool deeds = IsUserTeam(team) && personalities;
-    for (size_t i = 0; i < team.listBatters.size(); ++i) {
-        BaseballBatter& batter = *team.listBatters[i];
+    for (size_t i = 0; i < batters.size(); ++i) {
+        BaseballBatter& batter = *batters[i];
         bool played = i < static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT);
         for (size_t k = 0; !played && k < pinchHitters.size(); ++k) played = pinchHitters.entry(k).second == batter.Id;
         batter.FinishGame(hasWon, played, 0);
-        const std::vector<int32_t>* list = plays.find(batter.Id);
-        batter.SetLastGameScore(BaseballGameHelper::GetGameScoreForBatter(list));
-        if (!deeds || !list) continue;
-        if (std::count(list->begin(), list->end(), GameHit::HOMERUN) > 0) personalities->OnPlayerScoring(team, batter);
-        if (std::count(list->begin(), list->end(), GameHit::STRIKEOUT) > 3)
-            personalities->OnPlayerHumiliatedByTeam(team, batter, opponent.Id);
+        const Tally& t = tallies[i];
+        batter.SetLastGameScore(t.score);
+        if (!deeds || !t.any) continue;
+        if (t.homeruns > 0) personalities->OnPlayerScoring(team, batter);
+        if (t.strikeouts > 3) personalities->OnPlayerHumiliatedByTeam(team, batter, opponent.Id);
     }
 }
 
 void BaseballGame::CloseGameForPitcher(BaseballTeam& team, const BaseballTeam& opponent, BullpenManager& bullpen,
+                                       const BullpenManager::PitcherList& relievers,
                                        const InningHitResults& opponentResults, int opponentScore, bool hasWon,
                                        size_t position, BaseballPitcher& pitcher, bool isClosing) {
     const bool isStarter = position == 0;
     const bool pitched = isStarter || bullpen.HasRelieverPlayed(pitcher);
-    const bool finished = bullpen.HasRelieverFinished(team.ListRelievers(), pitcher);
+    const bool finished = bullpen.HasRelieverFinished(relievers, pitcher);
     pitcher.FinishGame(hasWon, pitched, isStarter, isClosing && finished, true);
     if (!isStarter) return;
 

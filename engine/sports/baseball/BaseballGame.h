@@ -172,10 +172,15 @@ private:
     void CloseGameForBatters(BaseballTeam& team, const BaseballTeam& opponent, const InningHitResults& hitResults,
                              bool hasWon);
     void CloseGameForPitcher(BaseballTeam& team, const BaseballTeam& opponent, BullpenManager& bullpen,
-                             const InningHitResults& opponentResults, int opponentScore, bool hasWon, size_t position,
+                             const BullpenManager::PitcherList& relievers, const InningHitResults& opponentResults, int opponentScore, bool hasWon, size_t position,
                              BaseballPitcher& pitcher, bool isClosing);
     bool IsUserTeam(const BaseballTeam& team) const;
 
+    // The fielding team's defence for the at-bat model, computed once per game (the lineup in the
+    // field does not change but for pinch hitters); -1 until asked. Not saved.
+    int DefenseRatingOf(const BaseballTeam& team);
+    int homeDefenseRating = -1;
+    int visitorDefenseRating = -1;
     // Scratch for the error roll's fielders; rebuilt for every out, never saved.
     std::vector<BatterPtr> fielders;
 };

@@ -122,21 +122,25 @@ Platform::OrderedMap<std::string, std::vector<int32_t>> BaseballGameHelper::GetM
     return map;
 }
 
+int BaseballGameHelper::GameScoreWorth(int32_t code) {
+    switch (code) {
+    case GameHit::OUT: return -2;
+    case GameHit::WALK:
+    case GameHit::SINGLE:
+    case GameHit::DOUBLE:
+    case GameHit::TRIPLE:
+    case GameHit::STEAL: return 2;
+    case GameHit::HOMERUN: return 6;
+    case GameHit::RUN: return 3;
+    case GameHit::STRIKEOUT: return -3;
+    default: return 0;
+    }
+}
+
 int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int32_t>* hits) {
-    int score = 40;
-    if (!hits) return score;
-    for (const int32_t code : *hits) switch (code) {
-        case GameHit::OUT: score -= 2; break;
-        case GameHit::WALK:
-        case GameHit::SINGLE:
-        case GameHit::DOUBLE:
-        case GameHit::TRIPLE:
-        case GameHit::STEAL: score += 2; break;
-        case GameHit::HOMERUN: score += 6; break;
-        case GameHit::RUN: score += 3; break;
-        case GameHit::STRIKEOUT: score -= 3; break;
-        default: break;
-        }
+    int score = BATTER_GAME_SCORE_BASE;
+    if (hits)
+        for (const int32_t code : *hits) score += GameScoreWorth(code);
     return score;
 }
 

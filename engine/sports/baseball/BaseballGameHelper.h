@@ -57,7 +57,10 @@ public:
     static Platform::OrderedMap<std::string, std::vector<int32_t>> GetMapPlayerAndHitResults(
         const InningHitResults& hitResults);
     // 40 plus the worth of each code; 40 without a list.
+    static constexpr int BATTER_GAME_SCORE_BASE = 40;
     static int GetGameScoreForBatter(const std::vector<int32_t>* hits);
+    // What one result code adds to a batter's game score.
+    static int GameScoreWorth(int32_t code);
     // The starting pitcher's score from the opponents' record (the starter is the first entry of
     // inning 1), counted until he leaves; 0 (logged) for a record without a first inning.
     static int GetGameScoreForStarter(const InningHitResults& pitchingHitResults);

@@ -396,17 +396,32 @@ TEST(BaseballGameRecords, GameDaysAndScores) {
 
 // A league season of seeded games between generated teams: the league's totals stay within the
 // bands real leagues show, which a broken rule or model leaves at once.
-TEST(BaseballSeasonRun, DISABLED_LeagueTotalsStayInSaneBands) {
-#if 0
+// A roster of invented players as the league generator makes them: fourteen batters over the
+// positions, five starters and four relievers, each of a drawn level.
+std::shared_ptr<BaseballTeam> InventedTeam(const std::string& id, const std::vector<std::string>& names) {
+    auto team = std::make_shared<BaseballTeam>("City" + id, "Team" + id, "blue");
+    team->Id = id;
+    for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
+        team->AddNewPlayer(BaseballBatter::GenerateBatter(names[i % names.size()],
+                                                          std::string(BaseballBatter::POSITIONS[i]),
+                                                          SportsPlayer::GetRandomPlayerLevel(), 0),
+                           false);
+    for (int i = 0; i < 9; ++i)
+        team->AddNewPlayer(BaseballPitcher::GeneratePitcher(names[static_cast<size_t>(i) % names.size()],
+                                                            SportsPlayer::GetRandomPlayerLevel(), i < 5, 0),
+                           true);
+    team->RotatePitchersLineup(false);
+    team->OrganizePositions();
+    return team;
+}
+
+TEST(BaseballSeasonRun, LeagueTotalsStayInSaneBands) {
     Platform::ScopedRandomSeed seed(2024);
     Logger::ScopedCanLogForTests quiet(false);
     std::vector<std::shared_ptr<BaseballTeam>> teams;
     const std::vector<std::string> names{"Abernethy", "Brackley", "Cowdray", "Dunmore", "Elsworth", "Fenwick"};
     for (int i = 0; i < 10; ++i) {
-        auto t = std::make_shared<BaseballTeam>("City" + std::to_string(i), "Team", "blue");
-        t->Id = "T" + std::to_string(i);
-        t->generateTeam(names, nullptr, nullptr, true);
-        teams.push_back(t);
+        teams.push_back(InventedTeam("T" + std::to_string(i), names));
     }
     const int days = 81;
     double runs = 0, hits = 0, homeruns = 0, walks = 0, strikeouts = 0, games = 0;
@@ -457,7 +472,6 @@ TEST(BaseballSeasonRun, DISABLED_LeagueTotalsStayInSaneBands) {
     EXPECT_LT(strikeouts / perTeam, 11.0);
     EXPECT_GT(extraInnings / games, 0.02);
     EXPECT_LT(extraInnings / games, 0.2);
-#endif
 }
 
 } // namespace
