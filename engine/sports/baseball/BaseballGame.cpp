@@ -20,6 +20,7 @@ constexpr int BIG_WIN_MARGIN = 10;
 constexpr int GREAT_START_GAME_SCORE = 90;
 constexpr int GOOD_START_GAME_SCORE = 60;
 constexpr int POOR_START_GAME_SCORE = 34;
+constexpr size_t HALF_INNING_EVENTS_RESERVE = 16;
 
 bool IsOut(int code) { return code == GameHit::OUT || code == GameHit::STRIKEOUT || code == GameHit::SACRIFICE; }
 
@@ -164,6 +165,23 @@ int BaseballGame::DefenseRatingOf(const BaseballTeam& team) {
     return cached;
 }
 
+const std::vector<BaseballGame::BatterPtr>& BaseballGame::FieldersOf(const BaseballTeam& team) {
+    auto& list = IsHome(team) ? homeFielders : visitorFielders;
+    if (list.empty()) {
+        // The lineup in the field, without a designated hitter.
+        const auto& batters = team.listBatters;
+        const size_t lineup = std::min<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT, batters.size());
+        for (size_t i = 0; i < lineup; ++i)
+            if (batters[i] && batters[i]->currentPosition != BaseballBatter::DH_POSITION) list.push_back(batters[i]);
+    }
+    return list;
+}
+
+void BaseballGame::ForgetFielding(const BaseballTeam& team) {
+    (IsHome(team) ? homeDefenseRating : visitorDefenseRating) = -1;
+    (IsHome(team) ? homeFielders : visitorFielders).clear();
+}
+
 // --- Recording ------------------------------------------------------------------------------
 
 void BaseballGame::AddHitResult(int code, const std::string& playerId, const BaseballBatter* errorFielder,
@@ -171,7 +189,10 @@ void BaseballGame::AddHitResult(int code, const std::string& playerId, const Bas
     auto hit = std::make_shared<GameHit>(playerId, code);
     if (errorFielder) hit->errorName = errorFielder->Name;
     hit->IsCaughtStealing = isCaughtStealing;
-    AtBatResults()[currentInning].push_back(std::move(hit));
+    GameHitList& list = AtBatResults()[currentInning];
+    // A half-inning records a dozen events or so: one allocation instead of a growing series.
+    if (list.empty()) list.reserve(HALF_INNING_EVENTS_RESERVE);
+    list.push_back(std::move(hit));
 }
 
 void BaseballGame::AddPitchResult(const BaseballPitcher& pitcher) { AddHitResult(GameHit::PITCHING, pitcher.Id); }
@@ -236,14 +257,7 @@ int BaseballGame::PlayNextPitch(BaseballGameScore*, void*) {
         break;
     case GameHit::OUT: {
         if (!called) {
-            // The lineup in the field, without a designated hitter.
-            fielders.clear();
-            const auto& batters = pitching.listBatters;
-            const size_t lineup = std::min<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT, batters.size());
-            for (size_t i = 0; i < lineup; ++i)
-                if (batters[i] && batters[i]->currentPosition != BaseballBatter::DH_POSITION)
-                    fielders.push_back(batters[i]);
-            const auto error = BaseballGameHelper::IsItAnError(fielders, GameConfig.get());
+            const auto error = BaseballGameHelper::IsItAnError(FieldersOf(pitching), GameConfig.get());
             if (error.Item1 && error.Item2) {
                 ++runnersFromErrors;
                 ++error.Item2->SeasonErrors;
@@ -639,7 +653,7 @@ void BaseballGame::ReplacePinchHitter(const std::string& teamId, const std::stri
     const auto replacing = std::find(batters.begin(), batters.end(), *it);
     if (current == batters.end() || replacing == batters.end()) return;
     std::iter_swap(current, replacing);
-    (IsHome(*CurrentTeamAtBat()) ? homeDefenseRating : visitorDefenseRating) = -1;
+    ForgetFielding(*CurrentTeamAtBat());
     PinchHitMapOf(*CurrentTeamAtBat()).set(currentBatter->Id, replacingPlayerId);
     currentBatter->DecreaseAtBat();
     currentBatter = *it;

@@ -176,13 +176,16 @@ private:
                              BaseballPitcher& pitcher, bool isClosing);
     bool IsUserTeam(const BaseballTeam& team) const;
 
-    // The fielding team's defence for the at-bat model, computed once per game (the lineup in the
-    // field does not change but for pinch hitters); -1 until asked. Not saved.
+    // The fielding team's defence for the at-bat model and its fielders for the error roll, taken
+    // once per game (the lineup does not change but for pinch hitters, who reset them). Not saved:
+    // a restored game takes them again.
     int DefenseRatingOf(const BaseballTeam& team);
+    const std::vector<BatterPtr>& FieldersOf(const BaseballTeam& team);
+    void ForgetFielding(const BaseballTeam& team);
     int homeDefenseRating = -1;
     int visitorDefenseRating = -1;
-    // Scratch for the error roll's fielders; rebuilt for every out, never saved.
-    std::vector<BatterPtr> fielders;
+    std::vector<BatterPtr> homeFielders;
+    std::vector<BatterPtr> visitorFielders;
 };
 
 } // namespace VexoEngine20
