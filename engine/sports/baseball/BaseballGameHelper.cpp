@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/ListExtensions.h"
@@ -91,7 +92,105 @@ double DifficultyBonus(const BaseballBatter& batter, const BaseballPitcher& pitc
     return bonus;
 }
 
+// The id of the starter (the first entry of inning 1), or null for a record without one.
+const std::string* StarterOf(const InningHitResults& record) {
+    const GameHitList* first = record.find(1);
+    if (!first || first->empty() || !first->front()) return nullptr;
+    return &first->front()->hitterId;
+}
+
+// Calls f on each entry while the starter is on the mound: an inning's scan stops at another
+// pitcher's PITCHING entry, and once he has been relieved later innings start with the reliever.
+template <class F>
+void ForEachWhileStarterPitches(const InningHitResults& record, const std::string& starter, F&& f) {
+    for (const auto& [inning, hits] : record)
+        for (const auto& hit : hits) {
+            if (!hit) continue;
+            if (hit->result == GameHit::PITCHING && hit->hitterId != starter) break;
+            f(inning, *hit);
+        }
+}
+
 } // namespace
+
+Platform::OrderedMap<std::string, std::vector<int32_t>> BaseballGameHelper::GetMapPlayerAndHitResults(
+    const InningHitResults& hitResults) {
+    Platform::OrderedMap<std::string, std::vector<int32_t>> map;
+    for (const auto& [inning, hits] : hitResults)
+        for (const auto& hit : hits)
+            if (hit) map[hit->hitterId].push_back(hit->result);
+    return map;
+}
+
+int BaseballGameHelper::GameScoreWorth(int32_t code) {
+    switch (code) {
+    case GameHit::OUT: return -2;
+    case GameHit::WALK:
+    case GameHit::SINGLE:
+    case GameHit::DOUBLE:
+    case GameHit::TRIPLE:
+    case GameHit::STEAL: return 2;
+    case GameHit::HOMERUN: return 6;
+    case GameHit::RUN: return 3;
+    case GameHit::STRIKEOUT: return -3;
+    default: return 0;
+    }
+}
+
+int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int32_t>* hits) {
+    int score = BATTER_GAME_SCORE_BASE;
+    if (hits)
+        for (const int32_t code : *hits) score += GameScoreWorth(code);
+    return score;
+}
+
+int BaseballGameHelper::GetGameScoreForStarter(const InningHitResults& pitchingHitResults) {
+    const std::string* starter = StarterOf(pitchingHitResults);
+    if (!starter) {
+        Logger::LogException(std::invalid_argument("a starter's game score needs a first inning"));
+        return 0;
+    }
+    int score = 50;
+    ForEachWhileStarterPitches(pitchingHitResults, *starter, [&](int32_t inning, const GameHit& hit) {
+        switch (hit.result) {
+        case GameHit::PITCHING: score += inning <= 4 ? 3 : 5; break;
+        case GameHit::SINGLE:
+        case GameHit::DOUBLE:
+        case GameHit::TRIPLE:
+        case GameHit::HOMERUN: score -= 2; break;
+        case GameHit::RUN: score -= 4; break;
+        case GameHit::STRIKEOUT: score += 1; break;
+        case GameHit::WALK: score -= 1; break;
+        default: break;
+        }
+    });
+    return score;
+}
+
+Pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const InningHitResults& pitchingHitResults,
+                                                             BaseballPitcher& pitcher, bool addStats) {
+    const std::string* starter = StarterOf(pitchingHitResults);
+    if (!starter) {
+        Logger::LogException(std::invalid_argument("a no-hitter needs a first inning"));
+        return {false, false};
+    }
+    int halfInnings = 0;
+    int runs = 0;
+    bool noHit = true;
+    bool perfect = true;
+    ForEachWhileStarterPitches(pitchingHitResults, *starter, [&](int32_t, const GameHit& hit) {
+        if (hit.result == GameHit::PITCHING) ++halfInnings;
+        else if (hit.result == GameHit::RUN) ++runs;
+        else if (hit.IsHit()) noHit = perfect = false;
+        else if (hit.result == GameHit::WALK) perfect = false;
+    });
+    const bool complete = halfInnings == 9;
+    if (complete && addStats) {
+        pitcher.IncreaseSeasonCompleteGames();
+        if (runs == 0) pitcher.IncreaseSeasonShutouts();
+    }
+    return {complete && noHit, complete && perfect};
+}
 
 double BaseballGameHelper::GetBasicProbability(double max, double min) {
     const double den = max + 1 - min;

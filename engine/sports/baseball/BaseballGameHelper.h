@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Pair.h"
+#include "engine/sports/baseball/GameHit.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
@@ -48,6 +51,23 @@ public:
     // initialStealPercentage is on a 0-100 scale; catcher and gameConfig may be null.
     static bool TryToStealBase(const BaseballBatter* catcher, double initialStealPercentage,
                                const BaseballPitcher& pitcher, const BaseballGameConfig* gameConfig);
+
+    // Box-score readers of a play record.
+    // Every entry's code under its player id, in recorded order.
+    static Platform::OrderedMap<std::string, std::vector<int32_t>> GetMapPlayerAndHitResults(
+        const InningHitResults& hitResults);
+    // 40 plus the worth of each code; 40 without a list.
+    static constexpr int BATTER_GAME_SCORE_BASE = 40;
+    static int GetGameScoreForBatter(const std::vector<int32_t>* hits);
+    // What one result code adds to a batter's game score.
+    static int GameScoreWorth(int32_t code);
+    // The starting pitcher's score from the opponents' record (the starter is the first entry of
+    // inning 1), counted until he leaves; 0 (logged) for a record without a first inning.
+    static int GetGameScoreForStarter(const InningHitResults& pitchingHitResults);
+    // (no-hitter, perfect game) of a starter who pitched nine half-innings. With addStats such a
+    // starter is credited, on `pitcher`, a complete game and, without a run, a shutout.
+    static Pair<bool, bool> IsNoHitterOrPerfectGame(const InningHitResults& pitchingHitResults,
+                                                    BaseballPitcher& pitcher, bool addStats);
 
     // max / (max + 1 - min), the walk and strikeout chance of the larger and the smaller rate.
     static double GetBasicProbability(double max, double min);

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
@@ -41,5 +44,10 @@ public:
     bool isOut() const { return result == OUT || result == STRIKEOUT || result == SACRIFICE; }
     bool IsHit() const { return result >= SINGLE && result <= HOMERUN; }
 };
+
+// A team's play record in a game: by inning number (from 1, in inning order), the events of its
+// half-innings at bat, each list opening with the PITCHING entry of the pitcher then on the mound.
+using GameHitList = std::vector<std::shared_ptr<GameHit>>;
+using InningHitResults = Platform::OrderedMap<int32_t, GameHitList>;
 
 } // namespace VexoEngine20

@@ -6,7 +6,10 @@
 #include "engine/sports/baseball/BaseballBatter.h"
 #include "engine/sports/baseball/BaseballDraftClass.h"
 #include "engine/sports/baseball/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/BaseballGame.h"
 #include "engine/sports/baseball/BaseballGameConfig.h"
+#include "engine/sports/baseball/BaseballGameDay.h"
+#include "engine/sports/baseball/BaseballGameScore.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
 #include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/BaseballTeam.h"
@@ -28,6 +31,9 @@ void RegisterRecords() {
     types.Register<BaseballGoalMetadatas>();
     types.Register<BaseballGameConfig>();
     types.Register<GameHit>();
+    types.Register<BaseballGameScore>();
+    types.Register<BaseballGameDay>();
+    types.Register<BaseballGame>();
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();
     types.Register<BullpenManager>();
