@@ -18,6 +18,8 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/sports/baseball/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
+#include "engine/sports/basketball/Install.h"
+#include "engine/sports/basketball/OnCourtPersonaEngine.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
@@ -144,12 +146,19 @@ void CheckBaseballRosters() {
     });
 }
 
+// The basketball module's court commentary.
+void CheckBasketballCommentary() {
+    using VexoEngine20::PersonaCourtSamples;
+    Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
     VexoEngine20::InstallBaseball();
+    VexoEngine20::InstallBasketball();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -169,6 +178,7 @@ int main(int argc, char** argv) {
         CheckGuildAssets();
         CheckScriptables();
         CheckBaseballRosters();
+        CheckBasketballCommentary();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

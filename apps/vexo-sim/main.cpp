@@ -22,6 +22,7 @@
 #include "engine/sports/baseball/BaseballGame.h"
 #include "engine/sports/baseball/BaseballGameConsts.h"
 #include "engine/sports/baseball/Install.h"
+#include "engine/sports/basketball/BasketballDataContainer.h"
 #include "engine/sports/basketball/BasketballGame.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/OnCourtPersonaEngine.h"
@@ -69,21 +70,6 @@ std::shared_ptr<BasketballTeam> MakeTeam(const std::string& id) {
     return team;
 }
 
-std::shared_ptr<PersonaCourtSamples> DefaultSamples() {
-    auto samples = std::make_shared<PersonaCourtSamples>();
-    auto add = [&](PersonaCourtSample::Trigger t, const char* text) {
-        auto s = std::make_shared<PersonaCourtSample>();
-        s->SampleTrigger = t;
-        s->Text = text;
-        samples->ListSamples.push_back(s);
-    };
-    add(PersonaCourtSample::Trigger::DUNK, "OPLAYER throws it down over DPLAYER!");
-    add(PersonaCourtSample::Trigger::THREE, "OPLAYER buries the three!");
-    add(PersonaCourtSample::Trigger::STEALS, "DPLAYER strips OPLAYER clean.");
-    add(PersonaCourtSample::Trigger::BLOCKS, "DPLAYER sends OPLAYER's shot into the stands!");
-    return samples;
-}
-
 void Tally(const BasketballGame& game, Totals& t) {
     t.points += game.HomeTeamScore + game.VisitorTeamScore;
     if (game.overtimePeriods > 0) ++t.overtimeGames;
@@ -110,17 +96,22 @@ int RunGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
     const bool bar = isatty(STDERR_FILENO) == 1;
     Totals t;
-    OnCourtPersonaEngine engine;
-    engine.Init(DefaultSamples());
+    IOnCourtPersonaEngine* engine = nullptr;
+    if (o.commentary) {
+        // The authored lines, or the built-in ones (with a logged reason) when the file is bad.
+        auto& store = BasketballDataContainer::Instance();
+        store.LoadFieldPersonaEngine();
+        engine = store.getOnFieldPersonaEngine();
+    }
     for (int g = 0; g < o.count; ++g) {
         BasketballGame game(MakeTeam("H"), MakeTeam("V"), false, false);
-        const bool talk = o.commentary && g == 0;
+        const bool talk = engine && g == 0;
         while (!game.IsFinished) {
-            game.playNextAction(talk ? &engine : nullptr);
-            if (talk && !engine.GetTextToDisplay().empty()) {
+            game.playNextAction(talk ? engine : nullptr);
+            if (talk && !engine->GetTextToDisplay().empty()) {
                 std::cout << "Q" << game.CurrentQuarter << " " << game.HomeTeamScore << "-" << game.VisitorTeamScore
-                          << "  " << engine.GetTextToDisplay() << "\n";
-                engine.OnTextDisplayed();
+                          << "  " << engine->GetTextToDisplay() << "\n";
+                engine->OnTextDisplayed();
             }
         }
         if (talk) std::cout << "Final: " << game.HomeTeamScore << "-" << game.VisitorTeamScore << "\n\n";

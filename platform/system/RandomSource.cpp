@@ -8,7 +8,6 @@
 namespace Platform {
 namespace {
 
-// splitmix64 for seeding, xoshiro256** for draws: fast, and identical under every compiler.
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -16,32 +15,12 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-struct Xoshiro {
-    uint64_t s[4]{};
-    void Seed(uint64_t seed) {
-        for (auto& v : s) v = SplitMix(seed);
-    }
-    static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    uint64_t Next() {
-        const uint64_t result = Rotl(s[1] * 5, 7) * 9;
-        const uint64_t t = s[1] << 17;
-        s[2] ^= s[0];
-        s[3] ^= s[1];
-        s[1] ^= s[2];
-        s[0] ^= s[3];
-        s[2] ^= t;
-        s[3] = Rotl(s[3], 45);
-        return result;
-    }
-};
-
 struct State {
     std::mutex mutex;
-    Xoshiro main;
-    Xoshiro ids;
+    RandomSource::Draws main;
+    RandomStream ids;
     std::deque<int32_t> ints;
     std::deque<double> doubles;
-    uint64_t draws = 0;
     uint64_t idDraws = 0;
     State() {
         std::random_device rd;
@@ -49,11 +28,12 @@ struct State {
         SeedLocked(seed);
     }
     void SeedLocked(uint64_t seed) {
-        main.Seed(seed);
+        main.main.Seed(seed);
         ids.Seed(seed ^ 0x5bd1e9955bd1e995ULL);
-        draws = 0;
+        main.count = 0;
         idDraws = 0;
     }
+    void ScriptChanged() { main.scripted = !ints.empty() || !doubles.empty(); }
 };
 
 State& S() {
@@ -61,66 +41,87 @@ State& S() {
     return state;
 }
 
-// Unbiased integer in [0, range) (Lemire's method).
-uint64_t Bounded(Xoshiro& g, uint64_t range) {
-    unsigned __int128 m = static_cast<unsigned __int128>(g.Next()) * range;
-    uint64_t low = static_cast<uint64_t>(m);
-    if (low < range) {
-        uint64_t threshold = (0 - range) % range;
-        while (low < threshold) {
-            m = static_cast<unsigned __int128>(g.Next()) * range;
-            low = static_cast<uint64_t>(m);
-        }
+// Depth of the calling thread's holds; while above 0 the thread owns the mutex.
+thread_local int holdDepth = 0;
+
+// Locks the generator unless the calling thread already holds it.
+class Guard {
+public:
+    explicit Guard(State& s) : mutex(holdDepth > 0 ? nullptr : &s.mutex) {
+        if (mutex) mutex->lock();
     }
-    return static_cast<uint64_t>(m >> 64);
-}
+    ~Guard() {
+        if (mutex) mutex->unlock();
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+private:
+    std::mutex* mutex;
+};
 
 } // namespace
 
-int32_t RandomSource::Next(int32_t minInclusive, int32_t maxExclusive) {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    if (!s.ints.empty()) {
-        int32_t v = s.ints.front();
-        s.ints.pop_front();
-        bool ok = maxExclusive <= minInclusive ? v == minInclusive : (v >= minInclusive && v < maxExclusive);
-        if (!ok)
-            throw std::logic_error("scripted roll " + std::to_string(v) + " outside [" + std::to_string(minInclusive) +
-                                   ", " + std::to_string(maxExclusive) + ")");
-        return v;
-    }
-    ++s.draws;
-    if (maxExclusive <= minInclusive) return minInclusive;
-    uint64_t range = static_cast<uint64_t>(int64_t{maxExclusive} - int64_t{minInclusive});
-    return static_cast<int32_t>(int64_t{minInclusive} + static_cast<int64_t>(Bounded(s.main, range)));
+constinit thread_local RandomSource::Draws* RandomSource::held = nullptr;
+
+void RandomStream::Seed(uint64_t seed) {
+    for (auto& v : s) v = SplitMix(seed);
 }
 
-double RandomSource::NextDouble() {
+int32_t RandomSource::LockedNext(int32_t minInclusive, int32_t maxExclusive) {
     State& s = S();
-    std::lock_guard lock(s.mutex);
-    if (!s.doubles.empty()) {
-        double v = s.doubles.front();
-        s.doubles.pop_front();
-        if (!(v >= 0.0 && v < 1.0)) throw std::logic_error("scripted double outside [0, 1)");
-        return v;
-    }
-    ++s.draws;
-    return static_cast<double>(s.main.Next() >> 11) * 0x1.0p-53;
+    Guard lock(s);
+    if (s.ints.empty()) return s.main.Int(minInclusive, maxExclusive);
+    int32_t v = s.ints.front();
+    s.ints.pop_front();
+    s.ScriptChanged();
+    bool ok = maxExclusive <= minInclusive ? v == minInclusive : (v >= minInclusive && v < maxExclusive);
+    if (!ok)
+        throw std::logic_error("scripted roll " + std::to_string(v) + " outside [" + std::to_string(minInclusive) +
+                               ", " + std::to_string(maxExclusive) + ")");
+    return v;
+}
+
+double RandomSource::LockedNextDouble() {
+    State& s = S();
+    Guard lock(s);
+    if (s.doubles.empty()) return s.main.Double();
+    double v = s.doubles.front();
+    s.doubles.pop_front();
+    s.ScriptChanged();
+    if (!(v >= 0.0 && v < 1.0)) throw std::logic_error("scripted double outside [0, 1)");
+    return v;
 }
 
 uint64_t RandomSource::NextIdBits() {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     ++s.idDraws;
     return s.ids.Next();
 }
 
+RandomSource::Hold::Hold() {
+    if (holdDepth++ == 0) {
+        State& s = S();
+        s.mutex.lock();
+        held = &s.main;
+    }
+}
+
+RandomSource::Hold::~Hold() {
+    if (--holdDepth == 0) {
+        held = nullptr;
+        S().mutex.unlock();
+    }
+}
+
 void RandomSource::Seed(uint64_t seed) {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     s.SeedLocked(seed);
     s.ints.clear();
     s.doubles.clear();
+    s.ScriptChanged();
 }
 
 void RandomSource::SeedFromOs() {
@@ -130,38 +131,41 @@ void RandomSource::SeedFromOs() {
 
 void RandomSource::ScriptInts(std::deque<int32_t> values) {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     s.ints = std::move(values);
+    s.ScriptChanged();
 }
 
 void RandomSource::ScriptDoubles(std::deque<double> values) {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     s.doubles = std::move(values);
+    s.ScriptChanged();
 }
 
 void RandomSource::ClearScript() {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     s.ints.clear();
     s.doubles.clear();
+    s.ScriptChanged();
 }
 
 size_t RandomSource::ScriptedIntsLeft() {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     return s.ints.size();
 }
 
 uint64_t RandomSource::DrawCount() {
     State& s = S();
-    std::lock_guard lock(s.mutex);
-    return s.draws;
+    Guard lock(s);
+    return s.main.count;
 }
 
 uint64_t RandomSource::IdDrawCount() {
     State& s = S();
-    std::lock_guard lock(s.mutex);
+    Guard lock(s);
     return s.idDraws;
 }
 

@@ -5,15 +5,53 @@
 
 namespace Platform {
 
+// xoshiro256**, seeded through splitmix64: fast, and identical under every compiler.
+struct RandomStream {
+    uint64_t s[4]{};
+
+    void Seed(uint64_t seed);
+    static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    uint64_t Next() {
+        const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+        const uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = Rotl(s[3], 45);
+        return result;
+    }
+    // Unbiased integer in [0, range) (Lemire's method).
+    uint64_t Bounded(uint64_t range) {
+        unsigned __int128 m = static_cast<unsigned __int128>(Next()) * range;
+        uint64_t low = static_cast<uint64_t>(m);
+        if (low < range) {
+            const uint64_t threshold = (0 - range) % range;
+            while (low < threshold) {
+                m = static_cast<unsigned __int128>(Next()) * range;
+                low = static_cast<uint64_t>(m);
+            }
+        }
+        return static_cast<uint64_t>(m >> 64);
+    }
+};
+
 // The process's one random generator, behind a mutex. Production seeds it from the OS; tests,
 // benchmarks and drivers may seed it, or script the exact results of the next draws.
 // Identifiers come from a second stream so that scripted rolls are never eaten by id making.
 class RandomSource {
 public:
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
-    static int32_t Next(int32_t minInclusive, int32_t maxExclusive);
+    static int32_t Next(int32_t minInclusive, int32_t maxExclusive) {
+        if (Draws* d = held; d && !d->scripted) return d->Int(minInclusive, maxExclusive);
+        return LockedNext(minInclusive, maxExclusive);
+    }
     // Uniform in [0, 1).
-    static double NextDouble();
+    static double NextDouble() {
+        if (Draws* d = held; d && !d->scripted) return d->Double();
+        return LockedNextDouble();
+    }
     // 64 random bits from the identifier stream.
     static uint64_t NextIdBits();
 
@@ -28,6 +66,42 @@ public:
     static size_t ScriptedIntsLeft();
     static uint64_t DrawCount(); // draws taken from the main stream since the last seed
     static uint64_t IdDrawCount(); // draws taken from the identifier stream since the last seed
+
+    // Keeps the generator for the calling thread over a run of many draws (one step of a game,
+    // say): the draws inside take no lock and are made inline. Other threads wait until the hold
+    // ends. Holds nest. Keep them short, and wait on no other thread while holding.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
+    // The main stream and its counter. Only the thread that holds the mutex touches it.
+    struct Draws {
+        RandomStream main;
+        uint64_t count = 0;
+        bool scripted = false; // a scripted result waits: draws take the checked path
+
+        int32_t Int(int32_t minInclusive, int32_t maxExclusive) {
+            ++count;
+            if (maxExclusive <= minInclusive) return minInclusive;
+            const auto range = static_cast<uint64_t>(int64_t{maxExclusive} - int64_t{minInclusive});
+            return static_cast<int32_t>(int64_t{minInclusive} + static_cast<int64_t>(main.Bounded(range)));
+        }
+        double Double() {
+            ++count;
+            return static_cast<double>(main.Next() >> 11) * 0x1.0p-53;
+        }
+    };
+
+private:
+    static int32_t LockedNext(int32_t minInclusive, int32_t maxExclusive);
+    static double LockedNextDouble();
+
+    // The main stream while the calling thread holds the generator, else none.
+    static constinit thread_local Draws* held;
 };
 
 // Seeds on construction and clears any script on destruction (tests).

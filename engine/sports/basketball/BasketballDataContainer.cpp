@@ -53,4 +53,8 @@ void BasketballDataContainer::InitFieldPersonaEngine(const std::shared_ptr<Perso
     fieldPersonaEngine->Init(samples);
 }
 
+void BasketballDataContainer::LoadFieldPersonaEngine() {
+    if (!fieldPersonaEngine) InitFieldPersonaEngine(PersonaCourtSamples::LoadOrBuiltIn());
+}
+
 } // namespace VexoEngine20

@@ -33,6 +33,9 @@ public:
     void RestartGame() { currentGame.reset(); }
 
     void InitFieldPersonaEngine(const std::shared_ptr<PersonaCourtSamples>& samples);
+    // The engine from the authored samples (the built-in lines when the file is missing or bad),
+    // unless one exists already.
+    void LoadFieldPersonaEngine();
     IOnCourtPersonaEngine* getOnFieldPersonaEngine() const { return fieldPersonaEngine.get(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/sports/basketball/BasketballGame.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -10,6 +11,7 @@
 #include "engine/sports/basketball/BasketballGameHelper.h"
 #include "engine/sports/basketball/IOnCourtPersonaEngine.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -21,6 +23,18 @@ bool Contains(const BasketballGame::PlayerList& list, const BasketballGame::Play
 }
 
 bool IsRookie(const BasketballPlayer& p) { return p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE; }
+
+bool OnFloor(const BasketballGame::PlayerList& floor, const BasketballPlayer* p) {
+    for (const auto& f : floor)
+        if (f.get() == p) return true;
+    return false;
+}
+
+size_t StatsSlotOf(const BasketballPlayer* p, size_t mask) {
+    return static_cast<size_t>(((reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+constexpr size_t FIRST_STATS_SLOTS = 64;
 
 } // namespace
 
@@ -98,12 +112,42 @@ std::shared_ptr<BasketGameStats> BasketballGame::GetGameStats(const PlayerPtr& p
     return stats;
 }
 
-void BasketballGame::IncreaseGameSuccess(const PlayerPtr& player, int bonus) {
-    GetGameStats(player)->IncreaseGameSuccess(bonus);
+BasketGameStats& BasketballGame::Stats(const PlayerPtr& player) {
+    const BasketballPlayer* key = player.get();
+    if (!statsByPlayer.empty()) {
+        const size_t mask = statsByPlayer.size() - 1;
+        for (size_t i = StatsSlotOf(key, mask);; i = (i + 1) & mask) {
+            const StatsSlot& slot = statsByPlayer[i];
+            if (slot.player == key) return *slot.stats;
+            if (!slot.player) break;
+        }
+    }
+    std::shared_ptr<BasketGameStats> stats = GetGameStats(player);
+    if ((statsByPlayerCount + 1) * 2 > statsByPlayer.size()) {
+        std::vector<StatsSlot> old = std::move(statsByPlayer);
+        statsByPlayer.assign(std::max(FIRST_STATS_SLOTS, old.size() * 2), StatsSlot{});
+        const size_t mask = statsByPlayer.size() - 1;
+        for (auto& slot : old) {
+            if (!slot.player) continue;
+            size_t i = StatsSlotOf(slot.player, mask);
+            while (statsByPlayer[i].player) i = (i + 1) & mask;
+            statsByPlayer[i] = std::move(slot);
+        }
+    }
+    const size_t mask = statsByPlayer.size() - 1;
+    size_t i = StatsSlotOf(key, mask);
+    while (statsByPlayer[i].player) i = (i + 1) & mask;
+    statsByPlayer[i] = {key, stats};
+    ++statsByPlayerCount;
+    return *stats;
 }
+
+void BasketballGame::IncreaseGameSuccess(const PlayerPtr& player, int bonus) { Stats(player).IncreaseGameSuccess(bonus); }
 
 void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
     if (IsFinished) return;
+    // An action takes some thirty draws: one hold instead of a lock for each.
+    Platform::RandomSource::Hold hold;
     if (isInTimeout) Logger::Log("Game is in timeout");
     PlayerList& offense = OffensePlayers();
     PlayerList& defense = DefensePlayers();
@@ -129,10 +173,10 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
 void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
-    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
-        for (const auto& p : *floor) p->UseGameEnergy(1);
-    RegenEnergyForBench(*HomeTeam, HomePlayersOnFloor);
-    RegenEnergyForBench(*VisitorTeam, VisitorPlayersOnFloor);
+    for (const auto& p : HomePlayersOnFloor) p->UseGameEnergy(1);
+    for (const auto& p : VisitorPlayersOnFloor) p->UseGameEnergy(1);
+    RegenBench(homeBench, *HomeTeam, HomePlayersOnFloor);
+    RegenBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
 
     if (IsBlacktopGame) {
         if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
@@ -164,17 +208,19 @@ void BasketballGame::PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& 
     if (BasketballGameHelper::TryToSteal(*shooter, *defender, GameConfig.get())) {
         ++defender->SeasonSteals;
         ++shooter->SeasonTurnovers;
-        IncreaseGameSuccess(shooter, -2);
-        IncreaseGameSuccess(defender, 2);
-        GetGameStats(defender)->IncreaseSteals();
-        GetGameStats(shooter)->IncreaseTurnovers();
+        BasketGameStats& shooterStats = Stats(shooter);
+        BasketGameStats& defenderStats = Stats(defender);
+        shooterStats.IncreaseGameSuccess(-2);
+        defenderStats.IncreaseGameSuccess(2);
+        defenderStats.IncreaseSteals();
+        shooterStats.IncreaseTurnovers();
         if (engine) engine->OnSteal(shooter, defender);
         StartNextTurn();
         return;
     }
     if (BasketballGameHelper::IsFoulOnFailedSteal(IsBlacktopGame)) {
         PlayFreeThrows(shooter);
-        GetGameStats(defender)->IncreaseFouls();
+        Stats(defender).IncreaseFouls();
         ReplaceTiredPlayers(true);
         StartNextTurn();
     }
@@ -183,27 +229,29 @@ void BasketballGame::PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& 
 void BasketballGame::PlayFreeThrows(const PlayerPtr& shooter) {
     for (int i = 0; i < 2; ++i) {
         ++shooter->SeasonFreeThrowsAttempts;
-        auto stats = GetGameStats(shooter);
+        BasketGameStats& stats = Stats(shooter);
         if (BasketballGameHelper::ShootFreeThrow(*shooter)) {
             ++shooter->SeasonFreeThrowsMade;
             if (Contains(HomePlayersOnFloor, shooter))
                 ++HomeTeamScore;
             else
                 ++VisitorTeamScore;
-            stats->IncreaseFreeThrowsMade();
+            stats.IncreaseFreeThrowsMade();
             if (challengesEngine && IsCoachTeam(OffenseTeam())) challengesEngine->AddPointsScore(1);
         }
-        stats->IncreaseFreeThrowsAttempts();
+        stats.IncreaseFreeThrowsAttempts();
     }
 }
 
 void BasketballGame::DoShoot(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine) {
-    auto stats = GetGameStats(shooter);
+    BasketGameStats& stats = Stats(shooter);
+    const StrategyBonuses& offense = Bonuses(true);
+    const StrategyBonuses& defense = Bonuses(false);
     const bool bigMan = shooter->Position == BasketballPlayer::POSITION_PF ||
                         shooter->Position == BasketballPlayer::POSITION_CENTER;
     double p3 = shooter->Base3FieldGoalPercentage;
-    if (bigMan) p3 += GetBonusForStrategyType(Type::THREE, true) / 100.0;
-    p3 -= GetBonusForStrategyType(Type::THREE, false) / 100.0;
+    if (bigMan) p3 += Bonus(offense, Type::THREE) / 100.0;
+    p3 -= Bonus(defense, Type::THREE) / 100.0;
     if (shooter->Base3FieldGoalPercentage < 0.2) p3 /= 2;
     const bool isThreePointer = RandomExtension::NextDouble() < p3;
     if (isThreePointer)
@@ -211,22 +259,20 @@ void BasketballGame::DoShoot(const PlayerPtr& shooter, const PlayerPtr& defender
     else
         ++shooter->SeasonFieldGoalsAttempts;
 
-    const double assistChance = BasketGameConsts::ASSISTED_SHOT_PERCENTAGE +
-                                GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
-                                GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
+    const double assistChance = BasketGameConsts::ASSISTED_SHOT_PERCENTAGE + Bonus(offense, Type::ASSISTS) / 100.0 -
+                                Bonus(defense, Type::ASSISTS) / 100.0;
     if (RandomExtension::NextDouble() < assistChance) {
         assistingPlayer = BasketballGameHelper::GetAssistingPlayer(*shooter, OffensePlayers());
-        if (assistingPlayer) stats->ShotBonus += GetGameStats(assistingPlayer)->ShotAssistBonus;
+        if (assistingPlayer) stats.ShotBonus += Stats(assistingPlayer).ShotAssistBonus;
     }
 
     const int offenseScore = OffenseTeam() == HomeTeam ? HomeTeamScore : VisitorTeamScore;
     if (offenseScore > 130)
-        stats->ShotBonus -= 25;
+        stats.ShotBonus -= 25;
     else if (offenseScore > 120)
-        stats->ShotBonus -= 10;
+        stats.ShotBonus -= 10;
 
-    double e = 10.0 * shooter->Position + 35 + GetBonusForStrategyType(Type::PAINT, true) -
-               GetBonusForStrategyType(Type::PAINT, false);
+    double e = 10.0 * shooter->Position + 35 + Bonus(offense, Type::PAINT) - Bonus(defense, Type::PAINT);
     if (shooter->Position == BasketballPlayer::POSITION_PF) e += 5;
     if (shooter->Position == BasketballPlayer::POSITION_CENTER) e += 10;
     bool isPaintShot = false;
@@ -234,21 +280,21 @@ void BasketballGame::DoShoot(const PlayerPtr& shooter, const PlayerPtr& defender
 
     if (IsCoachTeam(OffenseTeam())) {
         if (isHardMode)
-            stats->ShotBonus -= 10;
+            stats.ShotBonus -= 10;
         else if (isExtremeMode)
-            stats->ShotBonus -= 20;
+            stats.ShotBonus -= 20;
         else if (IsEasyMode)
-            stats->ShotBonus += 4;
+            stats.ShotBonus += 4;
         else if (IsSuperEasyMode)
-            stats->ShotBonus += 8;
+            stats.ShotBonus += 8;
     }
-    if (GameConfig && GameConfig->IsRookieFriday && IsRookie(*shooter)) stats->ShotBonus += 20;
+    if (GameConfig && GameConfig->IsRookieFriday && IsRookie(*shooter)) stats.ShotBonus += 20;
 
-    const bool made = BasketballGameHelper::ShootBall(*shooter, *defender, isThreePointer, isPaintShot, stats.get());
+    const bool made = BasketballGameHelper::ShootBall(*shooter, *defender, isThreePointer, isPaintShot, &stats);
     if (isThreePointer)
-        stats->IncreaseThreePointsFGAttempts();
+        stats.IncreaseThreePointsFGAttempts();
     else
-        stats->IncreaseTwoPointsFGAttempts();
+        stats.IncreaseTwoPointsFGAttempts();
     if (!made) {
         OnShotFailed(shooter, isThreePointer);
         return;
@@ -258,7 +304,7 @@ void BasketballGame::DoShoot(const PlayerPtr& shooter, const PlayerPtr& defender
         return;
     }
     ++defender->SeasonBlocks;
-    GetGameStats(defender)->IncreaseBlocks();
+    Stats(defender).IncreaseBlocks();
     if (engine) engine->OnBlock(shooter, defender);
     OnShotFailed(shooter, isThreePointer);
 }
@@ -285,42 +331,43 @@ void BasketballGame::OnShotMade(const PlayerPtr& shooter, const PlayerPtr& defen
 
     if (assistingPlayer) {
         ++assistingPlayer->SeasonAssists;
-        IncreaseGameSuccess(assistingPlayer, 1);
-        GetGameStats(assistingPlayer)->IncreaseAssists();
+        BasketGameStats& passer = Stats(assistingPlayer);
+        passer.IncreaseGameSuccess(1);
+        passer.IncreaseAssists();
         if (coachOffense) challengesEngine->AddAssists();
     }
-    IncreaseGameSuccess(shooter, 1);
-    auto stats = GetGameStats(shooter);
+    BasketGameStats& stats = Stats(shooter);
+    stats.IncreaseGameSuccess(1);
     if (isThreePointer) {
-        IncreaseGameSuccess(shooter, 1);
+        stats.IncreaseGameSuccess(1);
         ++shooter->Season3FieldGoalsMade;
-        stats->IncreaseThreePointsFGMade();
+        stats.IncreaseThreePointsFGMade();
         if (coachOffense) challengesEngine->AddThreePointer();
         if (engine) engine->OnThreePointer(shooter);
     } else {
         ++shooter->SeasonFieldGoalsMade;
-        stats->increaseTwoPointsFGMade();
+        stats.increaseTwoPointsFGMade();
         if (isPaintShot && engine) engine->OnDunk(shooter, defender);
     }
     StartNextTurn();
 }
 
 void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer) {
-    IncreaseGameSuccess(shooter, -1);
+    Stats(shooter).IncreaseGameSuccess(-1);
     PlayerList& offense = OffensePlayers();
     PlayerList& defense = DefensePlayers();
     PlayerPtr offRebounder = BasketballGameHelper::GetRebounder(shooter.get(), offense, isThreePointer, true);
     PlayerPtr defRebounder = BasketballGameHelper::GetRebounder(nullptr, defense, isThreePointer, false);
-    if (assistingPlayer) GetGameStats(assistingPlayer)->OnShotAssistFailed();
+    if (assistingPlayer) Stats(assistingPlayer).OnShotAssistFailed();
 
     if (BasketballGameHelper::AttackerTryingToRebound(offRebounder.get(), defRebounder.get(),
-                                                      GetBonusForStrategyType(Type::REBOUNDS, true),
-                                                      GetBonusForStrategyType(Type::REBOUNDS, false))) {
-        auto stats = GetGameStats(offRebounder);
-        if (stats->ReboundsMade() < 16 || RandomExtension::RollD100() <= 8) {
+                                                      Bonus(Bonuses(true), Type::REBOUNDS),
+                                                      Bonus(Bonuses(false), Type::REBOUNDS))) {
+        BasketGameStats& stats = Stats(offRebounder);
+        if (stats.ReboundsMade() < 16 || RandomExtension::RollD100() <= 8) {
             ++offRebounder->SeasonOffensiveRebounds;
-            IncreaseGameSuccess(offRebounder, 1);
-            stats->IncreaseOffensiveRebounds();
+            stats.IncreaseGameSuccess(1);
+            stats.IncreaseOffensiveRebounds();
         }
         const auto rebounderSlot = std::find(offense.begin(), offense.end(), offRebounder) - offense.begin();
         if (RandomExtension::RollD100() < 20 || offense.size() < 2) {
@@ -337,20 +384,20 @@ void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer)
         return;
     }
     if (defRebounder) {
-        auto stats = GetGameStats(defRebounder);
-        if (RandomExtension::RollD100() > 40 && (stats->ReboundsMade() < 16 || RandomExtension::RollD100() <= 8)) {
+        BasketGameStats& stats = Stats(defRebounder);
+        if (RandomExtension::RollD100() > 40 && (stats.ReboundsMade() < 16 || RandomExtension::RollD100() <= 8)) {
             ++defRebounder->SeasonDefensiveRebounds;
-            stats->IncreaseDefensiveRebounds();
+            stats.IncreaseDefensiveRebounds();
             if (challengesEngine && IsCoachTeam(DefenseTeam())) challengesEngine->AddRebounds();
         }
-        IncreaseGameSuccess(defRebounder, 1);
+        stats.IncreaseGameSuccess(1);
     }
     StartNextTurn();
 }
 
 int BasketballGame::FieldGoalAttempts(const PlayerList& list, size_t slot) {
     if (slot >= list.size()) return 0;
-    return GetGameStats(list[slot])->GetFieldGoalsAttempts();
+    return Stats(list[slot]).GetFieldGoalsAttempts();
 }
 
 void BasketballGame::StartNextTurn() {
@@ -362,23 +409,24 @@ void BasketballGame::StartNextTurn() {
     const size_t last = list.empty() ? 0 : list.size() - 1;
     auto coin = [](int a, int b) { return RandomExtension::GetRandomBool() ? a : b; };
 
-    double b = GetBonusForStrategyType(Type::BIG_MEN, true);
+    const StrategyBonuses& offense = Bonuses(true);
+    double b = Bonus(offense, Type::BIG_MEN);
     if (FieldGoalAttempts(list, last) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(3, 4);
 
-    b = GetBonusForStrategyType(Type::GUARDS, true);
+    b = Bonus(offense, Type::GUARDS);
     if (FieldGoalAttempts(list, 0) < t || FieldGoalAttempts(list, 1) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(0, 1);
 
-    b = GetBonusForStrategyType(Type::SF, true);
+    b = Bonus(offense, Type::SF);
     if (FieldGoalAttempts(list, 2) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = 2;
 
-    b = GetBonusForStrategyType(Type::FORWARDS, true);
+    b = Bonus(offense, Type::FORWARDS);
     if (FieldGoalAttempts(list, 2) < t || FieldGoalAttempts(list, 3) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(2, 3);
 
-    b = GetBonusForStrategyType(Type::SG_SF, true);
+    b = Bonus(offense, Type::SG_SF);
     if (FieldGoalAttempts(list, last) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(1, 2);
 
@@ -407,10 +455,40 @@ std::shared_ptr<BasketballGameStrategy> BasketballGame::GetStrategy(bool isOffen
 }
 
 double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
+    const auto index = static_cast<size_t>(type);
+    if (index < STRATEGY_TYPES_COUNT) return Bonuses(isOffense).bonus[index];
     double bonus = 0;
     if (auto main = GetStrategy(isOffense, true); main && main->Type == type) bonus += main->MainBonus;
     if (auto second = GetStrategy(isOffense, false); second && second->Type == type) bonus += second->SecondaryBonus;
     return bonus;
+}
+
+const BasketballGame::StrategyBonuses& BasketballGame::Bonuses(bool isOffense) const {
+    static const StrategyBonuses none{};
+    const TeamPtr& team = isOffense ? OffenseTeam() : DefenseTeam();
+    if (!team) return none;
+    const auto* strategies = BasketballDataContainer::Instance().GameStrategies.get();
+    const int32_t mainId = isOffense ? team->MainOffenseStrategy : team->MainDefenseStrategy;
+    const int32_t secondaryId = isOffense ? team->SecondaryOffenseStrategy : team->SecondaryDefenseStrategy;
+    StrategyBonuses& b = bonuses[team == HomeTeam ? 0 : 1][isOffense ? 0 : 1];
+    if (b.valid && b.strategies == strategies && b.team == team.get() && b.mainId == mainId &&
+        b.secondaryId == secondaryId)
+        return b;
+    b = StrategyBonuses{strategies, team.get(), mainId, secondaryId, true, {}};
+    const auto main = GetStrategy(isOffense, true);
+    const auto second = GetStrategy(isOffense, false);
+    for (size_t t = 0; t < STRATEGY_TYPES_COUNT; ++t) {
+        const auto type = static_cast<BasketballGameStrategy::StrategyType>(t);
+        double bonus = 0;
+        if (main && main->Type == type) bonus += main->MainBonus;
+        if (second && second->Type == type) bonus += second->SecondaryBonus;
+        b.bonus[t] = bonus;
+    }
+    return b;
+}
+
+double BasketballGame::Bonus(const StrategyBonuses& side, BasketballGameStrategy::StrategyType type) const {
+    return side.bonus[static_cast<size_t>(type)];
 }
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
@@ -431,13 +509,20 @@ BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballT
         secondsPlayed >= KEEP_STARTERS_SECOND)
         return starters;
 
-    PlayerList bench;
+    struct BenchPlayer {
+        PlayerPtr player;
+        int rating;
+    };
+    std::vector<BenchPlayer> rated;
     for (const auto& p : team.ListPlayers)
-        if (p && !Contains(current, p)) bench.push_back(p);
-    std::stable_sort(bench.begin(), bench.end(), [](const PlayerPtr& a, const PlayerPtr& b) {
-        if (a->GameEnergy != b->GameEnergy) return a->GameEnergy > b->GameEnergy;
-        return a->GetPlayerRating() > b->GetPlayerRating();
+        if (p && !Contains(current, p)) rated.push_back({p, p->GetPlayerRating()});
+    std::stable_sort(rated.begin(), rated.end(), [](const BenchPlayer& a, const BenchPlayer& b) {
+        if (a.player->GameEnergy != b.player->GameEnergy) return a.player->GameEnergy > b.player->GameEnergy;
+        return a.rating > b.rating;
     });
+    PlayerList bench;
+    bench.reserve(rated.size());
+    for (auto& r : rated) bench.push_back(std::move(r.player));
     PlayerList lineup;
     for (size_t i = 0; i < current.size() && i < static_cast<size_t>(BasketGameConsts::STARTERS_COUNT); ++i) {
         const PlayerPtr& p = current[i];
@@ -468,7 +553,29 @@ BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballT
 
 void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const PlayerList& listPlayersOnFloor) {
     for (const auto& p : team.ListPlayers)
-        if (p && !Contains(listPlayersOnFloor, p)) p->RegenGameEnergy(1);
+        if (p && !OnFloor(listPlayersOnFloor, p.get())) p->RegenGameEnergy(1);
+}
+
+void BasketballGame::RegenBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+    const PlayerList& roster = team.ListPlayers;
+    bool same = cache.roster.size() == roster.size() && cache.floor.size() == floor.size();
+    if (same) {
+        // Compared whole, without a branch per player: the answer is nearly always yes.
+        bool equal = true;
+        for (size_t i = 0; i < roster.size(); ++i) equal &= cache.roster[i] == roster[i].get();
+        for (size_t i = 0; i < floor.size(); ++i) equal &= cache.floor[i] == floor[i].get();
+        same = equal;
+    }
+    if (!same) {
+        cache.roster.clear();
+        cache.floor.clear();
+        cache.bench.clear();
+        for (const auto& p : roster) cache.roster.push_back(p.get());
+        for (const auto& p : floor) cache.floor.push_back(p.get());
+        for (const auto& p : roster)
+            if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
+    }
+    for (BasketballPlayer* p : cache.bench) p->RegenGameEnergy(1);
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {

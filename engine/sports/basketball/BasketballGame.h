@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,9 +117,46 @@ public:
     void OnShotFailed(const PlayerPtr& shooter, bool isThreePointer);
 
 private:
+    static constexpr size_t STRATEGY_TYPES_COUNT = 10;
+
+    // One side's strategy bonuses by type, kept while the asset, the team and its two ids stay.
+    struct StrategyBonuses {
+        const BasketballGameStrategies* strategies = nullptr;
+        const BasketballTeam* team = nullptr;
+        int32_t mainId = 0;
+        int32_t secondaryId = 0;
+        bool valid = false;
+        std::array<double, STRATEGY_TYPES_COUNT> bonus{};
+    };
+
+    // A player's box score found by his address instead of his id; the box-score maps stay the
+    // record and only grow during a game. Not saved: a restored game finds its entries again.
+    struct StatsSlot {
+        const BasketballPlayer* player = nullptr;
+        std::shared_ptr<BasketGameStats> stats;
+    };
+
+    // One team's bench, kept while its roster and its floor stay as they were.
+    struct BenchCache {
+        std::vector<const BasketballPlayer*> roster;
+        std::vector<const BasketballPlayer*> floor;
+        std::vector<BasketballPlayer*> bench;
+    };
+
     bool IsCoachTeam(const TeamPtr& team) const;
+    void RegenBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
     bool IsOnHomeRoster(const PlayerPtr& player) const;
     int FieldGoalAttempts(const PlayerList& list, size_t slot);
+    BasketGameStats& Stats(const PlayerPtr& player);
+    const StrategyBonuses& Bonuses(bool isOffense) const;
+    double Bonus(const StrategyBonuses& side, BasketballGameStrategy::StrategyType type) const;
+
+    std::vector<StatsSlot> statsByPlayer;
+    size_t statsByPlayerCount = 0;
+    // By team (home, visitor) and side (offense, defense).
+    mutable StrategyBonuses bonuses[2][2];
+    BenchCache homeBench;
+    BenchCache visitorBench;
 };
 
 } // namespace VexoEngine20

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
-#include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/basketball/BasketGameConfig.h"
 #include "engine/sports/basketball/BasketGameStats.h"
@@ -28,25 +29,66 @@ double LevelFactor(const BasketballPlayer& defender, const BasketballPlayer& sho
 // A weight that is not finite counts as nothing, so the order and the walk stay sound.
 double Weight(double value) { return std::isfinite(value) ? value : 0; }
 
-// Best first; a draw over the weights (or over their whole part) picks the first candidate whose
-// running total passes it; a random candidate when none does.
-template <class Key>
-PlayerPtr WeightedPick(std::vector<PlayerPtr> candidates, Key key, bool wholeSum) {
-    if (candidates.empty()) return nullptr;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&](const PlayerPtr& a, const PlayerPtr& b) { return Weight(key(*a)) > Weight(key(*b)); });
-    double sum = 0;
-    for (const auto& c : candidates) sum += Weight(key(*c));
-    const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
-    double running = 0;
-    for (const auto& c : candidates) {
-        running += Weight(key(*c));
-        if (running > r) return c;
+// Candidates of a weighted pick: the floor's five on the stack, a longer list on the heap.
+class Candidates {
+public:
+    explicit Candidates(size_t capacity) {
+        if (capacity > INLINE) heap.resize(capacity);
     }
-    return ListExtensions::Sample(candidates);
+    void Add(const PlayerPtr* player, double weight) { data()[count++] = {player, weight}; }
+
+    // Best first; a draw over the weights (or over their whole part) picks the first candidate
+    // whose running total passes it; a random candidate when none does.
+    PlayerPtr Pick(bool wholeSum) {
+        if (count == 0) return nullptr;
+        Entry* e = data();
+        // Stable insertion sort, highest weight first: equal weights keep the list order.
+        for (size_t i = 1; i < count; ++i) {
+            const Entry moving = e[i];
+            size_t j = i;
+            for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
+            e[j] = moving;
+        }
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i) sum += e[i].weight;
+        const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
+        double running = 0;
+        for (size_t i = 0; i < count; ++i) {
+            running += e[i].weight;
+            if (running > r) return *e[i].player;
+        }
+        return *e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
+    }
+
+private:
+    struct Entry {
+        const PlayerPtr* player;
+        double weight;
+    };
+    static constexpr size_t INLINE = 8;
+    Entry* data() { return heap.empty() ? inlineEntries : heap.data(); }
+
+    Entry inlineEntries[INLINE];
+    std::vector<Entry> heap;
+    size_t count = 0;
+};
+
+// Ids are long and mostly differ early: their first bytes settle most comparisons.
+bool SameId(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() >= sizeof(uint64_t)) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data(), sizeof x);
+        std::memcpy(&y, b.data(), sizeof y);
+        if (x != y) return false;
+    }
+    return a == b;
 }
 
-bool SamePlayer(const BasketballPlayer& a, const BasketballPlayer& b) { return &a == &b || a.Equals(&b); }
+// Equal players share their id.
+bool SamePlayer(const BasketballPlayer& a, const BasketballPlayer& b) {
+    return &a == &b || (SameId(a.Id, b.Id) && a.Equals(&b));
+}
 
 } // namespace
 
@@ -118,26 +160,22 @@ bool BasketballGameHelper::ShootFreeThrow(const BasketballPlayer& shooter) {
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(
     const BasketballPlayer& shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& offensePlayers) {
-    std::vector<PlayerPtr> candidates;
+    Candidates candidates(offensePlayers.size());
     for (const auto& p : offensePlayers)
-        if (p && p->Id != shooter.Id) candidates.push_back(p);
-    return WeightedPick(std::move(candidates), [](const BasketballPlayer& p) { return p.BaseAssistsPerGame; }, false);
+        if (p && p.get() != &shooter && !SameId(p->Id, shooter.Id)) candidates.Add(&p, Weight(p->BaseAssistsPerGame));
+    return candidates.Pick(false);
 }
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(
     const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
     bool isThreePointer, bool isOffense) {
-    std::vector<PlayerPtr> candidates;
+    Candidates candidates(listPlayers.size());
     for (const auto& p : listPlayers) {
         if (!p) continue;
         if (isThreePointer && shooter && SamePlayer(*p, *shooter)) continue;
-        candidates.push_back(p);
+        candidates.Add(&p, Weight(isOffense ? p->BaseOffenseReboundsPerGame : p->BaseDefenseReboundsPerGame));
     }
-    if (isOffense)
-        return WeightedPick(std::move(candidates), [](const BasketballPlayer& p) { return p.BaseOffenseReboundsPerGame; },
-                            true);
-    return WeightedPick(std::move(candidates), [](const BasketballPlayer& p) { return p.BaseDefenseReboundsPerGame; },
-                        true);
+    return candidates.Pick(true);
 }
 
 double BasketballGameHelper::GetOffensiveReboundChance(const BasketballPlayer& offRebounder,

@@ -26,7 +26,7 @@ int32_t Sum(std::initializer_list<int64_t> parts) {
 }
 
 int Points(int64_t twoMade, int64_t threeMade, int64_t freeThrowsMade) {
-    return Sum({3 * threeMade, 2 * twoMade, freeThrowsMade});
+    return Platform::SaturateToInt32(3 * threeMade + 2 * twoMade + freeThrowsMade);
 }
 
 int32_t Whole(double value) { return Platform::TruncateToInt(value); }
@@ -366,8 +366,6 @@ std::string BasketballPlayer::GetFormattedRating() const {
 
 // ---- Energy inside a game ----
 
-int BasketballPlayer::GameEnergyCap() const { return Sum({int64_t{PlayerLevel} * 20, 20}); }
-
 int BasketballPlayer::FreshGameEnergy() const {
     int64_t energy = std::min(GameEnergyCap(), Whole(Energy * 1.5));
     if (GetCareerPointsMade() > 20) energy += 10;
@@ -377,14 +375,6 @@ int BasketballPlayer::FreshGameEnergy() const {
 void BasketballPlayer::ResetGameEnergy() { GameEnergy = FreshGameEnergy(); }
 
 void BasketballPlayer::ResetHalfGameEnergy() { GameEnergy = std::max(GameEnergy, FreshGameEnergy() / 2); }
-
-void BasketballPlayer::UseGameEnergy(int energy) {
-    if (RandomExtension::RollD100() < 50) GameEnergy = std::max(0, Sum({GameEnergy, -int64_t{energy}}));
-}
-
-void BasketballPlayer::RegenGameEnergy(int bonus) {
-    GameEnergy = std::min(GameEnergyCap(), Sum({GameEnergy, bonus}));
-}
 
 void BasketballPlayer::FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore, bool isStarter) {
     AddOrRemoveMorale(hasTeamWon ? 10 : -10);

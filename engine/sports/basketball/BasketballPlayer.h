@@ -1,9 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/RandomExtension.h"
 #include "engine/league/SportsPlayer.h"
+#include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
 
@@ -167,14 +170,20 @@ public:
     // "?" for a rookie.
     std::string GetFormattedRating() const;
 
-    // Energy inside a game.
-    int GameEnergyCap() const;
+    // Energy inside a game; the game's clock spends or restores it for every player at every
+    // tick, hence inline.
+    int GameEnergyCap() const { return Platform::SaturateToInt32(int64_t{PlayerLevel} * 20 + 20); }
     void ResetGameEnergy();
     // Half time: at least half of a fresh start.
     void ResetHalfGameEnergy();
     // Costs the energy on a D100 below 50.
-    void UseGameEnergy(int energy);
-    void RegenGameEnergy(int bonus);
+    void UseGameEnergy(int energy) {
+        if (RandomExtension::RollD100() < 50)
+            GameEnergy = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
+    }
+    void RegenGameEnergy(int bonus) {
+        GameEnergy = std::min(GameEnergyCap(), Platform::SaturateToInt32(int64_t{GameEnergy} + bonus));
+    }
 
     void FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore, bool isStarter);
     // The league's three-argument form carries no starter flag; basketball books its games above.

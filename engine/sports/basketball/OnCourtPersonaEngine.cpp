@@ -1,6 +1,12 @@
 #include "engine/sports/basketball/OnCourtPersonaEngine.h"
 
+#include <exception>
+#include <unordered_set>
+
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/core/StringExtensions.h"
 #include "engine/sports/basketball/BasketballPlayer.h"
 #include "platform/serialization/Archive.h"
@@ -22,6 +28,57 @@ void PersonaCourtSample::Visit(Platform::Archive& a) {
 }
 
 void PersonaCourtSamples::Visit(Platform::Archive& a) { a.Field("ListSamples", ListSamples); }
+
+void PersonaCourtSamples::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    if (!c.NonEmpty(ListSamples, "ListSamples")) return;
+    std::unordered_set<int32_t> ids;
+    bool covered[TRIGGERS_COUNT] = {};
+    for (size_t i = 0; i < ListSamples.size(); ++i) {
+        const std::string at = AssetCheck::At("ListSamples", i);
+        const auto& sample = ListSamples[i];
+        if (!c.NotNull(sample, at)) continue;
+        c.Require(ids.insert(sample->Id).second, at + ".Id", "duplicate sample id " + std::to_string(sample->Id));
+        c.Require(!sample->Text.empty(), at + ".Text", "must not be empty");
+        if (c.InRange(sample->SampleTrigger, TRIGGERS_COUNT, at + ".SampleTrigger", "trigger"))
+            covered[static_cast<int32_t>(sample->SampleTrigger)] = true;
+    }
+    for (int32_t t = 0; t < TRIGGERS_COUNT; ++t)
+        c.Require(covered[t], "ListSamples", "no sample for trigger " + std::to_string(t));
+}
+
+std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::Load(std::string_view resourcePath) {
+    return ConfigAsset::Load<PersonaCourtSamples>(resourcePath);
+}
+
+std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::LoadOrBuiltIn(std::string_view resourcePath) {
+    try {
+        return Load(resourcePath);
+    } catch (const std::exception& e) {
+        Logger::LogWarning(std::string("Court commentary: the built-in lines stand in for ") + std::string(resourcePath) +
+                           ": " + e.what());
+        return BuiltIn();
+    }
+}
+
+std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::BuiltIn() {
+    using Trigger = PersonaCourtSample::Trigger;
+    auto samples = std::make_shared<PersonaCourtSamples>();
+    int32_t id = 0;
+    for (const auto& [trigger, text] : {std::pair{Trigger::DUNK, "OPLAYER throws it down over DPLAYER!"},
+                                        {Trigger::THREE, "OPLAYER buries the three!"},
+                                        {Trigger::STEALS, "DPLAYER strips OPLAYER clean."},
+                                        {Trigger::BLOCKS, "DPLAYER sends OPLAYER's shot into the stands!"},
+                                        {Trigger::AND_ONE, "OPLAYER scores and draws the foul!"},
+                                        {Trigger::HOT_STREAK, "OPLAYER cannot miss tonight!"}}) {
+        auto s = std::make_shared<PersonaCourtSample>();
+        s->Id = ++id;
+        s->Text = text;
+        s->SampleTrigger = trigger;
+        samples->ListSamples.push_back(std::move(s));
+    }
+    return samples;
+}
 
 bool OnCourtPersonaEngine::CanPost(int probability) const {
     return textToDisplay.empty() && RandomExtension::RollD100() < probability;

@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/sports/basketball/IOnCourtPersonaEngine.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
+
+class ValidationReport;
 
 // One commentary template; "OPLAYER" and "DPLAYER" stand for the players of the event.
 class PersonaCourtSample : public Platform::Record {
@@ -22,12 +25,24 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
+// The authored commentary lines, at least one for every trigger.
 class PersonaCourtSamples : public Platform::Record {
     VEXO_RECORD(PersonaCourtSamples)
 public:
+    static constexpr std::string_view RESOURCE = "Data/PersonaCourtSamples";
+    static constexpr int32_t TRIGGERS_COUNT = 6;
+
     std::vector<std::shared_ptr<PersonaCourtSample>> ListSamples;
 
     void Visit(Platform::Archive& a) override;
+    void Validate(ValidationReport& report, std::string_view asset) const;
+
+    // Reads and validates the asset; a missing or bad file throws, naming the file and member.
+    static std::shared_ptr<PersonaCourtSamples> Load(std::string_view resourcePath = RESOURCE);
+    // The asset, else (logged, with the reason) the few lines built in.
+    static std::shared_ptr<PersonaCourtSamples> LoadOrBuiltIn(std::string_view resourcePath = RESOURCE);
+    // One plain line for every trigger, for a game without its asset.
+    static std::shared_ptr<PersonaCourtSamples> BuiltIn();
 };
 
 // Turns remarkable events of a live game into one line at a time: while a line waits for the

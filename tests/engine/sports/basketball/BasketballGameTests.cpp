@@ -160,10 +160,15 @@ TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
     EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
 }
 
-TEST(BasketballGames, ManySeededGamesStayInSaneBands) {
+// The league the rules give, per team and game (seeds 1 to 7 stay well inside these bands): about
+// 87 points, 34 % from the field with 37 % of the attempts from three, 26 % from three, 7.6 free
+// throws at 77 %, 47 rebounds, 19 assists, 1.7 steals and 1.3 blocks. A change that moves a figure
+// out of its band has changed the model, not its luck.
+TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
     Platform::ScopedRandomSeed seed{2025};
     const int games = 300;
-    double points = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0, reb = 0, ast = 0;
+    double points = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0, reb = 0, ast = 0, stl = 0, blk = 0,
+           tov = 0;
     int overtimes = 0;
     for (int g = 0; g < games; ++g) {
         BasketballGame game(Generated("H"), Generated("V"), false, false);
@@ -189,19 +194,33 @@ TEST(BasketballGames, ManySeededGamesStayInSaneBands) {
                 ftm += s->freeThrowsMade;
                 reb += s->ReboundsMade();
                 ast += s->assists;
+                stl += s->steals;
+                blk += s->blocks;
+                tov += s->turnovers;
             }
     }
     const double perTeam = 2.0 * games;
-    EXPECT_GT(points / perTeam, 60);
-    EXPECT_LT(points / perTeam, 150);
-    EXPECT_GT(fgm / fga, 0.3);
-    EXPECT_LT(fgm / fga, 0.65);
-    EXPECT_GT(tpm / std::max(1.0, tpa), 0.15);
-    EXPECT_LT(tpm / std::max(1.0, tpa), 0.6);
-    EXPECT_GT(ftm / std::max(1.0, fta), 0.5);
-    EXPECT_GT(reb / perTeam, 15);
-    EXPECT_GT(ast / perTeam, 5);
-    EXPECT_LT(overtimes, games / 4);
+    struct Band {
+        const char* figure;
+        double value, low, high;
+    };
+    for (const Band& b : {Band{"points", points / perTeam, 82, 92},
+                          {"field-goal attempts", fga / perTeam, 100, 110},
+                          {"field-goal percentage", fgm / fga, 0.32, 0.36},
+                          {"share of threes", tpa / fga, 0.34, 0.40},
+                          {"three-point percentage", tpm / tpa, 0.24, 0.29},
+                          {"free-throw attempts", fta / perTeam, 6.5, 9},
+                          {"free-throw percentage", ftm / fta, 0.73, 0.81},
+                          {"rebounds", reb / perTeam, 44, 50},
+                          {"assists", ast / perTeam, 17, 21},
+                          {"steals", stl / perTeam, 1.4, 2.0},
+                          {"blocks", blk / perTeam, 1.0, 1.6},
+                          {"overtime games", static_cast<double>(overtimes) / games, 0, 0.05}}) {
+        EXPECT_GE(b.value, b.low) << b.figure;
+        EXPECT_LE(b.value, b.high) << b.figure;
+    }
+    // A steal is the only turnover.
+    EXPECT_EQ(tov, stl);
 }
 
 TEST(BasketballGames, AStreetGameEndsAt21) {
