@@ -9,6 +9,7 @@
 #include "engine/sports/baseball/BaseballGameConsts.h"
 #include "engine/sports/baseball/BaseballGameHelper.h"
 #include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
 
@@ -49,6 +50,47 @@ public:
 private:
     const std::vector<std::shared_ptr<BaseballBatter>>& batters;
 };
+
+// The blocks of play events no game holds any more, per thread (the last holder of a block may
+// be another thread than the game's), a few of them kept for the next games.
+template <class HitBlock>
+class SpareHitBlocks {
+public:
+    static std::shared_ptr<HitBlock> Take() {
+        HitBlock* block = nullptr;
+        if (!gone && !Mine().spares.empty()) {
+            block = Mine().spares.back();
+            Mine().spares.pop_back();
+        } else {
+            block = new HitBlock();
+        }
+        return std::shared_ptr<HitBlock>(block, [](HitBlock* b) { Give(b); });
+    }
+
+private:
+    static constexpr size_t MAX_SPARES = 64;
+    static void Give(HitBlock* block) {
+        if (gone || Mine().spares.size() >= MAX_SPARES) {
+            delete block;
+            return;
+        }
+        Mine().spares.push_back(block);
+    }
+    static SpareHitBlocks& Mine() {
+        thread_local SpareHitBlocks spares;
+        return spares;
+    }
+    ~SpareHitBlocks() {
+        gone = true;
+        for (HitBlock* block : spares) delete block;
+    }
+    SpareHitBlocks() { spares.reserve(MAX_SPARES); }
+    std::vector<HitBlock*> spares;
+    // Set once the thread's spares are destroyed: blocks released after that are deleted.
+    static thread_local bool gone;
+};
+template <class HitBlock>
+thread_local bool SpareHitBlocks<HitBlock>::gone = false;
 
 bool HasReliever(const BaseballTeam& team) {
     return std::any_of(team.listPitchers.begin(), team.listPitchers.end(),
@@ -186,13 +228,40 @@ void BaseballGame::ForgetFielding(const BaseballTeam& team) {
 
 void BaseballGame::AddHitResult(int code, const std::string& playerId, const BaseballBatter* errorFielder,
                                 bool isCaughtStealing) {
-    auto hit = std::make_shared<GameHit>(playerId, code);
-    if (errorFielder) hit->errorName = errorFielder->Name;
+    std::shared_ptr<GameHit> hit = hitBlocks.Next();
+    // A spare entry holds an old event: every field is written.
+    hit->hitterId = playerId;
+    hit->result = code;
+    if (errorFielder)
+        hit->errorName = errorFielder->Name;
+    else
+        hit->errorName.clear();
     hit->IsCaughtStealing = isCaughtStealing;
-    GameHitList& list = AtBatResults()[currentInning];
-    // A half-inning records a dozen events or so: one allocation instead of a growing series.
-    if (list.empty()) list.reserve(HALF_INNING_EVENTS_RESERVE);
-    list.push_back(std::move(hit));
+
+    // Innings are recorded in order: the current one is nearly always the last entry.
+    InningHitResults& results = AtBatResults();
+    GameHitList* list = nullptr;
+    if (!results.empty()) {
+        auto& last = results.entry(results.size() - 1);
+        if (last.first == currentInning) list = &last.second;
+    }
+    if (!list) {
+        list = &results[currentInning];
+        // A half-inning records a dozen events or so: one allocation instead of a growing series.
+        list->reserve(HALF_INNING_EVENTS_RESERVE);
+    }
+    list->push_back(std::move(hit));
+}
+
+// Entries share their block's ownership: one allocation for many events, and a block lives on
+// while any of its entries does. A block whose entries are all gone goes back to its thread's
+// spares, the storage of its ids kept, so the next games write their ids without allocating.
+std::shared_ptr<GameHit> BaseballGame::HitBlocks::Next() {
+    if (used == SIZE) {
+        block = SpareHitBlocks<std::array<GameHit, SIZE>>::Take();
+        used = 0;
+    }
+    return std::shared_ptr<GameHit>(block, &(*block)[used++]);
 }
 
 void BaseballGame::AddPitchResult(const BaseballPitcher& pitcher) { AddHitResult(GameHit::PITCHING, pitcher.Id); }
@@ -206,6 +275,21 @@ int BaseballGame::PlayNextPitch(BaseballGameScore*, void*) {
         ClosingGame();
         return GameHit::OUT;
     }
+    int outcome;
+    {
+        // A plate appearance takes a dozen draws or so: one hold instead of a lock for each. The
+        // end of the game runs outside it, as it calls into the journal and the personalities.
+        Platform::RandomSource::Hold hold;
+        outcome = PlayPlateAppearance();
+    }
+    if (isClosingDue) {
+        isClosingDue = false;
+        ClosingGame();
+    }
+    return outcome;
+}
+
+int BaseballGame::PlayPlateAppearance() {
     if (!ManageSteals()) {
         // Caught stealing for the third out: the batter leads off his team's next half-inning.
         currentBatter->DecreaseAtBat();
@@ -622,7 +706,8 @@ void BaseballGame::StartNextTurn() {
         currentInning == BaseballGameConsts::INNINGS_PER_MATCH && currentTurn == 0 && HomeTeamScore > VisitorTeamScore;
     const bool called = inningDone && currentInning > MAX_INNINGS;
     if (decidedInExtras || homeNeedNotBat || called) {
-        ClosingGame();
+        // Nothing else happens in this plate appearance; the game closes once it is over.
+        isClosingDue = true;
         return;
     }
     PrepareNextPitcher();

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -150,6 +152,8 @@ private:
                       bool isCaughtStealing = false);
     void AddPitchResult(const BaseballPitcher& pitcher);
 
+    // The plate appearance of PlayNextPitch, the end of the game aside.
+    int PlayPlateAppearance();
     bool ManageSteals();
     void TryToStealBase(BaseballBatter& runner, double stealPercentage);
     int GetRunScoreForPlayer(const std::string& runnerId);
@@ -186,6 +190,24 @@ private:
     int visitorDefenseRating = -1;
     std::vector<BatterPtr> homeFielders;
     std::vector<BatterPtr> visitorFielders;
+    // The block the next play events are taken from, and how many of it are taken. Not saved, and
+    // a copy of the game starts a block of its own (two games never write into the same one).
+    struct HitBlocks {
+        static constexpr size_t SIZE = 32;
+        std::shared_ptr<std::array<GameHit, SIZE>> block;
+        size_t used = SIZE;
+        HitBlocks() = default;
+        HitBlocks(const HitBlocks&) {}
+        HitBlocks& operator=(const HitBlocks&) {
+            block.reset();
+            used = SIZE;
+            return *this;
+        }
+        std::shared_ptr<GameHit> Next();
+    };
+    HitBlocks hitBlocks;
+    // The half-inning change found the game over; PlayNextPitch closes it.
+    bool isClosingDue = false;
 };
 
 } // namespace VexoEngine20

@@ -363,6 +363,61 @@ TEST_F(BaseballGameTest, ASavedGameRestoredMidInningPlaysOnIdentically) {
     EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
 }
 
+// Every event of a play record, in order: what a reader of the record sees.
+std::vector<std::string> Events(const InningHitResults& map) {
+    std::vector<std::string> out;
+    for (const auto& [inning, hits] : map)
+        for (const auto& h : hits)
+            out.push_back(std::to_string(inning) + " " + h->hitterId + " " + std::to_string(h->result) + " " +
+                          h->errorName + (h->IsCaughtStealing ? " caught" : ""));
+    return out;
+}
+
+// Play records are handed out of a game (the league's scores keep them): they stay as they are
+// whatever a copy of the game, the game itself and the games after it go on to record.
+TEST(BaseballGameRecords, PlayRecordsOutliveTheirGameItsCopiesAndTheNextGames) {
+    Platform::ScopedRandomSeed seed(17);
+    Logger::ScopedCanLogForTests quiet(false);
+    auto home = Team("H");
+    auto visitor = Team("V");
+    visitor->stealStrategy = home->stealStrategy = 4;
+    auto events = [](const BaseballGame& g) {
+        auto out = Events(g.visitorHitResults);
+        for (auto& e : Events(g.homeHitResults)) out.push_back(std::move(e));
+        return out;
+    };
+    InningHitResults kept;
+    std::vector<std::string> keptEvents;
+    {
+        // A copy made at the start of each of several innings plays to the end on its own.
+        BaseballGame game(home, visitor);
+        game.journal = nullptr;
+        game.personalities = nullptr;
+        std::vector<std::unique_ptr<BaseballGame>> copies;
+        std::vector<std::vector<std::string>> copyEvents;
+        for (int inning = 2; inning <= 6; ++inning) {
+            while (game.currentInning < inning) game.PlayNextPitch();
+            const auto atCopy = events(game);
+            auto& copy = *copies.emplace_back(std::make_unique<BaseballGame>(game));
+            while (!copy.IsFinished) copy.PlayNextPitch();
+            EXPECT_EQ(events(game), atCopy) << inning;
+            copyEvents.push_back(events(copy));
+        }
+        while (!game.IsFinished) game.PlayNextPitch();
+        for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(events(*copies[i]), copyEvents[i]) << i;
+        kept = game.visitorHitResults;
+        keptEvents = Events(kept);
+        ASSERT_GT(keptEvents.size(), 30u);
+    }
+    for (int i = 0; i < 4; ++i) {
+        BaseballGame next(visitor, home);
+        next.journal = nullptr;
+        next.personalities = nullptr;
+        while (!next.IsFinished) next.PlayNextPitch();
+    }
+    EXPECT_EQ(Events(kept), keptEvents);
+}
+
 TEST(BaseballGameRecords, GameDaysAndScores) {
     Platform::ScopedRandomSeed seed(3);
     BaseballGameDay day;
