@@ -1,7 +1,9 @@
 #include "engine/sports/baseball/BaseballGame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
@@ -31,9 +33,17 @@ void MoveRunner(std::string& from, std::string& to) {
     from.clear();
 }
 
-// Ids are random: their first character nearly always tells two apart.
+// Ids are random: their first eight bytes, compared as one word, nearly always tell two apart.
 bool SameId(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    if (a.size() != b.size()) return false;
+    if (a.size() >= sizeof(uint64_t)) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a.data(), sizeof x);
+        std::memcpy(&y, b.data(), sizeof y);
+        if (x != y) return false;
+    }
+    return a == b;
 }
 
 // A batter's position in a roster by id: a scan of a dozen or so ids, which differ in their
@@ -181,6 +191,10 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
     for (auto it = list->rbegin(); it != list->rend(); ++it)
         if ((*it)->result != GameHit::RUN) return (*it)->result == hit;
     return false;
+}
+
+bool BaseballGame::IsHome(const BaseballTeam& team) const {
+    return HomeTeam && (&team == HomeTeam.get() || SameId(team.Id, HomeTeam->Id));
 }
 
 BullpenManager& BaseballGame::GetBullpenManager(const BaseballTeam& team) {

@@ -141,7 +141,7 @@ public:
     void UpgradeDifficulty();
 
 private:
-    bool IsHome(const BaseballTeam& team) const { return HomeTeam && team.Id == HomeTeam->Id; }
+    bool IsHome(const BaseballTeam& team) const;
     InningHitResults& AtBatResults() { return currentTurn != 0 ? visitorHitResults : homeHitResults; }
     int32_t& AtBatScore() { return currentTurn != 0 ? VisitorTeamScore : HomeTeamScore; }
     int32_t& AtBatIndex() { return currentTurn != 0 ? visitorCurrentBatterIndex : homeCurrentBatterIndex; }

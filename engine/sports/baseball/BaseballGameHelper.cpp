@@ -40,8 +40,12 @@ constexpr double MULTIPLAYER_FLOOR = 0.15;
 // Only a steal's runner rate is capped; a catcher's arm takes the rest.
 constexpr double MAX_RUNNER_RATE = 0.88;
 
-void Trace(const char* pattern, double p) {
-    if (BaseballGameHelper::IsInDebugMode && Logger::CanLog()) Logger::Log(Platform::Format(pattern, p));
+void TraceAlways(const char* pattern, double p) { Logger::Log(Platform::Format(pattern, p)); }
+
+// Inline, so that the sums of the model keep their values in registers when nothing is traced.
+inline void Trace(bool tracing, const char* pattern, double p) {
+    if (tracing) [[unlikely]]
+        TraceAlways(pattern, p);
 }
 
 double LeagueAverage(const BaseballBatter& batter, const BaseballPitcher& pitcher, int balance, bool isV3) {
@@ -243,41 +247,50 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     double ceiling = average * 1.15;
     if (isUsingAutoBalanceV3) ceiling *= 1.1;
 
+    // What the sums below read of the players and the settings, taken first: the sums then run
+    // without calls in between.
+    const bool atPreferredPosition = batter.IsPlayingAtPreferredPosition();
+    const bool outOfPositionDh = batter.currentPosition == DH_POSITION && batter.preferedPosition != DH_POSITION;
+    const double difficulty = gameConfig ? DifficultyBonus(batter, pitcher, isPlayerTeam, *gameConfig) : 0.0;
+    const bool slugfestCatcher = gameConfig && gameConfig->IsCatcherSlugfest && batter.currentPosition == "C";
+    const bool pitcherBalanced = pitcher.BaseCareerEra > 0 && innings > 0;
+    const double era = pitcherBalanced ? pitcher.Era() : 0.0;
+    const bool batterBalanced = batter.BaseCareerOps > 0;
+    const double ops = batterBalanced ? batter.CareerOps() : 0.0;
+
     double p = GetAdvancedLog5Probability(average, opponentAverage, league);
-    Trace("Hit probability is {0}", p);
-    if (batter.IsPlayingAtPreferredPosition()) p += 0.01;
+    Trace(tracing, "Hit probability is {0}", p);
+    if (atPreferredPosition) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
-    if (batter.currentPosition == DH_POSITION && batter.preferedPosition != DH_POSITION) p -= 0.02;
-    Trace("Hit probability before bonus {0}", p);
+    if (outOfPositionDh) p -= 0.02;
+    Trace(tracing, "Hit probability before bonus {0}", p);
     if (batter.TrainingBonus > 0) p += batter.BonusHits * 0.001;
     if (pitcher.TrainingBonus > 0) p -= std::abs(pitcher.TrainingBonus * 0.001);
-    Trace("Hit probability before potential {0}", p);
+    Trace(tracing, "Hit probability before potential {0}", p);
     p += batter.PotentialBonus * 0.002;
     p -= pitcher.PotentialBonus * 0.002;
     if (pitcher.Energy == 0) p += 0.05;
-    Trace("Hit probability before bonus {0}", p);
+    Trace(tracing, "Hit probability before bonus {0}", p);
     if (batterBonus != 0) p += static_cast<double>(batterBonus / 1000.0f);
     if (pitcherBonus != 0) p -= static_cast<double>(pitcherBonus / 1000.0f);
-    Trace("Hit probability before platoon {0}", p);
+    Trace(tracing, "Hit probability before platoon {0}", p);
     p += PlatoonBonus(batter, pitcher);
-    Trace("Hit probability before game config {0}", p);
-    if (gameConfig) p += DifficultyBonus(batter, pitcher, isPlayerTeam, *gameConfig);
-    Trace("Hit probability after difficulty {0}", p);
-    if (gameConfig && gameConfig->IsCatcherSlugfest && batter.currentPosition == "C") p += 0.05;
+    Trace(tracing, "Hit probability before game config {0}", p);
+    if (gameConfig) p += difficulty;
+    Trace(tracing, "Hit probability after difficulty {0}", p);
+    if (slugfestCatcher) p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
-    Trace("Hit probability before Auto balance {0}", p);
+    Trace(tracing, "Hit probability before Auto balance {0}", p);
 
-    if (pitcher.BaseCareerEra > 0 && innings > 0) {
-        const double era = pitcher.Era();
+    if (pitcherBalanced) {
         if (era > 1.7 * pitcher.BaseCareerEra)
             p *= 0.5;
         else if (era < AUTO_BALANCE_CHANGE_LATITUDE_PITCHERS * pitcher.BaseCareerEra || era < 1.2)
             p *= 2;
     }
-    if (batter.BaseCareerOps > 0) {
+    if (batterBalanced) {
         const double latitude = isUsingAutoBalanceV3 ? AUTO_BALANCE_CHANGE_LATITUDE * 1.5 : AUTO_BALANCE_CHANGE_LATITUDE;
-        const double ops = batter.CareerOps();
         if (ops > (1 + latitude) * batter.BaseCareerOps)
             p *= 0.5;
         else if (ops < (1 - latitude) * batter.BaseCareerOps)
@@ -293,13 +306,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         p *= 1.2;
         cap = 0.48;
     }
-    Trace("Hit probability before defense {0}", p);
+    Trace(tracing, "Hit probability before defense {0}", p);
     const int defenseBase = pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50;
     p -= (static_cast<double>(defenseRating) - defenseBase) / 1000;
     p = std::min({p, ceiling, cap});
     if (currentInning >= 17 && p < EXTRA_INNINGS_FLOOR) p = EXTRA_INNINGS_FLOOR;
     if (gameConfig && gameConfig->IsMpMode && p < MULTIPLAYER_FLOOR) p = MULTIPLAYER_FLOOR;
-    Trace("Final hit probability is {0}", p);
+    Trace(tracing, "Final hit probability is {0}", p);
 
     const double hitsAllowedRate = hasFacedBatters ? hitsAllowed / bf : 0.0;
     if (RandomExtension::NextDouble() < p) {
