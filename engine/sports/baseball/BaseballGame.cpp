@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/sports/baseball/BaseballGameConsts.h"
 #include "engine/sports/baseball/BaseballGameHelper.h"
+#include "engine/sports/baseball/PlayerIds.h"
 #include "engine/text/journal/ChroniclerEngine.h"
 #include "platform/system/RandomSource.h"
 
@@ -24,6 +24,7 @@ constexpr int GREAT_START_GAME_SCORE = 90;
 constexpr int GOOD_START_GAME_SCORE = 60;
 constexpr int POOR_START_GAME_SCORE = 34;
 constexpr size_t HALF_INNING_EVENTS_RESERVE = 16;
+constexpr size_t INNINGS_RESERVE = 12;
 
 bool IsOut(int code) { return code == GameHit::OUT || code == GameHit::STRIKEOUT || code == GameHit::SACRIFICE; }
 
@@ -33,32 +34,26 @@ void MoveRunner(std::string& from, std::string& to) {
     from.clear();
 }
 
-// Ids are random: their first eight bytes, compared as one word, nearly always tell two apart.
-bool SameId(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() >= sizeof(uint64_t)) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a.data(), sizeof x);
-        std::memcpy(&y, b.data(), sizeof y);
-        if (x != y) return false;
-    }
-    return a == b;
-}
+using PlayerIds::Same;
 
-// A batter's position in a roster by id: a scan of a dozen or so ids, which differ in their
-// first bytes, costs less than hashing every id of the record.
+// A batter's position in a roster by id: a scan of a dozen or so ids by their first word, which
+// nearly always tells them apart, costs less than hashing every id of the record.
 class BatterIndex {
 public:
-    explicit BatterIndex(const std::vector<std::shared_ptr<BaseballBatter>>& batters) : batters(batters) {}
+    explicit BatterIndex(const std::vector<std::shared_ptr<BaseballBatter>>& batters) : batters(batters) {
+        heads.reserve(batters.size());
+        for (const auto& b : batters) heads.push_back(b ? PlayerIds::Head(b->Id) : 0);
+    }
     int Find(const std::string& id) const {
-        for (size_t i = 0; i < batters.size(); ++i)
-            if (batters[i] && SameId(batters[i]->Id, id)) return static_cast<int>(i);
+        const uint64_t head = PlayerIds::Head(id);
+        for (size_t i = 0; i < heads.size(); ++i)
+            if (heads[i] == head && batters[i] && Same(batters[i]->Id, id)) return static_cast<int>(i);
         return -1;
     }
 
 private:
     const std::vector<std::shared_ptr<BaseballBatter>>& batters;
+    std::vector<uint64_t> heads;
 };
 
 // The blocks of play events no game holds any more, per thread (the last holder of a block may
@@ -118,6 +113,9 @@ BaseballGame::BaseballGame(Platform::LoadTag)
     : journal(&ChroniclerEngine::GetInstance()), personalities(&MornelEngine::GetInstance()) {}
 
 BaseballGame::BaseballGame(TeamPtr homeTeam, TeamPtr visitorTeam) : BaseballGame() {
+    // Room for the innings of nearly every game at once.
+    homeHitResults.reserve(INNINGS_RESERVE);
+    visitorHitResults.reserve(INNINGS_RESERVE);
     HomeTeam = std::move(homeTeam);
     VisitorTeam = std::move(visitorTeam);
     currentTurn = startTurn;
@@ -194,7 +192,7 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
 }
 
 bool BaseballGame::IsHome(const BaseballTeam& team) const {
-    return HomeTeam && (&team == HomeTeam.get() || SameId(team.Id, HomeTeam->Id));
+    return HomeTeam && (&team == HomeTeam.get() || Same(team.Id, HomeTeam->Id));
 }
 
 BullpenManager& BaseballGame::GetBullpenManager(const BaseballTeam& team) {
@@ -227,6 +225,7 @@ const std::vector<BaseballGame::BatterPtr>& BaseballGame::FieldersOf(const Baseb
         // The lineup in the field, without a designated hitter.
         const auto& batters = team.listBatters;
         const size_t lineup = std::min<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT, batters.size());
+        list.reserve(lineup);
         for (size_t i = 0; i < lineup; ++i)
             if (batters[i] && batters[i]->currentPosition != BaseballBatter::DH_POSITION) list.push_back(batters[i]);
     }
@@ -323,7 +322,7 @@ int BaseballGame::PlayPlateAppearance() {
             batterBonus = dda;
     }
     LastBatter = currentBatter;
-    LastPitcher = currentPitcher;
+    if (LastPitcher != currentPitcher) LastPitcher = currentPitcher;
 
     int outcome = atBatModel ? atBatModel(*this)
                              : BaseballGameHelper::GetHitResult(
@@ -443,7 +442,7 @@ void BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
 
 BaseballBatter* BaseballGame::AtBatBatter(const std::string& id) const {
     for (const auto& b : CurrentTeamAtBat()->listBatters)
-        if (b && SameId(b->Id, id)) return b.get();
+        if (b && Same(b->Id, id)) return b.get();
     return nullptr;
 }
 

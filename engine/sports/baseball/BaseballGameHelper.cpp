@@ -14,6 +14,7 @@
 #include "engine/sports/baseball/BaseballGameConfig.h"
 #include "engine/sports/baseball/BaseballPitcher.h"
 #include "engine/sports/baseball/GameHit.h"
+#include "engine/sports/baseball/PlayerIds.h"
 #include "platform/system/Format.h"
 
 namespace VexoEngine20 {
@@ -110,7 +111,7 @@ void ForEachWhileStarterPitches(const InningHitResults& record, const std::strin
     for (const auto& [inning, hits] : record)
         for (const auto& hit : hits) {
             if (!hit) continue;
-            if (hit->result == GameHit::PITCHING && hit->hitterId != starter) break;
+            if (hit->result == GameHit::PITCHING && !PlayerIds::Same(hit->hitterId, starter)) break;
             f(inning, *hit);
         }
 }
