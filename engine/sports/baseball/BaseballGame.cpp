@@ -97,11 +97,6 @@ private:
 template <class HitBlock>
 thread_local bool SpareHitBlocks<HitBlock>::gone = false;
 
-bool HasReliever(const BaseballTeam& team) {
-    return std::any_of(team.listPitchers.begin(), team.listPitchers.end(),
-                       [](const auto& p) { return p && !p->IsInRotation(); });
-}
-
 } // namespace
 
 BaseballGame::BaseballGame()
@@ -230,6 +225,16 @@ const std::vector<BaseballGame::BatterPtr>& BaseballGame::FieldersOf(const Baseb
             if (batters[i] && batters[i]->currentPosition != BaseballBatter::DH_POSITION) list.push_back(batters[i]);
     }
     return list;
+}
+
+const BaseballGame::Staff& BaseballGame::StaffOf(const BaseballTeam& team) {
+    Staff& staff = IsHome(team) ? homeStaff : visitorStaff;
+    if (!staff.taken) {
+        staff.firstStarter = FirstStarter(team);
+        staff.relievers = team.ListRelievers();
+        staff.taken = true;
+    }
+    return staff;
 }
 
 void BaseballGame::ForgetFielding(const BaseballTeam& team) {
@@ -658,15 +663,16 @@ void BaseballGame::PrepareNextPitcher() {
     const BaseballTeam& team = *CurrentTeamPitch();
     BullpenManager& bullpen = GetBullpenManager(team);
     const bool home = IsHome(team);
-    PitcherPtr starter = FirstStarter(team);
-    if (!HasReliever(team) ||
+    const Staff& staff = StaffOf(team);
+    const PitcherPtr& starter = staff.firstStarter;
+    if (staff.relievers.empty() ||
         (!bullpen.HasCalledForPitchingChange() && starter && !ShouldReplaceStarter(*starter, bullpen, home))) {
-        currentPitcher = std::move(starter);
+        if (currentPitcher != starter) currentPitcher = starter;
         return;
     }
-    const auto relievers = team.ListRelievers();
-    PitcherPtr reliever = bullpen.GetNextReliever(relievers, currentInning, std::abs(HomeTeamScore - VisitorTeamScore));
-    currentPitcher = reliever ? std::move(reliever) : std::move(starter);
+    PitcherPtr reliever =
+        bullpen.GetNextReliever(staff.relievers, currentInning, std::abs(HomeTeamScore - VisitorTeamScore));
+    currentPitcher = reliever ? std::move(reliever) : starter;
     if (currentInning == BaseballGameConsts::INNINGS_PER_MATCH && std::abs(HomeTeamScore - VisitorTeamScore) < 4 &&
         WinnerTeam().get() == &team) {
         if (home && HomeTeamScore > VisitorTeamScore)
@@ -682,10 +688,10 @@ bool BaseballGame::ShouldChangePitcherAfterRun() {
     if (bullpen.HasCalledForPitchingChange()) return true;
     if (!bullpen.HasBullpenBeenCalled()) {
         // The starter is still on: no reliever has allowed a run or tired yet.
-        const PitcherPtr starter = FirstStarter(team);
-        return currentPitcher == starter && ShouldReplaceStarter(*currentPitcher, bullpen, IsHome(team));
+        return currentPitcher == StaffOf(team).firstStarter &&
+               ShouldReplaceStarter(*currentPitcher, bullpen, IsHome(team));
     }
-    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(team.ListRelievers());
+    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(StaffOf(team).relievers);
 }
 
 void BaseballGame::CoachCallsForBullpen(const std::string& teamId, const std::string& relieverId) {
@@ -790,12 +796,12 @@ void BaseballGame::ClosingGame() {
     IsFinished = true;
     const bool homeWon = WinnerTeam() == HomeTeam;
     CloseGameForBatters(*HomeTeam, *VisitorTeam, homeHitResults, homeWon);
-    const auto homeRelievers = HomeTeam->ListRelievers();
+    const auto& homeRelievers = StaffOf(*HomeTeam).relievers;
     for (size_t p = 0; p < HomeTeam->listPitchers.size(); ++p)
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, *homeBullpenManager, homeRelievers, visitorHitResults,
                             VisitorTeamScore, homeWon, p, *HomeTeam->listPitchers[p], isHomeClosing);
     CloseGameForBatters(*VisitorTeam, *HomeTeam, visitorHitResults, !homeWon);
-    const auto visitorRelievers = VisitorTeam->ListRelievers();
+    const auto& visitorRelievers = StaffOf(*VisitorTeam).relievers;
     for (size_t p = 0; p < VisitorTeam->listPitchers.size(); ++p)
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, *visitorBullpenManager, visitorRelievers, homeHitResults,
                             HomeTeamScore, !homeWon, p, *VisitorTeam->listPitchers[p], isVisitorClosing);

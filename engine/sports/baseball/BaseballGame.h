@@ -190,6 +190,16 @@ private:
     int visitorDefenseRating = -1;
     std::vector<BatterPtr> homeFielders;
     std::vector<BatterPtr> visitorFielders;
+    // Each team's pitching staff as the game uses it, taken once per game likewise (nothing in a
+    // game moves a pitcher between the rotation and the bullpen). Not saved.
+    struct Staff {
+        bool taken = false;
+        PitcherPtr firstStarter;
+        BullpenManager::PitcherList relievers;
+    };
+    const Staff& StaffOf(const BaseballTeam& team);
+    Staff homeStaff;
+    Staff visitorStaff;
     // The block the next play events are taken from, and how many of it are taken. Not saved, and
     // a copy of the game starts a block of its own (two games never write into the same one).
     struct HitBlocks {
