@@ -355,7 +355,9 @@ int BaseballTeam::TeamDefenseRating() const {
     if (listBatters.size() < static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT)) return 0;
     int64_t total = 0;
     int64_t fielders = 0;
-    for (const auto& b : BattingLineup()) {
+    // The lineup is the first nine: read in place rather than copied.
+    for (size_t i = 0; i < static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT); ++i) {
+        const auto& b = listBatters[i];
         if (!b || b->currentPosition == BaseballBatter::DH_POSITION) continue;
         total += b->GetRealDefenseRating();
         ++fielders;
