@@ -394,8 +394,12 @@ void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer)
     Stats(shooter).IncreaseGameSuccess(-1);
     PlayerList& offense = OffensePlayers();
     PlayerList& defense = DefensePlayers();
-    PlayerPtr offRebounder = BasketballGameHelper::GetRebounder(shooter.get(), offense, isThreePointer, true);
-    PlayerPtr defRebounder = BasketballGameHelper::GetRebounder(nullptr, defense, isThreePointer, false);
+    // Entries of the floors, which stay as they are until the change of possession.
+    static const PlayerPtr nobody;
+    const PlayerPtr* offPick = BasketballGameHelper::PickRebounder(shooter.get(), offense, isThreePointer, true);
+    const PlayerPtr* defPick = BasketballGameHelper::PickRebounder(nullptr, defense, isThreePointer, false);
+    const PlayerPtr& offRebounder = offPick ? *offPick : nobody;
+    const PlayerPtr& defRebounder = defPick ? *defPick : nobody;
     if (assistingPlayer) Stats(assistingPlayer).OnShotAssistFailed();
 
     if (BasketballGameHelper::AttackerTryingToRebound(offRebounder.get(), defRebounder.get(),

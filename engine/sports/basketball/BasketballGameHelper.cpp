@@ -40,14 +40,34 @@ public:
     // Best first; a draw over the weights (or over their whole part) picks the first candidate
     // whose running total passes it; a random candidate when none does.
     PlayerPtr Pick(bool wholeSum) {
+        const PlayerPtr* picked = PickFrom(wholeSum);
+        return picked ? *picked : nullptr;
+    }
+
+    const PlayerPtr* PickFrom(bool wholeSum) {
         if (count == 0) return nullptr;
         Entry* e = data();
-        // Stable insertion sort, highest weight first: equal weights keep the list order.
-        for (size_t i = 1; i < count; ++i) {
-            const Entry moving = e[i];
-            size_t j = i;
-            for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
-            e[j] = moving;
+        Entry sorted[INLINE];
+        if (count <= INLINE) {
+            // A floor's few: each candidate's place in the order counted without a branch (the
+            // weights are drawn, so a sort's comparisons would be guesses), the same order a
+            // stable sort gives.
+            for (size_t i = 0; i < count; ++i) {
+                size_t rank = 0;
+                for (size_t j = 0; j < count; ++j)
+                    rank += static_cast<size_t>(e[j].weight > e[i].weight) +
+                            static_cast<size_t>(j < i && e[j].weight == e[i].weight);
+                sorted[rank] = e[i];
+            }
+            e = sorted;
+        } else {
+            // Stable insertion sort, highest weight first: equal weights keep the list order.
+            for (size_t i = 1; i < count; ++i) {
+                const Entry moving = e[i];
+                size_t j = i;
+                for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
+                e[j] = moving;
+            }
         }
         double sum = 0;
         for (size_t i = 0; i < count; ++i) sum += e[i].weight;
@@ -55,9 +75,9 @@ public:
         double running = 0;
         for (size_t i = 0; i < count; ++i) {
             running += e[i].weight;
-            if (running > r) return *e[i].player;
+            if (running > r) return e[i].player;
         }
-        return *e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
+        return e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
     }
 
 private:
@@ -169,13 +189,20 @@ std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(
     const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
     bool isThreePointer, bool isOffense) {
+    const PlayerPtr* picked = PickRebounder(shooter, listPlayers, isThreePointer, isOffense);
+    return picked ? *picked : nullptr;
+}
+
+const std::shared_ptr<BasketballPlayer>* BasketballGameHelper::PickRebounder(
+    const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
+    bool isThreePointer, bool isOffense) {
     Candidates candidates(listPlayers.size());
     for (const auto& p : listPlayers) {
         if (!p) continue;
         if (isThreePointer && shooter && SamePlayer(*p, *shooter)) continue;
         candidates.Add(&p, Weight(isOffense ? p->BaseOffenseReboundsPerGame : p->BaseDefenseReboundsPerGame));
     }
-    return candidates.Pick(true);
+    return candidates.PickFrom(true);
 }
 
 double BasketballGameHelper::GetOffensiveReboundChance(const BasketballPlayer& offRebounder,

@@ -181,7 +181,8 @@ public:
     // The same with the D100 rolled by the caller; without a branch, as the roll is a coin flip.
     void UseGameEnergy(int energy, int d100) {
         const int32_t used = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
-        GameEnergy = d100 < 50 ? used : GameEnergy;
+        const int32_t spend = -static_cast<int32_t>(d100 < 50); // all ones when spent
+        GameEnergy = (used & spend) | (GameEnergy & ~spend);
     }
     void RegenGameEnergy(int bonus) {
         GameEnergy = std::min(GameEnergyCap(), Platform::SaturateToInt32(int64_t{GameEnergy} + bonus));
