@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -642,23 +643,20 @@ void BasketballGame::RegenBench(BenchCache& cache, const BasketballTeam& team, c
 void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
     cache.stale = false;
     const PlayerList& roster = team.ListPlayers;
-    bool same = cache.roster.size() == roster.size() && cache.floor.size() == floor.size();
-    if (same) {
-        // Compared whole, without a branch per player: the answer is nearly always yes.
-        bool equal = true;
-        for (size_t i = 0; i < roster.size(); ++i) equal &= cache.roster[i] == roster[i].get();
-        for (size_t i = 0; i < floor.size(); ++i) equal &= cache.floor[i] == floor[i].get();
-        same = equal;
-    }
-    if (!same) {
-        cache.roster.clear();
-        cache.floor.clear();
-        cache.bench.clear();
-        for (const auto& p : roster) cache.roster.push_back(p.get());
-        for (const auto& p : floor) cache.floor.push_back(p.get());
-        for (const auto& p : roster)
-            if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
-    }
+    const size_t rosterBytes = roster.size() * sizeof(PlayerPtr);
+    const size_t floorBytes = floor.size() * sizeof(PlayerPtr);
+    // Compared as two runs of bytes: the answer is nearly always yes.
+    if (cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
+        (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
+        (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0))
+        return;
+    const auto* rosterStart = reinterpret_cast<const unsigned char*>(roster.data());
+    const auto* floorStart = reinterpret_cast<const unsigned char*>(floor.data());
+    cache.roster.assign(rosterStart, rosterStart + rosterBytes);
+    cache.floor.assign(floorStart, floorStart + floorBytes);
+    cache.bench.clear();
+    for (const auto& p : roster)
+        if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {

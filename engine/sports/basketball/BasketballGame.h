@@ -138,8 +138,10 @@ private:
 
     // One team's bench, kept while its roster and its floor stay as they were.
     struct BenchCache {
-        std::vector<const BasketballPlayer*> roster;
-        std::vector<const BasketballPlayer*> floor;
+        // The roster's and the floor's entries as they were, byte for byte: equal bytes are the
+        // same players (a different holder of the same player only costs a rebuild).
+        std::vector<unsigned char> roster;
+        std::vector<unsigned char> floor;
         std::vector<BasketballPlayer*> bench;
         // The game changed this floor during the running action.
         bool stale = true;

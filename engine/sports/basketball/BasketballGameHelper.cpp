@@ -1,6 +1,7 @@
 #include "engine/sports/basketball/BasketballGameHelper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -50,15 +51,16 @@ public:
         Entry sorted[INLINE];
         if (count <= INLINE) {
             // A floor's few: each candidate's place in the order counted without a branch (the
-            // weights are drawn, so a sort's comparisons would be guesses), the same order a
-            // stable sort gives.
-            for (size_t i = 0; i < count; ++i) {
-                size_t rank = 0;
-                for (size_t j = 0; j < count; ++j)
-                    rank += static_cast<size_t>(e[j].weight > e[i].weight) +
-                            static_cast<size_t>(j < i && e[j].weight == e[i].weight);
-                sorted[rank] = e[i];
-            }
+            // weights are drawn, so a sort's comparisons would be guesses): the order a stable
+            // sort gives, the weights being finite.
+            size_t rank[INLINE] = {};
+            for (size_t i = 0; i < count; ++i)
+                for (size_t j = i + 1; j < count; ++j) {
+                    const bool later = e[j].weight > e[i].weight;
+                    rank[i] += static_cast<size_t>(later);
+                    rank[j] += static_cast<size_t>(!later);
+                }
+            for (size_t i = 0; i < count; ++i) sorted[rank[i]] = e[i];
             e = sorted;
         } else {
             // Stable insertion sort, highest weight first: equal weights keep the list order.
@@ -72,10 +74,21 @@ public:
         double sum = 0;
         for (size_t i = 0; i < count; ++i) sum += e[i].weight;
         const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
-        double running = 0;
-        for (size_t i = 0; i < count; ++i) {
-            running += e[i].weight;
-            if (running > r) return e[i].player;
+        if (count <= INLINE) {
+            // The first running total above the draw, found without a branch per candidate.
+            unsigned above = 0;
+            double running = 0;
+            for (size_t i = 0; i < count; ++i) {
+                running += e[i].weight;
+                above |= static_cast<unsigned>(running > r) << i;
+            }
+            if (above) return e[std::countr_zero(above)].player;
+        } else {
+            double running = 0;
+            for (size_t i = 0; i < count; ++i) {
+                running += e[i].weight;
+                if (running > r) return e[i].player;
+            }
         }
         return e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
     }
