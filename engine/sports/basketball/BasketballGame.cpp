@@ -188,8 +188,7 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
 }
 
 BasketballGame::ActionScope::ActionScope(BasketballGame& g) : game(g) {
-    CheckBench(game.homeBench, *game.HomeTeam, game.HomePlayersOnFloor);
-    CheckBench(game.visitorBench, *game.VisitorTeam, game.VisitorPlayersOnFloor);
+    game.CheckBenches();
     game.bonusesChecked = 0;
     game.inAction = true;
 }
@@ -214,8 +213,9 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     UseFloorEnergy();
-    RegenBench(homeBench, *HomeTeam, HomePlayersOnFloor);
-    RegenBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+    if (!inAction || homeBench.stale || visitorBench.stale) CheckBenches();
+    RegenBench(homeBench);
+    RegenBench(visitorBench);
 
     if (IsBlacktopGame) {
         if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
@@ -559,11 +559,11 @@ void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     const bool protectCoach = checkCoachTeamTimeout && secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS;
     if (!(protectCoach && IsCoachTeam(HomeTeam)) && !KeepsLineup(*HomeTeam)) {
         HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
-        homeBench.stale = true;
+        homeBench.stale = visitorBench.stale = true;
     }
     if (!(protectCoach && IsCoachTeam(VisitorTeam)) && !KeepsLineup(*VisitorTeam)) {
         VisitorPlayersOnFloor = ReplaceTiredPlayers(*VisitorTeam);
-        visitorBench.stale = true;
+        homeBench.stale = visitorBench.stale = true;
     }
 }
 
@@ -635,12 +635,28 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
         if (p && !OnFloor(listPlayersOnFloor, p.get())) p->RegenGameEnergy(1);
 }
 
-void BasketballGame::RegenBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
-    if (!inAction || cache.stale) CheckBench(cache, team, floor);
-    for (BasketballPlayer* p : cache.bench) p->RegenGameEnergy(1);
+void BasketballGame::RegenBench(BenchCache& cache) {
+    for (BasketballPlayer* p : cache.recovering) p->RegenGameEnergy(1);
 }
 
-void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+void BasketballGame::CheckBenches() {
+    const bool rebuilt = CheckBench(homeBench, *HomeTeam, HomePlayersOnFloor) |
+                         CheckBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+    if (rebuilt) {
+        rostersShared = false;
+        for (const auto& p : HomeTeam->ListPlayers) rostersShared |= p && Contains(VisitorTeam->ListPlayers, p);
+    }
+    FindRecovering(homeBench, rostersShared);
+    FindRecovering(visitorBench, rostersShared);
+}
+
+void BasketballGame::FindRecovering(BenchCache& cache, bool all) {
+    cache.recovering.clear();
+    for (BasketballPlayer* p : cache.bench)
+        if (all || p->GameEnergy != p->GameEnergyCap()) cache.recovering.push_back(p);
+}
+
+bool BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
     cache.stale = false;
     const PlayerList& roster = team.ListPlayers;
     const size_t rosterBytes = roster.size() * sizeof(PlayerPtr);
@@ -649,7 +665,7 @@ void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, c
     if (cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
         (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
         (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0))
-        return;
+        return false;
     const auto* rosterStart = reinterpret_cast<const unsigned char*>(roster.data());
     const auto* floorStart = reinterpret_cast<const unsigned char*>(floor.data());
     cache.roster.assign(rosterStart, rosterStart + rosterBytes);
@@ -657,6 +673,7 @@ void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, c
     cache.bench.clear();
     for (const auto& p : roster)
         if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
+    return true;
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {
@@ -664,7 +681,7 @@ void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& pl
     auto it = std::find(floor.begin(), floor.end(), player);
     if (it == floor.end()) return; // not on this floor: nothing to swap
     *it = replacement;
-    (&floor == &HomePlayersOnFloor ? homeBench : visitorBench).stale = true;
+    homeBench.stale = visitorBench.stale = true;
 }
 
 void BasketballGame::AskForTimeout() {
