@@ -651,9 +651,14 @@ void BasketballGame::CheckBenches() {
 }
 
 void BasketballGame::FindRecovering(BenchCache& cache, bool all) {
-    cache.recovering.clear();
-    for (BasketballPlayer* p : cache.bench)
-        if (all || p->GameEnergy != p->GameEnergyCap()) cache.recovering.push_back(p);
+    // Kept without a branch per player: who is at his cap is anybody's guess.
+    cache.recovering.resize(cache.bench.size());
+    size_t count = 0;
+    for (BasketballPlayer* p : cache.bench) {
+        cache.recovering[count] = p;
+        count += static_cast<size_t>(all || p->GameEnergy != p->GameEnergyCap());
+    }
+    cache.recovering.resize(count);
 }
 
 bool BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {

@@ -46,54 +46,65 @@ public:
     }
 
     const PlayerPtr* PickFrom(bool wholeSum) {
-        if (count == 0) return nullptr;
+        // A floor's few are picked by code made for their number (unrolled, without a branch per
+        // candidate), a longer list by the general walk.
+        switch (count) {
+        case 0: return nullptr;
+        case 1: return PickFew<1>(wholeSum);
+        case 2: return PickFew<2>(wholeSum);
+        case 3: return PickFew<3>(wholeSum);
+        case 4: return PickFew<4>(wholeSum);
+        case 5: return PickFew<5>(wholeSum);
+        case 6: return PickFew<6>(wholeSum);
+        case 7: return PickFew<7>(wholeSum);
+        case 8: return PickFew<8>(wholeSum);
+        default: break;
+        }
         Entry* e = data();
-        Entry sorted[INLINE];
-        if (count <= INLINE) {
-            // A floor's few: each candidate's place in the order counted without a branch (the
-            // weights are drawn, so a sort's comparisons would be guesses): the order a stable
-            // sort gives, the weights being finite.
-            size_t rank[INLINE] = {};
-            for (size_t i = 0; i < count; ++i)
-                for (size_t j = i + 1; j < count; ++j) {
-                    const bool later = e[j].weight > e[i].weight;
-                    rank[i] += static_cast<size_t>(later);
-                    rank[j] += static_cast<size_t>(!later);
-                }
-            for (size_t i = 0; i < count; ++i) sorted[rank[i]] = e[i];
-            e = sorted;
-        } else {
-            // Stable insertion sort, highest weight first: equal weights keep the list order.
-            for (size_t i = 1; i < count; ++i) {
-                const Entry moving = e[i];
-                size_t j = i;
-                for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
-                e[j] = moving;
-            }
+        // Stable insertion sort, highest weight first: equal weights keep the list order.
+        for (size_t i = 1; i < count; ++i) {
+            const Entry moving = e[i];
+            size_t j = i;
+            for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
+            e[j] = moving;
         }
         double sum = 0;
         for (size_t i = 0; i < count; ++i) sum += e[i].weight;
         const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
-        if (count <= INLINE) {
-            // The first running total above the draw, found without a branch per candidate.
-            unsigned above = 0;
-            double running = 0;
-            for (size_t i = 0; i < count; ++i) {
-                running += e[i].weight;
-                above |= static_cast<unsigned>(running > r) << i;
-            }
-            if (above) return e[std::countr_zero(above)].player;
-        } else {
-            double running = 0;
-            for (size_t i = 0; i < count; ++i) {
-                running += e[i].weight;
-                if (running > r) return e[i].player;
-            }
+        double running = 0;
+        for (size_t i = 0; i < count; ++i) {
+            running += e[i].weight;
+            if (running > r) return e[i].player;
         }
         return e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
     }
 
 private:
+    // The same pick for exactly N candidates. Each one's place in the order is counted pairwise
+    // (the weights are drawn, so a sort's comparisons would be guesses): the order a stable sort
+    // gives, the weights being finite. The first running total above the draw is found the same way.
+    template <size_t N>
+    const PlayerPtr* PickFew(bool wholeSum) {
+        const Entry* e = data();
+        size_t rank[N] = {};
+        for (size_t i = 0; i < N; ++i)
+            for (size_t j = i + 1; j < N; ++j) {
+                const bool later = e[j].weight > e[i].weight;
+                rank[i] += static_cast<size_t>(later);
+                rank[j] += static_cast<size_t>(!later);
+            }
+        Entry sorted[N];
+        for (size_t i = 0; i < N; ++i) sorted[rank[i]] = e[i];
+        double running[N];
+        double sum = 0;
+        for (size_t i = 0; i < N; ++i) running[i] = sum += sorted[i].weight;
+        const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
+        unsigned above = 0;
+        for (size_t i = 0; i < N; ++i) above |= static_cast<unsigned>(running[i] > r) << i;
+        if (above) return sorted[std::countr_zero(above)].player;
+        return sorted[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(N) - 1))].player;
+    }
+
     struct Entry {
         const PlayerPtr* player;
         double weight;
