@@ -559,11 +559,11 @@ void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     const bool protectCoach = checkCoachTeamTimeout && secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS;
     if (!(protectCoach && IsCoachTeam(HomeTeam)) && !KeepsLineup(*HomeTeam)) {
         HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
-        homeBench.stale = visitorBench.stale = true;
+        homeBench.stale = true;
     }
     if (!(protectCoach && IsCoachTeam(VisitorTeam)) && !KeepsLineup(*VisitorTeam)) {
         VisitorPlayersOnFloor = ReplaceTiredPlayers(*VisitorTeam);
-        homeBench.stale = visitorBench.stale = true;
+        visitorBench.stale = true;
     }
 }
 
@@ -636,32 +636,15 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
 }
 
 void BasketballGame::RegenBench(BenchCache& cache) {
-    for (BasketballPlayer* p : cache.recovering) p->RegenGameEnergy(1);
+    for (BasketballPlayer* p : cache.bench) p->RegenGameEnergy(1);
 }
 
 void BasketballGame::CheckBenches() {
-    const bool rebuilt = CheckBench(homeBench, *HomeTeam, HomePlayersOnFloor) |
-                         CheckBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
-    if (rebuilt) {
-        rostersShared = false;
-        for (const auto& p : HomeTeam->ListPlayers) rostersShared |= p && Contains(VisitorTeam->ListPlayers, p);
-    }
-    FindRecovering(homeBench, rostersShared);
-    FindRecovering(visitorBench, rostersShared);
+    CheckBench(homeBench, *HomeTeam, HomePlayersOnFloor);
+    CheckBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
 }
 
-void BasketballGame::FindRecovering(BenchCache& cache, bool all) {
-    // Kept without a branch per player: who is at his cap is anybody's guess.
-    cache.recovering.resize(cache.bench.size());
-    size_t count = 0;
-    for (BasketballPlayer* p : cache.bench) {
-        cache.recovering[count] = p;
-        count += static_cast<size_t>(all || p->GameEnergy != p->GameEnergyCap());
-    }
-    cache.recovering.resize(count);
-}
-
-bool BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
     cache.stale = false;
     const PlayerList& roster = team.ListPlayers;
     const size_t rosterBytes = roster.size() * sizeof(PlayerPtr);
@@ -670,7 +653,7 @@ bool BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, c
     if (cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
         (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
         (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0))
-        return false;
+        return;
     const auto* rosterStart = reinterpret_cast<const unsigned char*>(roster.data());
     const auto* floorStart = reinterpret_cast<const unsigned char*>(floor.data());
     cache.roster.assign(rosterStart, rosterStart + rosterBytes);
@@ -678,7 +661,6 @@ bool BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, c
     cache.bench.clear();
     for (const auto& p : roster)
         if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
-    return true;
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {
@@ -686,7 +668,7 @@ void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& pl
     auto it = std::find(floor.begin(), floor.end(), player);
     if (it == floor.end()) return; // not on this floor: nothing to swap
     *it = replacement;
-    homeBench.stale = visitorBench.stale = true;
+    (&floor == &HomePlayersOnFloor ? homeBench : visitorBench).stale = true;
 }
 
 void BasketballGame::AskForTimeout() {

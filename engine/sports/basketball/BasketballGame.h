@@ -143,11 +143,7 @@ private:
         std::vector<unsigned char> roster;
         std::vector<unsigned char> floor;
         std::vector<BasketballPlayer*> bench;
-        // The bench players the clock restores during the running action: the others are at
-        // their cap, where a restore changes nothing, and nothing else in an action touches them
-        // (unless the two rosters share a player: then everybody counts).
-        std::vector<BasketballPlayer*> recovering;
-        // The game changed a floor during the running action.
+        // The game changed this floor during the running action.
         bool stale = true;
     };
 
@@ -167,10 +163,8 @@ private:
     bool IsCoachTeam(const TeamPtr& team) const;
     void UseFloorEnergy();
     void RegenBench(BenchCache& cache);
-    // Returns whether the bench was rebuilt.
-    static bool CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
+    static void CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
     void CheckBenches();
-    static void FindRecovering(BenchCache& cache, bool all);
     const StrategyBonuses& CheckBonuses(const TeamPtr& team, bool isOffense) const;
     // The substitution pass would hand the team its current lineup back.
     bool KeepsLineup(const BasketballTeam& team) const;
@@ -188,7 +182,6 @@ private:
     BenchCache homeBench;
     BenchCache visitorBench;
     bool inAction = false;
-    bool rostersShared = false;
     // The strategy bonuses checked in the running action, a bit by team and side.
     mutable unsigned bonusesChecked = 0;
 };
