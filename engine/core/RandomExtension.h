@@ -31,6 +31,8 @@ public:
     static int RollD20() { return NextInt(1, 20); }
     static int RollD60() { return NextInt(1, 60); }
     static int RollD100() { return NextInt(1, 100); }
+    // count D100 rolls at once, the same as count calls of RollD100 in a row.
+    static void RollD100s(int32_t* out, size_t count) { Platform::RandomSource::NextInts(1, 101, out, count); }
     static int RollDie(int number) { return NextInt(1, number); }
     static int RollDice(int number, int value) {
         int sum = 0;

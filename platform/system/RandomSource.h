@@ -52,6 +52,15 @@ public:
         if (Draws* d = held; d && !d->scripted) return d->Double();
         return LockedNextDouble();
     }
+    // count results of Next(minInclusive, maxExclusive) into out: the values the calls would give one
+    // after the other, scripted ones included, drawn in one go while the generator is held.
+    static void NextInts(int32_t minInclusive, int32_t maxExclusive, int32_t* out, size_t count) {
+        if (Draws* d = held; d && !d->scripted) {
+            d->Ints(minInclusive, maxExclusive, out, count);
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) out[i] = LockedNext(minInclusive, maxExclusive);
+    }
     // 64 random bits from the identifier stream.
     static uint64_t NextIdBits();
 
@@ -89,6 +98,19 @@ public:
             if (maxExclusive <= minInclusive) return minInclusive;
             const auto range = static_cast<uint64_t>(int64_t{maxExclusive} - int64_t{minInclusive});
             return static_cast<int32_t>(int64_t{minInclusive} + static_cast<int64_t>(main.Bounded(range)));
+        }
+        void Ints(int32_t minInclusive, int32_t maxExclusive, int32_t* out, size_t n) {
+            count += n;
+            if (maxExclusive <= minInclusive) {
+                for (size_t i = 0; i < n; ++i) out[i] = minInclusive;
+                return;
+            }
+            const auto range = static_cast<uint64_t>(int64_t{maxExclusive} - int64_t{minInclusive});
+            // A local copy of the stream: the results' stores cannot alias it.
+            RandomStream stream = main;
+            for (size_t i = 0; i < n; ++i)
+                out[i] = static_cast<int32_t>(int64_t{minInclusive} + static_cast<int64_t>(stream.Bounded(range)));
+            main = stream;
         }
         double Double() {
             ++count;

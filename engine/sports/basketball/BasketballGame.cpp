@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -28,6 +29,16 @@ bool OnFloor(const BasketballGame::PlayerList& floor, const BasketballPlayer* p)
     for (const auto& f : floor)
         if (f.get() == p) return true;
     return false;
+}
+
+// The energy under which a player of the lineup leaves it.
+int TiredBelow(BasketballTeam::RotationStrategy policy, bool starter, const BasketballPlayer& p) {
+    using RS = BasketballTeam::RotationStrategy;
+    if (starter && policy == RS::KeepStarters) return 1;
+    if (starter && policy == RS::ForceKeepStarters) return 10;
+    if (policy == RS::MakeRookiesPlay && IsRookie(p)) return 10;
+    if (policy == RS::MakeBenchPlay) return 40;
+    return 20;
 }
 
 size_t StatsSlotOf(const BasketballPlayer* p, size_t mask) {
@@ -112,7 +123,7 @@ std::shared_ptr<BasketGameStats> BasketballGame::GetGameStats(const PlayerPtr& p
     return stats;
 }
 
-BasketGameStats& BasketballGame::Stats(const PlayerPtr& player) {
+inline BasketGameStats& BasketballGame::Stats(const PlayerPtr& player) {
     const BasketballPlayer* key = player.get();
     if (!statsByPlayer.empty()) {
         const size_t mask = statsByPlayer.size() - 1;
@@ -122,6 +133,11 @@ BasketGameStats& BasketballGame::Stats(const PlayerPtr& player) {
             if (!slot.player) break;
         }
     }
+    return AddStats(player);
+}
+
+BasketGameStats& BasketballGame::AddStats(const PlayerPtr& player) {
+    const BasketballPlayer* key = player.get();
     std::shared_ptr<BasketGameStats> stats = GetGameStats(player);
     if ((statsByPlayerCount + 1) * 2 > statsByPlayer.size()) {
         std::vector<StatsSlot> old = std::move(statsByPlayer);
@@ -148,6 +164,7 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
     if (IsFinished) return;
     // An action takes some thirty draws: one hold instead of a lock for each.
     Platform::RandomSource::Hold hold;
+    ActionScope scope(*this);
     if (isInTimeout) Logger::Log("Game is in timeout");
     PlayerList& offense = OffensePlayers();
     PlayerList& defense = DefensePlayers();
@@ -170,13 +187,35 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
         DoShoot(shooter, defender, engine);
 }
 
+BasketballGame::ActionScope::ActionScope(BasketballGame& g) : game(g) {
+    game.CheckBenches();
+    game.bonusesChecked = 0;
+    game.inAction = true;
+}
+
+void BasketballGame::UseFloorEnergy() {
+    const size_t home = HomePlayersOnFloor.size();
+    const size_t count = home + VisitorPlayersOnFloor.size();
+    constexpr size_t MOST = 16;
+    if (count > MOST) {
+        for (const auto& p : HomePlayersOnFloor) p->UseGameEnergy(1);
+        for (const auto& p : VisitorPlayersOnFloor) p->UseGameEnergy(1);
+        return;
+    }
+    // The floor's rolls in one go, home first, in slot order, as one roll per player would come.
+    int32_t rolls[MOST];
+    RandomExtension::RollD100s(rolls, count);
+    for (size_t i = 0; i < home; ++i) HomePlayersOnFloor[i]->UseGameEnergy(1, rolls[i]);
+    for (size_t i = home; i < count; ++i) VisitorPlayersOnFloor[i - home]->UseGameEnergy(1, rolls[i]);
+}
+
 void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
-    for (const auto& p : HomePlayersOnFloor) p->UseGameEnergy(1);
-    for (const auto& p : VisitorPlayersOnFloor) p->UseGameEnergy(1);
-    RegenBench(homeBench, *HomeTeam, HomePlayersOnFloor);
-    RegenBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+    UseFloorEnergy();
+    if (!inAction || homeBench.stale || visitorBench.stale) CheckBenches();
+    RegenBench(homeBench);
+    RegenBench(visitorBench);
 
     if (IsBlacktopGame) {
         if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
@@ -356,8 +395,12 @@ void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer)
     Stats(shooter).IncreaseGameSuccess(-1);
     PlayerList& offense = OffensePlayers();
     PlayerList& defense = DefensePlayers();
-    PlayerPtr offRebounder = BasketballGameHelper::GetRebounder(shooter.get(), offense, isThreePointer, true);
-    PlayerPtr defRebounder = BasketballGameHelper::GetRebounder(nullptr, defense, isThreePointer, false);
+    // Entries of the floors, which stay as they are until the change of possession.
+    static const PlayerPtr nobody;
+    const PlayerPtr* offPick = BasketballGameHelper::PickRebounder(shooter.get(), offense, isThreePointer, true);
+    const PlayerPtr* defPick = BasketballGameHelper::PickRebounder(nullptr, defense, isThreePointer, false);
+    const PlayerPtr& offRebounder = offPick ? *offPick : nobody;
+    const PlayerPtr& defRebounder = defPick ? *defPick : nobody;
     if (assistingPlayer) Stats(assistingPlayer).OnShotAssistFailed();
 
     if (BasketballGameHelper::AttackerTryingToRebound(offRebounder.get(), defRebounder.get(),
@@ -409,25 +452,37 @@ void BasketballGame::StartNextTurn() {
     const size_t last = list.empty() ? 0 : list.size() - 1;
     auto coin = [](int a, int b) { return RandomExtension::GetRandomBool() ? a : b; };
 
+    // Each slot's attempts looked up once (the look-up creates a missing box score, in this order).
+    constexpr size_t KNOWN = 8;
+    int known[KNOWN];
+    bool isKnown[KNOWN] = {};
+    auto fga = [&](size_t slot) {
+        if (slot >= KNOWN) return FieldGoalAttempts(list, slot);
+        if (!isKnown[slot]) {
+            known[slot] = FieldGoalAttempts(list, slot);
+            isKnown[slot] = true;
+        }
+        return known[slot];
+    };
     const StrategyBonuses& offense = Bonuses(true);
     double b = Bonus(offense, Type::BIG_MEN);
-    if (FieldGoalAttempts(list, last) < t) b *= 2;
+    if (fga(last) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(3, 4);
 
     b = Bonus(offense, Type::GUARDS);
-    if (FieldGoalAttempts(list, 0) < t || FieldGoalAttempts(list, 1) < t) b *= 2;
+    if (fga(0) < t || fga(1) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(0, 1);
 
     b = Bonus(offense, Type::SF);
-    if (FieldGoalAttempts(list, 2) < t) b *= 2;
+    if (fga(2) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = 2;
 
     b = Bonus(offense, Type::FORWARDS);
-    if (FieldGoalAttempts(list, 2) < t || FieldGoalAttempts(list, 3) < t) b *= 2;
+    if (fga(2) < t || fga(3) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(2, 3);
 
     b = Bonus(offense, Type::SG_SF);
-    if (FieldGoalAttempts(list, last) < t) b *= 2;
+    if (fga(last) < t) b *= 2;
     if (b > RandomExtension::RollD100()) currentBallOwnerIndex = coin(1, 2);
 
     for (int i = 0; i < size; ++i) {
@@ -438,7 +493,7 @@ void BasketballGame::StartNextTurn() {
         }
     }
     if (currentBallOwnerIndex >= 0 && currentBallOwnerIndex < size &&
-        FieldGoalAttempts(list, static_cast<size_t>(currentBallOwnerIndex)) > 32 && RandomExtension::RollD100() < 50)
+        fga(static_cast<size_t>(currentBallOwnerIndex)) > 32 && RandomExtension::RollD100() < 50)
         currentBallOwnerIndex = RandomExtension::NextInt(0, std::max(0, size - 1));
 
     assistingPlayer = nullptr;
@@ -464,8 +519,16 @@ double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyT
 }
 
 const BasketballGame::StrategyBonuses& BasketballGame::Bonuses(bool isOffense) const {
-    static const StrategyBonuses none{};
     const TeamPtr& team = isOffense ? OffenseTeam() : DefenseTeam();
+    if (!inAction || !team) return CheckBonuses(team, isOffense);
+    const unsigned bit = 1u << ((team == HomeTeam ? 0 : 2) + (isOffense ? 0 : 1));
+    if (bonusesChecked & bit) return bonuses[team == HomeTeam ? 0 : 1][isOffense ? 0 : 1];
+    bonusesChecked |= bit;
+    return CheckBonuses(team, isOffense);
+}
+
+const BasketballGame::StrategyBonuses& BasketballGame::CheckBonuses(const TeamPtr& team, bool isOffense) const {
+    static const StrategyBonuses none{};
     if (!team) return none;
     const auto* strategies = BasketballDataContainer::Instance().GameStrategies.get();
     const int32_t mainId = isOffense ? team->MainOffenseStrategy : team->MainDefenseStrategy;
@@ -475,8 +538,8 @@ const BasketballGame::StrategyBonuses& BasketballGame::Bonuses(bool isOffense) c
         b.secondaryId == secondaryId)
         return b;
     b = StrategyBonuses{strategies, team.get(), mainId, secondaryId, true, {}};
-    const auto main = GetStrategy(isOffense, true);
-    const auto second = GetStrategy(isOffense, false);
+    const auto main = strategies ? strategies->GetStrategyById(mainId, isOffense) : nullptr;
+    const auto second = strategies ? strategies->GetStrategyById(secondaryId, isOffense) : nullptr;
     for (size_t t = 0; t < STRATEGY_TYPES_COUNT; ++t) {
         const auto type = static_cast<BasketballGameStrategy::StrategyType>(t);
         double bonus = 0;
@@ -494,8 +557,34 @@ double BasketballGame::Bonus(const StrategyBonuses& side, BasketballGameStrategy
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     if (IsBlacktopGame) return;
     const bool protectCoach = checkCoachTeamTimeout && secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS;
-    if (!(protectCoach && IsCoachTeam(HomeTeam))) HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
-    if (!(protectCoach && IsCoachTeam(VisitorTeam))) VisitorPlayersOnFloor = ReplaceTiredPlayers(*VisitorTeam);
+    if (!(protectCoach && IsCoachTeam(HomeTeam)) && !KeepsLineup(*HomeTeam)) {
+        HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
+        homeBench.stale = true;
+    }
+    if (!(protectCoach && IsCoachTeam(VisitorTeam)) && !KeepsLineup(*VisitorTeam)) {
+        VisitorPlayersOnFloor = ReplaceTiredPlayers(*VisitorTeam);
+        visitorBench.stale = true;
+    }
+}
+
+bool BasketballGame::KeepsLineup(const BasketballTeam& team) const {
+    const PlayerList& current = &team == HomeTeam.get() ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    if (HasManualSubsEnabled && !CoachTeamId.empty() && team.Id == CoachTeamId) return true;
+    if (current.size() != static_cast<size_t>(BasketGameConsts::STARTERS_COUNT)) return false;
+    const int quarter = CurrentQuarter >= 2 && CurrentQuarter <= 4 ? CurrentQuarter : 1;
+    const auto policy = team.GetRotationStrategyForQuarter(quarter);
+    using RS = BasketballTeam::RotationStrategy;
+    if (CurrentQuarter == 4 && (policy == RS::KeepStarters || policy == RS::ForceKeepStarters) &&
+        secondsPlayed >= KEEP_STARTERS_SECOND)
+        return false;
+    const PlayerList& roster = team.ListPlayers;
+    const size_t firstFive = std::min(roster.size(), static_cast<size_t>(BasketGameConsts::STARTERS_COUNT));
+    for (const PlayerPtr& p : current) {
+        bool starter = false;
+        for (size_t k = 0; k < firstFive; ++k) starter |= roster[k] == p;
+        if (p->GameEnergy < TiredBelow(policy, starter, *p)) return false;
+    }
+    return true;
 }
 
 BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) {
@@ -526,17 +615,7 @@ BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballT
     PlayerList lineup;
     for (size_t i = 0; i < current.size() && i < static_cast<size_t>(BasketGameConsts::STARTERS_COUNT); ++i) {
         const PlayerPtr& p = current[i];
-        const bool starter = Contains(starters, p);
-        int threshold = 20;
-        if (starter && policy == RS::KeepStarters)
-            threshold = 1;
-        else if (starter && policy == RS::ForceKeepStarters)
-            threshold = 10;
-        else if (policy == RS::MakeRookiesPlay && IsRookie(*p))
-            threshold = 10;
-        else if (policy == RS::MakeBenchPlay)
-            threshold = 40;
-        if (p->GameEnergy >= threshold) {
+        if (p->GameEnergy >= TiredBelow(policy, Contains(starters, p), *p)) {
             lineup.push_back(p);
             continue;
         }
@@ -556,26 +635,32 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
         if (p && !OnFloor(listPlayersOnFloor, p.get())) p->RegenGameEnergy(1);
 }
 
-void BasketballGame::RegenBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
-    const PlayerList& roster = team.ListPlayers;
-    bool same = cache.roster.size() == roster.size() && cache.floor.size() == floor.size();
-    if (same) {
-        // Compared whole, without a branch per player: the answer is nearly always yes.
-        bool equal = true;
-        for (size_t i = 0; i < roster.size(); ++i) equal &= cache.roster[i] == roster[i].get();
-        for (size_t i = 0; i < floor.size(); ++i) equal &= cache.floor[i] == floor[i].get();
-        same = equal;
-    }
-    if (!same) {
-        cache.roster.clear();
-        cache.floor.clear();
-        cache.bench.clear();
-        for (const auto& p : roster) cache.roster.push_back(p.get());
-        for (const auto& p : floor) cache.floor.push_back(p.get());
-        for (const auto& p : roster)
-            if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
-    }
+void BasketballGame::RegenBench(BenchCache& cache) {
     for (BasketballPlayer* p : cache.bench) p->RegenGameEnergy(1);
+}
+
+void BasketballGame::CheckBenches() {
+    CheckBench(homeBench, *HomeTeam, HomePlayersOnFloor);
+    CheckBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+}
+
+void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+    cache.stale = false;
+    const PlayerList& roster = team.ListPlayers;
+    const size_t rosterBytes = roster.size() * sizeof(PlayerPtr);
+    const size_t floorBytes = floor.size() * sizeof(PlayerPtr);
+    // Compared as two runs of bytes: the answer is nearly always yes.
+    if (cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
+        (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
+        (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0))
+        return;
+    const auto* rosterStart = reinterpret_cast<const unsigned char*>(roster.data());
+    const auto* floorStart = reinterpret_cast<const unsigned char*>(floor.data());
+    cache.roster.assign(rosterStart, rosterStart + rosterBytes);
+    cache.floor.assign(floorStart, floorStart + floorBytes);
+    cache.bench.clear();
+    for (const auto& p : roster)
+        if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {
@@ -583,6 +668,7 @@ void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& pl
     auto it = std::find(floor.begin(), floor.end(), player);
     if (it == floor.end()) return; // not on this floor: nothing to swap
     *it = replacement;
+    (&floor == &HomePlayersOnFloor ? homeBench : visitorBench).stale = true;
 }
 
 void BasketballGame::AskForTimeout() {

@@ -138,13 +138,37 @@ private:
 
     // One team's bench, kept while its roster and its floor stay as they were.
     struct BenchCache {
-        std::vector<const BasketballPlayer*> roster;
-        std::vector<const BasketballPlayer*> floor;
+        // The roster's and the floor's entries as they were, byte for byte: equal bytes are the
+        // same players (a different holder of the same player only costs a rebuild).
+        std::vector<unsigned char> roster;
+        std::vector<unsigned char> floor;
         std::vector<BasketballPlayer*> bench;
+        // The game changed this floor during the running action.
+        bool stale = true;
+    };
+
+    // While an action runs, only the game itself changes its floors, and neither rosters nor
+    // strategies change: the caches checked once at its start hold until the game changes a floor.
+    class ActionScope {
+    public:
+        explicit ActionScope(BasketballGame& game);
+        ~ActionScope() { game.inAction = false; }
+        ActionScope(const ActionScope&) = delete;
+        ActionScope& operator=(const ActionScope&) = delete;
+
+    private:
+        BasketballGame& game;
     };
 
     bool IsCoachTeam(const TeamPtr& team) const;
-    void RegenBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
+    void UseFloorEnergy();
+    void RegenBench(BenchCache& cache);
+    static void CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
+    void CheckBenches();
+    const StrategyBonuses& CheckBonuses(const TeamPtr& team, bool isOffense) const;
+    // The substitution pass would hand the team its current lineup back.
+    bool KeepsLineup(const BasketballTeam& team) const;
+    BasketGameStats& AddStats(const PlayerPtr& player);
     bool IsOnHomeRoster(const PlayerPtr& player) const;
     int FieldGoalAttempts(const PlayerList& list, size_t slot);
     BasketGameStats& Stats(const PlayerPtr& player);
@@ -157,6 +181,9 @@ private:
     mutable StrategyBonuses bonuses[2][2];
     BenchCache homeBench;
     BenchCache visitorBench;
+    bool inAction = false;
+    // The strategy bonuses checked in the running action, a bit by team and side.
+    mutable unsigned bonusesChecked = 0;
 };
 
 } // namespace VexoEngine20

@@ -1,6 +1,7 @@
 #include "engine/sports/basketball/BasketballGameHelper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,25 @@ public:
     // Best first; a draw over the weights (or over their whole part) picks the first candidate
     // whose running total passes it; a random candidate when none does.
     PlayerPtr Pick(bool wholeSum) {
-        if (count == 0) return nullptr;
+        const PlayerPtr* picked = PickFrom(wholeSum);
+        return picked ? *picked : nullptr;
+    }
+
+    const PlayerPtr* PickFrom(bool wholeSum) {
+        // A floor's few are picked by code made for their number (unrolled, without a branch per
+        // candidate), a longer list by the general walk.
+        switch (count) {
+        case 0: return nullptr;
+        case 1: return PickFew<1>(wholeSum);
+        case 2: return PickFew<2>(wholeSum);
+        case 3: return PickFew<3>(wholeSum);
+        case 4: return PickFew<4>(wholeSum);
+        case 5: return PickFew<5>(wholeSum);
+        case 6: return PickFew<6>(wholeSum);
+        case 7: return PickFew<7>(wholeSum);
+        case 8: return PickFew<8>(wholeSum);
+        default: break;
+        }
         Entry* e = data();
         // Stable insertion sort, highest weight first: equal weights keep the list order.
         for (size_t i = 1; i < count; ++i) {
@@ -55,12 +74,37 @@ public:
         double running = 0;
         for (size_t i = 0; i < count; ++i) {
             running += e[i].weight;
-            if (running > r) return *e[i].player;
+            if (running > r) return e[i].player;
         }
-        return *e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
+        return e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
     }
 
 private:
+    // The same pick for exactly N candidates. Each one's place in the order is counted pairwise
+    // (the weights are drawn, so a sort's comparisons would be guesses): the order a stable sort
+    // gives, the weights being finite. The first running total above the draw is found the same way.
+    template <size_t N>
+    const PlayerPtr* PickFew(bool wholeSum) {
+        const Entry* e = data();
+        size_t rank[N] = {};
+        for (size_t i = 0; i < N; ++i)
+            for (size_t j = i + 1; j < N; ++j) {
+                const bool later = e[j].weight > e[i].weight;
+                rank[i] += static_cast<size_t>(later);
+                rank[j] += static_cast<size_t>(!later);
+            }
+        Entry sorted[N];
+        for (size_t i = 0; i < N; ++i) sorted[rank[i]] = e[i];
+        double running[N];
+        double sum = 0;
+        for (size_t i = 0; i < N; ++i) running[i] = sum += sorted[i].weight;
+        const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
+        unsigned above = 0;
+        for (size_t i = 0; i < N; ++i) above |= static_cast<unsigned>(running[i] > r) << i;
+        if (above) return sorted[std::countr_zero(above)].player;
+        return sorted[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(N) - 1))].player;
+    }
+
     struct Entry {
         const PlayerPtr* player;
         double weight;
@@ -169,13 +213,20 @@ std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(
     const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
     bool isThreePointer, bool isOffense) {
+    const PlayerPtr* picked = PickRebounder(shooter, listPlayers, isThreePointer, isOffense);
+    return picked ? *picked : nullptr;
+}
+
+const std::shared_ptr<BasketballPlayer>* BasketballGameHelper::PickRebounder(
+    const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
+    bool isThreePointer, bool isOffense) {
     Candidates candidates(listPlayers.size());
     for (const auto& p : listPlayers) {
         if (!p) continue;
         if (isThreePointer && shooter && SamePlayer(*p, *shooter)) continue;
         candidates.Add(&p, Weight(isOffense ? p->BaseOffenseReboundsPerGame : p->BaseDefenseReboundsPerGame));
     }
-    return candidates.Pick(true);
+    return candidates.PickFrom(true);
 }
 
 double BasketballGameHelper::GetOffensiveReboundChance(const BasketballPlayer& offRebounder,

@@ -343,7 +343,9 @@ int BasketballPlayer::GetPlayerRating() const {
                               BasketballRatingHelper::Get3PtsShootingRating(*this),
                               BasketballRatingHelper::GetPassingRating(*this),
                               BasketballRatingHelper::GetReboundsRating(*this)};
-    std::stable_sort(grades.begin(), grades.end(), std::greater<>());
+    // Highest first; four whole numbers need no sorting buffer (equal grades are alike).
+    for (size_t i = 1; i < grades.size(); ++i)
+        for (size_t j = i; j > 0 && grades[j - 1] < grades[j]; --j) std::swap(grades[j - 1], grades[j]);
     double rating = std::floor(
         (0.5 * grades[0] + 0.25 * grades[1] + 0.15 * grades[2] + 0.1 * (static_cast<double>(DefenseRating) + 20)) * 0.4 + 55);
     if (BasePointsPerGame > 30)

@@ -177,9 +177,12 @@ public:
     // Half time: at least half of a fresh start.
     void ResetHalfGameEnergy();
     // Costs the energy on a D100 below 50.
-    void UseGameEnergy(int energy) {
-        if (RandomExtension::RollD100() < 50)
-            GameEnergy = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
+    void UseGameEnergy(int energy) { UseGameEnergy(energy, RandomExtension::RollD100()); }
+    // The same with the D100 rolled by the caller; without a branch, as the roll is a coin flip.
+    void UseGameEnergy(int energy, int d100) {
+        const int32_t used = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
+        const int32_t spend = -static_cast<int32_t>(d100 < 50); // all ones when spent
+        GameEnergy = (used & spend) | (GameEnergy & ~spend);
     }
     void RegenGameEnergy(int bonus) {
         GameEnergy = std::min(GameEnergyCap(), Platform::SaturateToInt32(int64_t{GameEnergy} + bonus));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,29 @@ TEST(RandomSourceHold, DrawsTheSameSequenceAndNests) {
         EXPECT_EQ(RandomSource::DrawCount(), 40u);
     }
     EXPECT_EQ(held, free);
+}
+
+TEST(RandomSourceHold, ARunOfIntsIsTheSameAsOneCallEach) {
+    Platform::ScopedRandomSeed seed{9};
+    std::vector<int32_t> single;
+    for (int i = 0; i < 24; ++i) single.push_back(RandomSource::Next(1, 101));
+    for (const bool hold : {false, true}) {
+        RandomSource::Seed(9);
+        std::vector<int32_t> run(24);
+        {
+            std::optional<RandomSource::Hold> held;
+            if (hold) held.emplace();
+            RandomSource::NextInts(1, 101, run.data(), 10);
+            // Scripted results come first, then the generator goes on where it was.
+            RandomSource::ScriptInts({single[10], single[11]});
+            RandomSource::NextInts(1, 101, run.data() + 10, 14);
+        }
+        std::vector<int32_t> expected = single;
+        expected.insert(expected.begin() + 10, {single[10], single[11]});
+        expected.resize(24);
+        EXPECT_EQ(run, expected) << (hold ? "held" : "free");
+        EXPECT_EQ(RandomSource::DrawCount(), 22u);
+    }
 }
 
 TEST(RandomSourceHold, AnotherThreadWaitsForTheHoldToEnd) {

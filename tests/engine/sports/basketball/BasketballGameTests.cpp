@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -136,6 +137,33 @@ TEST_F(BasketballGameTest, TiredPlayersLeaveForTheFreshestOfTheirPosition) {
     game.HasManualSubsEnabled = true;
     game.CoachTeamId = "H";
     EXPECT_EQ(game.ReplaceTiredPlayers(*home), game.HomePlayersOnFloor);
+}
+
+// The bench gets one point back per clock step up to its cap, also when its energy or the floor
+// was changed between actions.
+TEST_F(BasketballGameTest, TheBenchRecoversEveryClockStepUpToItsCap) {
+    auto onFloor = [&](const BasketballGame::PlayerPtr& p) {
+        return std::find(game.HomePlayersOnFloor.begin(), game.HomePlayersOnFloor.end(), p) !=
+               game.HomePlayersOnFloor.end();
+    };
+    auto rested = home->ListPlayers.back();
+    auto subbed = game.HomePlayersOnFloor[1];
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) game.SwapPlayers(*home, subbed, home->ListPlayers[home->ListPlayers.size() - 2]);
+        // Rested at his cap first, tired later.
+        const int lost = i == 0 ? 0 : 4;
+        for (const auto& p : {rested, subbed}) p->GameEnergy = p->GameEnergyCap() - lost;
+        const double before = game.secondsPlayed;
+        game.playNextAction(nullptr);
+        const double seconds = game.secondsPlayed - before;
+        ASSERT_TRUE(seconds == 3 || seconds == 3 + 8) << seconds;
+        const int steps = seconds == 3 ? 1 : 2;
+        ASSERT_FALSE(onFloor(rested));
+        EXPECT_EQ(rested->GameEnergy, rested->GameEnergyCap() - std::max(0, lost - steps)) << i;
+        if (i >= 3) {
+            EXPECT_EQ(subbed->GameEnergy, subbed->GameEnergyCap() - std::max(0, lost - steps)) << i;
+        }
+    }
 }
 
 TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
