@@ -104,7 +104,10 @@ int RunGames(const GamesOptions& o) {
         engine = store.getOnFieldPersonaEngine();
     }
     for (int g = 0; g < o.count; ++g) {
-        BasketballGame game(MakeTeam("H"), MakeTeam("V"), false, false);
+        // One statement each: the order of a call's arguments is the compiler's, and each team draws.
+        auto home = MakeTeam("H");
+        auto visitor = MakeTeam("V");
+        BasketballGame game(home, visitor, false, false);
         const bool talk = engine && g == 0;
         while (!game.IsFinished) {
             game.playNextAction(talk ? engine : nullptr);

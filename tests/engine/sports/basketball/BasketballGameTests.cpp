@@ -199,7 +199,8 @@ TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
            tov = 0;
     int overtimes = 0;
     for (int g = 0; g < games; ++g) {
-        BasketballGame game(Generated("H"), Generated("V"), false, false);
+        auto home = Generated("H"), visitor = Generated("V"); // in this order under every compiler
+        BasketballGame game(home, visitor, false, false);
         int actions = 0;
         while (!game.IsFinished && actions < 5000) {
             game.playNextAction(nullptr);
@@ -253,7 +254,8 @@ TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
 
 TEST(BasketballGames, AStreetGameEndsAt21) {
     Platform::ScopedRandomSeed seed{9};
-    BasketballGame game(Generated("H"), Generated("V"), true, false);
+    auto home = Generated("H"), visitor = Generated("V");
+    BasketballGame game(home, visitor, true, false);
     while (!game.IsFinished) game.playNextAction(nullptr);
     EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
     EXPECT_EQ(game.CurrentQuarter, 1);
