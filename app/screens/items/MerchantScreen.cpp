@@ -1,5 +1,6 @@
 #include "app/screens/items/MerchantScreen.h"
 
+#include "app/screens/items/InventoryScreen.h"
 #include "app/screens/items/ItemDetailsPopup.h"
 #include "app/screens/items/MerchantItemCell.h"
 #include "app/ui/SceneExtensions.h"
@@ -101,7 +102,7 @@ void MerchantScreen::OnBuySelectedItemClick() {
 
 void MerchantScreen::OnInventoryClick() {
     if (!PlayerProfile) return;
-    NavigateToScreen(INVENTORY_SCREEN, std::make_shared<IInventoryArgs>(PlayerProfile->CoachHumanId));
+    NavigateToScreen(InventoryScreen::SCREEN_PATH, std::make_shared<IInventoryArgs>(PlayerProfile->CoachHumanId));
 }
 
 } // namespace GuildApp

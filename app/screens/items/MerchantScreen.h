@@ -29,7 +29,6 @@ public:
     static constexpr const char* TYPE_NAME = "MerchantScreen";
     static constexpr const char SCREEN_PATH[] = "Merchant/Merchant";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_MERCHANT";
-    static constexpr const char INVENTORY_SCREEN[] = "Lineup/Inventory";
     static constexpr const char CELL_TEMPLATE[] = "Prefabs/UI/Cells/MerchantItemCell";
     static constexpr const char CELL_NAME_START[] = "Item_";
 

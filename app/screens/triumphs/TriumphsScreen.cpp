@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/screens/triumphs/TriumphCategoryCell.h"
+#include "app/screens/triumphs/TriumphCategoryScreen.h"
 #include "app/ui/SceneExtensions.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/members/GuildHuman.h"
@@ -120,7 +121,7 @@ void TriumphsScreen::AddTriumphCategoryCell(const std::shared_ptr<const Guild::T
 
 void TriumphsScreen::OnCategoryClick(const Guild::TriumphCategory& category) {
     if (!selectedTeam || !selectedHuman) return;
-    NavigateToScreen(CATEGORY_SCREEN, std::make_shared<TriumphCategoryArgs>(category.Id, selectedTeam->Id, selectedHuman->Id));
+    NavigateToScreen(TriumphCategoryScreen::SCREEN_PATH, std::make_shared<TriumphCategoryArgs>(category.Id, selectedTeam->Id, selectedHuman->Id));
 }
 
 } // namespace GuildApp

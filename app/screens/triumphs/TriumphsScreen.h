@@ -39,7 +39,6 @@ public:
     static constexpr const char* TYPE_NAME = "TriumphsScreen";
     static constexpr const char SCREEN_PATH[] = "Lineup/Triumphs";
     static constexpr const char SCREEN_NAME[] = "SCREEN_TRIUMPHS";
-    static constexpr const char CATEGORY_SCREEN[] = "Lineup/TriumphCategory";
     static constexpr const char QUESTS_KEY[] = "triumphs_stats_quests";
     static constexpr const char DUNGEONS_KEY[] = "triumphs_stats_dungeons";
     static constexpr const char MONSTERS_KEY[] = "triumphs_stats_monsters";
