@@ -193,20 +193,32 @@ BasketballGame::ActionScope::ActionScope(BasketballGame& g) : game(g) {
     game.inAction = true;
 }
 
+// One clock step's cost for a floor: a roll below 50 spends a point, not below 0 (an energy under
+// 0 comes back to 0). The roll masks the cost instead of choosing a path: a branch on a coin flip
+// is guessed wrong half the time.
+static void SpendFloorEnergy(const BasketballGame::PlayerPtr* floor, size_t count, const int32_t* rolls) {
+    for (size_t i = 0; i < count; ++i) {
+        int32_t& energy = floor[i]->GameEnergy;
+        const int32_t now = energy;
+        const int32_t cost = now > 0 ? 1 : now;
+        energy = now - (cost & -static_cast<int32_t>(rolls[i] < 50));
+    }
+}
+
 void BasketballGame::UseFloorEnergy() {
     const size_t home = HomePlayersOnFloor.size();
-    const size_t count = home + VisitorPlayersOnFloor.size();
+    const size_t visitor = VisitorPlayersOnFloor.size();
     constexpr size_t MOST = 16;
-    if (count > MOST) {
+    if (home + visitor > MOST) {
         for (const auto& p : HomePlayersOnFloor) p->UseGameEnergy(1);
         for (const auto& p : VisitorPlayersOnFloor) p->UseGameEnergy(1);
         return;
     }
     // The floor's rolls in one go, home first, in slot order, as one roll per player would come.
     int32_t rolls[MOST];
-    RandomExtension::RollD100s(rolls, count);
-    for (size_t i = 0; i < home; ++i) HomePlayersOnFloor[i]->UseGameEnergy(1, rolls[i]);
-    for (size_t i = home; i < count; ++i) VisitorPlayersOnFloor[i - home]->UseGameEnergy(1, rolls[i]);
+    RandomExtension::RollD100s(rolls, home + visitor);
+    SpendFloorEnergy(HomePlayersOnFloor.data(), home, rolls);
+    SpendFloorEnergy(VisitorPlayersOnFloor.data(), visitor, rolls + home);
 }
 
 void BasketballGame::AddSecondsPlayed(double seconds) {
@@ -593,41 +605,69 @@ BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballT
     const int quarter = CurrentQuarter >= 2 && CurrentQuarter <= 4 ? CurrentQuarter : 1;
     const auto policy = team.GetRotationStrategyForQuarter(quarter);
     using RS = BasketballTeam::RotationStrategy;
-    const PlayerList starters = team.GetStarters();
     if (CurrentQuarter == 4 && (policy == RS::KeepStarters || policy == RS::ForceKeepStarters) &&
         secondsPlayed >= KEEP_STARTERS_SECOND)
-        return starters;
+        return team.GetStarters();
 
+    // The bench by energy, then by rating, the roster's order among equals. A rating is only
+    // worked out when two energies tie, once per player.
     struct BenchPlayer {
-        PlayerPtr player;
-        int rating;
+        const PlayerPtr* player;
+        int32_t energy;
+        int32_t rating;
+        bool rated;
+        int Rating() {
+            if (!rated) {
+                rating = (*player)->GetPlayerRating();
+                rated = true;
+            }
+            return rating;
+        }
     };
-    std::vector<BenchPlayer> rated;
-    for (const auto& p : team.ListPlayers)
-        if (p && !Contains(current, p)) rated.push_back({p, p->GetPlayerRating()});
-    std::stable_sort(rated.begin(), rated.end(), [](const BenchPlayer& a, const BenchPlayer& b) {
-        if (a.player->GameEnergy != b.player->GameEnergy) return a.player->GameEnergy > b.player->GameEnergy;
-        return a.rating > b.rating;
-    });
-    PlayerList bench;
-    bench.reserve(rated.size());
-    for (auto& r : rated) bench.push_back(std::move(r.player));
+    const PlayerList& roster = team.ListPlayers;
+    constexpr size_t INLINE = 24;
+    BenchPlayer inlineBench[INLINE];
+    std::vector<BenchPlayer> heapBench;
+    if (roster.size() > INLINE) heapBench.resize(roster.size());
+    BenchPlayer* bench = heapBench.empty() ? inlineBench : heapBench.data();
+    size_t benchCount = 0;
+    for (const auto& p : roster)
+        if (p && !Contains(current, p)) bench[benchCount++] = {&p, p->GameEnergy, 0, false};
+    // Stable insertion sort: a player moves up past those strictly behind him only.
+    for (size_t i = 1; i < benchCount; ++i) {
+        BenchPlayer moving = bench[i];
+        size_t j = i;
+        for (; j > 0; --j) {
+            BenchPlayer& ahead = bench[j - 1];
+            const bool before = moving.energy != ahead.energy ? moving.energy > ahead.energy
+                                                              : moving.Rating() > ahead.Rating();
+            if (!before) break;
+            bench[j] = ahead;
+        }
+        bench[j] = moving;
+    }
+
+    const size_t firstFive = std::min(roster.size(), static_cast<size_t>(BasketGameConsts::STARTERS_COUNT));
     PlayerList lineup;
+    lineup.reserve(static_cast<size_t>(BasketGameConsts::STARTERS_COUNT));
     for (size_t i = 0; i < current.size() && i < static_cast<size_t>(BasketGameConsts::STARTERS_COUNT); ++i) {
         const PlayerPtr& p = current[i];
-        if (p->GameEnergy >= TiredBelow(policy, Contains(starters, p), *p)) {
+        bool starter = false;
+        for (size_t k = 0; k < firstFive; ++k) starter |= roster[k] == p;
+        if (p->GameEnergy >= TiredBelow(policy, starter, *p)) {
             lineup.push_back(p);
             continue;
         }
-        if (bench.empty()) continue; // nobody fresher: the slot stays empty and the starters come back
-        auto it = std::find_if(bench.begin(), bench.end(),
-                               [&](const PlayerPtr& b) { return b->Position == static_cast<int>(i); });
-        if (it == bench.end()) it = bench.begin();
-        lineup.push_back(*it);
-        bench.erase(it);
+        if (benchCount == 0) continue; // nobody fresher: the slot stays empty and the starters come back
+        size_t pick = 0;
+        while (pick < benchCount && (*bench[pick].player)->Position != static_cast<int>(i)) ++pick;
+        if (pick == benchCount) pick = 0;
+        lineup.push_back(*bench[pick].player);
+        std::copy(bench + pick + 1, bench + benchCount, bench + pick);
+        --benchCount;
     }
     if (lineup.size() == static_cast<size_t>(BasketGameConsts::STARTERS_COUNT)) return lineup;
-    return starters;
+    return team.GetStarters();
 }
 
 void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const PlayerList& listPlayersOnFloor) {
@@ -636,7 +676,15 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
 }
 
 void BasketballGame::RegenBench(BenchCache& cache) {
-    for (BasketballPlayer* p : cache.bench) p->RegenGameEnergy(1);
+    // A point back for each, up to his cap, without a call or a branch per player.
+    BasketballPlayer* const* bench = cache.bench.data();
+    const size_t count = cache.bench.size();
+    for (size_t i = 0; i < count; ++i) {
+        BasketballPlayer& p = *bench[i];
+        const int32_t now = p.GameEnergy;
+        const int32_t up = now + static_cast<int32_t>(now != INT32_MAX);
+        p.GameEnergy = std::min(p.GameEnergyCap(), up);
+    }
 }
 
 void BasketballGame::CheckBenches() {
