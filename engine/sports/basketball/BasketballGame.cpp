@@ -226,8 +226,12 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsSinceLastManualTimeout += seconds;
     UseFloorEnergy();
     if (!inAction || homeBench.stale || visitorBench.stale) CheckBenches();
-    RegenBench(homeBench);
-    RegenBench(visitorBench);
+    if (inAction && !benchesShared)
+        ++benchSteps; // restored together before anything reads a bench player's energy
+    else {
+        RegenBench(homeBench, 1);
+        RegenBench(visitorBench, 1);
+    }
 
     if (IsBlacktopGame) {
         if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
@@ -568,6 +572,7 @@ double BasketballGame::Bonus(const StrategyBonuses& side, BasketballGameStrategy
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     if (IsBlacktopGame) return;
+    FlushBenches();
     const bool protectCoach = checkCoachTeamTimeout && secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS;
     if (!(protectCoach && IsCoachTeam(HomeTeam)) && !KeepsLineup(*HomeTeam)) {
         HomePlayersOnFloor = ReplaceTiredPlayers(*HomeTeam);
@@ -600,6 +605,7 @@ bool BasketballGame::KeepsLineup(const BasketballTeam& team) const {
 }
 
 BasketballGame::PlayerList BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) {
+    FlushBenches();
     PlayerList& current = &team == HomeTeam.get() ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     if (HasManualSubsEnabled && !CoachTeamId.empty() && team.Id == CoachTeamId) return current;
     const int quarter = CurrentQuarter >= 2 && CurrentQuarter <= 4 ? CurrentQuarter : 1;
@@ -675,43 +681,66 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
         if (p && !OnFloor(listPlayersOnFloor, p.get())) p->RegenGameEnergy(1);
 }
 
-void BasketballGame::RegenBench(BenchCache& cache) {
-    // A point back for each, up to his cap, without a call or a branch per player.
+void BasketballGame::RegenBench(BenchCache& cache, int32_t steps) {
+    // A point back for each step, up to his cap, without a call or a branch per player. Steps in
+    // a row add up: once at the cap, a player stays there.
     BasketballPlayer* const* bench = cache.bench.data();
     const size_t count = cache.bench.size();
     for (size_t i = 0; i < count; ++i) {
         BasketballPlayer& p = *bench[i];
-        const int32_t now = p.GameEnergy;
-        const int32_t up = now + static_cast<int32_t>(now != INT32_MAX);
+        const int32_t up = Platform::SaturateToInt32(int64_t{p.GameEnergy} + steps);
         p.GameEnergy = std::min(p.GameEnergyCap(), up);
     }
 }
 
-void BasketballGame::CheckBenches() {
-    CheckBench(homeBench, *HomeTeam, HomePlayersOnFloor);
-    CheckBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+void BasketballGame::FlushBenches() {
+    if (benchSteps == 0) return;
+    const int32_t steps = benchSteps;
+    benchSteps = 0;
+    RegenBench(homeBench, steps);
+    RegenBench(visitorBench, steps);
 }
 
-void BasketballGame::CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+void BasketballGame::CheckBenches() {
+    const bool homeHolds = BenchHolds(homeBench, *HomeTeam, HomePlayersOnFloor);
+    const bool visitorHolds = BenchHolds(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+    if (homeHolds && visitorHolds) return;
+    FlushBenches(); // the steps still owed belong to the benches as they were
+    if (!homeHolds) RebuildBench(homeBench, *HomeTeam, HomePlayersOnFloor);
+    if (!visitorHolds) RebuildBench(visitorBench, *VisitorTeam, VisitorPlayersOnFloor);
+    // A bench player who is also on the other floor, or on both benches, is spent and restored in
+    // the same step: such benches are restored step by step, in order.
+    benchesShared = false;
+    for (const BasketballPlayer* p : homeBench.bench)
+        benchesShared |= OnFloor(VisitorPlayersOnFloor, p) ||
+                         std::find(visitorBench.bench.begin(), visitorBench.bench.end(), p) != visitorBench.bench.end();
+    for (const BasketballPlayer* p : visitorBench.bench) benchesShared |= OnFloor(HomePlayersOnFloor, p);
+}
+
+bool BasketballGame::BenchHolds(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
     cache.stale = false;
     const PlayerList& roster = team.ListPlayers;
     const size_t rosterBytes = roster.size() * sizeof(PlayerPtr);
     const size_t floorBytes = floor.size() * sizeof(PlayerPtr);
     // Compared as two runs of bytes: the answer is nearly always yes.
-    if (cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
-        (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
-        (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0))
-        return;
+    return cache.roster.size() == rosterBytes && cache.floor.size() == floorBytes &&
+           (rosterBytes == 0 || std::memcmp(cache.roster.data(), roster.data(), rosterBytes) == 0) &&
+           (floorBytes == 0 || std::memcmp(cache.floor.data(), floor.data(), floorBytes) == 0);
+}
+
+void BasketballGame::RebuildBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor) {
+    const PlayerList& roster = team.ListPlayers;
     const auto* rosterStart = reinterpret_cast<const unsigned char*>(roster.data());
     const auto* floorStart = reinterpret_cast<const unsigned char*>(floor.data());
-    cache.roster.assign(rosterStart, rosterStart + rosterBytes);
-    cache.floor.assign(floorStart, floorStart + floorBytes);
+    cache.roster.assign(rosterStart, rosterStart + roster.size() * sizeof(PlayerPtr));
+    cache.floor.assign(floorStart, floorStart + floor.size() * sizeof(PlayerPtr));
     cache.bench.clear();
     for (const auto& p : roster)
         if (p && !OnFloor(floor, p.get())) cache.bench.push_back(p.get());
 }
 
 void BasketballGame::SwapPlayers(const BasketballTeam& team, const PlayerPtr& player, const PlayerPtr& replacement) {
+    FlushBenches();
     PlayerList& floor = &team == HomeTeam.get() ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     auto it = std::find(floor.begin(), floor.end(), player);
     if (it == floor.end()) return; // not on this floor: nothing to swap
@@ -734,6 +763,7 @@ int BasketballGame::QuarterProgress() const {
 }
 
 void BasketballGame::ClosingGame() {
+    FlushBenches();
     IsFinished = true;
     if (IsBlacktopGame || IsMpgame) return;
     const bool homeWon = HomeTeamScore > VisitorTeamScore;

@@ -152,7 +152,10 @@ private:
     class ActionScope {
     public:
         explicit ActionScope(BasketballGame& game);
-        ~ActionScope() { game.inAction = false; }
+        ~ActionScope() {
+            game.FlushBenches();
+            game.inAction = false;
+        }
         ActionScope(const ActionScope&) = delete;
         ActionScope& operator=(const ActionScope&) = delete;
 
@@ -162,8 +165,11 @@ private:
 
     bool IsCoachTeam(const TeamPtr& team) const;
     void UseFloorEnergy();
-    void RegenBench(BenchCache& cache);
-    static void CheckBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
+    void RegenBench(BenchCache& cache, int32_t steps);
+    // The bench restores the clock owed during the running action.
+    void FlushBenches();
+    static bool BenchHolds(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
+    static void RebuildBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
     void CheckBenches();
     const StrategyBonuses& CheckBonuses(const TeamPtr& team, bool isOffense) const;
     // The substitution pass would hand the team its current lineup back.
@@ -182,6 +188,11 @@ private:
     BenchCache homeBench;
     BenchCache visitorBench;
     bool inAction = false;
+    // Inside an action the benches' restoring waits until a bench player's energy is read (a
+    // substitution, the final buzzer, the action's end): clock steps owed to both benches.
+    int32_t benchSteps = 0;
+    // A bench player is also on the other floor or bench: no waiting then.
+    bool benchesShared = true;
     // The strategy bonuses checked in the running action, a bit by team and side.
     mutable unsigned bonusesChecked = 0;
 };

@@ -166,6 +166,31 @@ TEST_F(BasketballGameTest, TheBenchRecoversEveryClockStepUpToItsCap) {
     }
 }
 
+// A home bench player who also stands on the visitor floor is spent and restored step by step:
+// from 0, each step leaves him at 1 after a spent roll, one more after a kept one.
+TEST_F(BasketballGameTest, APlayerOnABenchAndTheOtherFloorRecoversStepByStep) {
+    const auto shared = home->ListPlayers.back();
+    auto onFloor = [](const BasketballGame::PlayerList& floor, const BasketballGame::PlayerPtr& p) {
+        return std::find(floor.begin(), floor.end(), p) != floor.end();
+    };
+    bool spentInALongAction = false;
+    for (int i = 0; i < 60 && !game.IsFinished; ++i) {
+        if (onFloor(game.HomePlayersOnFloor, shared)) break;
+        game.VisitorPlayersOnFloor[4] = shared;
+        shared->GameEnergy = 0;
+        const double before = game.secondsPlayed;
+        game.playNextAction(nullptr);
+        const double seconds = game.secondsPlayed - before;
+        if (seconds != 3 && seconds != 3 + 8) continue; // a quarter ended
+        if (!onFloor(game.VisitorPlayersOnFloor, shared) || onFloor(game.HomePlayersOnFloor, shared)) continue;
+        const int steps = seconds == 3 ? 1 : 2;
+        EXPECT_GE(shared->GameEnergy, 1) << i;
+        EXPECT_LE(shared->GameEnergy, steps) << i;
+        spentInALongAction |= steps == 2 && shared->GameEnergy == 1;
+    }
+    EXPECT_TRUE(spentInALongAction);
+}
+
 TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
     for (int i = 0; i < 150; ++i) game.playNextAction(nullptr);
     ASSERT_FALSE(game.IsFinished);
