@@ -686,10 +686,11 @@ void BasketballGame::RegenBench(BenchCache& cache, int32_t steps) {
     // a row add up: once at the cap, a player stays there.
     BasketballPlayer* const* bench = cache.bench.data();
     const size_t count = cache.bench.size();
+    // The cap and the sum both widened, one saturation for the two (min and saturation commute).
     for (size_t i = 0; i < count; ++i) {
         BasketballPlayer& p = *bench[i];
-        const int32_t up = Platform::SaturateToInt32(int64_t{p.GameEnergy} + steps);
-        p.GameEnergy = std::min(p.GameEnergyCap(), up);
+        const int64_t up = int64_t{p.GameEnergy} + steps;
+        p.GameEnergy = Platform::SaturateToInt32(std::min(p.WideGameEnergyCap(), up));
     }
 }
 

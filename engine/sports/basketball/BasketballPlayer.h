@@ -172,7 +172,9 @@ public:
 
     // Energy inside a game; the game's clock spends or restores it for every player at every
     // tick, hence inline.
-    int GameEnergyCap() const { return Platform::SaturateToInt32(int64_t{PlayerLevel} * 20 + 20); }
+    int GameEnergyCap() const { return Platform::SaturateToInt32(WideGameEnergyCap()); }
+    // The cap before it is brought into int range.
+    int64_t WideGameEnergyCap() const { return int64_t{PlayerLevel} * 20 + 20; }
     void ResetGameEnergy();
     // Half time: at least half of a fresh start.
     void ResetHalfGameEnergy();
