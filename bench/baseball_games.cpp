@@ -6,23 +6,20 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/BaseballGame.h"
 #include "engine/sports/baseball/BaseballTeam.h"
 #include "engine/sports/baseball/Install.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
 
 #include "BenchMain.h"
+#include "WholeGames.h"
 
 using namespace VexoEngine20;
 
 namespace {
-
-constexpr int BATCH = 64; // games whose teams are copied at once, outside the timing
 
 std::shared_ptr<BaseballTeam> MakeTeam(const std::string& id) {
     static const std::vector<std::string> names{"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"};
@@ -45,29 +42,16 @@ void BM_WholeGames(benchmark::State& state) {
     Platform::RandomSource::Seed(11);
     const auto home = MakeTeam("H");
     const auto visitor = MakeTeam("V");
-    std::vector<std::pair<std::shared_ptr<BaseballTeam>, std::shared_ptr<BaseballTeam>>> teams;
-    int64_t appearances = 0;
-    int next = BATCH;
-    for (auto _ : state) {
-        if (next == BATCH) {
-            state.PauseTiming();
-            teams.clear();
-            for (int i = 0; i < BATCH; ++i) teams.emplace_back(Platform::DeepClone(*home), Platform::DeepClone(*visitor));
-            next = 0;
-            state.ResumeTiming();
-        }
-        auto& [h, v] = teams[static_cast<size_t>(next++)];
-        BaseballGame game(h, v);
-        game.journal = nullptr;
-        game.personalities = nullptr;
-        while (!game.IsFinished) {
-            game.PlayNextPitch();
-            ++appearances;
-        }
-        benchmark::DoNotOptimize(game.HomeTeamScore);
-    }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["PA/s"] = benchmark::Counter(static_cast<double>(appearances), benchmark::Counter::kIsRate);
+    VexoBench::WholeGames(state, home, visitor, "PA/s",
+                          [](const std::shared_ptr<BaseballTeam>& h, const std::shared_ptr<BaseballTeam>& v) {
+                              BaseballGame game(h, v);
+                              game.journal = nullptr;
+                              game.personalities = nullptr;
+                              int64_t appearances = 0;
+                              for (; !game.IsFinished; ++appearances) game.PlayNextPitch();
+                              benchmark::DoNotOptimize(game.HomeTeamScore);
+                              return appearances;
+                          });
 }
 
 } // namespace

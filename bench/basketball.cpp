@@ -6,23 +6,20 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Logger.h"
 #include "engine/sports/basketball/BasketballGame.h"
 #include "engine/sports/basketball/BasketballTeam.h"
 #include "engine/sports/basketball/Install.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
 
 #include "BenchMain.h"
+#include "WholeGames.h"
 
 using namespace VexoEngine20;
 
 namespace {
-
-constexpr int BATCH = 64; // games whose teams are copied at once, outside the timing
 
 std::shared_ptr<BasketballTeam> MakeTeam(const std::string& id) {
     static const std::vector<std::string> names{"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"};
@@ -37,27 +34,14 @@ void BM_WholeGames(benchmark::State& state) {
     Platform::RandomSource::Seed(11);
     const auto home = MakeTeam("H");
     const auto visitor = MakeTeam("V");
-    std::vector<std::pair<std::shared_ptr<BasketballTeam>, std::shared_ptr<BasketballTeam>>> teams;
-    int64_t actions = 0;
-    int next = BATCH;
-    for (auto _ : state) {
-        if (next == BATCH) {
-            state.PauseTiming();
-            teams.clear();
-            for (int i = 0; i < BATCH; ++i) teams.emplace_back(Platform::DeepClone(*home), Platform::DeepClone(*visitor));
-            next = 0;
-            state.ResumeTiming();
-        }
-        auto& [h, v] = teams[static_cast<size_t>(next++)];
-        BasketballGame game(h, v, false, false);
-        while (!game.IsFinished) {
-            game.playNextAction(nullptr);
-            ++actions;
-        }
-        benchmark::DoNotOptimize(game.HomeTeamScore);
-    }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["actions/s"] = benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kIsRate);
+    VexoBench::WholeGames(state, home, visitor, "actions/s",
+                          [](const std::shared_ptr<BasketballTeam>& h, const std::shared_ptr<BasketballTeam>& v) {
+                              BasketballGame game(h, v, false, false);
+                              int64_t actions = 0;
+                              for (; !game.IsFinished; ++actions) game.playNextAction(nullptr);
+                              benchmark::DoNotOptimize(game.HomeTeamScore);
+                              return actions;
+                          });
 }
 
 } // namespace

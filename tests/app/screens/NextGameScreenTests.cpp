@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FailingKeySaver.h"
 #include "ScreenTestSupport.h"
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/RegionPickerPopup.h"
@@ -66,42 +67,6 @@ public:
     void ShowLeaderboard(const std::string&) override {}
 };
 
-// The real store, except that saving the season fails (a full disk).
-class FailingSeasonSaver : public VexoEngine20::IDataSaver {
-public:
-    explicit FailingSeasonSaver(std::shared_ptr<VexoEngine20::IDataSaver> inner) : inner(std::move(inner)) {}
-    using IDataSaver::Load;
-    using IDataSaver::Save;
-    void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override {
-        if (key == Guild::GuildEngine::PREFS_SEASON) throw std::runtime_error("disk full");
-        inner->Save(key, data, desc, useGameId);
-    }
-    std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
-                                       bool useGameId) override {
-        return inner->SaveAsync(key, data, desc, useGameId);
-    }
-    void Init() override { inner->Init(); }
-    void Delete(const std::string& key, bool useGameId) override { inner->Delete(key, useGameId); }
-    bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override {
-        return inner->Load(key, value, desc, useGameId);
-    }
-    VexoEngine20::LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
-                                              bool useGameId) override {
-        return inner->LoadOrKeepAside(key, value, desc, useGameId);
-    }
-    void DeleteAll() override { inner->DeleteAll(); }
-    void SetCurrentGameId(const std::string& gameId) override { inner->SetCurrentGameId(gameId); }
-    std::string GetCurrentGameId() const override { return inner->GetCurrentGameId(); }
-    void RestoreSaveFolder() override { inner->RestoreSaveFolder(); }
-    void DeleteAllGameDays() override { inner->DeleteAllGameDays(); }
-    void BeginBatch() override { inner->BeginBatch(); }
-    void EndBatch() override { inner->EndBatch(); }
-    void Flush() override { inner->Flush(); }
-    void WaitForWrites() override { inner->WaitForWrites(); }
-
-private:
-    std::shared_ptr<VexoEngine20::IDataSaver> inner;
-};
 
 class HubTest : public ScreenTest::ScreenFixture {
 protected:
@@ -421,7 +386,7 @@ TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
     const int stored = StoredDay();
     auto& container = VexoEngine20::DataContainer::Instance();
     auto real = container.DataSaver;
-    container.DataSaver = std::make_shared<FailingSeasonSaver>(real);
+    container.DataSaver = std::make_shared<VexoTest::FailingKeySaver>(real, Guild::GuildEngine::PREFS_SEASON);
     Choose("Merchant");
     container.DataSaver = real;
     EXPECT_EQ(Season()->CurrentDay, day);

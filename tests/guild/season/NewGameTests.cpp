@@ -3,6 +3,7 @@
 #include <set>
 
 #include "SeasonTestSupport.h"
+#include "common/FailingKeySaver.h"
 #include "engine/core/IDataSaver.h"
 #include "guild/items/InventoryMetadatas.h"
 
@@ -200,46 +201,12 @@ TEST_F(EngineTest, ANewGameWithoutAWizardClassFailsBeforeChangingAnything) {
     EXPECT_FALSE(std::filesystem::exists(saveRoot.KeyFile(GuildEngine::PREFS_PLAYER)));
 }
 
-// A store that fails the writes of one key, as a full disk would.
-class FailingSaver : public VexoEngine20::IDataSaver {
-public:
-    FailingSaver(std::shared_ptr<VexoEngine20::IDataSaver> inner, std::string failingKey)
-        : inner(std::move(inner)), failingKey(std::move(failingKey)) {}
-    using IDataSaver::Load;
-    using IDataSaver::Save;
-    void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override {
-        if (key == failingKey) throw std::runtime_error("disk full");
-        inner->Save(key, data, desc, useGameId);
-    }
-    std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
-                                       bool useGameId) override {
-        return inner->SaveAsync(key, data, desc, useGameId);
-    }
-    void Init() override { inner->Init(); }
-    void Delete(const std::string& key, bool useGameId) override { inner->Delete(key, useGameId); }
-    bool Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool useGameId) override {
-        return inner->Load(key, value, desc, useGameId);
-    }
-    VexoEngine20::LoadOutcome LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
-                                              bool useGameId) override {
-        return inner->LoadOrKeepAside(key, value, desc, useGameId);
-    }
-    void DeleteAll() override { inner->DeleteAll(); }
-    void SetCurrentGameId(const std::string& gameId) override { inner->SetCurrentGameId(gameId); }
-    std::string GetCurrentGameId() const override { return inner->GetCurrentGameId(); }
-    void RestoreSaveFolder() override { inner->RestoreSaveFolder(); }
-    void DeleteAllGameDays() override { inner->DeleteAllGameDays(); }
-
-private:
-    std::shared_ptr<VexoEngine20::IDataSaver> inner;
-    std::string failingKey;
-};
 
 TEST_F(EngineTest, AFailedNewGameSaveNeverLeavesASeasonWithAnotherProfile) {
     NewGame(); // an earlier game on disk
     auto& container = VexoEngine20::DataContainer::Instance();
     auto realSaver = container.DataSaver;
-    container.DataSaver = std::make_shared<FailingSaver>(realSaver, GuildEngine::PREFS_SEASON);
+    container.DataSaver = std::make_shared<VexoTest::FailingKeySaver>(realSaver, GuildEngine::PREFS_SEASON);
 
     auto& engine = GuildEngine::Instance();
     EXPECT_THROW(engine.CreateCharacter("Brenna", "Sam", "Second Guild", 3, 0), std::runtime_error);
