@@ -30,6 +30,18 @@ bool AbstractPlayerScreen::IsFeatureEnabled(Guild::FeatureType feature) const {
     return Guild::GuildEngine::Instance().IsFeatureEnabled(feature);
 }
 
+AbstractPlayerScreen::ShownMember AbstractPlayerScreen::MemberOf(const NavigationArgs& args,
+                                                                bool coachOtherwise) const {
+    ShownMember member;
+    if (auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args)) {
+        member.team = Season ? Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
+        member.human = member.team ? member.team->GetHumanById(details->HumanId) : nullptr;
+    } else if (coachOtherwise) {
+        member = {CoachTeam, CoachHuman};
+    }
+    return member;
+}
+
 void AbstractPlayerScreen::SeeHumanDetails(const Guild::GuildTeam& team, const Guild::GuildHuman& human) {
     NavigateToScreen(CHARACTER_DETAILS_SCREEN, std::make_shared<CharacterDetailsArgs>(team.Id, human.Id));
 }

@@ -34,6 +34,13 @@ public:
     void SavePlayer();
     void SaveSeason();
     bool IsFeatureEnabled(Guild::FeatureType feature) const;
+    // The member a screen is opened on: the one the details arguments name, with his team (either
+    // null when not found); without such arguments the coach when coachOtherwise is set, else nobody.
+    struct ShownMember {
+        std::shared_ptr<Guild::GuildTeam> team;
+        std::shared_ptr<Guild::GuildHuman> human;
+    };
+    ShownMember MemberOf(const NavigationArgs& args, bool coachOtherwise) const;
     void SeeHumanDetails(const Guild::GuildTeam& team, const Guild::GuildHuman& human);
     void NavigateToHelpPage(const std::string& page);
 

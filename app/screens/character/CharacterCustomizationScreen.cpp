@@ -34,13 +34,7 @@ void CharacterCustomizationScreen::Describe(Platform::FieldTable& f) {
 void CharacterCustomizationScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    std::shared_ptr<Guild::GuildHuman> human;
-    if (auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args)) {
-        auto team = Season ? Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
-        human = team ? team->GetHumanById(details->HumanId) : nullptr;
-    } else {
-        human = CoachHuman;
-    }
+    std::shared_ptr<Guild::GuildHuman> human = MemberOf(args, true).human;
     if (!human || !human->Character) {
         Run(CloseSoon());
         return;

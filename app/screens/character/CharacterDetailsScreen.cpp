@@ -106,8 +106,7 @@ void CharacterDetailsScreen::OnNavigateTo(const NavigationArgs& args, bool fromB
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (!fromBack) {
         auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args);
-        auto team = details && Season ? Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
-        auto human = team ? team->GetHumanById(details->HumanId) : nullptr;
+        auto [team, human] = MemberOf(args, false);
         if (!human || !human->Character) {
             Run(CloseSoon());
             return;

@@ -49,15 +49,7 @@ void PlayerTalkScreen::Describe(Platform::FieldTable& f) {
 void PlayerTalkScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    std::shared_ptr<Guild::GuildTeam> team;
-    std::shared_ptr<Guild::GuildHuman> human;
-    if (auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args)) {
-        team = Season ? Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
-        human = team ? team->GetHumanById(details->HumanId) : nullptr;
-    } else {
-        team = CoachTeam;
-        human = CoachHuman;
-    }
+    auto [team, human] = MemberOf(args, true);
     if (!team || !human) {
         Run(CloseSoon());
         return;

@@ -26,11 +26,7 @@ void SkillsScreen::Describe(Platform::FieldTable& f) {
 void SkillsScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    std::shared_ptr<Guild::GuildHuman> human;
-    if (auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args)) {
-        auto team = Season ? Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
-        human = team ? team->GetHumanById(details->HumanId) : nullptr;
-    }
+    std::shared_ptr<Guild::GuildHuman> human = MemberOf(args, false).human;
     if (!human || !human->Character) {
         Run(CloseSoon());
         return;

@@ -22,13 +22,9 @@ using Guild::TriumphEngine;
 
 TriumphMember TriumphMember::Resolve(const NavigationArgs& args, const AbstractPlayerScreen& screen) {
     TriumphMember member;
-    if (auto details = std::dynamic_pointer_cast<CharacterDetailsArgs>(args)) {
-        member.team = screen.Season ? screen.Season->GetTeamById<Guild::GuildTeam>(details->TeamId) : nullptr;
-        member.human = member.team ? member.team->GetHumanById(details->HumanId) : nullptr;
-    } else {
-        member.team = screen.CoachTeam;
-        member.human = screen.CoachHuman;
-    }
+    auto shown = screen.MemberOf(args, true);
+    member.team = std::move(shown.team);
+    member.human = std::move(shown.human);
     if (!member.team || !member.human || !member.human->Character) return {};
     return member;
 }
