@@ -13,9 +13,9 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGameConfig.h"
-#include "engine/sports/baseball/BaseballGameHelper.h"
-#include "engine/sports/baseball/GameHit.h"
+#include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/game/GameHit.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

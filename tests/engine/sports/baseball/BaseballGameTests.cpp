@@ -10,9 +10,9 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGame.h"
-#include "engine/sports/baseball/BaseballGameDay.h"
-#include "engine/sports/baseball/BaseballGameScore.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/season/BaseballGameDay.h"
+#include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
