@@ -1,6 +1,7 @@
 #include "engine/features/prodigy/ProdigyMetadata.h"
 
 #include "engine/features/prodigy/ProdigyCharacter.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
