@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 using Platform::RandomSource;
@@ -20,7 +24,7 @@ namespace {
 std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
     auto t = std::make_shared<BasketballTeam>("City" + id, "Team" + id, "red");
     t->Id = id;
-    t->GenerateTeam({"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"}, {});
+    t->GenerateTeam(GeneratedPlayerNames(), {});
     return t;
 }
 
@@ -202,11 +206,7 @@ TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
     for (int g = 0; g < games; ++g) {
         auto home = Generated("H"), visitor = Generated("V"); // in this order under every compiler
         BasketballGame game(home, visitor, false, false);
-        int actions = 0;
-        while (!game.IsFinished && actions < 5000) {
-            game.playNextAction(nullptr);
-            ++actions;
-        }
+        PlayToEnd(game, 5000);
         ASSERT_TRUE(game.IsFinished);
         EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
         // Only the last action's basket, played after the buzzer, counts in the box but not the score.
@@ -257,7 +257,7 @@ TEST(BasketballGames, AStreetGameEndsAt21) {
     Platform::ScopedRandomSeed seed{9};
     auto home = Generated("H"), visitor = Generated("V");
     BasketballGame game(home, visitor, true, false);
-    while (!game.IsFinished) game.playNextAction(nullptr);
+    PlayToEnd(game);
     EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
     EXPECT_EQ(game.CurrentQuarter, 1);
 }
@@ -313,6 +313,20 @@ TEST(BasketballStore, KeepsTheFirstCommentaryEngine) {
     ASSERT_NE(first, nullptr);
     store.InitFieldPersonaEngine(Samples());
     EXPECT_EQ(store.getOnFieldPersonaEngine(), first);
+}
+
+// The store's reset is registered: the tests' one reset forgets the live game and the engine.
+TEST(BasketballStore, TheResetForgetsTheLiveGameAndTheCommentaryEngine) {
+    Platform::ScopedRandomSeed seed{4};
+    auto& store = BasketballDataContainer::Instance();
+    DataContainer::Instance().DataSaver = nullptr;
+    auto game = std::make_shared<BasketballGame>(Generated("H"), Generated("V"), false, false);
+    store.SaveCurrentGame(game);
+    store.InitFieldPersonaEngine(Samples());
+    EXPECT_EQ(store.GetCurrentGame(), game);
+    Platform::ResetAllForTests();
+    EXPECT_EQ(store.GetCurrentGame(), nullptr);
+    EXPECT_EQ(store.getOnFieldPersonaEngine(), nullptr);
 }
 
 } // namespace
