@@ -16,6 +16,9 @@
 //   void AfterLoad(Game&);                 // what a loaded game gets from its host (no journal, ...)
 //   void CheckRestored(const Game&);       // the sport's own checks of a game restored mid-way
 //   static constexpr bool DRAWS_ALLOWED = true; void CheckDraw(const Game&, const Score&);
+//                                          // a sport with draws: its rule for a tied final score
+//   static constexpr const char* PENDING_MEND = "...";  // skips the result check until a known
+//                                          // fault of the sport is mended (say which)
 // PlayNextStep(Game&) is the sport's, next to its game (engine/sports/common/PlayToEnd.h).
 #include <gtest/gtest.h>
 
@@ -61,7 +64,7 @@ protected:
         } else if (game.VisitorTeamScore > game.HomeTeamScore) {
             EXPECT_EQ(score->GetWinnerTeamId(), game.VisitorTeam->Id) << index;
             EXPECT_EQ(score->GetLoserTeamId(), game.HomeTeam->Id) << index;
-        } else if constexpr (requires { Traits::DRAWS_ALLOWED; }) {
+        } else if constexpr (requires { requires Traits::DRAWS_ALLOWED; }) {
             Traits::CheckDraw(game, *score);
         } else {
             ADD_FAILURE() << "game " << index << " finished tied " << game.HomeTeamScore << "-" << game.VisitorTeamScore;
