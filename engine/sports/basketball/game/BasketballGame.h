@@ -164,6 +164,9 @@ private:
         BasketballGame& game;
     };
 
+    void PlayAction(IOnCourtPersonaEngine* engine);
+    // A period from the fourth on has ended: a difference ends the game, a tie plays another.
+    void EndOfRegulationPeriod();
     bool IsCoachTeam(const TeamPtr& team) const;
     void UseFloorEnergy();
     void RegenBench(BenchCache& cache, int32_t steps);
@@ -189,6 +192,10 @@ private:
     BenchCache homeBench;
     BenchCache visitorBench;
     bool inAction = false;
+    // playNextAction is playing an action; the clock's end of the game waits for its end.
+    bool actionRunning = false;
+    bool periodEndDue = false;
+    bool closingDue = false;
     // Inside an action the benches' restoring waits until a bench player's energy is read (a
     // substitution, the final buzzer, the action's end): clock steps owed to both benches.
     int32_t benchSteps = 0;
