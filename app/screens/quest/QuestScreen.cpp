@@ -396,6 +396,8 @@ void QuestScreen::OnUsePowerClick(CharacterCombatPortrait& cell, const Guild::Gu
 
 void QuestScreen::Update() {
     if (!currentCombat || !isCombatStarted || !runner) return;
+    // The fight plays by itself: the window keeps drawing until it ends.
+    GetScene().RequestFrame();
     if (lastCombatRound > SecondsBetweenCombatRounds) {
         runner->PlayCombatTurn();
         UpdateCombatUi();
