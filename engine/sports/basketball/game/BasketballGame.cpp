@@ -287,7 +287,9 @@ void BasketballGame::PlayFreeThrows(const PlayerPtr& shooter) {
         BasketGameStats& stats = Stats(shooter);
         if (BasketballGameHelper::ShootFreeThrow(*shooter)) {
             ++shooter->SeasonFreeThrowsMade;
-            if (Contains(HomePlayersOnFloor, shooter))
+            // The shooter is the ball handler: his side is the offense, wherever a substitution
+            // in this action's clock step has sent him.
+            if (currentTurn == GameTurn::HomeTeam)
                 ++HomeTeamScore;
             else
                 ++VisitorTeamScore;
