@@ -162,6 +162,21 @@ void BasketballGame::IncreaseGameSuccess(const PlayerPtr& player, int bonus) { S
 
 void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
     if (IsFinished) return;
+    actionRunning = true;
+    PlayAction(engine);
+    actionRunning = false;
+    // The game ends after the action that ends it.
+    if (periodEndDue) {
+        periodEndDue = false;
+        EndOfRegulationPeriod();
+    }
+    if (closingDue) {
+        closingDue = false;
+        ClosingGame();
+    }
+}
+
+void BasketballGame::PlayAction(IOnCourtPersonaEngine* engine) {
     // An action takes some thirty draws: one hold instead of a lock for each.
     Platform::RandomSource::Hold hold;
     ActionScope scope(*this);
@@ -234,7 +249,12 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     }
 
     if (IsBlacktopGame) {
-        if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) ClosingGame();
+        if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) {
+            if (actionRunning)
+                closingDue = true;
+            else
+                ClosingGame();
+        }
         return;
     }
     if (secondsPlayed == KEEP_STARTERS_SECOND && CurrentQuarter == 4) ReplaceTiredPlayers(false);
@@ -247,15 +267,22 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
         if (CurrentQuarter >= 2 && CurrentQuarter <= 4) ReplaceTiredPlayers(false);
         secondsPlayed = 0;
         if (CurrentQuarter >= 5) {
-            if (HomeTeamScore != VisitorTeamScore) {
-                ClosingGame();
-            } else if (++overtimePeriods > MAX_OVERTIME_PERIODS) {
-                Logger::LogWarning("Basketball game still tied after the last overtime: ended as it stands");
-                ClosingGame();
-            } else {
-                CurrentQuarter = 5;
-            }
+            CurrentQuarter = 5;
+            // The action that runs the clock out is played to its end first: its points decide.
+            if (actionRunning)
+                periodEndDue = true;
+            else
+                EndOfRegulationPeriod();
         }
+    }
+}
+
+void BasketballGame::EndOfRegulationPeriod() {
+    if (HomeTeamScore != VisitorTeamScore) {
+        ClosingGame();
+    } else if (++overtimePeriods > MAX_OVERTIME_PERIODS) {
+        Logger::LogWarning("Basketball game still tied after the last overtime: ended as it stands");
+        ClosingGame();
     }
 }
 
@@ -378,12 +405,10 @@ void BasketballGame::OnShotMade(const PlayerPtr& shooter, const PlayerPtr& defen
     if (isPaintShot && config.IsDunkBonusEnabled) points += 1;
 
     const bool coachOffense = challengesEngine && IsCoachTeam(OffenseTeam());
-    if (!IsFinished) {
-        if (OffenseTeam()->Id == HomeTeam->Id)
-            HomeTeamScore += points;
-        else
-            VisitorTeamScore += points;
-    }
+    if (OffenseTeam()->Id == HomeTeam->Id)
+        HomeTeamScore += points;
+    else
+        VisitorTeamScore += points;
     if (coachOffense) challengesEngine->AddPointsScore(points);
 
     if (assistingPlayer) {

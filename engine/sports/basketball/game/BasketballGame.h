@@ -9,12 +9,13 @@
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/text/IOnCourtPersonaEngine.h"
+#include "engine/sports/common/GameResult.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 class ChallengesEngine;
-class IOnCourtPersonaEngine;
 
 // One basketball game played action by action on a game clock: four quarters of 540 seconds and
 // as many overtime periods as a tie needs, or a street game to 21. Every event goes into the
@@ -103,10 +104,10 @@ public:
     PlayerList& OffensePlayers() { return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor; }
     PlayerList& DefensePlayers() { return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor; }
     // A tie names the visitor.
-    const TeamPtr& winnerTeam() const { return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam; }
-    const TeamPtr& loserTeam() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeam : HomeTeam; }
-    int winnerScore() const { return HomeTeamScore > VisitorTeamScore ? HomeTeamScore : VisitorTeamScore; }
-    int loserScore() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeamScore : HomeTeamScore; }
+    const TeamPtr& winnerTeam() const { return GameResult::Winner(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    const TeamPtr& loserTeam() const { return GameResult::Loser(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    int winnerScore() const { return GameResult::WinnerScore(HomeTeamScore, VisitorTeamScore); }
+    int loserScore() const { return GameResult::LoserScore(HomeTeamScore, VisitorTeamScore); }
     int QuarterProgress() const;
 
     void PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine);
@@ -163,6 +164,9 @@ private:
         BasketballGame& game;
     };
 
+    void PlayAction(IOnCourtPersonaEngine* engine);
+    // A period from the fourth on has ended: a difference ends the game, a tie plays another.
+    void EndOfRegulationPeriod();
     bool IsCoachTeam(const TeamPtr& team) const;
     void UseFloorEnergy();
     void RegenBench(BenchCache& cache, int32_t steps);
@@ -188,6 +192,10 @@ private:
     BenchCache homeBench;
     BenchCache visitorBench;
     bool inAction = false;
+    // playNextAction is playing an action; the clock's end of the game waits for its end.
+    bool actionRunning = false;
+    bool periodEndDue = false;
+    bool closingDue = false;
     // Inside an action the benches' restoring waits until a bench player's energy is read (a
     // substitution, the final buzzer, the action's end): clock steps owed to both benches.
     int32_t benchSteps = 0;
@@ -196,5 +204,8 @@ private:
     // The strategy bonuses checked in the running action, a bit by team and side.
     mutable unsigned bonusesChecked = 0;
 };
+
+// One step of PlayToEnd: the next action, without commentary.
+inline void PlayNextStep(BasketballGame& game) { game.playNextAction(nullptr); }
 
 } // namespace VexoEngine20
