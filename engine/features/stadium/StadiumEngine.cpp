@@ -375,15 +375,19 @@ double StadiumEngine::GetMonumentPrice(const Stadium& stadium) const {
     return Saturated(IdleGenerator::GetNextLevelPrice(*generator, CountOwnedDecorations(stadium)));
 }
 
-int32_t StadiumEngine::GetShopExtraSpotPrice(const Stadium& stadium) const {
+double StadiumEngine::ExtraSpotPrice(const Stadium& stadium) const {
     const int32_t level = std::min(stadium.Size, GetStadiumData().GetMaxShopLevel());
     const StadiumShop* shop = FirstShopOfLevel(level);
-    if (!shop) return Platform::TruncateToInt(MAX_PRICE / 2);
-    return Platform::TruncateToInt(GetShopPrice(stadium, *shop) / 2);
+    return std::trunc((shop ? GetShopPrice(stadium, *shop) : MAX_PRICE) / 2);
+}
+
+int32_t StadiumEngine::GetShopExtraSpotPrice(const Stadium& stadium) const {
+    return Platform::TruncateToInt(ExtraSpotPrice(stadium));
 }
 
 bool StadiumEngine::BuyExtraSpot(Stadium& stadium) const {
-    const int32_t price = GetShopExtraSpotPrice(stadium);
+    // The whole price decides, not its int form (which stops at the int's limit).
+    const double price = ExtraSpotPrice(stadium);
     if (!(stadium.Money > price) || stadium.UnlockedShopsSpots >= stadium.GetMaxUnlockableSpots()) return false;
     stadium.UnlockExtraSpot();
     stadium.AddMoney(-price, false);

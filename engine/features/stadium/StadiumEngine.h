@@ -148,6 +148,7 @@ private:
                                          const std::vector<std::string>& listNames,
                                          const std::vector<std::string>& stadiumNameFormatters) const;
     const IdleGenerator* GeneratorOfLevel(int32_t level) const;
+    double ExtraSpotPrice(const Stadium& stadium) const;
     const StadiumShop* FirstShopOfLevel(int32_t level) const;
     int32_t CountOwnedShopsOfLevel(const Stadium& stadium, int32_t level) const;
     int32_t CountOwnedDecorations(const Stadium& stadium) const;
