@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGame.h"
-#include "engine/sports/baseball/BaseballTeam.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/Install.h"
 #include "platform/system/RandomSource.h"
 

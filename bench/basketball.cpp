@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Logger.h"
-#include "engine/sports/basketball/BasketballGame.h"
-#include "engine/sports/basketball/BasketballTeam.h"
+#include "engine/sports/basketball/game/BasketballGame.h"
+#include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/Install.h"
 #include "platform/system/RandomSource.h"
 

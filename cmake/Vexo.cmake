@@ -226,10 +226,12 @@ function(vexo_fuzz name)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
 endfunction()
 
-# vexo_test_folder(<folder under tests/> <library>): the library a test folder tests, for a folder
-# whose path names none (tests/engine/text/feed tests vexo_text without being declared here).
+# vexo_test_folder(<folder under tests/> <library> [<library>...]): the library a test folder
+# tests, for a folder whose path names none (tests/engine/text/feed tests vexo_text without being
+# declared here); any further library is linked too (the app's tests in a window link the window).
 function(vexo_test_folder folder library)
   set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_${folder} ${library})
+  set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_ALSO_${folder} ${ARGN})
 endfunction()
 
 # The library tests/<rel> tests: declared with vexo_test_folder, or the library of the longest
@@ -296,7 +298,8 @@ function(vexo_tests)
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
     vexo_library_of_test_folder(${rel} library)
-    vexo_record_program(${name} link SOURCES ${srcs} INCLUDES tests DEPS ${library})
+    get_property(also GLOBAL PROPERTY VEXO_TEST_FOLDER_ALSO_${rel})
+    vexo_record_program(${name} link SOURCES ${srcs} INCLUDES tests DEPS ${library} ${also})
     list(APPEND tests ${name})
     set_property(GLOBAL PROPERTY VEXO_TEST_${name} ${rel} ${library} ${link})
   endforeach()

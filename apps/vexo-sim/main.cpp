@@ -18,14 +18,14 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballExistingPlayers.h"
-#include "engine/sports/baseball/BaseballGame.h"
-#include "engine/sports/baseball/BaseballGameConsts.h"
+#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/Install.h"
-#include "engine/sports/basketball/BasketballDataContainer.h"
-#include "engine/sports/basketball/BasketballGame.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/Install.h"
-#include "engine/sports/basketball/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

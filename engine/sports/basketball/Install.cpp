@@ -3,16 +3,16 @@
 #include <mutex>
 
 #include "engine/features/Install.h"
-#include "engine/sports/basketball/BasketGameConfig.h"
-#include "engine/sports/basketball/BasketGameStats.h"
-#include "engine/sports/basketball/BasketPlayerGoalMetadata.h"
-#include "engine/sports/basketball/BasketballGame.h"
-#include "engine/sports/basketball/BasketballGameDay.h"
-#include "engine/sports/basketball/BasketballGameStrategy.h"
-#include "engine/sports/basketball/OnCourtPersonaEngine.h"
-#include "engine/sports/basketball/BasketballGameScore.h"
-#include "engine/sports/basketball/BasketballPlayer.h"
-#include "engine/sports/basketball/BasketballTeam.h"
+#include "engine/sports/basketball/game/BasketGameConfig.h"
+#include "engine/sports/basketball/game/BasketGameStats.h"
+#include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
+#include "engine/sports/basketball/game/BasketballGame.h"
+#include "engine/sports/basketball/season/BasketballGameDay.h"
+#include "engine/sports/basketball/game/BasketballGameStrategy.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/game/BasketballGameScore.h"
+#include "engine/sports/basketball/roster/BasketballPlayer.h"
+#include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "platform/serialization/TypeRegistry.h"
 
 namespace VexoEngine20 {

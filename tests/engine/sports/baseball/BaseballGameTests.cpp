@@ -10,9 +10,9 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGame.h"
-#include "engine/sports/baseball/BaseballGameDay.h"
-#include "engine/sports/baseball/BaseballGameScore.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/season/BaseballGameDay.h"
+#include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
@@ -173,6 +173,42 @@ TEST_F(BaseballGameTest, BaseRunningSituations) {
         EXPECT_EQ(g.VisitorTeamScore, c.runs) << c.name;
         EXPECT_EQ(batter->seasonRbi, c.rbi) << c.name;
         EXPECT_EQ(batter->seasonAtBat, c.atBats) << c.name;
+    }
+}
+
+TEST_F(BaseballGameTest, APlayThatMakesTheThirdOutWithRunnersOnMakesNoFourth) {
+    // Slow runners are thrown out one after the other; the half-inning ends at its third out.
+    struct Case {
+        const char* name;
+        Bases before;
+        int outs;
+        int outsRecorded; // OUT entries of the play
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two out, runners on second and third", {"", "Vb8", "Vb9"}, 2, 1},
+             {"two out, runners on first and third", {"Vb7", "", "Vb9"}, 2, 1},
+             {"one out, bases loaded", {"Vb7", "Vb8", "Vb9"}, 1, 2},
+         }) {
+        auto h = Team("H");
+        auto v = Team("V", Speed::Slow);
+        v->stealStrategy = 0;
+        BaseballGame g(h, v);
+        g.journal = nullptr;
+        g.atBatModel = [](const BaseballGame&) { return static_cast<int>(G::SINGLE); };
+        g.playerIdOnFirstBase = c.before.first;
+        g.playerIdOnSecondBase = c.before.second;
+        g.playerIdOnThirdBase = c.before.third;
+        g.numberOfOuts = c.outs;
+        const auto& pitcher = h->listPitchers[0];
+        g.PlayNextPitch();
+        EXPECT_EQ(g.currentTurn, 0) << c.name << ": the half-inning is over";
+        int outs = 0;
+        for (const auto& hit : *g.visitorHitResults.find(1)) outs += hit->result == G::OUT;
+        EXPECT_EQ(outs, c.outsRecorded) << c.name;
+        BaseballPitcher credited(Platform::LoadTag{});
+        for (int i = 0; i < c.outsRecorded; ++i) credited.IncreaseInningsPlayed();
+        EXPECT_DOUBLE_EQ(pitcher->SeasonInningsPlayed, credited.SeasonInningsPlayed) << c.name;
+        EXPECT_EQ(g.VisitorTeamScore, 0) << c.name;
     }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/sports/basketball/BasketballDataContainer.h"
-#include "engine/sports/basketball/BasketballGame.h"
-#include "engine/sports/basketball/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/game/BasketballGame.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "engine/sports/basketball/BasketballTeam.h"
+#include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
