@@ -124,11 +124,9 @@ void PrintGame(const Guild::GuildSeason& season, const Guild::KnightPlayerProfil
 }
 
 int RunNew(const CommonOptions& common, const NewOptions& options) {
-    for (const auto* name : {&options.guildName, &options.humanName, &options.characterName})
-        if (!Guild::GuildEngine::IsValidName(*name))
-            throw Failure{"names need at least " + std::to_string(Guild::GuildEngine::MIN_NAME_LENGTH) +
-                              " characters once trimmed: \"" + *name + "\"",
-                          EXIT_BAD_ARGUMENTS};
+    for (const auto& [name, flag] : {std::pair{&options.guildName, "--guild"}, std::pair{&options.humanName, "--human"},
+                                     std::pair{&options.characterName, "--character"}})
+        if (auto error = Guild::GuildEngine::NameError(*name, flag); !error.empty()) throw Failure{error, EXIT_BAD_ARGUMENTS};
     if (options.seed) Platform::RandomSource::Seed(*options.seed);
     else Platform::RandomSource::SeedFromOs();
 

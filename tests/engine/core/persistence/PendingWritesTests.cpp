@@ -16,6 +16,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/PlayerProfile.h"
@@ -204,7 +205,8 @@ TEST_F(PendingWritesTest, AFailedBatchWriteIsReportedOnceAndTheKeyKeepsItsFile) 
     EXPECT_THROW(next.Commit(), std::system_error);
     EXPECT_NO_THROW(saver->WaitForWrites());
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(root.SaveFolder())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(root.SaveFolder()))
+        if (entry.path().filename() != SaveManifest::FILE_NAME) names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"PREFS_PLAYER.binary"});
 }
 
