@@ -10,6 +10,7 @@
 #include "guild/engine/GuildEngine.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 
