@@ -163,8 +163,9 @@ int CreateFresh(const fs::path& p) {
     ThrowErrno("Cannot create", p);
 }
 
-// Writes the bytes to a new file and syncs its data to the disk.
-void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
+// Writes the bytes to a new file and starts sending them to the disk; the caller syncs and closes
+// the descriptor returned (SyncAndClose), so that the files of one save reach the disk together.
+int WriteFileUnsynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
     int fd = CreateFresh(p);
     try {
         if (auto limit = faultable ? TakeWriteFault() : std::nullopt) {
@@ -173,12 +174,27 @@ void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool fau
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
-        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p);
     } catch (...) {
         ::close(fd);
         throw;
     }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a head start only: the sync below counts
+    return fd;
+}
+
+void SyncAndClose(int fd, const fs::path& p) {
+    if (::fdatasync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        ThrowErrno("Cannot flush", p);
+    }
     if (::close(fd) != 0) ThrowErrno("Cannot close", p);
+}
+
+// Writes the bytes to a new file and syncs its data to the disk.
+void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
+    SyncAndClose(WriteFileUnsynced(p, bytes, faultable), p);
 }
 
 // Makes the renames in the folder durable.
@@ -486,7 +502,11 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
     }
 
     std::vector<fs::path> temps;
+    std::vector<int> open; // descriptors of temps[0..], not synced yet
     auto removeTemps = [&] {
+        for (int fd : open)
+            if (fd >= 0) ::close(fd);
+        open.clear();
         for (const auto& t : temps) ::unlink(t.c_str());
     };
     std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> changes;
@@ -505,9 +525,14 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                 continue;
             }
             temps.push_back(tempOf(*k));
-            WriteFileSynced(temps.back(), *k->Bytes);
+            open.push_back(WriteFileUnsynced(temps.back(), *k->Bytes));
             changes.emplace_back(k->Key, SaveManifest::EntryOf(*k->Bytes));
         }
+        for (size_t i = 0; i < open.size(); ++i) {
+            const int fd = std::exchange(open[i], -1);
+            SyncAndClose(fd, temps[i]);
+        }
+        open.clear();
     } catch (const std::exception& e) {
         removeTemps();
         RethrowFailed(e, tail);
