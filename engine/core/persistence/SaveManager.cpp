@@ -451,9 +451,16 @@ void SaveManager::SaveBytes(std::span<const uint8_t> bytes, const std::string& f
 namespace {
 
 // The error of a save that stopped, with what became of the keys.
-[[noreturn]] void RethrowFailed(const std::exception& e, const std::string& tail) {
-    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) throw std::system_error(system->code(), e.what() + tail);
-    throw std::runtime_error(e.what() + tail);
+[[noreturn]] void RethrowFailed(const std::exception& e, const std::string& tail, const std::string& key) {
+    std::string what = key.empty() ? std::string(e.what()) : "Saving " + key + " failed: " + e.what();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+        // what() ends in the code's own text, which the new error adds again after the tail.
+        const std::string codeText = ": " + system->code().message();
+        if (what.size() >= codeText.size() && what.compare(what.size() - codeText.size(), codeText.size(), codeText) == 0)
+            what.resize(what.size() - codeText.size());
+        throw std::system_error(system->code(), what + tail);
+    }
+    throw std::runtime_error(what + tail);
 }
 
 std::string WhatOf(const std::system_error& e) { return e.what(); }
@@ -510,9 +517,16 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
         for (const auto& t : temps) ::unlink(t.c_str());
     };
     std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> changes;
+    std::vector<std::string> tempKeys;
+    std::string failing; // the key being worked on, for the message
+    auto giveUp = [&](const std::exception& e) {
+        removeTemps();
+        RethrowFailed(e, tail, unique.size() > 1 ? failing : std::string());
+    };
     try {
         // A folder at a key's name would stop its rename after the save is made: found first.
         for (const KeyWrite* k : unique) {
+            failing = k->Key;
             struct stat st {};
             if (::lstat(fileOf(*k).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
                 throw std::system_error(std::make_error_code(std::errc::is_a_directory),
@@ -520,33 +534,35 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                                             ": a folder lies at its name");
         }
         for (const KeyWrite* k : unique) {
+            failing = k->Key;
             if (!k->Bytes) {
                 changes.emplace_back(k->Key, std::nullopt);
                 continue;
             }
             temps.push_back(tempOf(*k));
+            tempKeys.push_back(k->Key);
             open.push_back(WriteFileUnsynced(temps.back(), *k->Bytes));
             changes.emplace_back(k->Key, SaveManifest::EntryOf(*k->Bytes));
         }
         for (size_t i = 0; i < open.size(); ++i) {
+            failing = tempKeys[i];
             const int fd = std::exchange(open[i], -1);
             SyncAndClose(fd, temps[i]);
         }
         open.clear();
     } catch (const std::exception& e) {
-        removeTemps();
-        RethrowFailed(e, tail);
+        giveUp(e);
     }
 
     auto folder = FolderOf(dir);
     std::lock_guard folderLock(folder->mutex);
     try {
+        failing = "the save manifest";
         SaveManifest next = ManifestOf(*folder, dir).After(changes);
         WriteManifest(dir, next); // from here on the save is made
         folder->manifest = std::move(next);
     } catch (const std::exception& e) {
-        removeTemps();
-        RethrowFailed(e, tail);
+        giveUp(e);
     }
     std::optional<size_t> killAfter;
     {
