@@ -493,8 +493,15 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                                         " bytes, over the limit of " + std::to_string(limit) + " bytes for this key" + tail);
     }
     RequireLock(RequireRoot());
-    std::error_code ec;
-    if (!writes && !fs::is_directory(dir, ec)) return; // deletes in a folder that is not there
+    if (!writes) {
+        // Deletes of keys that have no file change nothing: no save to make.
+        bool any = false;
+        for (const KeyWrite* k : unique) {
+            struct stat st {};
+            any = any || ::lstat(fileOf(*k).c_str(), &st) == 0 || errno != ENOENT;
+        }
+        if (!any) return;
+    }
     fs::create_directories(dir);
 
     // Every key's lock, in one order, so two saves sharing keys never wait on each other.
@@ -731,12 +738,15 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
     RequireLock(RequireRoot());
-    auto folder = FolderOf(dir);
-    std::lock_guard folderLock(folder->mutex);
-    // The manifest first: a deletion cut off leaves keys that load as they are.
-    fs::remove(ManifestPath(dir), ec);
-    folder->manifest.reset();
-    if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
+    {
+        // The manifest first: a deletion cut off leaves keys that load as they are. The folder's
+        // mutex is let go before any key's lock is taken (saves take them the other way round).
+        auto folder = FolderOf(dir);
+        std::lock_guard folderLock(folder->mutex);
+        fs::remove(ManifestPath(dir), ec);
+        folder->manifest.reset();
+        if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
+    }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (!entry.is_directory() && !IsKeptAsideName(entry.path().filename().string())) files.push_back(entry.path());
