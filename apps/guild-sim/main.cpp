@@ -5,7 +5,8 @@
 //   guild-sim quests --save DIR --count N [--seed S] [--campaign-runs R] [--dungeon-party P] [--data DIR]
 //   guild-sim season --save DIR [--seed S] [--seasons K] [--fake-clock] [--data DIR]
 // DIR is the host data folder: the game's files go to DIR/pelk/Save/<key>.binary.
-// Exit codes: 0 done, 1 the save could not be made or read, 2 bad arguments.
+// Exit codes: 0 done, 1 the save could not be made or read (or another program uses the folder),
+// 2 bad arguments.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
