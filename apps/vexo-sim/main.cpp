@@ -1,6 +1,8 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
 //   vexo-sim baseball games --count N [--seed S]
+//   vexo-sim baseball stadium --games N [--seed S]   (BaseballStadiumCommand.cpp)
+//   vexo-sim baseball prodigy --seed S [--position P] (BaseballProdigyCommand.cpp)
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments.
 #include <CLI/CLI.hpp>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseballFeatureCommands.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -302,12 +305,16 @@ int main(int argc, char** argv) {
         baseball->add_subcommand("games", "Plays a generated league's games and sums them up per team and game");
     baseballCmd->add_option("--count", baseballGames.count, "Number of games")->required()->check(CLI::Range(1, 10000000));
     baseballCmd->add_option("--seed", baseballGames.seed, "Random seed (same seed, same checksum)");
+    const VexoSim::FeatureCommand features[] = {VexoSim::AddBaseballStadiumCommand(*baseball),
+                                                VexoSim::AddBaseballProdigyCommand(*baseball)};
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : EXIT_BAD_ARGUMENTS;
     }
+    for (const auto& feature : features)
+        if (feature.command->parsed()) return feature.run();
     if (baseball->parsed()) return RunBaseballGames(baseballGames);
     return RunGames(games);
 }
