@@ -132,3 +132,14 @@ TEST(AchievementRecordsTest, EveryMemberSurvivesEveryFormat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AchievementDataTest, TheAuthoredListHoldsTheMonumentsAchievement) {
+    const auto authored = Achievements::Load();
+    ASSERT_GT(authored->ListAchievements.size(), static_cast<size_t>(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX));
+    EXPECT_EQ(authored->ListAchievements[StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX]->Category,
+              Achievement::AchievementCategory::BALLPARK_ADVANCED);
+}
+
+} // namespace

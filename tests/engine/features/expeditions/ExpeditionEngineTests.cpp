@@ -257,3 +257,18 @@ TEST(ExpeditionRecordsTest, EveryMemberSurvivesEveryFormat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExpeditionFixture, TheAuthoredAssetStartsExpeditionsOfEveryDifficultyAndTheme) {
+    const auto authored = ExpeditionsData::Load();
+    for (int i = 0; i < 40; ++i) {
+        Expedition e(Expedition::StoryType::Generic, static_cast<D>(i % 3), i % 2 ? ExpeditionTheme::Egypt : ExpeditionTheme::US);
+        e.SetCity(*authored, nullptr);
+        e.StartExpedition(*authored, 50, ExpeditionCrew());
+        EXPECT_EQ(static_cast<int32_t>(e.ListStoriesId.size()), Expedition::GetStoriesCountForDifficulty(*authored, e.Difficulty));
+        EXPECT_NE(authored->GetArtefactById(e.ArtefactRewardId), nullptr);
+    }
+}
+
+} // namespace

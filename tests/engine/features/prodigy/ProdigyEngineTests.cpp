@@ -396,3 +396,27 @@ TEST_F(ProdigyFixture, LongerPlaceholdersAreFilledBeforeTheShorterOnes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProdigyFixture, TheAuthoredTuningPlaysAWholeCareer) {
+    const auto authored = ProdigyMetadata::Load();
+    engine.InitMetadata(authored, nullptr);
+    auto c = engine.CreateCharacter("P", "Sam", "Reyes");
+    int events = 0;
+    for (int year = 0; year < 4; ++year) {
+        for (int g = 0; g < authored->DaysInSeason; ++g) {
+            engine.SimulateGame(*c);
+            if (const auto e = ProdigyEventsMetadatas::GenerateEventIfNeeded(authored->ListEventsMetadata, *authored, *c)) {
+                ++events;
+                engine.ApplyEventRewards(*e, *e->ListChoices.front());
+            }
+        }
+        if (year < 3) engine.StartNextYear();
+    }
+    EXPECT_TRUE(engine.IsProdigyCareerOver());
+    EXPECT_GT(events, 0);
+    EXPECT_GT(c->ProdigyPoints, 0);
+}
+
+} // namespace
