@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/shell/ScreenManager.h"
 #include "app/system/AnalyticsNames.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/system/Utf8.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {
@@ -171,10 +173,17 @@ void CreateCharacterScreen::OnValidateClick() {
     const std::string characterName = typed(CharacterNameField);
     const std::string humanName = typed(HumanNameField);
     const std::string guildName = typed(GuildNameField);
-    if (!Guild::GuildEngine::IsValidName(characterName) || !Guild::GuildEngine::IsValidName(humanName) ||
-        !Guild::GuildEngine::IsValidName(guildName)) {
-        ToastWithTranslation(NAME_LENGTH_ERROR); // string key: create_name_error_length
-        return;
+    // The first refused field is named, in the form's order.
+    for (auto [name, caption] : {std::pair{&characterName, CHARACTER_NAME_KEY}, {&humanName, HUMAN_NAME_KEY}, {&guildName, GUILD_NAME_KEY}}) {
+        if (!Guild::GuildEngine::IsValidName(*name)) {
+            Toast(GetString(NAME_LENGTH_ERROR, GetString(caption))); // string key: create_name_error_length
+            return;
+        }
+        const size_t length = Platform::Utf8::CountCodePoints(*name);
+        if (length > MAX_NAME_LENGTH) {
+            Toast(GetString(NAME_TOO_LONG_ERROR, GetString(caption), MAX_NAME_LENGTH, length)); // string key: create_name_error_too_long
+            return;
+        }
     }
 
     // The game knows portraits by their index in the whole list, the reserved ones included.

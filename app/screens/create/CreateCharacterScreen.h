@@ -26,6 +26,13 @@ public:
     static constexpr const char NEXT_GAME_SCREEN[] = "NextGame";
     static constexpr const char TUTORIAL_SCREEN[] = "Tutorial/IlvaneTutorial";
     static constexpr const char NAME_LENGTH_ERROR[] = "create_name_error_length";
+    static constexpr const char NAME_TOO_LONG_ERROR[] = "create_name_error_too_long";
+    // The fields' captions, which the refusals name.
+    static constexpr const char CHARACTER_NAME_KEY[] = "create_character_name";
+    static constexpr const char HUMAN_NAME_KEY[] = "create_human_name";
+    static constexpr const char GUILD_NAME_KEY[] = "create_guild_name";
+    // Longer names do not fit where the game shows them: refused with the limit, never cut.
+    static constexpr size_t MAX_NAME_LENGTH = 24;
     // string keys: create_unreadable_file, create_unreadable_no_copy, create_kept_before_new_game,
     // create_save_failed
     static constexpr const char UNREADABLE_KEY[] = "create_unreadable_file";

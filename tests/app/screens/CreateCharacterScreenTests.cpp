@@ -51,27 +51,29 @@ TEST_F(CreateCharacterTest, AFirstStartShowsTheFormWithTheFirstOfferedPortrait) 
 }
 
 // Names are trimmed first; fewer than two code points left refuses the whole form.
-TEST_F(CreateCharacterTest, EveryNameNeedsTwoCharactersOnceTrimmed) {
+TEST_F(CreateCharacterTest, EveryNameNeedsTwoToTwentyFourCharactersAndARefusalNamesItsField) {
     struct Case {
-        const char* character;
-        const char* human;
-        const char* guild;
-        bool accepted;
+        std::string character;
+        std::string human;
+        std::string guild;
+        const char* refusal; // none: accepted
     };
+    const std::string tooLong(CreateCharacterScreen::MAX_NAME_LENGTH + 1, 'x');
     const Case cases[] = {
-        {" a ", "Robin", "Lantern Keepers", false},
-        {"Aldwyn", "R", "Lantern Keepers", false},
-        {"Aldwyn", "Robin", "   ", false},
-        {"Al", "Bo", "Ké", true},
+        {" a ", "Robin", "Lantern Keepers", "Your avatar's name needs at least 2 letters."},
+        {"Aldwyn", "R", "Lantern Keepers", "Your gamer name needs at least 2 letters."},
+        {"Aldwyn", "Robin", "   ", "Your guild's name needs at least 2 letters."},
+        {"Aldwyn", "Robin", tooLong, "Your guild's name can have at most 24 letters; it has 25."},
+        {"Al", "Bo", "Ké", nullptr},
     };
     StartApp();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.character) + "|" + c.human + "|" + c.guild);
+        SCOPED_TRACE(c.character + "|" + c.human + "|" + c.guild);
         Restart();
         Fill(c.character, c.human, c.guild);
         Validate();
-        if (!c.accepted) {
-            EXPECT_EQ(ShownToast().value_or("(none)"), "Names need at least 2 letters.");
+        if (c.refusal) {
+            EXPECT_EQ(ShownToast().value_or("(none)"), c.refusal);
             EXPECT_FALSE(Engine().GetSeason());
             EXPECT_EQ(StackText(), "CreateCharacterScreen");
             continue;
