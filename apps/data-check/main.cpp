@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/features/achievements/Achievement.h"
+#include "engine/features/expeditions/Expedition.h"
+#include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/stadium/StadiumData.h"
+#include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
@@ -133,6 +139,33 @@ void CheckScriptables() {
     });
 }
 
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode.
+void CheckCareerFeatures() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto data = StadiumData::Load();
+        return "stadium: " + std::to_string(data->ListShops.size()) + " shops, " + std::to_string(data->ListStadiumFood.size()) +
+               " foods, " + std::to_string(data->StadiumChefData->ListMeals.size()) + " meals";
+    });
+    Check([] {
+        const auto data = ExpeditionsData::Load();
+        return "expeditions: " + std::to_string(data->ListStories.size()) + " stories, " +
+               std::to_string(data->ListArtefacts.size()) + " artefacts";
+    });
+    Check([] {
+        const auto data = Achievements::Load();
+        // The stadium unlocks the monuments achievement by its index.
+        if (data->ListAchievements.size() <= static_cast<size_t>(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX))
+            throw std::runtime_error(std::string(Achievements::RESOURCE_PATH) + ": ListAchievements: needs an entry at index " +
+                                     std::to_string(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX) + " (the monuments achievement)");
+        return "achievements: " + std::to_string(data->ListAchievements.size());
+    });
+    Check([] {
+        const auto data = ProdigyMetadata::Load();
+        return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
+    });
+}
+
 // The baseball module's prepared rosters.
 void CheckBaseballRosters() {
     using VexoEngine20::BaseballExistingPlayers;
@@ -178,6 +211,7 @@ int main(int argc, char** argv) {
     if (problems == 0) {
         CheckGuildAssets();
         CheckScriptables();
+        CheckCareerFeatures();
         CheckBaseballRosters();
         CheckBasketballCommentary();
     }

@@ -5,7 +5,8 @@
 //   guild-sim quests --save DIR --count N [--seed S] [--campaign-runs R] [--dungeon-party P] [--data DIR]
 //   guild-sim season --save DIR [--seed S] [--seasons K] [--fake-clock] [--data DIR]
 // DIR is the host data folder: the game's files go to DIR/pelk/Save/<key>.binary.
-// Exit codes: 0 done, 1 the save could not be made or read, 2 bad arguments.
+// Exit codes: 0 done, 1 the save could not be made or read (or another program uses the folder),
+// 2 bad arguments.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -124,11 +125,9 @@ void PrintGame(const Guild::GuildSeason& season, const Guild::KnightPlayerProfil
 }
 
 int RunNew(const CommonOptions& common, const NewOptions& options) {
-    for (const auto* name : {&options.guildName, &options.humanName, &options.characterName})
-        if (!Guild::GuildEngine::IsValidName(*name))
-            throw Failure{"names need at least " + std::to_string(Guild::GuildEngine::MIN_NAME_LENGTH) +
-                              " characters once trimmed: \"" + *name + "\"",
-                          EXIT_BAD_ARGUMENTS};
+    for (const auto& [name, flag] : {std::pair{&options.guildName, "--guild"}, std::pair{&options.humanName, "--human"},
+                                     std::pair{&options.characterName, "--character"}})
+        if (auto error = Guild::GuildEngine::NameError(*name, flag); !error.empty()) throw Failure{error, EXIT_BAD_ARGUMENTS};
     if (options.seed) Platform::RandomSource::Seed(*options.seed);
     else Platform::RandomSource::SeedFromOs();
 

@@ -2,7 +2,9 @@
 //   guild [--save DIR] [--seed S] [--fake-clock] [--data DIR] [--software]
 //   guild --screenshot FILE [--frames N] ...   paints N frames, writes the last as a PNG, exits
 //   guild --gallery DIR [--seed S]             a PNG of every screen, on a game of its own
-// DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild).
+//   guild --rosters                            with no display: the season, then every guild's members
+// DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild);
+// a played game's development log goes to DIR/guild.log.
 // With no display the game says so in one line and plays a headless season instead (guild-sim).
 // Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
 #include <fcntl.h>
@@ -31,6 +33,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Clock.h"
 #include "platform/system/FileSizeSignal.h"
+#include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 #include "platform/window/Install.h"
@@ -46,6 +49,7 @@ namespace {
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_ARGUMENTS = Platform::Cli::EXIT_USAGE;
 constexpr const char START_SCENE[] = "Prefabs/Scenes/GameScene";
+constexpr const char LOG_FILE[] = "guild.log";
 
 fs::path DefaultSaveFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vexo-guild";
@@ -98,12 +102,12 @@ int RunSibling(const std::string& program, std::vector<std::string> args) {
     return WEXITSTATUS(status);
 }
 
-int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed) {
+int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed, bool rosters) {
     fs::path folder = save ? fs::path(*save) : fs::temp_directory_path() / ("vexo-guild-headless-" + std::to_string(::getpid()));
     std::vector<std::string> season{"season", "--save", folder.string(), "--fake-clock"};
     if (seed) season.insert(season.end(), {"--seed", std::to_string(*seed)});
     int code = RunSibling("guild-sim", season);
-    if (code == 0) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
+    if (code == 0 && rosters) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
     if (!save) {
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -136,6 +140,8 @@ int main(int argc, char** argv) {
     cli.Flag("--software", options.softwareRenderer, "use SDL's software renderer");
     std::string galleryDir;
     cli.Text("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
+    bool rosters = false;
+    cli.Flag("--rosters", rosters, "with no display: after the season, print every guild with its members");
     if (auto code = parser.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
@@ -179,8 +185,12 @@ int main(int argc, char** argv) {
     Platform::SpriteStore sprites;
     Platform::FontTextMetrics metrics(text);
     Platform::SetTextMetrics(&metrics);
+    // The development lines of a played game go to a file in the save folder, not the terminal.
+    std::optional<Platform::ScopedFileLog> log;
+    if (options.screenshotPath.empty()) log.emplace((save / LOG_FILE).string());
     GuildLoop game;
     Platform::WindowRun run = Platform::Window::Run(game, text, sprites, options);
+    log.reset();
     const bool shown = game.ShowsAScreen();
     try {
         if (Guild::GuildEngine::Instance().IsAwake()) Guild::GuildEngine::Instance().WaitForSaves();
@@ -192,7 +202,7 @@ int main(int argc, char** argv) {
     if (run.result == Platform::WindowResult::NoDisplay && options.screenshotPath.empty()) {
         Platform::SetTextMetrics(nullptr);
         std::cout << "guild: " << run.message << "; playing a headless season instead" << std::endl;
-        return PlayHeadless(saveDir, seed);
+        return PlayHeadless(saveDir, seed, rosters);
     }
     Platform::SetTextMetrics(nullptr);
     if (!game.error.empty()) {

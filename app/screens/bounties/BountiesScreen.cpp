@@ -90,6 +90,8 @@ void BountiesScreen::UpdateRefreshLabel() {
     auto* label = RefreshLabel.Get();
     if (!label || !PlayerProfile) return;
     const double renewal = PlayerProfile->LastDailyChallengesGen + static_cast<double>(BountyEngine::DAY_DURATION_TS);
+    // The countdown runs with no input until the renewal time.
+    if (renewal > VexoEngine20::TimeUtils::GetCurrentTimestamp()) GetScene().RequestFrame();
     label->SetText(GetString(REFRESH_KEY, VexoEngine20::TimeUtils::GetRemainingDuration(renewal)));
 }
 

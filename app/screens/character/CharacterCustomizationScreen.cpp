@@ -95,7 +95,7 @@ void CharacterCustomizationScreen::OnValidateClick() {
     if (!selectedCharacter) return;
     const std::string name = Guild::GuildEngine::CleanName(CharacterNameField ? CharacterNameField->GetText() : std::string());
     if (!Guild::GuildEngine::IsValidName(name)) {
-        ToastWithTranslation(NAME_LENGTH_ERROR); // string key: create_name_error_length
+        Toast(GetString(NAME_LENGTH_ERROR, GetString(NAME_CAPTION_KEY))); // string keys: create_name_error_length, character_customize_name
         return;
     }
     selectedCharacter->Name = name;

@@ -85,6 +85,7 @@ void ZaDialog::OnPieceClick(int index) {
 
 void ZaDialog::Update() {
     if (!hasStarted || HasAnswered()) return;
+    GetScene().RequestFrame(); // the timer bar runs down with no input
     remainingTime -= GetScene().Time().deltaTime;
     if (auto* bar = TimerProgressBar.Get()) bar->UpdateBar(remainingTime, 0, difficultyTime, false);
     if (remainingTime < 0) Answer(false);

@@ -33,9 +33,6 @@ constexpr std::array<double, 7> BALANCE_TABLE{
     BaseballGameHelper::AVG_AVG_BALANCE_HIGH,         BaseballGameHelper::AVG_AVG_BALANCE_VERY_HIGH,
     BaseballGameHelper::AVG_AVG_BALANCE_INSANE};
 
-// Keeps the league average off 0 and 1, where the advanced log5 divides by zero.
-constexpr double LEAGUE_AVERAGE_MARGIN = 1e-12;
-
 constexpr float EXTRA_INNINGS_FLOOR = 0.26f;
 constexpr double MULTIPLAYER_FLOOR = 0.15;
 
@@ -203,18 +200,6 @@ double BaseballGameHelper::GetBasicProbability(double max, double min) {
     return den == 0 ? 0.0 : max / den;
 }
 
-double BaseballGameHelper::GetLog5Probability(double pa, double pb) {
-    const double result = (pa - pa * pb) / (pa + pb - 2 * pa * pb);
-    return std::isfinite(result) ? result : 0.5;
-}
-
-double BaseballGameHelper::GetAdvancedLog5Probability(double pa, double pb, double avg) {
-    const double league = std::clamp(avg, LEAGUE_AVERAGE_MARGIN, 1 - LEAGUE_AVERAGE_MARGIN);
-    const double q = pa * pb / league;
-    const double result = q / (q + (1 - pa) * (1 - pb) / (1 - league));
-    return std::isfinite(result) ? result : 0.5;
-}
-
 int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
                                      float pitcherBonus, int currentInning, int defenseRating,
                                      int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
@@ -222,7 +207,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3) {
     const bool tracing = IsInDebugMode && Logger::CanLog();
 
-    // Plate appearances and batters faced, scaled by form; the extra-base rates divide by them.
+    // Plate appearances and batters faced, scaled by form; the home run and pitcher rates divide by them.
     const double atBats = batter.AtBat();
     const double batterWalks = batter.Walks();
     double pa = (atBats + batterWalks) * (1 - (1.5 * batter.Energy + batter.Morale - 125) / 1000);
@@ -328,9 +313,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         const double v = RandomExtension::NextDouble();
         const double homerun = 0.5 * homerunsAllowedRate + power * (batter.GetHomerunFactorToHit() / pa);
         if (v < homerun) return GameHit::HOMERUN;
-        const double triple = homerun + batter.GetTriplesFactorToHit() / pa + 0.5 * (0.24 * hitsAllowedRate);
+        // The hit is already drawn: the batter's doubles and triples weigh in as shares of his hits.
+        const double hits = batter.Hits();
+        const double tripleShare = hits > 0 ? batter.GetTriplesFactorToHit() / hits : 0.0;
+        const double doubleShare = hits > 0 ? batter.GetDoublesFactorToHit() / hits : 0.0;
+        const double triple = homerun + tripleShare + 0.5 * (0.24 * hitsAllowedRate);
         if (v < triple) return GameHit::TRIPLE;
-        const double doubleHit = triple + batter.GetDoublesFactorToHit() / pa + 0.5 * (0.174 * hitsAllowedRate);
+        const double doubleHit = triple + doubleShare + 0.5 * (0.174 * hitsAllowedRate);
         if (v < doubleHit) return GameHit::DOUBLE;
         return GameHit::SINGLE;
     }
