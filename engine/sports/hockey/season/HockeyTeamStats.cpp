@@ -1,0 +1,10 @@
+#include "engine/sports/hockey/season/HockeyTeamStats.h"
+
+namespace VexoEngine20 {
+
+void HockeyTeamStats::Visit(Platform::Archive& a) {
+    SportsTeamStats::Visit(a);
+    a.Field("OvertimeLoses", OvertimeLoses);
+}
+
+} // namespace VexoEngine20
