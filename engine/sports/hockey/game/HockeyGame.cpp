@@ -91,8 +91,15 @@ void HockeyGame::Init() {
 
 bool HockeyGame::IsOnHomeRoster(const HockeyPlayer& player) const {
     if (!HomeTeam) return false;
+    // The players on the ice are the rosters' own objects: found by address first, by id only
+    // for a player the rosters do not hold.
     for (const auto& p : HomeTeam->ListPlayers)
-        if (p.get() == &player || (p && p->Id == player.Id)) return true;
+        if (p.get() == &player) return true;
+    if (VisitorTeam)
+        for (const auto& p : VisitorTeam->ListPlayers)
+            if (p.get() == &player) return false;
+    for (const auto& p : HomeTeam->ListPlayers)
+        if (p && p->Id == player.Id) return true;
     return false;
 }
 
@@ -103,6 +110,22 @@ std::shared_ptr<HockeyGameStats> HockeyGame::GetGameStats(const HockeyPlayer& pl
     auto stats = std::make_shared<HockeyGameStats>();
     map[player.Id] = stats;
     return stats;
+}
+
+HockeyGameStats& HockeyGame::Stats(const HockeyPlayer& player, bool isHome) {
+    StatsMemo& memo = isHome ? homeMemo : visitorMemo;
+    if (HockeyGameStats* known = memo.Find(&player)) return *known;
+    StatsMap& map = GetTeamGameStats(isHome);
+    HockeyGameStats* stats;
+    if (auto* found = map.find(player.Id)) {
+        stats = found->get();
+    } else {
+        auto created = std::make_shared<HockeyGameStats>();
+        stats = created.get();
+        map[player.Id] = std::move(created);
+    }
+    memo.Add(&player, stats);
+    return *stats;
 }
 
 void HockeyGame::StartNextTurn() {
@@ -116,13 +139,14 @@ bool HockeyGame::Faceoff() {
     const HockeyPlayer* opponent =
         defendingLine.empty() ? nullptr : defendingLine[std::min<size_t>(1, defendingLine.size() - 1)].get();
     const auto [won, taker] = rules->DoFaceoffForAttacker(GetAttackersOffense(), opponent);
+    const bool offenseHome = IsHomeInPossession();
     if (taker) {
-        if (won) Stats(*taker).IncreaseFaceoffWins();
-        else Stats(*taker).IncreaseFaceoffLosses();
+        if (won) Stats(*taker, offenseHome).IncreaseFaceoffWins();
+        else Stats(*taker, offenseHome).IncreaseFaceoffLosses();
     }
     if (opponent) {
-        if (won) Stats(*opponent).IncreaseFaceoffLosses();
-        else Stats(*opponent).IncreaseFaceoffWins();
+        if (won) Stats(*opponent, !offenseHome).IncreaseFaceoffLosses();
+        else Stats(*opponent, !offenseHome).IncreaseFaceoffWins();
     }
     return won;
 }
@@ -141,6 +165,7 @@ std::string HockeyGame::PlayNextAction() {
                                                               GetAttackersDisabledPlayers(),
                                                               GetDefendersDisabledPlayers(), isFastBreak);
     const PlayerPtr goalie = GetDefendersGoalie();
+    const bool offenseHome = IsHomeInPossession();
 
     // An artificial faceoff: lost, the puck changes sides with the clock stopped.
     if (rules->RollD100() <= 9 && !GetAttackersOffense().empty() && !Faceoff()) {
@@ -152,7 +177,7 @@ std::string HockeyGame::PlayNextAction() {
         const PlayerPtr& d = defenders[0];
         if (rules->TryToStealPuck(*d, defenders.size() > 1, offenseStrategy, defenseStrategy)) {
             if (!rules->HasPlayerFouled(*d)) {
-                if (rules->TryToHit(*d, defenseStrategy)) Stats(*d).increaseHits();
+                if (rules->TryToHit(*d, defenseStrategy)) Stats(*d, !offenseHome).increaseHits();
             } else if (attacker && rules->RollD100() <= 9) {
                 AddPenalty(*attacker, *d);
             } else if (!GetAttackersOffense().empty() && Faceoff()) {
@@ -166,7 +191,7 @@ std::string HockeyGame::PlayNextAction() {
         }
         if (attacker && rules->TryToBlockShot(*d, *attacker, defenseStrategy)) {
             lastAction = std::make_shared<HockeyGameAction>(ACTION_BLOCK, d, CurrentDefenseTeam());
-            Stats(*d).increaseBlocks();
+            Stats(*d, !offenseHome).increaseBlocks();
             std::string text = BLOCK_TEXT + d->Name;
             StartNextTurn();
             AddSecondsPlayed(ACTION);
@@ -176,7 +201,7 @@ std::string HockeyGame::PlayNextAction() {
 
     std::string text;
     if (attacker) {
-        PlayerList onIce = GetAttackersOffense();
+        onIce.assign(GetAttackersOffense().begin(), GetAttackersOffense().end());
         onIce.insert(onIce.end(), GetAttackersDefense().begin(), GetAttackersDefense().end());
         const PlayerPtr assister = rules->GetAssistingPlayer(onIce, *attacker);
         const PlayerList& forwards = GetAttackersOffense();
@@ -186,19 +211,19 @@ std::string HockeyGame::PlayNextAction() {
         const bool goal = rules->ShotForGoal(*offenseTeam, *attacker, goalie.get(), assister.get(), malus, offenseStrategy,
                                              defenseStrategy, GameConfig.get());
         if (goal) {
-            Stats(*attacker).IncreaseGoalsMade();
-            if (goalie) Stats(*goalie).IncreaseGoalsAgainst();
-            if (assister) Stats(*assister).IncreaseAssistsMade();
+            Stats(*attacker, offenseHome).IncreaseGoalsMade();
+            if (goalie) Stats(*goalie, !offenseHome).IncreaseGoalsAgainst();
+            if (assister) Stats(*assister, offenseHome).IncreaseAssistsMade();
             OnGoalScored(*attacker);
             if (goalie) goalie->addOrRemoveEnergy(-1);
             text = GOAL_TEXT;
         } else {
             if (rules->RollD100() <= 9 && goalie) lastAction = std::make_shared<HockeyGameAction>(ACTION_SAVE, goalie, CurrentDefenseTeam());
-            if (goalie) Stats(*goalie).IncreaseSaves();
+            if (goalie) Stats(*goalie, !offenseHome).IncreaseSaves();
             text = MISS_TEXT;
         }
         if (goalie) goalie->addOrRemoveEnergy(-1);
-        Stats(*attacker).IncreaseShotsMade();
+        Stats(*attacker, offenseHome).IncreaseShotsMade();
     }
     StartNextTurn();
     AddSecondsPlayed(ACTION);
@@ -218,10 +243,10 @@ void HockeyGame::OnGoalScored(const HockeyPlayer& scorer) {
     else if (own == other) lastAction = std::make_shared<HockeyGameAction>(ACTION_GOAL_TIE, scorerPtr, team);
     for (const auto* list : {&GetAttackersOffense(), &GetAttackersDefense()})
         for (const auto& p : *list)
-            if (p) Stats(*p).IncreaseGoalsOnIce();
+            if (p) Stats(*p, home).IncreaseGoalsOnIce();
     for (const auto* list : {&GetDefendersOffense(), &GetDefendersDefense()})
         for (const auto& p : *list)
-            if (p) Stats(*p).IncreaseGoalsAgainstOnIce();
+            if (p) Stats(*p, !home).IncreaseGoalsAgainstOnIce();
 }
 
 void HockeyGame::AddSecondsPlayed(int seconds) {
@@ -282,7 +307,7 @@ void HockeyGame::ChangeOffensiveLine(const HockeyTeam& team, bool isHome, int in
     list = team.GetCurrentOffensiveLine(index);
     (isHome ? currentHomeOffenseLine : currentVisitorOffenseLine) = index;
     for (const auto& p : list)
-        if (p) GetGameStats(*p, true);
+        if (p) Stats(*p, isHome);
 }
 
 void HockeyGame::ChangeDefensiveLine(const HockeyTeam& team, bool isHome, int index) {
@@ -334,14 +359,19 @@ void HockeyGame::AddPenaltyToPlayer(const HockeyPlayer& player, int seconds, boo
     auto& map = isHome ? homeTeamMapPenalizedPlayersIdAndTime : visitorTeamMapPenalizedPlayersIdAndTime;
     if (std::find(list.begin(), list.end(), player.Id) == list.end()) list.push_back(player.Id);
     map[player.Id] = seconds;
-    Stats(player).IncreasePenaltiesMinutes(seconds);
+    Stats(player, isHome).IncreasePenaltiesMinutes(seconds);
 }
 
 void HockeyGame::ApplyCoachingBonus(const HockeyTeam& team) {
     if (team.CoachingStyle != SportsTeam::COACHING_TEAM_BUILDING) return;
-    for (const auto& p : team.ListPlayers)
-        if (p)
-            if (auto stats = GetGameStats(*p, false)) stats->IncreaseGameSuccess(1);
+    const bool home = HomeTeam && &team == HomeTeam.get();
+    const StatsMemo& memo = home ? homeMemo : visitorMemo;
+    const StatsMap& map = GetTeamGameStats(home);
+    for (const auto& p : team.ListPlayers) {
+        if (!p) continue;
+        if (HockeyGameStats* known = memo.Find(p.get())) known->IncreaseGameSuccess(1);
+        else if (auto* found = map.find(p->Id)) (*found)->IncreaseGameSuccess(1);
+    }
 }
 
 void HockeyGame::ClosingGame() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sports/common/GameResult.h"
@@ -159,13 +160,41 @@ public:
 private:
     bool IsOnHomeRoster(const HockeyPlayer& player) const;
     HockeyGameStats& Stats(const HockeyPlayer& player) { return *GetGameStats(player, true); }
+    // The same when the player's side is known (the action's sides), without the roster search.
+    HockeyGameStats& Stats(const HockeyPlayer& player, bool isHome);
     // The faceoff of an action; true when the offense won it. Counts both takers' stats.
     bool Faceoff();
     void HandlePenaltiesForTeam(int seconds, const HockeyTeam* team, PlayerList& forwards, PlayerList& defenders,
                                 PenaltyMap& penalties, std::vector<std::string>& penalized);
     void EndOfPeriod();
 
+    // The player lines already looked up this game, by the player: the actions ask for the same
+    // few players' lines again and again. Filled only by Stats(player, side); the lines never
+    // move during a game. Not saved, and a copied game starts its own.
+    class StatsMemo {
+    public:
+        StatsMemo() = default;
+        StatsMemo(const StatsMemo&) {}
+        StatsMemo& operator=(const StatsMemo&) {
+            entries.clear();
+            return *this;
+        }
+        HockeyGameStats* Find(const HockeyPlayer* player) const {
+            for (const auto& [p, stats] : entries)
+                if (p == player) return stats;
+            return nullptr;
+        }
+        void Add(const HockeyPlayer* player, HockeyGameStats* stats) { entries.emplace_back(player, stats); }
+
+    private:
+        std::vector<std::pair<const HockeyPlayer*, HockeyGameStats*>> entries;
+    };
+    StatsMemo homeMemo;
+    StatsMemo visitorMemo;
+
     const HockeyGameRules* rules = &HockeyGameRules::Standard();
+    // Not saved: the attacking side's players on the ice, gathered for the assist of each shot.
+    PlayerList onIce;
 };
 
 // One step of PlayToEnd: the next action.

@@ -1,6 +1,8 @@
 #include "engine/sports/hockey/game/HockeyGameHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
 
 #include "engine/core/ListExtensions.h"
@@ -151,23 +153,23 @@ bool HockeyGameHelper::TryToBlockShot(const HockeyPlayer& defender, const Hockey
 
 PlayerPtr HockeyGameHelper::GetAssistingPlayer(const PlayerList& players, const HockeyPlayer& attacker) {
     if (RandomExtension::RollD100() >= 96) return nullptr;
-    // At most five others on the ice in a full game; a small list, sorted by insertion.
-    std::vector<const PlayerPtr*> candidates;
-    candidates.reserve(players.size());
+    // The others on the ice: at most five in a game, so a fixed buffer holds them.
+    constexpr size_t MAX_ON_ICE = 12;
+    std::array<const PlayerPtr*, MAX_ON_ICE> candidates{};
+    size_t count = 0;
     double total = 0;
     for (const auto& p : players) {
-        if (!p || p->Id == attacker.Id) continue;
+        if (!p || p->Id == attacker.Id || count == MAX_ON_ICE) continue;
         total += p->BaseAssistsPerGame;
-        candidates.push_back(&p);
+        candidates[count++] = &p;
     }
     const double r = RandomExtension::NextDouble(0.0, total);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const PlayerPtr* a, const PlayerPtr* b) {
-        return (*a)->BaseAssistsPerGame > (*b)->BaseAssistsPerGame;
-    });
+    std::stable_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
+                     [](const PlayerPtr* a, const PlayerPtr* b) { return (*a)->BaseAssistsPerGame > (*b)->BaseAssistsPerGame; });
     double running = 0;
-    for (const PlayerPtr* p : candidates) {
-        running += (*p)->GetAssistsPerGame();
-        if (r < running) return *p;
+    for (size_t i = 0; i < count; ++i) {
+        running += (*candidates[i])->GetAssistsPerGame();
+        if (r < running) return *candidates[i];
     }
     return nullptr;
 }
