@@ -26,6 +26,8 @@
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/hockey/Install.h"
+#include "engine/sports/hockey/text/HockeyClubs.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
@@ -185,6 +187,12 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
+// The hockey league's authored clubs.
+void CheckHockeyClubs() {
+    using VexoEngine20::HockeyClubs;
+    Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +200,7 @@ int main(int argc, char** argv) {
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
+    VexoEngine20::InstallHockey();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -213,6 +222,7 @@ int main(int argc, char** argv) {
         CheckCareerFeatures();
         CheckBaseballRosters();
         CheckBasketballCommentary();
+        CheckHockeyClubs();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";
