@@ -14,6 +14,7 @@
 #include "engine/core/Logger.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
+#include "engine/sports/hockey/game/HockeyGameConsts.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "platform/system/Numeric.h"
@@ -103,20 +104,33 @@ std::string Clock(const HockeyGame& g) {
 }
 
 // The first game's play-by-play: goals (scorer and assist), blocks, penalties and the period ends.
-void PlayWithCommentary(HockeyGame& game) {
+int64_t PlayWithCommentary(HockeyGame& game) {
     std::cout << game.HomeTeam->teamCompleteName() << " host " << game.VisitorTeam->getTeamCompleteName(true) << "\n";
-    PlayToEnd(game, [](HockeyGame& g) {
+    const int64_t steps = PlayToEnd(game, [](HockeyGame& g) {
         const std::string attacking = g.CurrentOffenseTeam()->Name;
         const int quarter = g.CurrentQuarter;
-        const size_t penalized = g.ListHomeTeamPenalizedPlayers.size() + g.ListVisitorTeamPenalizedPlayers.size();
+        const size_t homeBox = g.ListHomeTeamPenalizedPlayers.size();
+        const size_t visitorBox = g.ListVisitorTeamPenalizedPlayers.size();
         const std::string text = g.PlayNextAction();
         if (text == HockeyGame::GOAL_TEXT && g.lastAction && g.lastAction->Player)
             std::cout << Clock(g) << "  " << attacking << " GOAL by " << PlainText(g.lastAction->Player->Name) << "  "
                       << g.HomeTeamScore << "-" << g.VisitorTeamScore << "\n";
         else if (text.rfind(HockeyGame::BLOCK_TEXT, 0) == 0)
             std::cout << Clock(g) << "  " << PlainText(text) << "\n";
-        if (g.ListHomeTeamPenalizedPlayers.size() + g.ListVisitorTeamPenalizedPlayers.size() > penalized)
-            std::cout << Clock(g) << "  penalty: " << g.CurrentOffenseTeam()->Name << " on the power play\n";
+        // A penalty: the side whose box filled; both at once is four on four.
+        const bool homePenalized = g.ListHomeTeamPenalizedPlayers.size() > homeBox;
+        const bool visitorPenalized = g.ListVisitorTeamPenalizedPlayers.size() > visitorBox;
+        for (bool home : {true, false}) {
+            if (!(home ? homePenalized : visitorPenalized)) continue;
+            const auto& team = home ? g.HomeTeam : g.VisitorTeam;
+            const auto& box = home ? g.ListHomeTeamPenalizedPlayers : g.ListVisitorTeamPenalizedPlayers;
+            const auto& times = home ? g.homeTeamMapPenalizedPlayersIdAndTime : g.visitorTeamMapPenalizedPlayersIdAndTime;
+            const auto player = team->GetHockeyPlayerById(box.back());
+            std::cout << Clock(g) << "  penalty to " << PlainText(player ? player->Name : box.back()) << " ("
+                      << team->Name << "), " << (times.at(box.back()) + HockeyGameConsts::ACTION_DURATION + 59) / 60 << " minutes\n";
+        }
+        if (homePenalized != visitorPenalized)
+            std::cout << Clock(g) << "  " << (homePenalized ? g.VisitorTeam : g.HomeTeam)->Name << " on the power play\n";
         if (g.CurrentQuarter != quarter && !g.IsFinished)
             std::cout << "-- end of " << (quarter >= HockeyGame::OVERTIME_QUARTER ? std::string("overtime period")
                                                                                   : "period " + std::to_string(quarter))
@@ -124,6 +138,7 @@ void PlayWithCommentary(HockeyGame& game) {
     });
     std::cout << "Final" << (game.WentToOvertime ? " (OT)" : "") << ": " << game.HomeTeam->Name << " "
               << game.HomeTeamScore << ", " << game.VisitorTeam->Name << " " << game.VisitorTeamScore << "\n\n";
+    return steps;
 }
 
 int RunHockeyGames(const GamesOptions& o) {
@@ -148,7 +163,7 @@ int RunHockeyGames(const GamesOptions& o) {
             auto home = season->getTeamById(score->homeTeamId);
             auto visitor = season->getTeamById(score->visitorTeamId);
             HockeyGame game(home, visitor);
-            const int64_t actions = played == 0 && o.commentary ? (PlayWithCommentary(game), 0) : PlayToEnd(game);
+            const int64_t actions = played == 0 && o.commentary ? PlayWithCommentary(game) : PlayToEnd(game);
             score->InitFromGame(&game);
             Tally(game, actions, t, rows);
             // After a game each club lines up again by rating and energy, as the league's do.
