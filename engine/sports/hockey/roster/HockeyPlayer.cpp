@@ -392,10 +392,10 @@ double HockeyPlayer::GoalsAgainstAverage() const { return Ratio(GoalieGoalsAgain
 double HockeyPlayer::SeasonGoalsAgainstAverage() const { return Ratio(SeasonGoalsAgainst, SeasonGames); }
 double HockeyPlayer::GetFoulsPerGame() const { return Ratio(PenaltiesTime(), PlayedGames()) / 3; }
 double HockeyPlayer::GetFaceoffWinPercentage() const {
-    return Ratio(FaceoffWins(), double{FaceoffWins()} + FaceoffLosses());
+    return Ratio(FaceoffWins(), static_cast<double>(FaceoffWins()) + FaceoffLosses());
 }
 double HockeyPlayer::GetSeasonFaceoffWinPercentage() const {
-    return Ratio(SeasonFaceoffWins, double{SeasonFaceoffWins} + SeasonFaceoffLosses);
+    return Ratio(SeasonFaceoffWins, static_cast<double>(SeasonFaceoffWins) + SeasonFaceoffLosses);
 }
 
 double HockeyPlayer::GetGoalsCreated() const {
@@ -524,7 +524,7 @@ double HockeyPlayerHistory::GetSeasonSavingPercentage() const {
     return SeasonShotsAgainst == 0 ? 0.0 : 1 - static_cast<double>(SeasonGoalsAgainst) / SeasonShotsAgainst;
 }
 double HockeyPlayerHistory::GetSeasonFaceoffWinPercentage() const {
-    return Platform::Ratio(SeasonFaceoffWins, double{SeasonFaceoffWins} + SeasonFaceoffLosses);
+    return Platform::Ratio(SeasonFaceoffWins, static_cast<double>(SeasonFaceoffWins) + SeasonFaceoffLosses);
 }
 double HockeyPlayerHistory::GetSeasonShootingPercentage() const { return Platform::Ratio(SeasonGoals, SeasonShotsOnGoal); }
 
