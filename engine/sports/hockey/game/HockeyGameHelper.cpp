@@ -164,8 +164,10 @@ PlayerPtr HockeyGameHelper::GetAssistingPlayer(const PlayerList& players, const 
         candidates[count++] = &p;
     }
     const double r = RandomExtension::NextDouble(0.0, total);
-    std::stable_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const PlayerPtr* a, const PlayerPtr* b) { return (*a)->BaseAssistsPerGame > (*b)->BaseAssistsPerGame; });
+    // Highest base rate first, ties in list order: a stable insertion sort of the few.
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = i; j > 0 && (*candidates[j])->BaseAssistsPerGame > (*candidates[j - 1])->BaseAssistsPerGame; --j)
+            std::swap(candidates[j], candidates[j - 1]);
     double running = 0;
     for (size_t i = 0; i < count; ++i) {
         running += (*candidates[i])->GetAssistsPerGame();

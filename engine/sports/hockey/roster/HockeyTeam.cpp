@@ -228,18 +228,34 @@ HockeyTeam::PlayerList HockeyTeam::GetGoaliePlayers() const {
 
 namespace {
 
-HockeyTeam::PlayerList Slice(const HockeyTeam::PlayerList& group, int index, size_t size) {
+// The group's players in list order, skipping index x size of them, taking up to size.
+template <class InGroup>
+HockeyTeam::PlayerList Slice(const HockeyTeam::PlayerList& players, InGroup inGroup, int index, size_t size) {
     HockeyTeam::PlayerList slice;
     if (index < 0) return slice;
-    for (size_t i = static_cast<size_t>(index) * size; i < group.size() && slice.size() < size; ++i) slice.push_back(group[i]);
+    slice.reserve(size);
+    size_t skip = static_cast<size_t>(index) * size;
+    for (const auto& p : players) {
+        if (!p || !inGroup(*p)) continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        slice.push_back(p);
+        if (slice.size() == size) break;
+    }
     return slice;
 }
 
 } // namespace
 
-HockeyTeam::PlayerList HockeyTeam::GetCurrentOffensiveLine(int line) const { return Slice(GetOffensePlayers(), line, 3); }
+HockeyTeam::PlayerList HockeyTeam::GetCurrentOffensiveLine(int line) const {
+    return Slice(ListPlayers, [](const HockeyPlayer& p) { return p.IsOffensivePlayer(); }, line, 3);
+}
 
-HockeyTeam::PlayerList HockeyTeam::GetCurrentDefensiveLine(int pair) const { return Slice(GetDefensePlayers(), pair, 2); }
+HockeyTeam::PlayerList HockeyTeam::GetCurrentDefensiveLine(int pair) const {
+    return Slice(ListPlayers, [](const HockeyPlayer& p) { return p.IsDefensivePlayer(); }, pair, 2);
+}
 
 HockeyTeam::PlayerPtr HockeyTeam::GetCurrentGoalie() const {
     for (const auto& p : ListPlayers)
