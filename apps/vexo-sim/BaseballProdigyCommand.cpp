@@ -185,15 +185,13 @@ int Run(const Options& o) {
 
 } // namespace
 
-FeatureCommand AddBaseballProdigyCommand(CLI::App& baseball) {
+void RegisterBaseballProdigy(Commands& commands) {
     auto options = std::make_shared<Options>();
-    auto* cmd = baseball.add_subcommand("prodigy", "Plays a prodigy's school years to his turn as a professional");
-    cmd->add_option("--seed", options->seed, "Random seed (same seed, same checksum)")
-        ->required()
-        ->check(CLI::Range(uint64_t{0}, uint64_t{9223372036854775807ull}));
-    cmd->add_option("--position", options->position, "Fielding position; P for a pitcher")
-        ->check(CLI::IsMember({"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}));
-    return {cmd, [options] { return Run(*options); }};
+    commands.Add("baseball", "prodigy", "Plays a prodigy's school years to his turn as a professional",
+                 [options] { return Run(*options); })
+        .Seed(options->seed, true)
+        .Choice("--position", options->position, {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"},
+                "Fielding position; P for a pitcher");
 }
 
 } // namespace VexoSim

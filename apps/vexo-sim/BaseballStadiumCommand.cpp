@@ -226,13 +226,12 @@ int Run(const Options& o) {
 
 } // namespace
 
-FeatureCommand AddBaseballStadiumCommand(CLI::App& baseball) {
+void RegisterBaseballStadium(Commands& commands) {
     auto options = std::make_shared<Options>();
-    auto* cmd = baseball.add_subcommand("stadium", "Books home games of a generated league's stadiums, AI building included");
-    cmd->add_option("--games", options->games, "Number of home games")->required()->check(CLI::Range(1, 10000000));
-    cmd->add_option("--seed", options->seed, "Random seed (same seed, same checksum)")
-        ->check(CLI::Range(uint64_t{0}, uint64_t{9223372036854775807ull}));
-    return {cmd, [options] { return Run(*options); }};
+    commands.Add("baseball", "stadium", "Books home games of a generated league's stadiums, AI building included",
+                 [options] { return Run(*options); })
+        .Count(options->games, "--games", "Number of home games")
+        .Seed(options->seed);
 }
 
 } // namespace VexoSim

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "engine/features/Install.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -17,6 +16,7 @@
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -52,7 +52,7 @@ void RegisterResets() {
 void InstallBaseball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
         RegisterResets();
         FillBaseballFeatureSeams();
