@@ -2,6 +2,7 @@
 #include "platform/serialization/Archive.h"
 
 #include <cmath>
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
