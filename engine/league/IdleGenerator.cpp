@@ -1,5 +1,4 @@
 #include "engine/league/IdleGenerator.h"
-#include "platform/serialization/Archive.h"
 
 #include <cmath>
 #include "platform/serialization/Archive.h"
