@@ -217,12 +217,12 @@ TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {
 
     // Through the store's batch: the failure reaches the end of the day's writes, naming the key.
     SaveManager::SetMaxFileBytes(third, 40);
-    {
-        SaveBatch batch(saver);
-        for (const auto& key : DAY_KEYS) saver->Save(key, Profile("day 2 " + key), true);
-        batch.Commit();
-    }
     try {
+        {
+            SaveBatch batch(saver);
+            for (const auto& key : DAY_KEYS) saver->Save(key, Profile("day 2 " + key), true);
+            batch.Commit(); // reports it when the worker was quick
+        }
         saver->WaitForWrites();
         ADD_FAILURE() << "the day was saved";
     } catch (const std::system_error& e) {
