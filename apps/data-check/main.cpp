@@ -2,8 +2,6 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -27,6 +25,8 @@
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "guild/Install.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -188,19 +188,20 @@ void CheckBasketballCommentary() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
-    CLI::App app{"Checks the game's authored data assets"};
+    Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
-    app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
-    CLI11_PARSE(app, argc, argv);
+    cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "data-check: not a folder: " << dataDir << "\n";
-            return 1;
+            std::cerr << "data-check: --data: not a folder: " << dataDir << "\n";
+            return Platform::Cli::EXIT_USAGE;
         }
         Platform::Resources::SetRoot(dataDir);
     }

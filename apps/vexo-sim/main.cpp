@@ -1,11 +1,14 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
 //   vexo-sim baseball games --count N [--seed S]
+//   vexo-sim baseball stadium --games N [--seed S]
+//   vexo-sim baseball prodigy --seed S [--position P]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 
+#include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
 #include "BasketballGames.h"
 #include "SimCommands.h"
@@ -15,6 +18,8 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBasketball();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
+                                         VexoSim::RegisterBaseballStadium,
+                                         VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                      });
 }

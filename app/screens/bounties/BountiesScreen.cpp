@@ -19,6 +19,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -169,7 +169,7 @@ std::shared_ptr<StadiumSouvenir> StadiumEngine::BuildSouvenir(Season* season, co
                                                               StadiumSouvenir::SouvenirSection section,
                                                               StadiumSouvenir::SouvenirMonumentType type,
                                                               const std::string& entityId, const std::string& entityName,
-                                                              const SportsPlayer* player) {
+                                                              SportsPlayer* player) {
     auto& list = StadiumContainer->GetListSouvenirs();
     for (const auto& s : list)
         if (!souvenir.Id.empty() && s->SourceSouvenirId == souvenir.Id) return nullptr;

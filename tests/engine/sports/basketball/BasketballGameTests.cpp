@@ -280,6 +280,70 @@ TEST_F(BasketballGameTest, APlayerOnABenchAndTheOtherFloorRecoversStepByStep) {
     EXPECT_TRUE(spentInALongAction);
 }
 
+// The court cache against the plain rules, all through a game whose strategies, floors and
+// roster change between actions: the bench is RegenEnergyForBench's, the floor's box scores are
+// GetGameStats', the bonuses GetBonusForStrategyType's.
+TEST_F(BasketballGameTest, TheCourtCacheHoldsWhatThePlainRulesGive) {
+    using Type = BasketballGameStrategy::StrategyType;
+    auto strategies = std::make_shared<BasketballGameStrategies>();
+    auto add = [&](int id, bool offense, Type type, double main, double secondary) {
+        auto st = std::make_shared<BasketballGameStrategy>();
+        st->Id = id;
+        st->IsOffense = offense;
+        st->Type = type;
+        st->MainBonus = main;
+        st->SecondaryBonus = secondary;
+        strategies->ListStrategies.push_back(st);
+    };
+    add(1, true, Type::THREE, 6, 3);
+    add(2, true, Type::GUARDS, 10, 5);
+    add(1, false, Type::PAINT, 8, 4);
+    add(2, false, Type::THREE, 4, 2);
+    auto& store = BasketballDataContainer::Instance();
+    const auto assetBefore = store.GameStrategies;
+    store.GameStrategies = strategies;
+    home->MainOffenseStrategy = 1;
+    home->SecondaryOffenseStrategy = 2;
+    visitor->MainDefenseStrategy = 2;
+    visitor->SecondaryDefenseStrategy = 1;
+
+    auto notOnFloor = [](const BasketballTeam& team, const BasketballGame::PlayerList& floor) {
+        std::vector<BasketballPlayer*> bench;
+        for (const auto& p : team.ListPlayers)
+            if (std::find(floor.begin(), floor.end(), p) == floor.end()) bench.push_back(p.get());
+        return bench;
+    };
+    BasketballGame::CourtCache kept;
+    for (int i = 0; i < 400 && !game.IsFinished; ++i) {
+        if (i == 50) home->MainOffenseStrategy = 2;
+        if (i == 80) game.SwapPlayers(*home, game.HomePlayersOnFloor[3], home->ListPlayers.back());
+        if (i == 120) visitor->ListPlayers.pop_back(); // a bench player leaves the roster
+        if (i == 160) store.GameStrategies = nullptr;
+        if (i == 200) store.GameStrategies = strategies;
+        BasketballGame::CourtCache fresh;
+        fresh.Refresh(game);
+        kept.Refresh(game);
+        for (const auto* cache : {&fresh, &kept}) {
+            EXPECT_EQ(cache->Bench(true), notOnFloor(*home, game.HomePlayersOnFloor)) << i;
+            EXPECT_EQ(cache->Bench(false), notOnFloor(*visitor, game.VisitorPlayersOnFloor)) << i;
+            for (const auto* floor : {&game.HomePlayersOnFloor, &game.VisitorPlayersOnFloor})
+                for (const auto& p : *floor) {
+                    const BasketGameStats* stats = cache->FloorStats(*p);
+                    // A box score is made on a player's first event; the cache takes the ones there are.
+                    if (stats) EXPECT_EQ(stats, game.GetGameStats(p).get()) << i;
+                }
+            for (size_t t = 0; t < BasketballGame::CourtCache::STRATEGY_TYPES_COUNT; ++t) {
+                const auto type = static_cast<Type>(t);
+                const bool homeBall = game.currentTurn == Turn::HomeTeam;
+                EXPECT_EQ(cache->Bonus(homeBall, true, type), game.GetBonusForStrategyType(type, true)) << i;
+                EXPECT_EQ(cache->Bonus(!homeBall, false, type), game.GetBonusForStrategyType(type, false)) << i;
+            }
+        }
+        game.playNextAction(nullptr);
+    }
+    store.GameStrategies = assetBefore;
+}
+
 // The league the rules give, per team and game (seeds 1 to 7 stay well inside these bands): about
 // 87 points, 34 % from the field with 37 % of the attempts from three, 26 % from three, 7.6 free
 // throws at 77 %, 47 rebounds, 19 assists, 1.7 steals and 1.3 blocks. A change that moves a figure

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Logger.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
@@ -115,6 +116,8 @@ TYPED_TEST_P(SportContract, AGameRestoredMidWayPlaysOnIdentically) {
 
 TYPED_TEST_P(SportContract, AGameWithAnEmptySideStillEnds) {
     Platform::ScopedRandomSeed seed(3);
+    // No normal game: what a sport logs about a side without players is not this check's concern.
+    VexoEngine20::Logger::ScopedCanLogForTests quiet(false);
     for (bool emptyHome : {false, true}) {
         auto full = TypeParam::MakeTeam("F");
         auto empty = TypeParam::EmptyTeam("E");
