@@ -18,7 +18,7 @@ int32_t AddWithin(int32_t value, int32_t n) {
     return std::clamp(Add(value, n), ProdigyCharacter::MIN_LEVEL, ProdigyCharacter::MAX_LEVEL);
 }
 
-double Ratio(double numerator, double denominator) { return denominator == 0 ? 0.0 : numerator / denominator; }
+using Platform::Ratio;
 
 } // namespace
 

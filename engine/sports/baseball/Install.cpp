@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "engine/features/Install.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -16,6 +15,7 @@
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -51,7 +51,7 @@ void RegisterResets() {
 void InstallBaseball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
         RegisterResets();
     });

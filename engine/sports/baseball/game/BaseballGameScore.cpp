@@ -26,6 +26,14 @@ int BaseballGameScore::GetGameScoreForPitcher(const SportsTeam& pitcherTeam) con
                                                                                     : HomeHitResults);
 }
 
+void BaseballGameScore::TakeFinalScore(const GameResult::FinalScore& final) {
+    homeTeamId = final.homeTeamId;
+    visitorTeamId = final.visitorTeamId;
+    homeTeamScore = final.homeScore;
+    visitorTeamScore = final.visitorScore;
+    summary = COMPLETED_SUMMARY;
+}
+
 void BaseballGameScore::copy(const BaseballGameScore& other) {
     id = other.id;
     inningsCount = other.inningsCount;

@@ -13,6 +13,9 @@
 
 namespace VexoEngine20 {
 
+// Ratios of the statistics are 0 where the divisor is 0, so no rating or price sees a division by zero.
+using Platform::Ratio;
+
 namespace {
 
 // The steal rate of a short perfect record: at most this many attempts, all successful, read as 0.7.

@@ -13,6 +13,9 @@
 
 namespace VexoEngine20 {
 
+// Ratios of the statistics are 0 where the divisor is 0, so no rating or price sees a division by zero.
+using Platform::Ratio;
+
 namespace {
 
 constexpr double STARTER_REPLACEMENT_ERA = static_cast<double>(5.231f);

@@ -1,5 +1,6 @@
 // The game simulation: base running and outs through scripted outcomes, the end-of-game rules,
-// pitching changes, the saved game playing on identically, and a season of seeded games.
+// pitching changes, play records, game days and a season of seeded games (the saved game playing
+// on identically is in the sports' contract, tests/engine/sports/contract).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
-#include "platform/serialization/Nrbf.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -335,32 +334,6 @@ TEST_F(BaseballGameTest, TheStarterLeavesAtHisRunLimit) {
     while (game.currentInning < 8) game.PlayNextPitch();
     EXPECT_EQ(game.currentPitcher, home->ListRelievers().front());
     EXPECT_TRUE(home->listPitchers[0]->SeasonInningsPlayed > 6.9);
-}
-
-TEST_F(BaseballGameTest, ASavedGameRestoredMidInningPlaysOnIdentically) {
-    game.atBatModel = nullptr;
-    game.VisitorTeam->stealStrategy = 4;
-    while (game.currentInning < 5 || game.numberOfOuts == 0) game.PlayNextPitch();
-    ASSERT_FALSE(game.IsFinished);
-    const auto bytes = Platform::Nrbf::Write(std::make_shared<BaseballGame>(game));
-    auto restored = Platform::Nrbf::Read<std::shared_ptr<BaseballGame>>(bytes);
-    ASSERT_TRUE(restored);
-    restored->journal = nullptr;
-    std::string where;
-    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
-    // The pitcher on the mound is still the roster's own object.
-    const auto& staff = restored->HomeTeam->listPitchers;
-    EXPECT_NE(std::find(staff.begin(), staff.end(), restored->currentPitcher), staff.end());
-
-    auto original = Platform::DeepClone(game);
-    original->journal = nullptr;
-    RandomSource::Seed(9);
-    while (!original->IsFinished) original->PlayNextPitch();
-    RandomSource::Seed(9);
-    while (!restored->IsFinished) restored->PlayNextPitch();
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
-    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
 }
 
 // Every event of a play record, in order: what a reader of the record sees.

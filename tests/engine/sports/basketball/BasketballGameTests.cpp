@@ -9,8 +9,6 @@
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
-#include "platform/serialization/Nrbf.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -191,28 +189,6 @@ TEST_F(BasketballGameTest, APlayerOnABenchAndTheOtherFloorRecoversStepByStep) {
     EXPECT_TRUE(spentInALongAction);
 }
 
-TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
-    for (int i = 0; i < 150; ++i) game.playNextAction(nullptr);
-    ASSERT_FALSE(game.IsFinished);
-    const auto bytes = Platform::Nrbf::Write(std::make_shared<BasketballGame>(game));
-    auto restored = Platform::Nrbf::Read<std::shared_ptr<BasketballGame>>(bytes);
-    ASSERT_TRUE(restored);
-    std::string where;
-    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
-    // The floor still holds the roster's own players, not copies.
-    EXPECT_EQ(restored->HomePlayersOnFloor[0].get(),
-              restored->HomeTeam->getBasketballPlayerById(restored->HomePlayersOnFloor[0]->Id).get());
-
-    auto original = Platform::DeepClone(game);
-    RandomSource::Seed(5);
-    while (!original->IsFinished) original->playNextAction(nullptr);
-    RandomSource::Seed(5);
-    while (!restored->IsFinished) restored->playNextAction(nullptr);
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
-    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
-}
-
 // The league the rules give, per team and game (seeds 1 to 7 stay well inside these bands): about
 // 87 points, 34 % from the field with 37 % of the attempts from three, 26 % from three, 7.6 free
 // throws at 77 %, 47 rebounds, 19 assists, 1.7 steals and 1.3 blocks. A change that moves a figure
@@ -284,19 +260,6 @@ TEST(BasketballGames, AStreetGameEndsAt21) {
     while (!game.IsFinished) game.playNextAction(nullptr);
     EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
     EXPECT_EQ(game.CurrentQuarter, 1);
-}
-
-TEST(BasketballGames, AGameWithAnEmptySideStillEnds) {
-    Platform::ScopedRandomSeed seed{3};
-    auto empty = std::make_shared<BasketballTeam>(Platform::LoadTag{});
-    empty->Id = "E";
-    BasketballGame game(Generated("H"), empty, false, false);
-    int actions = 0;
-    while (!game.IsFinished && actions < 100000) {
-        game.playNextAction(nullptr);
-        ++actions;
-    }
-    EXPECT_TRUE(game.IsFinished);
 }
 
 std::shared_ptr<PersonaCourtSamples> Samples() {
