@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/features/Install.h"
+#include "engine/sports/common/Install.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/game/FootballGameScore.h"
 #include "engine/sports/football/game/FootballGameStats.h"
@@ -10,9 +10,11 @@
 #include "engine/sports/football/game/FootballStrategyLearner.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballTeam.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballGameDay.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -34,13 +36,18 @@ void RegisterRecords() {
     types.Register<OnFieldData>();
 }
 
+void RegisterResets() {
+    Platform::RegisterReset("FootballDataContainer", [] { FootballDataContainer::Instance().ResetForTests(); });
+}
+
 } // namespace
 
 void InstallFootball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
+        RegisterResets();
     });
 }
 

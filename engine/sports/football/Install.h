@@ -2,8 +2,7 @@
 
 namespace VexoEngine20 {
 
-// The football module's composition root: installs the career features and everything below
-// them, registers the module's record types. Call it from main before using the library; calling
+// The football module's composition root: installs the sports' frame and everything below it, registers the module's record types. Call it from main before using the library; calling
 // it again does nothing.
 void InstallFootball();
 

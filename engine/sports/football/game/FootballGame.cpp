@@ -6,6 +6,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/features/challenges/ChallengesEngine.h"
 #include "engine/sports/football/game/FootballGameConsts.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/text/IFootballOnFieldPersonaEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
@@ -119,6 +120,7 @@ void FootballGame::Visit(Platform::Archive& a) {
     a.Field("GameConfig", GameConfig);
     a.Field("CoachTeamId", CoachTeamId);
     a.Field("snapsPlayed", snapsPlayed);
+    a.Field("overtimeRounds", overtimeRounds);
 }
 
 void FootballGame::SetGameConfig(const std::shared_ptr<FootballGameConfig>& config) {
@@ -131,8 +133,9 @@ GameDriveResult FootballGame::PlayNextSnap(IFootballOnFieldPersonaEngine* engine
     if (isFinished) return {};
     Platform::RandomSource::Hold hold;
     const FootballTeam& offense = *currentOffenseTeam();
-    const StrategyPtr offensePlay =
-        offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal, book.listOffenseStrategies, isOvertime);
+    const bool puntingOvertime = isOvertime && overtimeRounds <= OVERTIME_ROUNDS_WITH_PUNTS;
+    const StrategyPtr offensePlay = offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal,
+                                                                 book.listOffenseStrategies, puntingOvertime);
     const StrategyPtr defensePlay =
         offense.GetDefensiveStrategy(driveNumber, driveDistance, distanceToGoal, book.listDefenseStrategies);
     GameDriveResult result = playNextAction(engine, offensePlay, defensePlay);
@@ -248,7 +251,7 @@ GameDriveResult FootballGame::PlaySack(IFootballOnFieldPersonaEngine* engine, co
         // handed it over on downs, and it stays with them.
         if (currentTurn == snap.turn) {
             startNextTurn(engine, false);
-            distanceToGoal = 100 - distanceToGoal;
+            FlipField();
         }
     }
     addTrainingPointsForDefense(engine, sackers.front(), FootballGameConsts::GAME_ACTION_TRAINING_POINTS);
@@ -406,7 +409,7 @@ GameDriveResult FootballGame::passBallAndContinueOffense(IFootballOnFieldPersona
         ++GetGameStatsByPlayerId(qb->Id, home).Interceptions;
         receiver->onReception(false, 0);
         startNextTurn(engine, false);
-        distanceToGoal = 100 - distanceToGoal;
+        FlipField();
         if (engine) engine->onInterception(qb, covering);
         return Result(GameDriveResult::TYPE_INTERCEPTION, TITLE_INTERCEPTION, TITLE_INTERCEPTION);
     }
@@ -486,7 +489,7 @@ bool FootballGame::IncreaseDriveCounter(IFootballOnFieldPersonaEngine* engine, i
         driveNumber = 0;
         driveDistance = 10;
     } else if (downBefore == 3) {
-        distanceToGoal = 100 - distanceToGoal;
+        FlipField();
         startNextTurn(engine, false);
     }
     AddSecondsPlayed(isShortPlay ? DRIVE_DURATION_SHORT : DRIVE_DURATION);
@@ -503,9 +506,14 @@ void FootballGame::startNextTurn(IFootballOnFieldPersonaEngine* engine, bool rei
 
 void FootballGame::turnover(IFootballOnFieldPersonaEngine* engine) {
     if (engine) engine->onTurnover(currentOffenseTeam());
-    distanceToGoal = 100 - distanceToGoal;
+    FlipField();
     startNextTurn(engine, false);
 }
+
+// The other side's distance from the same spot. A loss may have carried the ball behind the
+// goal line of the side that had it; the new side then starts on the 1-yard line, not in the end
+// zone it attacks (which would score it a touchdown on any next snap).
+void FootballGame::FlipField() { distanceToGoal = std::clamp(100 - distanceToGoal, 1, 99); }
 
 void FootballGame::AddSecondsPlayed(int seconds) {
     // The clock of a closed game stands still (an overtime score closes it mid-snap).
@@ -522,6 +530,7 @@ void FootballGame::AddSecondsPlayed(int seconds) {
     } else {
         currentQuarter = -1;
         isOvertime = true;
+        ++overtimeRounds;
     }
 }
 
@@ -621,5 +630,7 @@ FootballGame::PlayerPtr FootballGame::getDefenderAtIndex(const PlayerList& defen
     if (defenders.empty()) return nullptr;
     return index < defenders.size() ? defenders[index] : defenders.back();
 }
+
+void PlayNextStep(FootballGame& game) { game.PlayNextSnap(nullptr, FootballDataContainer::Instance().GetGameStrategies()); }
 
 } // namespace VexoEngine20

@@ -48,6 +48,9 @@ public:
     static constexpr int32_t IMPOSSIBLE_GAME_SNAPS = 500;
     // A game still open after this many snaps (one where no clock can run) closes as it stands.
     static constexpr int32_t MAX_SNAPS = 2000;
+    // Overtime rounds in which a fourth down far from goal is punted, not kicked at: past them
+    // the team in range kicks for the win, so that an overtime nobody can score in still ends.
+    static constexpr int32_t OVERTIME_ROUNDS_WITH_PUNTS = 1;
 
     static inline const std::string TRIED_TO_INCREASE_FINISHED_LOG = "Tried to increase score but game was finished";
 
@@ -83,6 +86,8 @@ public:
     std::string CoachTeamId;
     // Snaps played by the game loop (PlayNextSnap).
     int32_t snapsPlayed = 0;
+    // Overtime rounds begun (a round is the periods from -1 to 4).
+    int32_t overtimeRounds = 0;
     // Not saved: the caller sets it again on a restored game.
     ChallengesEngine* challengesEngine = nullptr;
 
@@ -172,6 +177,7 @@ private:
     GameDriveResult PlaySack(IFootballOnFieldPersonaEngine* personaEngine, const PlayerPtr& quarterback,
                              const PlayerList& sackers);
     void TakeField();
+    void FlipField();
 
     const IFootballPlayRules* playRules = nullptr;
     Snap snap;
@@ -179,5 +185,8 @@ private:
     PlayerList offenseOnField;
     PlayerList defenseOnField;
 };
+
+// One turn of the game loop on the store's play catalogue, without commentary (PlayToEnd).
+void PlayNextStep(FootballGame& game);
 
 } // namespace VexoEngine20

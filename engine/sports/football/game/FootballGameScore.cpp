@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"
+#include "engine/sports/common/GameResult.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "platform/serialization/Archive.h"
@@ -41,20 +42,25 @@ void FootballGameScore::Visit(Platform::Archive& a) {
     a.Field("MapVisitorPlayerAndStats", MapVisitorPlayerAndStats);
 }
 
-std::string FootballGameScore::GetWinnerTeamId() const { return HomeTeamWins() ? homeTeamId : visitorTeamId; }
+std::string FootballGameScore::GetWinnerTeamId() const {
+    return GameResult::Winner(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
+}
 
-std::string FootballGameScore::GetLoserTeamId() const { return HomeTeamWins() ? visitorTeamId : homeTeamId; }
+std::string FootballGameScore::GetLoserTeamId() const {
+    return GameResult::Loser(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
+}
 
-int FootballGameScore::getWinnerScore() const { return std::max(finalHomeTeamScore, finalVisitorTeamScore); }
+int FootballGameScore::getWinnerScore() const { return GameResult::WinnerScore(finalHomeTeamScore, finalVisitorTeamScore); }
 
-int FootballGameScore::getLoserScore() const { return std::min(finalHomeTeamScore, finalVisitorTeamScore); }
+int FootballGameScore::getLoserScore() const { return GameResult::LoserScore(finalHomeTeamScore, finalVisitorTeamScore); }
 
 void FootballGameScore::initFromGame(const FootballGame* game) {
     if (!game) return;
-    homeTeamId = game->homeTeam ? game->homeTeam->Id : std::string();
-    visitorTeamId = game->visitorTeam ? game->visitorTeam->Id : std::string();
-    finalHomeTeamScore = game->homeTeamScore;
-    finalVisitorTeamScore = game->visitorTeamScore;
+    const auto final = GameResult::FinalScore::Of(*game);
+    homeTeamId = final.homeTeamId;
+    visitorTeamId = final.visitorTeamId;
+    finalHomeTeamScore = final.homeScore;
+    finalVisitorTeamScore = final.visitorScore;
     homeHitResults = game->homeTeamStats;
     visitorHitResults = game->visitorTeamStats;
     HomeStrategiesResults = game->HomeStrategiesResults;
@@ -63,7 +69,7 @@ void FootballGameScore::initFromGame(const FootballGame* game) {
     VisitorMapPlayerIdAndYards = game->VisitorMapPlayerIdAndYards;
     MapHomePlayerAndStats = game->MapHomePlayerAndStats;
     MapVisitorPlayerAndStats = game->MapVisitorPlayerAndStats;
-    summary = COMPLETED_SUMMARY;
+    summary = GameResult::COMPLETED_SUMMARY;
 }
 
 void FootballGameScore::copy(const FootballGameScore& other) {

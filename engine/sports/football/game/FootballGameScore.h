@@ -26,7 +26,6 @@ public:
 
     static constexpr int32_t GAME_TURN_HOME = 0;
     static constexpr int32_t GAME_TURN_AWAY = 1;
-    static inline const std::string COMPLETED_SUMMARY = "Completed";
 
     int32_t finalHomeTeamScore = 0;
     int32_t finalVisitorTeamScore = 0;
@@ -78,9 +77,6 @@ public:
     const CounterMap& GetVisitorTeamHitResults() const { return visitorHitResults; }
     const std::shared_ptr<FootballTeam>& getHomeTeam() const { return homeTeam; }
     void prepareForSave();
-
-private:
-    bool HomeTeamWins() const { return finalHomeTeamScore > finalVisitorTeamScore; }
 };
 
 } // namespace VexoEngine20
