@@ -20,6 +20,9 @@
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/football/Install.h"
+#include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "guild/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
@@ -152,6 +155,20 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
+// The football module's play catalogue and play-by-play lines.
+void CheckFootballAssets() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto book = FootballGameStrategies::Load();
+        return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +
+               std::to_string(book->listDefenseStrategies.size()) + " defence";
+    });
+    Check([] {
+        OnFieldData::Load();
+        return std::string("football play-by-play lines");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +176,7 @@ int main(int argc, char** argv) {
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
+    VexoEngine20::InstallFootball();
     CLI::App app{"Checks the game's authored data assets"};
     std::string dataDir;
     app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -179,6 +197,7 @@ int main(int argc, char** argv) {
         CheckScriptables();
         CheckBaseballRosters();
         CheckBasketballCommentary();
+        CheckFootballAssets();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";
