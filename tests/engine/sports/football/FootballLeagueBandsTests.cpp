@@ -70,6 +70,26 @@ TEST(FootballLeague, ManySeededGamesStayWithinFootballBands) {
                 pointsPerTeam, completion, f.passYards / teamGames, f.rushYards / teamGames, yardsPerCarry,
                 f.sacks / teamGames, f.interceptions / teamGames, f.fieldGoals, f.fieldGoalAttempts, f.punts / teamGames,
                 f.snaps / f.games, f.overtime / f.games, f.touchdowns / teamGames);
+    struct Band {
+        const char* what;
+        double value, low, high;
+    } bands[] = {{"points a team", pointsPerTeam, 8, 25},
+                 {"completion rate", completion, 0.40, 0.70},
+                 {"passing yards a team", f.passYards / teamGames, 80, 300},
+                 {"rushing yards a team", f.rushYards / teamGames, 50, 200},
+                 {"yards a carry", yardsPerCarry, 2.5, 6.5},
+                 {"sacks a team", f.sacks / teamGames, 0.3, 4},
+                 {"interceptions a team", f.interceptions / teamGames, 0.1, 2},
+                 {"field goal rate", f.fieldGoals / f.fieldGoalAttempts, 0.6, 0.95},
+                 {"field goals tried a team", f.fieldGoalAttempts / teamGames, 0.5, 3},
+                 {"punts a team", f.punts / teamGames, 2, 9},
+                 {"touchdowns a team", f.touchdowns / teamGames, 0.8, 3},
+                 {"snaps a game", f.snaps / f.games, 90, 170},
+                 {"overtime share", f.overtime / f.games, 0.01, 0.2}};
+    for (const auto& b : bands) {
+        EXPECT_GE(b.value, b.low) << b.what;
+        EXPECT_LE(b.value, b.high) << b.what;
+    }
 }
 
 } // namespace
