@@ -22,7 +22,13 @@ double Amplitude() {
     return RandomExtension::NextDouble(FootballPlayer::GENERATE_MIN_AMPLITUDE, FootballPlayer::GENERATE_MAX_AMPLITUDE);
 }
 
-int LineRatingWithBonus() { return std::min(FootballPlayer::GetLineRating() + RandomExtension::RollD20(), 99); }
+// The gaussian draw first, then the D20: two statements, as the order of a sum's operands is the
+// compiler's.
+int LineRatingWithBonus() {
+    const int rating = FootballPlayer::GetLineRating();
+    const int bonus = RandomExtension::RollD20();
+    return std::min(rating + bonus, 99);
+}
 
 } // namespace
 

@@ -359,6 +359,26 @@ TEST_F(FootballGameTest, AGameRestoredMidDrivePlaysOnIdentically) {
     EXPECT_TRUE(Platform::DeepEquals(*restored, *game, &where)) << where;
 }
 
+TEST_F(FootballGameTest, SquadsShortOfPositionsStillPlayEveryGameToItsEnd) {
+    game->SetPlayRules(nullptr);
+    // Home: no kicker, no punter, no quarterback, no one to catch a pass. Visitors: one lineman
+    // and one defender.
+    std::erase_if(home->ListPlayers, [](const std::shared_ptr<FootballPlayer>& p) {
+        return p->isInSpecialTeam() || p->playerPosition == FootballPlayer::POSITION_QUATERBACK || p->isPotentialReceiver();
+    });
+    const auto lineman = visitor->GetListPlayersOnOffense(false).back();
+    const auto defender = visitor->GetListPlayersOnDefense(false).front();
+    lineman->playerPosition = FootballPlayer::POSITION_CENTER;
+    visitor->ListPlayers = {lineman, defender};
+    for (int g = 0; g < 20; ++g) {
+        FootballGame short_(home, visitor);
+        const int64_t snaps = PlayToEnd(short_);
+        EXPECT_TRUE(short_.isFinished) << g;
+        EXPECT_LT(snaps, FootballGame::IMPOSSIBLE_GAME_SNAPS) << g;
+        EXPECT_NE(short_.homeTeamScore, short_.visitorTeamScore) << g;
+    }
+}
+
 TEST_F(FootballGameTest, TheLiveGameIsStoredAndRestored) {
     auto& store = FootballDataContainer::Instance();
     store.SaveCurrentGame(game);
