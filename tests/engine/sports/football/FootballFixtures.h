@@ -62,6 +62,8 @@ struct ScriptedRules : IFootballPlayRules {
     mutable std::deque<bool> kicks;    // TryToKickForFieldGoal
     // Guards default to "held" so that a test need not list every pair.
     bool guardsHold = true;
+    // The malus the game handed to the last throw.
+    mutable int lastMalus = 0;
 
     template <class T>
     static T Next(std::deque<T>& q, const char* what) {
@@ -84,8 +86,9 @@ struct ScriptedRules : IFootballPlayRules {
     }
     bool TryToSackQb(const FootballPlayer&, const FootballPlayer&, bool) const override { return Next(sacks, "sack"); }
     bool tryToFumble(const FootballPlayer&) const override { return Next(fumbles, "fumble"); }
-    int TryToMakePass(const FootballPlayer&, const FootballPlayer*, int, const FootballGameStrategy&,
+    int TryToMakePass(const FootballPlayer&, const FootballPlayer*, int malus, const FootballGameStrategy&,
                       const FootballGameStrategy&, bool, int, int, bool) const override {
+        lastMalus = malus;
         return Next(passes, "pass");
     }
     bool tryToReceivePass(const FootballPlayer&, const FootballPlayer&, int, bool) const override {

@@ -2,6 +2,7 @@
 // clock and score checked after every snap.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -357,6 +358,80 @@ TEST_F(FootballGameTest, AGameRestoredMidDrivePlaysOnIdentically) {
     PlayToEnd(*restored);
     EXPECT_TRUE(restored->isFinished);
     EXPECT_TRUE(Platform::DeepEquals(*restored, *game, &where)) << where;
+}
+
+TEST_F(FootballGameTest, DifficultyModesMoveRunsAndThrowsForTheUsersSide) {
+    enum Side { NONE, OFFENCE, DEFENCE };
+    struct Mode {
+        bool hard = false, extreme = false, easy = false, superPassing = false, superRunning = false;
+    };
+    auto configure = [&](const Mode& m, Side coach) {
+        auto config = std::make_shared<FootballGameConfig>();
+        config->IsHardMode = m.hard;
+        config->IsExtremeMode = m.extreme;
+        config->IsEasyMode = m.easy;
+        config->IsSuperPassingMode = m.superPassing;
+        config->IsSuperRunningMode = m.superRunning;
+        game->SetGameConfig(config);
+        game->CoachTeamId = coach == OFFENCE ? "H" : coach == DEFENCE ? "V" : "";
+        game->currentTurn = HOME;
+        game->driveNumber = 0;
+        game->driveDistance = 10;
+        game->distanceToGoal = 60;
+    };
+    // A run of 6 before the modes; the rolls after the tackler's pick: the modes' dice, then the risk.
+    struct RunCase {
+        Mode mode;
+        Side coach;
+        int quarter;
+        std::deque<int32_t> rolls;
+        int gained;
+    } runs[] = {{{}, NONE, 1, {100}, 6},
+                {{.superRunning = true}, NONE, 1, {100}, 11},
+                {{.hard = true}, OFFENCE, 1, {3, 100}, 3},
+                {{.hard = true, .extreme = true}, OFFENCE, 1, {2, 5, 100}, -1},
+                {{.extreme = true}, DEFENCE, 1, {2, 100}, 8},
+                {{.hard = true}, NONE, 1, {100}, 6},
+                {{}, NONE, 4, {100}, 7}};
+    for (const auto& c : runs) {
+        configure(c.mode, c.coach);
+        game->currentQuarter = c.quarter;
+        rules.rushes = {6};
+        std::deque<int32_t> rolls = c.rolls;
+        rolls.push_front(0); // the tackler's pick among the defenders
+        RandomSource::ScriptInts(rolls);
+        Snap(run);
+        EXPECT_EQ(game->distanceToGoal, 60 - c.gained) << c.gained;
+        EXPECT_EQ(RandomSource::ScriptedIntsLeft(), 0u) << c.gained;
+    }
+    run->RiskProbability = 30;
+    configure({}, NONE);
+    game->currentQuarter = 1;
+    rules.rushes = {6};
+    RandomSource::ScriptInts({0, 29});
+    Snap(run);
+    EXPECT_EQ(game->distanceToGoal, 64); // 6 - 10: lost 4
+
+    struct PassCase {
+        Mode mode;
+        Side coach;
+        int quarter, malus;
+    } passes[] = {{{}, NONE, 1, -5},
+                  {{.hard = true}, OFFENCE, 1, 15},
+                  {{.extreme = true}, OFFENCE, 1, 35},
+                  {{.easy = true}, OFFENCE, 1, 0},
+                  {{.superPassing = true}, OFFENCE, 1, -25},
+                  {{.hard = true, .superPassing = true}, DEFENCE, 1, -40},
+                  {{.easy = true}, DEFENCE, 1, -10},
+                  {{.superPassing = true}, NONE, 1, -25},
+                  {{}, NONE, 4, -10}};
+    for (const auto& c : passes) {
+        configure(c.mode, c.coach);
+        game->currentQuarter = c.quarter;
+        rules.passes = {0};
+        Snap(pass);
+        EXPECT_EQ(rules.lastMalus, c.malus);
+    }
 }
 
 TEST_F(FootballGameTest, SquadsShortOfPositionsStillPlayEveryGameToItsEnd) {
