@@ -26,14 +26,21 @@ std::string CheckSeed(const std::string& text) {
 
 } // namespace
 
-Command& Command::Count(int& count) {
-    app->add_option("--count", count, "Number of games")->required()->check(CLI::Range(1, MAX_COUNT));
+Command& Command::Count(int& count, const std::string& name, const std::string& description) {
+    app->add_option(name, count, description)->required()->check(CLI::Range(1, MAX_COUNT));
     return *this;
 }
 
-Command& Command::Seed(uint64_t& seed) {
-    app->add_option("--seed", seed, "Random seed, 0 to 2^63-1 (same seed, same checksum)")
-        ->check(CLI::Validator(CheckSeed, "SEED"));
+Command& Command::Seed(uint64_t& seed, bool required) {
+    auto* option = app->add_option("--seed", seed, "Random seed, 0 to 2^63-1 (same seed, same checksum)")
+                       ->check(CLI::Validator(CheckSeed, "SEED"));
+    if (required) option->required();
+    return *this;
+}
+
+Command& Command::Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
+                         const std::string& description) {
+    app->add_option(name, value, description)->check(CLI::IsMember(allowed));
     return *this;
 }
 

@@ -39,10 +39,13 @@ struct GamesOptions {
 class Command {
 public:
     explicit Command(CLI::App& app) : app(&app) {}
-    // --count N: required, 1 to 10,000,000.
-    Command& Count(int& count);
+    // --count N (or another name): required, 1 to 10,000,000.
+    Command& Count(int& count, const std::string& name = "--count", const std::string& description = "Number of games");
     // --seed S: 0 to 2^63-1; anything else is refused (exit 2, one line naming the flag).
-    Command& Seed(uint64_t& seed);
+    Command& Seed(uint64_t& seed, bool required = false);
+    // An option that takes one of the listed words.
+    Command& Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
+                    const std::string& description);
     Command& Flag(const std::string& name, bool& value, const std::string& description);
     Command& Option(const std::string& name, int& value, const std::string& description);
     Command& Option(const std::string& name, std::string& value, const std::string& description);

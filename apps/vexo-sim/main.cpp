@@ -1,6 +1,8 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
 //   vexo-sim baseball games --count N [--seed S]
+//   vexo-sim baseball stadium --games N [--seed S]
+//   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
@@ -8,6 +10,7 @@
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
 
+#include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
 #include "BasketballGames.h"
 #include "FootballGames.h"
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallFootball();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
+                                         VexoSim::RegisterBaseballStadium,
+                                         VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
                                      });

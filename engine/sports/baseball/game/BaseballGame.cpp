@@ -11,6 +11,7 @@
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
 #include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
@@ -480,10 +481,13 @@ void BaseballGame::IncreaseAtBatTeamScore(BaseballBatter& runner) {
 }
 
 void BaseballGame::RunnerOut(std::string& base) {
-    AddHitResult(GameHit::OUT, base);
-    currentPitcher->IncreaseInningsPlayed();
+    // A half-inning ends at its third out: a runner caught after it just leaves the field.
+    if (numberOfOuts < 3) {
+        AddHitResult(GameHit::OUT, base);
+        currentPitcher->IncreaseInningsPlayed();
+        ++numberOfOuts;
+    }
     base.clear();
-    ++numberOfOuts;
 }
 
 void BaseballGame::RunnerScores(std::string& base) {

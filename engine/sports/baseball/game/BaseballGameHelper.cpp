@@ -15,6 +15,7 @@
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
+#include "platform/serialization/OrderedMap.h"
 #include "platform/system/Format.h"
 
 namespace VexoEngine20 {
@@ -206,7 +207,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3) {
     const bool tracing = IsInDebugMode && Logger::CanLog();
 
-    // Plate appearances and batters faced, scaled by form; the extra-base rates divide by them.
+    // Plate appearances and batters faced, scaled by form; the home run and pitcher rates divide by them.
     const double atBats = batter.AtBat();
     const double batterWalks = batter.Walks();
     double pa = (atBats + batterWalks) * (1 - (1.5 * batter.Energy + batter.Morale - 125) / 1000);
@@ -312,9 +313,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         const double v = RandomExtension::NextDouble();
         const double homerun = 0.5 * homerunsAllowedRate + power * (batter.GetHomerunFactorToHit() / pa);
         if (v < homerun) return GameHit::HOMERUN;
-        const double triple = homerun + batter.GetTriplesFactorToHit() / pa + 0.5 * (0.24 * hitsAllowedRate);
+        // The hit is already drawn: the batter's doubles and triples weigh in as shares of his hits.
+        const double hits = batter.Hits();
+        const double tripleShare = hits > 0 ? batter.GetTriplesFactorToHit() / hits : 0.0;
+        const double doubleShare = hits > 0 ? batter.GetDoublesFactorToHit() / hits : 0.0;
+        const double triple = homerun + tripleShare + 0.5 * (0.24 * hitsAllowedRate);
         if (v < triple) return GameHit::TRIPLE;
-        const double doubleHit = triple + batter.GetDoublesFactorToHit() / pa + 0.5 * (0.174 * hitsAllowedRate);
+        const double doubleHit = triple + doubleShare + 0.5 * (0.174 * hitsAllowedRate);
         if (v < doubleHit) return GameHit::DOUBLE;
         return GameHit::SINGLE;
     }

@@ -20,6 +20,7 @@ public:
     static constexpr const char MI_POSITION[] = "MI";
     static constexpr const char CI_POSITION[] = "CI";
     static constexpr const char DH_POSITION[] = "DH";
+    static constexpr const char C_POSITION[] = "C";
     static constexpr int32_t STRATEGY_CONTACT = 0;
     static constexpr int32_t STRATEGY_POWER = 1;
     static constexpr int32_t STRATEGY_SPEED = 2;

@@ -8,6 +8,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 
@@ -429,11 +430,34 @@ void BaseballTeam::RotateBattersLineup() {
 }
 
 bool BaseballTeam::OrganizePositions() {
-    std::vector<std::string> taken;
     bool changed = false;
-    for (const auto& b : BattingLineup()) {
-        if (!b) continue;
-        auto isTaken = [&](const std::string& slot) { return std::find(taken.begin(), taken.end(), slot) != taken.end(); };
+    const size_t lineupCount = std::min(listBatters.size(), static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT));
+    const auto lineupEnd = listBatters.begin() + static_cast<std::ptrdiff_t>(lineupCount);
+
+    // A team with a catcher fields him behind the plate; a full lineup without one takes in the
+    // bench's first healthy catcher in place of its ninth batter.
+    auto isCatcher = [](const BatterPtr& b) { return b && b->preferedPosition == BaseballBatter::C_POSITION; };
+    auto catcher = std::find_if(listBatters.begin(), lineupEnd, isCatcher);
+    if (catcher == lineupEnd && lineupCount == static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT)) {
+        const auto bench = std::find_if(lineupEnd, listBatters.end(),
+                                        [&](const BatterPtr& b) { return isCatcher(b) && !b->IsInjured(); });
+        if (bench != listBatters.end()) {
+            catcher = lineupEnd - 1;
+            std::iter_swap(catcher, bench);
+            changed = true;
+        }
+    }
+
+    std::vector<std::string> taken;
+    auto isTaken = [&](const std::string& slot) { return std::find(taken.begin(), taken.end(), slot) != taken.end(); };
+    if (catcher != lineupEnd) {
+        changed |= (*catcher)->currentPosition != BaseballBatter::C_POSITION;
+        (*catcher)->currentPosition = BaseballBatter::C_POSITION;
+        taken.push_back(BaseballBatter::C_POSITION);
+    }
+    for (auto it = listBatters.begin(); it != lineupEnd; ++it) {
+        BaseballBatter* b = it->get();
+        if (!b || it == catcher) continue;
         if (IsSlot(b->currentPosition) && !isTaken(b->currentPosition)) {
             taken.push_back(b->currentPosition);
             continue;

@@ -164,7 +164,10 @@ public:
     void organizeBullpen();
     // The rotation in front, every other order kept.
     void ReorganizePitchers();
-    // Gives each of the first nine batters a slot of his own; true when any changed.
+    // Gives each of the first nine batters a slot of his own; true when any changed. A team with
+    // a catcher fields him behind the plate: the lineup's first catcher takes "C" before anyone
+    // keeps a slot, and a lineup without one takes in the first healthy catcher of the bench in
+    // place of its ninth batter.
     bool OrganizePositions();
     // From the season's steal success: 80% or more 5, 75% 4, 65% 3, 60% 2, else 1; 3 before any try.
     void UpdateStealsStrategy();

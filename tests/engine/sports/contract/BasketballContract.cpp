@@ -18,8 +18,6 @@ struct BasketballContract {
     using Team = BasketballTeam;
     using Score = BasketballGameScore;
     using Day = BasketballGameDay;
-    // Until the closing action's points count once in the score and the box score.
-    static constexpr const char* PENDING_MEND = "the closing action's points: mend on its way";
 
     static std::shared_ptr<Team> MakeTeam(const std::string& id) {
         auto team = std::make_shared<Team>("City" + id, "Team" + id, "red");

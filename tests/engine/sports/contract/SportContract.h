@@ -16,6 +16,9 @@
 //   void AfterLoad(Game&);                 // what a loaded game gets from its host (no journal, ...)
 //   void CheckRestored(const Game&);       // the sport's own checks of a game restored mid-way
 //   static constexpr bool DRAWS_ALLOWED = true; void CheckDraw(const Game&, const Score&);
+//                                          // a sport with draws: its rule for a tied final score
+//   static constexpr const char* PENDING_MEND = "...";  // skips the result check until a known
+//                                          // fault of the sport is mended (say which)
 // PlayNextStep(Game&) is the sport's, next to its game (engine/sports/common/PlayToEnd.h).
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Logger.h"
 #include "engine/sports/common/GameResult.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Nrbf.h"
@@ -63,7 +67,7 @@ protected:
         } else if (played.visitorScore > played.homeScore) {
             EXPECT_EQ(score->GetWinnerTeamId(), played.visitorTeamId) << index;
             EXPECT_EQ(score->GetLoserTeamId(), played.homeTeamId) << index;
-        } else if constexpr (requires { Traits::DRAWS_ALLOWED; }) {
+        } else if constexpr (requires { requires Traits::DRAWS_ALLOWED; }) {
             Traits::CheckDraw(game, *score);
         } else {
             ADD_FAILURE() << "game " << index << " finished tied " << played.homeScore << "-" << played.visitorScore;
@@ -116,6 +120,8 @@ TYPED_TEST_P(SportContract, AGameRestoredMidWayPlaysOnIdentically) {
 
 TYPED_TEST_P(SportContract, AGameWithAnEmptySideStillEnds) {
     Platform::ScopedRandomSeed seed(3);
+    // No normal game: what a sport logs about a side without players is not this check's concern.
+    VexoEngine20::Logger::ScopedCanLogForTests quiet(false);
     for (bool emptyHome : {false, true}) {
         auto full = TypeParam::MakeTeam("F");
         auto empty = TypeParam::EmptyTeam("E");
