@@ -210,12 +210,8 @@ int main(int argc, char** argv) {
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
-<<<<<<< HEAD
     VexoEngine20::InstallFootball();
-    CLI::App app{"Checks the game's authored data assets"};
-=======
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
->>>>>>> main
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
     if (auto code = cli.Parse(argc, argv)) return *code;
