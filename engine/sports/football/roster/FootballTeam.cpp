@@ -9,6 +9,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
