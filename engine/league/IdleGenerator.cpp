@@ -1,6 +1,7 @@
 #include "engine/league/IdleGenerator.h"
 
 #include <cmath>
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

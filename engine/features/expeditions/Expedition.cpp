@@ -9,6 +9,7 @@
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -10,6 +10,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -12,6 +12,7 @@
 #include "engine/league/SportsPlayer.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "platform/system/Clock.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
