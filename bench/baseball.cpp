@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballBatter.h"
-#include "engine/sports/baseball/BaseballGameConfig.h"
-#include "engine/sports/baseball/BaseballGameHelper.h"
-#include "engine/sports/baseball/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/Install.h"
 #include "platform/system/RandomSource.h"
 

@@ -7,8 +7,6 @@
 // a played game's development log goes to DIR/guild.log.
 // With no display the game says so in one line and plays a headless season instead (guild-sim).
 // Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
-#include <CLI/CLI.hpp>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,6 +25,8 @@
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_BAD_ARGUMENTS = Platform::Cli::EXIT_USAGE;
 constexpr const char START_SCENE[] = "Prefabs/Scenes/GameScene";
 constexpr const char LOG_FILE[] = "guild.log";
 
@@ -118,33 +118,35 @@ int PlayHeadless(const std::optional<std::string>& save, const std::optional<uin
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     GuildApp::InstallApp();
     Platform::InstallWindow();
     Platform::IgnoreFileSizeSignal();
 
-    CLI::App cli{"The guild game: mouse = tap, Escape = back"};
+    Platform::Cli::Parser parser("guild", "The guild game: mouse = tap, Escape = back");
+    auto& cli = parser.Root();
     std::optional<std::string> saveDir;
     std::optional<uint64_t> seed;
     std::string dataDir;
     bool fakeClock = false;
     Platform::WindowOptions options;
     options.frames = 30;
-    cli.add_option("--save", saveDir, "host data folder of the save (default: " + DefaultSaveFolder().string() + ")");
-    cli.add_option("--seed", seed, "seed of the random source (default: from the OS)");
-    cli.add_flag("--fake-clock", fakeClock, "a clock fixed at 2026-01-01, for runs and pictures that repeat exactly");
-    cli.add_option("--data", dataDir, "resources folder (default: the game's data)");
-    cli.add_option("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
-    cli.add_option("--frames", options.frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
-    cli.add_flag("--software", options.softwareRenderer, "use SDL's software renderer");
+    cli.Text("--save", saveDir, "host data folder of the save (default: " + DefaultSaveFolder().string() + ")");
+    cli.Seed(seed);
+    cli.Flag("--fake-clock", fakeClock, "a clock fixed at 2026-01-01, for runs and pictures that repeat exactly");
+    cli.Text("--data", dataDir, "resources folder (default: the game's data)");
+    cli.Text("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
+    cli.Number("--frames", options.frames, 1, 100000, "frames to run before the screenshot");
+    cli.Flag("--software", options.softwareRenderer, "use SDL's software renderer");
     std::string galleryDir;
-    cli.add_option("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
+    cli.Text("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
     bool rosters = false;
-    cli.add_flag("--rosters", rosters, "with no display: after the season, print every guild with its members");
-    CLI11_PARSE(cli, argc, argv);
+    cli.Flag("--rosters", rosters, "with no display: after the season, print every guild with its members");
+    if (auto code = parser.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "guild: not a data folder: " << dataDir << "\n";
+            std::cerr << "guild: --data: not a data folder: " << dataDir << "\n";
             return EXIT_BAD_ARGUMENTS;
         }
         Platform::Resources::SetRoot(dataDir);

@@ -10,6 +10,7 @@
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/NotImplemented.h"
 #include "guild/text/GuildPostmanEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -21,6 +21,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 #include "platform/ui/Image.h"

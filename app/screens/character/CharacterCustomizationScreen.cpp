@@ -11,6 +11,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

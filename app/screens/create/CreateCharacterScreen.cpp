@@ -21,6 +21,7 @@
 #include "guild/season/GuildSeason.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"

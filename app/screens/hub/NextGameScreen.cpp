@@ -48,6 +48,7 @@
 #include "guild/world/GuildRegion.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Template.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

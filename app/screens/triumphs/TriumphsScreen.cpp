@@ -12,6 +12,7 @@
 #include "guild/triumphs/TriumphEngine.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LabelMarkup.h"

@@ -6,6 +6,7 @@
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {

@@ -2,20 +2,21 @@
 
 #include <mutex>
 
-#include "engine/features/Install.h"
-#include "engine/sports/baseball/BaseballBatter.h"
-#include "engine/sports/baseball/BaseballDraftClass.h"
-#include "engine/sports/baseball/BaseballExistingPlayers.h"
-#include "engine/sports/baseball/BaseballGame.h"
-#include "engine/sports/baseball/BaseballGameConfig.h"
-#include "engine/sports/baseball/BaseballGameDay.h"
-#include "engine/sports/baseball/BaseballGameScore.h"
-#include "engine/sports/baseball/BaseballPitcher.h"
-#include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
-#include "engine/sports/baseball/BaseballTeam.h"
-#include "engine/sports/baseball/BullpenManager.h"
-#include "engine/sports/baseball/GameHit.h"
-#include "engine/sports/baseball/TeamStrategyLearner.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/season/BaseballDraftClass.h"
+#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballFeatureSeams.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/season/BaseballGameDay.h"
+#include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
+#include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "engine/sports/baseball/game/BullpenManager.h"
+#include "engine/sports/baseball/game/GameHit.h"
+#include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -51,9 +52,10 @@ void RegisterResets() {
 void InstallBaseball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
         RegisterResets();
+        FillBaseballFeatureSeams();
     });
 }
 

@@ -10,7 +10,7 @@
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
-#include "engine/sports/baseball/BaseballGameConsts.h"
+#include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/RandomSource.h"
 

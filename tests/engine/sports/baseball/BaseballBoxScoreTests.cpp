@@ -10,9 +10,9 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGameHelper.h"
-#include "engine/sports/baseball/BaseballGameStats.h"
-#include "engine/sports/baseball/GameHit.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/game/BaseballGameStats.h"
+#include "engine/sports/baseball/game/GameHit.h"
 
 using namespace VexoEngine20;
 using namespace VexoTest::Baseball;

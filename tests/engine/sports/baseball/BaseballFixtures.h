@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/sports/baseball/BaseballBatter.h"
-#include "engine/sports/baseball/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "platform/serialization/TypeDesc.h"
 
 namespace VexoTest::Baseball {

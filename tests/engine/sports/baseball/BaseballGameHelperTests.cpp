@@ -13,9 +13,9 @@
 
 #include "BaseballFixtures.h"
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/BaseballGameConfig.h"
-#include "engine/sports/baseball/BaseballGameHelper.h"
-#include "engine/sports/baseball/GameHit.h"
+#include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/game/GameHit.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -332,10 +332,11 @@ TEST_F(HitModelTest, HitTypes) {
     b.initialHomeruns = 30;
     duel.pitcher->initialHomeruns = 25;
     const double pa = 1000 * (1 - (1.5 * 100 + 50 - 125) / 1000.0); // 925
+    // Home runs per plate appearance, doubles and triples as shares of the batter's 260 hits.
     auto thresholds = [&](double power) {
         const double homerun = 0.5 * (25 / 1000.0) + power * (30 / pa);
-        const double triple = homerun + 5 / pa + 0.5 * (0.24 * 0.26);
-        const double doubleHit = triple + 50 / pa + 0.5 * (0.174 * 0.26);
+        const double triple = homerun + 5 / 260.0 + 0.5 * (0.24 * 0.26);
+        const double doubleHit = triple + 50 / 260.0 + 0.5 * (0.174 * 0.26);
         return std::vector<double>{homerun, triple, doubleHit};
     };
     auto expectTypes = [&](double power, const std::string& what) {
@@ -356,6 +357,25 @@ TEST_F(HitModelTest, HitTypes) {
     expectTypes(3.252 + 0.001 + 0.1, "power coaching, focus and bonus");
     duel.config->IsRetroMode = true;
     expectTypes(2.5, "retro mode replaces them all");
+}
+
+TEST_F(HitModelTest, ABatterWhoseHitsAreAllDoublesHitsDoubles) {
+    // Only the pitcher's share of triples comes before them; every other hit draw is a double.
+    Duel duel;
+    auto& b = *duel.batter;
+    b.initialDoubleHits = 260;
+    const double triple = 0.5 * (0.24 * 0.26);
+    struct Case {
+        double draw;
+        int result;
+    };
+    for (const Case& c : std::vector<Case>{{triple - 1e-9, GameHit::TRIPLE},
+                                           {triple + 1e-9, GameHit::DOUBLE},
+                                           {0.5, GameHit::DOUBLE},
+                                           {0.999999, GameHit::DOUBLE}}) {
+        RandomSource::ScriptDoubles({0.0, c.draw});
+        EXPECT_EQ(duel.Play(), c.result) << "draw " << c.draw;
+    }
 }
 
 TEST_F(HitModelTest, WalkStrikeoutAndSacrificeDraws) {

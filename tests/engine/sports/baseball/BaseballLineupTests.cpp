@@ -2,6 +2,7 @@
 // rotation and bullpen order of AI and user teams, and the steal strategy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,55 @@ TEST_F(BaseballLineupTest, EachLineupBatterGetsASlotOfHisOwn) {
         EXPECT_EQ(team->listBatters[5]->currentPosition, c.secondShortstopGets) << c.what;
         EXPECT_EQ(team->listBatters[7]->currentPosition, c.familyManGets) << c.what << ": an outfielder by family";
         EXPECT_EQ(team->listBatters[9]->currentPosition, "SS") << c.what << ": the bench is left alone";
+        EXPECT_FALSE(team->OrganizePositions()) << c.what << ": nothing left to change";
+    }
+}
+
+TEST_F(BaseballLineupTest, ATeamWithACatcherFieldsHimBehindThePlate) {
+    // Nine lineup batters at their own slots, then the bench; "K" marks the catchers.
+    struct Case {
+        const char* what;
+        std::vector<std::string> current, preferred;
+        std::vector<int> injured;
+        std::string expectedAtC;
+        std::vector<std::string> lineup; // the ids batting first to ninth
+    };
+    const std::vector<std::string> ids{"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "B10"};
+    const std::vector<std::string> nine{"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
+    for (const Case& c : std::vector<Case>{
+             {"a lineup catcher kept at first base",
+              {"1B", "C", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "1B", "LF"},
+              {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "1B", "LF"}, {}, "B0", nine},
+             {"a lineup catcher behind another batter kept at C",
+              {"1B", "C", "2B", "3B", "SS", "LF", "CF", "RF", "C", "1B", "LF"},
+              {"1B", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "C", "1B", "LF"}, {}, "B8", nine},
+             {"the only catcher on the bench takes the ninth batter's place",
+              {"1B", "C", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "C", "LF"},
+              {"1B", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "C", "C"}, {},
+              "B9", {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B9"}},
+             {"an injured bench catcher gives way to a healthy one",
+              {"1B", "C", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "C", "LF"},
+              {"1B", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "C", "C"}, {9},
+              "B10", {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B10"}},
+         }) {
+        auto team = TeamWith(0, 0, 0);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            auto b = RatedBatter(ids[i], c.preferred[i], 60);
+            b->currentPosition = c.current[i];
+            team->listBatters.push_back(b);
+        }
+        for (int i : c.injured) team->listBatters[static_cast<size_t>(i)]->InjuryDays = 3;
+        EXPECT_TRUE(team->OrganizePositions()) << c.what;
+        EXPECT_EQ(team->getBatterByPosition("C")->Id, c.expectedAtC) << c.what;
+        std::vector<std::string> lineup;
+        std::vector<std::string> slots;
+        for (const auto& b : team->BattingLineup()) {
+            lineup.push_back(b->Id);
+            slots.push_back(b->currentPosition);
+        }
+        EXPECT_EQ(lineup, c.lineup) << c.what;
+        std::sort(slots.begin(), slots.end());
+        EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end()) << c.what << ": a slot each";
         EXPECT_FALSE(team->OrganizePositions()) << c.what << ": nothing left to change";
     }
 }

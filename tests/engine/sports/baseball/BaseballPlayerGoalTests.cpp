@@ -8,9 +8,9 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
-#include "engine/sports/baseball/BaseballBatter.h"
-#include "engine/sports/baseball/BaseballPitcher.h"
-#include "engine/sports/baseball/BaseballPlayerGoalMetadata.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 

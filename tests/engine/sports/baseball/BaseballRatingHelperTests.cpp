@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseballFixtures.h"
-#include "engine/sports/baseball/BaseballRatingHelper.h"
+#include "engine/sports/baseball/roster/BaseballRatingHelper.h"
 
 using namespace VexoEngine20;
 using namespace VexoTest::Baseball;

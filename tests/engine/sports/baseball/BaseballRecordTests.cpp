@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/RecordSweep.h"
-#include "engine/sports/baseball/BaseballBatter.h"
-#include "engine/sports/baseball/BaseballExistingPlayers.h"
-#include "engine/sports/baseball/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"

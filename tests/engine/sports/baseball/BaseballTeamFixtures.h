@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BaseballFixtures.h"
-#include "engine/sports/baseball/BaseballTeam.h"
+#include "engine/sports/baseball/roster/BaseballTeam.h"
 
 namespace VexoTest::Baseball {
 

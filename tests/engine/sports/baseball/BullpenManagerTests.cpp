@@ -7,7 +7,7 @@
 
 #include "BaseballFixtures.h"
 #include "common/LogCapture.h"
-#include "engine/sports/baseball/BullpenManager.h"
+#include "engine/sports/baseball/game/BullpenManager.h"
 
 using namespace VexoEngine20;
 using namespace VexoTest::Baseball;

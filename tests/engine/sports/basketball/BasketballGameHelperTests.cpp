@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/sports/basketball/BasketGameConfig.h"
-#include "engine/sports/basketball/BasketGameStats.h"
-#include "engine/sports/basketball/BasketballGameHelper.h"
-#include "engine/sports/basketball/BasketballTeam.h"
+#include "engine/sports/basketball/game/BasketGameConfig.h"
+#include "engine/sports/basketball/game/BasketGameStats.h"
+#include "engine/sports/basketball/game/BasketballGameHelper.h"
+#include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/ValidationReport.h"
-#include "engine/sports/basketball/BasketPlayerGoalMetadata.h"
-#include "engine/sports/basketball/BasketballGameDay.h"
+#include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
+#include "engine/sports/basketball/season/BasketballGameDay.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"

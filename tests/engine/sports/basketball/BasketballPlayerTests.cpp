@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/sports/basketball/BasketballPlayer.h"
-#include "engine/sports/basketball/BasketballRatingHelper.h"
+#include "engine/sports/basketball/roster/BasketballPlayer.h"
+#include "engine/sports/basketball/roster/BasketballRatingHelper.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/sports/basketball/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
