@@ -23,6 +23,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/Season.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoSim {
