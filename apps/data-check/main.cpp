@@ -2,8 +2,6 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -26,9 +24,14 @@
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/football/Install.h"
+#include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "guild/Install.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -187,6 +190,20 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
+// The football module's play catalogue and play-by-play lines.
+void CheckFootballAssets() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto book = FootballGameStrategies::Load();
+        return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +
+               std::to_string(book->listDefenseStrategies.size()) + " defence";
+    });
+    Check([] {
+        OnFieldData::Load();
+        return std::string("football play-by-play lines");
+    });
+}
+
 // The hockey league's authored clubs.
 void CheckHockeyClubs() {
     using VexoEngine20::HockeyClubs;
@@ -196,20 +213,22 @@ void CheckHockeyClubs() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
+    VexoEngine20::InstallFootball();
     VexoEngine20::InstallHockey();
-    CLI::App app{"Checks the game's authored data assets"};
+    Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
-    app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
-    CLI11_PARSE(app, argc, argv);
+    cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "data-check: not a folder: " << dataDir << "\n";
-            return 1;
+            std::cerr << "data-check: --data: not a folder: " << dataDir << "\n";
+            return Platform::Cli::EXIT_USAGE;
         }
         Platform::Resources::SetRoot(dataDir);
     }
@@ -222,6 +241,7 @@ int main(int argc, char** argv) {
         CheckCareerFeatures();
         CheckBaseballRosters();
         CheckBasketballCommentary();
+        CheckFootballAssets();
         CheckHockeyClubs();
     }
     if (problems != 0) {

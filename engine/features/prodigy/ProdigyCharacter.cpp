@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

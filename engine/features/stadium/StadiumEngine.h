@@ -134,12 +134,12 @@ public:
                                                    const Souvenir& souvenir, StadiumSouvenir::SouvenirSection section,
                                                    StadiumSouvenir::SouvenirMonumentType type,
                                                    const std::string& entityId, const std::string& entityName,
-                                                   const SportsPlayer* player);
+                                                   SportsPlayer* player);
     std::shared_ptr<StadiumSouvenir> GetSouvenirById(const std::string& souvenirId);
     void DeleteSouvenir(const std::string& souvenirId);
 
     // What a sport tells of its player for a monument's description (baseball fills it at start-up).
-    using PlayerFactsReader = std::function<std::optional<SouvenirTextMetadata::PlayerFacts>(const SportsPlayer&)>;
+    using PlayerFactsReader = std::function<std::optional<SouvenirTextMetadata::PlayerFacts>(SportsPlayer&)>;
     static void SetPlayerFactsReader(PlayerFactsReader reader);
 
 private:

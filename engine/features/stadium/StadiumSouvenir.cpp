@@ -11,7 +11,9 @@
 #include "engine/league/Season.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 
 namespace VexoEngine20 {
 
@@ -169,7 +171,7 @@ std::shared_ptr<StadiumSouvenir> StadiumEngine::BuildSouvenir(Season* season, co
                                                               StadiumSouvenir::SouvenirSection section,
                                                               StadiumSouvenir::SouvenirMonumentType type,
                                                               const std::string& entityId, const std::string& entityName,
-                                                              const SportsPlayer* player) {
+                                                              SportsPlayer* player) {
     auto& list = StadiumContainer->GetListSouvenirs();
     for (const auto& s : list)
         if (!souvenir.Id.empty() && s->SourceSouvenirId == souvenir.Id) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballFeatureSeams.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
@@ -54,6 +55,7 @@ void InstallBaseball() {
         InstallSportsCommon();
         RegisterRecords();
         RegisterResets();
+        FillBaseballFeatureSeams();
     });
 }
 

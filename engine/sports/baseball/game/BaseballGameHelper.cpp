@@ -15,6 +15,7 @@
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
+#include "platform/serialization/OrderedMap.h"
 #include "platform/system/Format.h"
 
 namespace VexoEngine20 {

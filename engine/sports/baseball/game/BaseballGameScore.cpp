@@ -4,6 +4,7 @@
 #include "engine/league/SportsTeam.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,6 +1,7 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/basketball/roster/BasketballRatingHelper.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/game/HockeyGame.h"
 
+#include "platform/serialization/Archive.h"
+
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"

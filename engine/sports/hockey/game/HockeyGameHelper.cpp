@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/game/HockeyGameHelper.h"
 
+#include "platform/serialization/Archive.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>

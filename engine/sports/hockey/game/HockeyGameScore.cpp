@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/game/HockeyGameScore.h"
 
+#include "platform/serialization/Archive.h"
+
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
 

@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/roster/HockeyPlayer.h"
 
+#include "platform/serialization/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 
+#include "platform/serialization/Archive.h"
+
 #include <algorithm>
 #include <cmath>
 

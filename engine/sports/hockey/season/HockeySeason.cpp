@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/season/HockeySeason.h"
 
+#include "platform/serialization/Archive.h"
+
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/ListExtensions.h"

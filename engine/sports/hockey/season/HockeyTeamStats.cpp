@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 
+#include "platform/serialization/Archive.h"
+
 namespace VexoEngine20 {
 
 void HockeyTeamStats::Visit(Platform::Archive& a) {

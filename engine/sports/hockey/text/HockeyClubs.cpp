@@ -1,5 +1,7 @@
 #include "engine/sports/hockey/text/HockeyClubs.h"
 
+#include "platform/serialization/Archive.h"
+
 #include <unordered_set>
 
 #include "engine/core/ConfigAsset.h"

@@ -305,3 +305,25 @@ TEST(StadiumRecordsTest, EveryMemberSurvivesEveryFormat) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StadiumFixture, TheAuthoredAssetPlaysASeasonOfHomeGames) {
+    const auto authored = StadiumData::Load();
+    engine.InitStadiumData(authored);
+    std::vector<std::shared_ptr<Stadium>> list;
+    for (int i = 0; i < 4; ++i) list.push_back(NewStadium("t" + std::to_string(i)));
+    engine.GetStadiumContainer().SaveListStadiums(&list);
+    engine.FillEmptyChefsSpot("t0");
+    for (int day = 0; day < 162; ++day)
+        for (size_t i = 1; i < list.size(); ++i)
+            engine.OnGameEnded(*list[i], day, 50, 40, 0, true, "d", "g", false, 0, nullptr, nullptr);
+    for (size_t i = 1; i < list.size(); ++i) {
+        EXPECT_FALSE(list[i]->ListShops.empty()) << "an AI stadium builds from its earnings";
+        EXPECT_NE(list[i]->Chef, nullptr);
+        EXPECT_LE(list[i]->ListFoodItems.size(), static_cast<size_t>(StadiumFood::MAX_FOOD_ON_MENU));
+    }
+    EXPECT_TRUE(authored->StadiumChefData->CheckIngredientData().empty()) << "every theme has three meals or more";
+}
+
+} // namespace
