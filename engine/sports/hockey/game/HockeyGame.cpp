@@ -1,11 +1,10 @@
 #include "engine/sports/hockey/game/HockeyGame.h"
 
-#include "platform/serialization/Archive.h"
-
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {

@@ -1,7 +1,5 @@
 #include "engine/sports/hockey/game/HockeyGameHelper.h"
 
-#include "platform/serialization/Archive.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -12,6 +10,7 @@
 #include "engine/sports/common/Log5.h"
 #include "engine/sports/hockey/game/HockeyGameConfig.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

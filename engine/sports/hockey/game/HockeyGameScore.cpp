@@ -1,9 +1,8 @@
 #include "engine/sports/hockey/game/HockeyGameScore.h"
 
-#include "platform/serialization/Archive.h"
-
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

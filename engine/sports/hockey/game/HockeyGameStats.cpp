@@ -1,7 +1,6 @@
 #include "engine/sports/hockey/game/HockeyGameStats.h"
 
 #include "platform/serialization/Archive.h"
-
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

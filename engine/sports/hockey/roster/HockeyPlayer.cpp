@@ -1,7 +1,5 @@
 #include "engine/sports/hockey/roster/HockeyPlayer.h"
 
-#include "platform/serialization/Archive.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameStats.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

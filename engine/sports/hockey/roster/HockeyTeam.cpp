@@ -1,7 +1,5 @@
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 
-#include "platform/serialization/Archive.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 
 namespace VexoEngine20 {

@@ -1,11 +1,10 @@
 #include "engine/sports/hockey/season/HockeySeason.h"
 
-#include "platform/serialization/Archive.h"
-
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

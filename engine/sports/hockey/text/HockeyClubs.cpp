@@ -1,10 +1,9 @@
 #include "engine/sports/hockey/text/HockeyClubs.h"
 
-#include "platform/serialization/Archive.h"
-
 #include <unordered_set>
 
 #include "engine/core/ConfigAsset.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
