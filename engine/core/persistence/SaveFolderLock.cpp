@@ -51,7 +51,10 @@ void SaveFolderLock::Acquire(const fs::path& root, const fs::path& shownFolder) 
     fs::create_directories(root);
     const fs::path file = root / FILE_NAME;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Cannot open the lock file " + file.string());
+    if (fd < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Cannot open the lock file " + file.string());
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
