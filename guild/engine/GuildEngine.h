@@ -55,6 +55,7 @@ public:
     static constexpr int32_t MIN_CANDIDATES_SEARCH = 1;
     static constexpr int32_t MAX_CANDIDATES_SEARCH = 3;
     static constexpr int32_t RIVAL_GUILD_MEMBERS_COUNT = 2;
+    static constexpr int RIVAL_NAME_DRAWS = 20; // draws for a name no other guild of the game has
     // Fewer than this many code points, once trimmed, and a typed name is refused.
     static constexpr size_t MIN_NAME_LENGTH = 2;
     // More than this many, and a typed name (guild, member, avatar) is refused, as the creation

@@ -5,6 +5,8 @@
 #include "SeasonTestSupport.h"
 #include "common/FailingKeySaver.h"
 #include "engine/core/IDataSaver.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/core/proceduraltext/ProceduralTextSample.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/characters/GuildCharacter.h"
 #include "platform/system/Log.h"
@@ -292,6 +294,27 @@ TEST_F(EngineTest, SkillLookupsAreCachedMissingOnesToo) {
     auto trade = engine.GetSkillByType(SkillType::Trade);
     ASSERT_TRUE(trade);
     EXPECT_EQ(engine.GetSkillByType(SkillType::Trade), trade);
+}
+
+} // namespace
+
+namespace {
+
+// Every guild of a game has a name of its own, however few names the list holds.
+TEST_F(EngineTest, EveryGuildOfAGameHasANameOfItsOwn) {
+    auto text = Platform::DeepClone(*ShippedAssets::Get().text);
+    auto one = std::make_shared<VexoEngine20::ProceduralTextSample>();
+    one->ListWords = {"Obsidian Blades"};
+    text->ListGuilds = one;
+    configuration.emplace(ShippedAssets::Get().configuration);
+    auto& engine = Guild::GuildEngine::Instance();
+    engine.BindAssets({text, ShippedAssets::Get().mornel, nullptr});
+    engine.Awake();
+    engine.CreateCharacter("Aldwyn", "Robin", "Obsidian Blades", 5, 1);
+    std::vector<std::string> names;
+    for (const auto& team : engine.GetSeason()->ListTeams) names.push_back(team->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Obsidian Blades", "Obsidian Blades II", "Obsidian Blades III",
+                                               "Obsidian Blades IV", "Obsidian Blades V", "Obsidian Blades VI"}));
 }
 
 } // namespace
