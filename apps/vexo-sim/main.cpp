@@ -9,6 +9,7 @@
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
+#include "platform/cli/Install.h"
 
 #include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
@@ -17,6 +18,7 @@
 #include "SimCommands.h"
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
