@@ -74,6 +74,7 @@
 #include "app/shell/BottomView.h"
 #include "app/shell/GameScene.h"
 #include "app/shell/GuildEngineHost.h"
+#include "app/shell/BackKeyControl.h"
 #include "app/shell/SaveNoticesView.h"
 #include "app/shell/ScreenManager.h"
 #include "app/toasts/Toast.h"
@@ -131,6 +132,7 @@ void InstallApp() {
     r.RegisterAbstract<AbstractPlayerScreen>(AbstractPlayerScreen::TYPE_NAME);
     r.Register<BottomView>(BottomView::TYPE_NAME);
     r.Register<SaveNoticesView>(SaveNoticesView::TYPE_NAME);
+    r.Register<BackKeyControl>(BackKeyControl::TYPE_NAME);
     r.Register<Toast>(Toast::TYPE_NAME);
     r.Register<ToastService>(ToastService::TYPE_NAME);
     r.Register<TranslationService>(TranslationService::TYPE_NAME);

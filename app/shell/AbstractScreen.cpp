@@ -1,5 +1,7 @@
 #include "app/shell/AbstractScreen.h"
 
+#include "app/shell/BackKeyControl.h"
+
 #include "app/shell/ScreenManager.h"
 #include "app/system/AppSettings.h"
 #include "app/system/OsTaskHelper.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 
@@ -35,10 +38,18 @@ void AbstractScreen::Finish(bool shouldEnablePreviousScreen) {
 void AbstractScreen::OnBackPressed() { Finish(true); }
 
 // The back key acts when it goes down, once per press: holding it pops nothing more.
-void AbstractScreen::Update() {
+void AbstractScreen::Update() { HandleBackKey(true); }
+
+bool AbstractScreen::HandleBackKey(bool mayGoBack) {
     auto* manager = GetScreenManager();
-    if (!manager || !manager->CanGoBack()) return;
-    if (manager->TakeBackPress()) OnBackPressed();
+    if (!manager || !manager->IsOnTop(*this)) return false;
+    if (!manager->TakeBackPress()) return false;
+    // What the player sees on top answers first: a popup's, an open page's or the screen's own
+    // back or close control.
+    if (BackKeyControl::PressTopmost(Object())) return true;
+    if (!mayGoBack || !manager->CanGoBack()) return false;
+    OnBackPressed();
+    return true;
 }
 
 void AbstractScreen::NavigateToScreen(const std::string& screenName) { NavigateToScreen(screenName, nullptr); }

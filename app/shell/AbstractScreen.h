@@ -48,7 +48,10 @@ public:
     static void Describe(Platform::FieldTable& f);
 
 protected:
+    // The back key: presses the topmost back or close control shown on this screen; without one,
+    // and when `mayGoBack`, goes back as the stack allows. Only the screen on top answers.
     void Update() override;
+    bool HandleBackKey(bool mayGoBack);
 
 private:
     Platform::Ref<ScreenManager> screenManager;

@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 
@@ -87,6 +88,12 @@ void ScreenManager::GoBack(bool shouldEnablePreviousScreen, NavigationArgs resul
 }
 
 bool ScreenManager::CanGoBack() const { return ScreensContainer && ScreensContainer->ChildCount() > 2; }
+
+bool ScreenManager::IsOnTop(const AbstractScreen& screen) const {
+    const SceneObject& container = ScreensContainer ? *ScreensContainer : Object();
+    const size_t count = container.ChildCount();
+    return count > 0 && container.Child(count - 1) == &screen.Object();
+}
 
 bool ScreenManager::TakeBackPress() {
     const auto& input = GetScene().GetInput();

@@ -45,6 +45,8 @@ public:
     AbstractScreen& LoadScreen(std::string path, NavigationArgs args, bool animate);
     void GoBack(bool shouldEnablePreviousScreen, NavigationArgs resultArgs);
     bool CanGoBack() const;
+    // The screen is the last child of the container.
+    bool IsOnTop(const AbstractScreen& screen) const;
 
     // Fades a screen's group in from 0 at FADE_SPEED while it exists and is active.
     Platform::Task<void> FadeIn(Platform::CanvasGroup& group);

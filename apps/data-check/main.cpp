@@ -2,13 +2,12 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,18 @@
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/features/achievements/Achievement.h"
+#include "engine/features/expeditions/Expedition.h"
+#include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/stadium/StadiumData.h"
+#include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "guild/Install.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -133,6 +139,33 @@ void CheckScriptables() {
     });
 }
 
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode.
+void CheckCareerFeatures() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto data = StadiumData::Load();
+        return "stadium: " + std::to_string(data->ListShops.size()) + " shops, " + std::to_string(data->ListStadiumFood.size()) +
+               " foods, " + std::to_string(data->StadiumChefData->ListMeals.size()) + " meals";
+    });
+    Check([] {
+        const auto data = ExpeditionsData::Load();
+        return "expeditions: " + std::to_string(data->ListStories.size()) + " stories, " +
+               std::to_string(data->ListArtefacts.size()) + " artefacts";
+    });
+    Check([] {
+        const auto data = Achievements::Load();
+        // The stadium unlocks the monuments achievement by its index.
+        if (data->ListAchievements.size() <= static_cast<size_t>(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX))
+            throw std::runtime_error(std::string(Achievements::RESOURCE_PATH) + ": ListAchievements: needs an entry at index " +
+                                     std::to_string(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX) + " (the monuments achievement)");
+        return "achievements: " + std::to_string(data->ListAchievements.size());
+    });
+    Check([] {
+        const auto data = ProdigyMetadata::Load();
+        return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
+    });
+}
+
 // The baseball module's prepared rosters.
 void CheckBaseballRosters() {
     using VexoEngine20::BaseballExistingPlayers;
@@ -155,19 +188,20 @@ void CheckBasketballCommentary() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
-    CLI::App app{"Checks the game's authored data assets"};
+    Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
-    app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
-    CLI11_PARSE(app, argc, argv);
+    cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "data-check: not a folder: " << dataDir << "\n";
-            return 1;
+            std::cerr << "data-check: --data: not a folder: " << dataDir << "\n";
+            return Platform::Cli::EXIT_USAGE;
         }
         Platform::Resources::SetRoot(dataDir);
     }
@@ -177,6 +211,7 @@ int main(int argc, char** argv) {
     if (problems == 0) {
         CheckGuildAssets();
         CheckScriptables();
+        CheckCareerFeatures();
         CheckBaseballRosters();
         CheckBasketballCommentary();
     }

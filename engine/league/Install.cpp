@@ -4,6 +4,7 @@
 
 #include "engine/core/Install.h"
 #include "engine/league/HistoryRecord.h"
+#include "engine/league/IdleGenerator.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/SportsTeamStats.h"
@@ -21,6 +22,7 @@ namespace {
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<HistoryRecord>();
+    types.Register<IdleGenerator>();
     types.Register<SeasonConfig>();
     types.Register<SportsContract>();
     types.Register<SportsTeamStats>();

@@ -3,6 +3,7 @@
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
 #include "guild/world/GuildRegion.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 
 namespace Guild {

@@ -315,25 +315,48 @@ std::unique_ptr<TextLayout> TextEngine::Impl::Build(std::span<const TextRun> run
                     for (auto& p : carried) place(std::move(p));
                 }
                 // Still too wide: the word alone is longer than a line; cut it between code points.
-                while (widthWith(segment, si) > maxWidth) {
-                    const size_t count = Utf8::CountCodePoints(segment);
-                    size_t lo = 0, hi = count; // the longest prefix that fits
+                // The longest prefix that fits is found by doubling, then halving, within what one
+                // line holds, so a line costs about its own length and the word's length never
+                // counts more than once.
+                auto bytesOf = [&](size_t codePoints) { // bytes of the first code points, at most all
+                    size_t at = 0;
+                    for (size_t n = 0; n < codePoints && at < segment.size(); ++n) at += std::max<size_t>(1, Utf8::DecodeAt(segment, at).length);
+                    return at;
+                };
+                auto fits = [&](size_t bytes) { return widthWith(segment.substr(0, bytes), si) <= maxWidth; };
+                for (;;) {
+                    size_t good = 0, bad = 0; // code points: a prefix that fits, one that does not
+                    bool whole = false;
+                    for (size_t probe = 1;; probe *= 2) {
+                        const size_t bytes = bytesOf(probe);
+                        if (!fits(bytes)) {
+                            bad = probe;
+                            break;
+                        }
+                        good = probe;
+                        if (bytes == segment.size()) {
+                            whole = true;
+                            break;
+                        }
+                    }
+                    if (whole) break;
+                    size_t lo = good, hi = bad - 1;
                     while (lo < hi) {
-                        size_t mid = (lo + hi + 1) / 2;
-                        if (widthWith(Utf8::Substring(segment, 0, mid), si) <= maxWidth) lo = mid;
+                        const size_t mid = (lo + hi + 1) / 2;
+                        if (fits(bytesOf(mid))) lo = mid;
                         else hi = mid - 1;
                     }
                     if (lo == 0 && lines.back().pieces.empty()) lo = 1; // one code point a line at worst
-                    if (lo >= count) break;
                     if (lo > 0) {
-                        std::string_view head = Utf8::Substring(segment, 0, lo);
-                        place({si, std::string(head), false});
-                        segment.remove_prefix(head.size());
+                        const size_t head = bytesOf(lo);
+                        place({si, std::string(segment.substr(0, head)), false});
+                        segment.remove_prefix(head);
+                        if (segment.empty()) break;
                     }
                     newLine(face, true);
                 }
             }
-            place({si, std::string(segment), false});
+            if (!segment.empty()) place({si, std::string(segment), false});
         }
     }
 

@@ -65,10 +65,17 @@ public:
         if (!rootElement) Fail(1, "no root <Object>");
         if (std::string_view(rootElement.name()) != OBJECT)
             Fail(Line(rootElement), "the root element is <" + std::string(rootElement.name()) + ">, not <Object>");
-        ReadObject(rootElement, -1);
+        ReadObject(rootElement, -1, 1);
         ResolveReferences();
         ResolveEvents();
         ResolveInheritedBindings();
+        // Pre-order: a node's parent comes before it.
+        std::vector<int> depths(out->nodes.size(), 1);
+        for (size_t i = 0; i < out->nodes.size(); ++i) {
+            const int p = out->nodes[i].parent;
+            if (p >= 0) depths[i] = depths[static_cast<size_t>(p)] + 1;
+            out->depth = std::max(out->depth, depths[i]);
+        }
         return out;
     }
 
@@ -131,8 +138,11 @@ private:
         return base;
     }
 
-    void ReadObject(const pugi::xml_node& el, int parent) {
+    // `depth` counts this object: the root is 1.
+    void ReadObject(const pugi::xml_node& el, int parent, int depth) {
         const int line = Line(el);
+        if (depth > Template::MAX_DEPTH)
+            Fail(line, "objects nested deeper than " + std::to_string(Template::MAX_DEPTH) + " levels");
         int idx;
         if (pugi::xml_attribute inc = el.attribute("template")) {
             std::string path(Trim(inc.value()));
@@ -143,6 +153,9 @@ private:
             } catch (const TemplateError& e) {
                 throw TemplateError(std::string(e.what()) + "\n  included from " + source + ":" + std::to_string(line));
             }
+            if (depth - 1 + included->Depth() > Template::MAX_DEPTH)
+                Fail(line, "objects nested deeper than " + std::to_string(Template::MAX_DEPTH) + " levels (with the " +
+                               std::to_string(included->Depth()) + " levels of " + path + ")");
             idx = Splice(*included, parent);
         } else {
             idx = AddNode(parent, line);
@@ -186,7 +199,7 @@ private:
             }
             if (child.type() != pugi::node_element) continue;
             if (std::string_view(child.name()) == OBJECT)
-                ReadObject(child, idx);
+                ReadObject(child, idx, depth + 1);
             else
                 ReadComponent(child, idx);
         }

@@ -33,8 +33,9 @@
 // "Type.Method(1)", parsed as a field value of the argument's type. A handler found in no enclosing template fails when the template is
 // instantiated on its own.
 //
-// Anything unknown (element, component, attribute, field, handler, path) or a value that does not
-// parse is a TemplateError whose message begins with "<file>:<line>: ".
+// Anything unknown (element, component, attribute, field, handler, path), a value that does not
+// parse or objects nested deeper than MAX_DEPTH is a TemplateError whose message begins with
+// "<file>:<line>: ".
 
 namespace Platform {
 
@@ -84,7 +85,12 @@ public:
         std::string source; // the file this node was written in (included templates keep theirs)
     };
 
+    // How deep objects of one template may nest, included templates counted: far beyond any
+    // screen, far below what the scene's walks of the tree can take.
+    static constexpr int MAX_DEPTH = 64;
+
     const std::string& Source() const { return source; }
+    int Depth() const { return depth; } // levels of objects, the root's counted
     const std::vector<Node>& Nodes() const { return nodes; } // pre-order, the root first
 
     // A new instance as the last child of `parent`, woken as the rules of the scene say. A handler
@@ -95,6 +101,7 @@ private:
     friend class TemplateCompiler;
     std::string source;
     std::vector<Node> nodes;
+    int depth = 0;
 };
 
 class Templates {

@@ -81,7 +81,12 @@ HarnessResult HeadlessHarness::Tap(std::string_view path) {
             return HarnessResult::Fail(e.what());
         }
     }
-    const std::string name = Quote(path);
+    return Tap(*o);
+}
+
+HarnessResult HeadlessHarness::Tap(SceneObject& object) {
+    SceneObject* o = &object;
+    const std::string name = Quote(o->Path());
     if (!o->ActiveInHierarchy()) {
         const SceneObject* off = o;
         for (const SceneObject* p = o; p; p = p->Parent())

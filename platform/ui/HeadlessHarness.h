@@ -52,6 +52,8 @@ public:
     // the widget is inactive, not interactable (its own flag or a canvas group), outside the
     // screen (or outside a clipping parent), or covered by another widget that would take the tap.
     HarnessResult Tap(std::string_view path);
+    // The same for one object (a cell among siblings of one name).
+    HarnessResult Tap(SceneObject& object);
     // Taps the field to focus it, types the text (UTF-8) at its caret and runs a frame.
     HarnessResult Type(std::string_view path, std::string_view text);
     // The back key (Escape on the desktop), then a frame.

@@ -19,6 +19,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -89,6 +90,8 @@ void BountiesScreen::UpdateRefreshLabel() {
     auto* label = RefreshLabel.Get();
     if (!label || !PlayerProfile) return;
     const double renewal = PlayerProfile->LastDailyChallengesGen + static_cast<double>(BountyEngine::DAY_DURATION_TS);
+    // The countdown runs with no input until the renewal time.
+    if (renewal > VexoEngine20::TimeUtils::GetCurrentTimestamp()) GetScene().RequestFrame();
     label->SetText(GetString(REFRESH_KEY, VexoEngine20::TimeUtils::GetRemainingDuration(renewal)));
 }
 

@@ -10,6 +10,7 @@
 #include "guild/config/GuildReward.h"
 #include "guild/world/GuildRegion.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -5,7 +5,9 @@
 #include "guild/castle/GuildBuilding.h"
 #include "guild/castle/GuildBuildingInstance.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
@@ -53,7 +55,10 @@ void CastleBuildingCell::UpdateConstructionLabel(const Guild::GuildBuilding& sho
 }
 
 void CastleBuildingCell::Update() {
-    if (isBuilding && building) UpdateConstructionLabel(*building, buildingInstance.get());
+    if (!isBuilding || !building) return;
+    // The countdown runs with no input, and the screen looks for the end of the work each frame.
+    GetScene().RequestFrame();
+    UpdateConstructionLabel(*building, buildingInstance.get());
 }
 
 } // namespace GuildApp

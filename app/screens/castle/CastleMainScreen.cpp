@@ -13,6 +13,7 @@
 #include "guild/castle/GuildCastle.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

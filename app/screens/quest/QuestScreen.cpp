@@ -35,6 +35,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/Image.h"
@@ -395,7 +396,11 @@ void QuestScreen::OnUsePowerClick(CharacterCombatPortrait& cell, const Guild::Gu
 }
 
 void QuestScreen::Update() {
+    // The back key closes the victory or loss popup; it never leaves a quest under way.
+    HandleBackKey(false);
     if (!currentCombat || !isCombatStarted || !runner) return;
+    // The fight plays by itself: the window keeps drawing until it ends.
+    GetScene().RequestFrame();
     if (lastCombatRound > SecondsBetweenCombatRounds) {
         runner->PlayCombatTurn();
         UpdateCombatUi();

@@ -14,6 +14,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -84,6 +85,7 @@ void ZaDialog::OnPieceClick(int index) {
 
 void ZaDialog::Update() {
     if (!hasStarted || HasAnswered()) return;
+    GetScene().RequestFrame(); // the timer bar runs down with no input
     remainingTime -= GetScene().Time().deltaTime;
     if (auto* bar = TimerProgressBar.Get()) bar->UpdateBar(remainingTime, 0, difficultyTime, false);
     if (remainingTime < 0) Answer(false);

@@ -27,25 +27,59 @@ namespace {
 using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
 using Waiter = std::shared_ptr<std::promise<void>>;
 
-// What is pending for one key, newest first: held by a batch, handed to the worker, being
-// written. Load takes the newest that exists.
-struct Slot {
-    std::optional<Bytes> held;
-    std::optional<Bytes> queued;
-    std::vector<Waiter> waiters;   // of the queued value: SaveAsync callers, and those it replaced
-    bool queuedUnwatched = false;  // some value behind `queued` came from a batch: nobody waits on it
-    std::optional<Bytes> writing;
+// A key handed over and not written yet.
+struct Waiting {
+    Bytes bytes;
+    std::vector<Waiter> waiters; // SaveAsync callers, and those whose older value this one replaced
+    bool unwatched = false;      // some value behind it came from a batch: nobody waits on it
+    // Left by a save that failed (and was reported): never written on its own, it goes with the
+    // next save, so a failed day's keys land together with the day after, never apart from it.
+    // Loads do not see it: the file is what was last saved.
+    bool failed = false;
+};
 
-    bool Empty() const { return !held && !queued && !writing; }
-    const std::optional<Bytes>& Newest() const { return held ? held : queued ? queued : writing; }
+// Everything handed over and not started is one save: the keys of a day land together, and two
+// days that wait are written as the later one (the union at its newest values).
+struct Unit {
+    std::vector<std::string> order; // first handed over first
+    std::unordered_map<std::string, Waiting> keys;
+
+    bool Empty() const { return order.empty(); }
+    void Put(const std::string& key, Bytes bytes, Waiter waiter, bool unwatched) {
+        auto [it, added] = keys.try_emplace(key);
+        if (added) order.push_back(key);
+        it->second.bytes = std::move(bytes);
+        if (waiter) it->second.waiters.push_back(std::move(waiter));
+        it->second.unwatched = it->second.unwatched || unwatched;
+        it->second.failed = false;
+    }
+    // True when something in it is to be written for its own sake.
+    bool AnyToWrite() const {
+        return std::any_of(keys.begin(), keys.end(), [](const auto& entry) { return !entry.second.failed; });
+    }
+    void DropFailed() {
+        std::erase_if(order, [this](const std::string& key) { return keys.at(key).failed; });
+        std::erase_if(keys, [](const auto& entry) { return entry.second.failed; });
+    }
+    // Takes the key out with its waiters; none when it is not there.
+    std::optional<Waiting> Take(const std::string& key) {
+        auto it = keys.find(key);
+        if (it == keys.end()) return std::nullopt;
+        Waiting w = std::move(it->second);
+        keys.erase(it);
+        std::erase(order, key);
+        return w;
+    }
 };
 
 struct Pending {
     std::mutex mutex; // guards everything below
-    std::condition_variable written; // a write or delete finished
-    std::unordered_map<std::string, Slot> slots; // node-based: a slot stays put while its write runs
-    std::vector<std::string> heldOrder;  // keys with a held value, the last saved last
-    std::vector<std::string> queueOrder; // keys with a queued value, the first handed over first
+    std::condition_variable written; // a save finished
+    std::unordered_map<std::string, Bytes> held; // this batch's values
+    std::vector<std::string> heldOrder;          // keys with a held value, the last saved last
+    Unit waiting;                                // handed over, not started
+    std::unordered_map<std::string, Bytes> writing; // the save under way (worker or a synchronous Save)
+    bool saving = false;
     bool drainPosted = false;
     int batchDepth = 0;
     std::thread::id batchThread;
@@ -63,14 +97,12 @@ bool HoldsForThisThread(const Pending& p) {
     return p.batchDepth > 0 && p.batchThread == std::this_thread::get_id();
 }
 
-void MoveToBack(std::vector<std::string>& order, const std::string& key) {
-    std::erase(order, key);
-    order.push_back(key);
-}
-
-void EraseIfEmpty(Pending& p, const std::string& key) {
-    auto it = p.slots.find(key);
-    if (it != p.slots.end() && it->second.Empty()) p.slots.erase(it);
+// The newest value asked for: held, then waiting, then being written.
+std::optional<Bytes> NewestLocked(const Pending& p, const std::string& key) {
+    if (auto it = p.held.find(key); it != p.held.end()) return it->second;
+    if (auto it = p.waiting.keys.find(key); it != p.waiting.keys.end() && !it->second.failed) return it->second.bytes;
+    if (auto it = p.writing.find(key); it != p.writing.end()) return it->second;
+    return std::nullopt;
 }
 
 void Resolve(std::exception_ptr error, std::vector<Waiter>& waiters) {
@@ -82,16 +114,25 @@ void Resolve(std::exception_ptr error, std::vector<Waiter>& waiters) {
 }
 
 // The file operation itself; no lock held.
-void WriteKey(const std::string& key, const Bytes& bytes) {
-    if (bytes) SaveManager::SaveBytes(*bytes, key, DataSaver::SAVE_FOLDER);
-    else SaveManager::Delete(key, DataSaver::SAVE_FOLDER);
+void WriteUnit(const Unit& unit) {
+    std::vector<SaveManager::KeyWrite> keys;
+    keys.reserve(unit.order.size());
+    for (const auto& key : unit.order) {
+        const Bytes& bytes = unit.keys.at(key).bytes;
+        keys.push_back({key, bytes ? std::optional<std::span<const uint8_t>>(*bytes) : std::nullopt});
+    }
+    SaveManager::SaveKeys(keys, DataSaver::SAVE_FOLDER);
     DataSaver::StoreObserver observer;
     {
         Pending& p = ThePending();
         std::lock_guard lock(p.mutex);
         observer = p.observer;
     }
-    if (observer) observer(key, bytes ? std::optional<size_t>(bytes->size()) : std::nullopt);
+    if (!observer) return;
+    for (const auto& key : unit.order) {
+        const Bytes& bytes = unit.keys.at(key).bytes;
+        observer(key, bytes ? std::optional<size_t>(bytes->size()) : std::nullopt);
+    }
 }
 
 void Drain();
@@ -102,196 +143,136 @@ void PostDrainLocked(Pending& p) {
     SaveWorker::Run(Drain);
 }
 
-// A key that already waits keeps its place with the newer value, so a key saved every day is
-// never pushed back behind the others for ever.
 void QueueLocked(Pending& p, const std::string& key, Bytes bytes, Waiter waiter, bool unwatched) {
-    Slot& slot = p.slots[key];
-    if (!slot.queued) p.queueOrder.push_back(key);
-    slot.queued = std::move(bytes);
-    if (waiter) slot.waiters.push_back(std::move(waiter));
-    slot.queuedUnwatched = slot.queuedUnwatched || unwatched;
+    p.waiting.Put(key, std::move(bytes), std::move(waiter), unwatched);
     PostDrainLocked(p);
 }
 
 void FlushLocked(Pending& p) {
     for (const auto& key : p.heldOrder) {
-        Slot& slot = p.slots[key];
-        if (!slot.held) continue;
-        Bytes bytes = std::move(*slot.held);
-        slot.held.reset();
+        auto it = p.held.find(key);
+        if (it == p.held.end()) continue;
+        Bytes bytes = std::move(it->second);
+        p.held.erase(it);
         QueueLocked(p, key, std::move(bytes), nullptr, true);
     }
     p.heldOrder.clear();
 }
 
-// Keys written side by side by one drain: the file system commits their syncs together.
-constexpr size_t MAX_PARALLEL_WRITES = 4;
-
-struct DrainJob {
-    std::string key;
-    Bytes bytes;
-    std::vector<Waiter> waiters;
-    bool unwatched = false;
-    std::exception_ptr error;
-};
-
-// The write is retried once after a logged failure; the second failure is the one reported.
-void WriteWithRetry(DrainJob& job) {
-    try {
-        WriteKey(job.key, job.bytes);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        try {
-            WriteKey(job.key, job.bytes);
-        } catch (...) {
-            job.error = std::current_exception();
-        }
-    } catch (...) {
-        job.error = std::current_exception();
-    }
+// Marks the unit as the save under way; the caller holds the lock and saw no other.
+void StartLocked(Pending& p, const Unit& unit) {
+    p.saving = true;
+    for (const auto& key : unit.order) p.writing[key] = unit.keys.at(key).bytes;
 }
 
-// The threads that write the other keys of a drain's round, started on first use. Never
-// destroyed: the worker may drain one last time while the process ends.
-class WriteHelpers {
-public:
-    static WriteHelpers& Get() {
-        static WriteHelpers* helpers = new WriteHelpers;
-        return *helpers;
+// Ends the save under way and tells everyone who waited on it. The values of a failed save wait,
+// beneath anything newer, for the next save to take them along.
+void FinishLocked(Pending& p, Unit& unit, std::exception_ptr error) {
+    p.saving = false;
+    p.writing.clear();
+    bool unwatched = false;
+    for (auto& [key, w] : unit.keys) {
+        unwatched = unwatched || w.unwatched || w.waiters.empty();
+        Resolve(error, w.waiters);
     }
-
-    // Writes every job, the first on the calling thread, and returns once all are done. One
-    // caller at a time (the drain).
-    void WriteAll(std::vector<DrainJob>& jobs) {
-        {
-            std::lock_guard lock(mutex);
-            for (size_t i = 1; i < jobs.size(); ++i) tasks.push_back(&jobs[i]);
-            unfinished = jobs.size() - 1;
-            StartThreads();
-        }
-        wake.notify_all();
-        WriteWithRetry(jobs.front());
-        std::unique_lock lock(mutex);
-        // What no helper has taken yet is written here.
-        while (!tasks.empty()) Run(lock);
-        finished.wait(lock, [this] { return unfinished == 0; });
-    }
-
-private:
-    void StartThreads() {
-        while (threads < MAX_PARALLEL_WRITES - 1) {
-            try {
-                std::thread([this] { Loop(); }).detach();
-            } catch (const std::system_error&) {
-                return; // fewer helpers: the caller writes the rest itself
-            }
-            ++threads;
+    if (error) {
+        if (unwatched && !p.unreported) p.unreported = error;
+        for (const auto& key : unit.order) {
+            if (p.waiting.keys.count(key)) continue; // handed over since: newer
+            Waiting& left = p.waiting.keys[key];
+            p.waiting.order.push_back(key);
+            left.bytes = unit.keys.at(key).bytes;
+            left.unwatched = true;
+            left.failed = true;
         }
     }
-    void Run(std::unique_lock<std::mutex>& lock) {
-        DrainJob* job = tasks.front();
-        tasks.pop_front();
-        lock.unlock();
-        WriteWithRetry(*job);
-        lock.lock();
-        if (--unfinished == 0) finished.notify_all();
-    }
-    void Loop() {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return !tasks.empty(); });
-            Run(lock);
-        }
-    }
+    if (p.waiting.AnyToWrite()) PostDrainLocked(p);
+    p.written.notify_all();
+}
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable finished;
-    std::deque<DrainJob*> tasks;
-    size_t unfinished = 0;
-    size_t threads = 0;
-};
-
-// Writes queued values, oldest hand-over first, until none is left. Runs on the save worker.
+// Writes what waits, one save at a time, until nothing is left. Runs on the save worker. A save
+// is retried once after a logged failure; the second failure is the one reported.
 void Drain() {
     Pending& p = ThePending();
     std::unique_lock lock(p.mutex);
     for (;;) {
-        // A key a synchronous Save is writing waits: that writer posts a drain when it is done.
-        std::vector<DrainJob> round;
-        for (auto it = p.queueOrder.begin(); it != p.queueOrder.end() && round.size() < MAX_PARALLEL_WRITES;) {
-            Slot& slot = p.slots[*it];
-            if (slot.writing) {
-                ++it;
-                continue;
-            }
-            DrainJob& job = round.emplace_back();
-            job.key = *it;
-            job.bytes = *slot.queued;
-            job.waiters = std::move(slot.waiters);
-            job.unwatched = slot.queuedUnwatched;
-            slot.queued.reset();
-            slot.waiters.clear();
-            slot.queuedUnwatched = false;
-            slot.writing = job.bytes;
-            it = p.queueOrder.erase(it);
-        }
-        if (round.empty()) {
+        p.written.wait(lock, [&] { return !p.saving; }); // a synchronous Save may be writing
+        if (!p.waiting.AnyToWrite()) {
             p.drainPosted = false;
             return;
         }
+        Unit unit = std::exchange(p.waiting, {});
+        StartLocked(p, unit);
         lock.unlock();
-
-        if (round.size() == 1) WriteWithRetry(round.front());
-        else WriteHelpers::Get().WriteAll(round);
-
-        lock.lock();
-        for (auto& job : round) {
-            p.slots[job.key].writing.reset();
-            EraseIfEmpty(p, job.key);
-            if (job.error && (job.unwatched || job.waiters.empty()) && !p.unreported) p.unreported = job.error;
-            Resolve(job.error, job.waiters);
+        std::exception_ptr error;
+        try {
+            WriteUnit(unit);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+            try {
+                WriteUnit(unit);
+            } catch (...) {
+                error = std::current_exception();
+            }
+        } catch (...) {
+            error = std::current_exception();
         }
-        p.written.notify_all();
+        lock.lock();
+        p.drainPosted = true; // this drain goes on: FinishLocked posts no other
+        FinishLocked(p, unit, error);
     }
 }
 
-// Writes on the calling thread, after any write of the key in progress and instead of any that
-// waits (the newer value wins; whoever waited on the older one is told how this one went).
+// Writes on the calling thread, after the save under way. What waits for the worker goes with
+// it in the same save, so a key saved now never lands before the day it was handed over with;
+// the newer value of the key wins, and whoever waited on the older one is told how this went.
+// When the save fails, what waited is handed back to the worker as it was.
 void WriteThrough(const std::string& key, Bytes bytes) {
     Pending& p = ThePending();
-    std::vector<Waiter> replaced;
+    Unit unit;
+    std::optional<Waiting> replaced;
     {
         std::unique_lock lock(p.mutex);
-        p.written.wait(lock, [&] {
-            auto it = p.slots.find(key);
-            return it == p.slots.end() || !it->second.writing;
-        });
-        Slot& slot = p.slots[key];
-        if (slot.queued) {
-            slot.queued.reset();
-            replaced = std::move(slot.waiters);
-            slot.waiters.clear();
-            slot.queuedUnwatched = false;
-            std::erase(p.queueOrder, key);
-        }
-        slot.writing = bytes;
+        p.written.wait(lock, [&] { return !p.saving; });
+        unit = std::exchange(p.waiting, {});
+        replaced = unit.Take(key);
+        unit.Put(key, bytes, nullptr, false);
+        StartLocked(p, unit);
     }
     std::exception_ptr error;
     try {
-        WriteKey(key, bytes);
+        WriteUnit(unit);
     } catch (...) {
         error = std::current_exception();
     }
     {
         std::lock_guard lock(p.mutex);
-        Slot& slot = p.slots[key];
-        slot.writing.reset();
-        if (slot.queued) PostDrainLocked(p); // handed over while this write ran
-        EraseIfEmpty(p, key);
-        Resolve(error, replaced);
+        if (error) {
+            // The caller hears of its own value; the others wait for the worker as before.
+            unit.Take(key);
+            if (replaced) unit.keys[key] = std::move(*replaced), unit.order.push_back(key);
+            // Handed over while this save ran: newer, so they win.
+            Unit newer = std::exchange(p.waiting, {});
+            for (const auto& k : newer.order) {
+                Waiting& w = newer.keys[k];
+                std::vector<Waiter> older;
+                if (auto before = unit.Take(k)) older = std::move(before->waiters);
+                unit.Put(k, w.bytes, nullptr, w.unwatched);
+                for (auto& waiter : older) unit.keys[k].waiters.push_back(std::move(waiter));
+                for (auto& waiter : w.waiters) unit.keys[k].waiters.push_back(std::move(waiter));
+            }
+            for (auto& [k, w] : unit.keys) w.failed = false; // the worker tries them again, without this value
+            p.waiting = std::move(unit);
+            p.saving = false;
+            p.writing.clear();
+            if (p.waiting.AnyToWrite()) PostDrainLocked(p);
+            p.written.notify_all();
+        } else {
+            if (replaced) unit.keys[key].waiters = std::move(replaced->waiters);
+            unit.keys[key].unwatched = false;
+            FinishLocked(p, unit, nullptr);
+        }
     }
-    p.written.notify_all();
     if (error) std::rethrow_exception(error);
 }
 
@@ -300,32 +281,26 @@ void Store(const std::string& key, Bytes bytes) {
     {
         std::lock_guard lock(p.mutex);
         if (HoldsForThisThread(p)) {
-            p.slots[key].held = std::move(bytes);
-            MoveToBack(p.heldOrder, key);
+            p.held[key] = std::move(bytes);
+            std::erase(p.heldOrder, key);
+            p.heldOrder.push_back(key);
             return;
         }
     }
     WriteThrough(key, std::move(bytes));
 }
 
-bool AllWritten(const Pending& p) {
-    return std::none_of(p.slots.begin(), p.slots.end(),
-                        [](const auto& entry) { return entry.second.queued || entry.second.writing; });
-}
+bool AllWritten(const Pending& p) { return !p.waiting.AnyToWrite() && !p.saving; }
 
-bool AnyToDrain(const Pending& p) {
-    return std::any_of(p.queueOrder.begin(), p.queueOrder.end(),
-                       [&](const std::string& k) { return !p.slots.at(k).writing; });
-}
-
-// Hands this thread's held values over and blocks until nothing waits for the worker.
-void FlushAndWait() {
+// Hands this thread's held values over and blocks until nothing waits for the worker but the
+// values of a failed save. With `dropFailed`, those go too: the folder is about to change.
+void FlushAndWait(bool dropFailed = false) {
     Pending& p = ThePending();
     const bool onWorker = SaveWorker::IsWorkerThread();
     std::unique_lock lock(p.mutex);
     if (p.batchDepth == 0 || p.batchThread == std::this_thread::get_id()) FlushLocked(p);
     while (!AllWritten(p)) {
-        if (onWorker && AnyToDrain(p)) {
+        if (onWorker && !p.saving) {
             // A job cannot wait for a drain queued behind it: it drains here.
             lock.unlock();
             Drain();
@@ -334,6 +309,7 @@ void FlushAndWait() {
         }
         p.written.wait(lock);
     }
+    if (dropFailed) p.waiting.DropFailed();
 }
 
 void ThrowUnreported() {
@@ -364,7 +340,7 @@ bool DataSaver::IsEmptyValue(const void* data, const Platform::TypeDesc& desc) {
 }
 
 void DataSaver::Init() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::Init();
 }
 
@@ -390,14 +366,7 @@ std::shared_future<void> DataSaver::SaveAsync(const std::string& key, const void
     std::shared_future<void> done = waiter->get_future().share();
     Pending& p = ThePending();
     std::lock_guard lock(p.mutex);
-    if (HoldsForThisThread(p)) {
-        // What this thread's batch held for the key is older than this value.
-        Slot& slot = p.slots[key];
-        if (slot.held) {
-            slot.held.reset();
-            std::erase(p.heldOrder, key);
-        }
-    }
+    if (HoldsForThisThread(p) && p.held.erase(key)) std::erase(p.heldOrder, key); // older than this value
     QueueLocked(p, key, std::move(bytes), std::move(waiter), false);
     return done;
 }
@@ -413,7 +382,7 @@ bool DataSaver::Load(const std::string& key, void* value, const Platform::TypeDe
     {
         Pending& p = ThePending();
         std::lock_guard lock(p.mutex);
-        if (auto it = p.slots.find(key); it != p.slots.end()) pending = it->second.Newest();
+        pending = NewestLocked(p, key);
     }
     if (!pending) return SaveManager::Load(key, SAVE_FOLDER, value, desc);
     if (!*pending) return false; // a delete not yet carried out
@@ -435,7 +404,7 @@ LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, cons
     {
         Pending& p = ThePending();
         std::lock_guard lock(p.mutex);
-        if (auto it = p.slots.find(key); it != p.slots.end()) pending = it->second.Newest();
+        pending = NewestLocked(p, key);
     }
     // A pending value is newer than the file, which is left alone until that value replaces it.
     if (!pending) return SaveManager::LoadOrKeepAside(key, SAVE_FOLDER, value, desc);
@@ -452,7 +421,7 @@ LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, cons
 }
 
 void DataSaver::DeleteAll() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::DeleteAll(SAVE_FOLDER);
 }
 
@@ -466,7 +435,7 @@ void DataSaver::CopySaveFolder() {
 }
 
 void DataSaver::RestoreSaveFolder() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::RestoreFolder(BackupFolderName(), SAVE_FOLDER);
 }
 

@@ -14,12 +14,14 @@ namespace VexoEngine20 {
 // Writes that can wait go through one table of pending values per process (every DataSaver
 // shares it, as they share the folder): the newest value of a key asked for by a batch or by
 // SaveAsync stays there until the worker has written it, so Load always sees the newest value
-// asked for, written or not. A newer value replaces one that waits, in its place, so a key is
-// written once however often it was saved meanwhile. Keys are taken in the order they were
-// first handed over since their last write, a few different keys written side by side: the
-// order in which different keys land is not promised (WaitForWrites between two saves is).
-// A synchronous Save of a key with a waiting value writes the newer value at once and the
-// waiting one never lands on top of it.
+// asked for, written or not. Everything handed over and not yet started is one save of the file
+// store (SaveManager::SaveKeys): its keys land together or not at all, each key once, with its
+// newest value. A synchronous Save takes what waits along into its own save, so a key never lands
+// before the day it was handed over with; when that save fails, what waited goes back to the
+// worker as it was. The values of a save that failed on the worker (reported at the next batch's
+// end) are not written on their own and loads do not see them, but the next save takes them
+// along, so a failed day's keys never land apart from the day after; Init, DeleteAll and
+// RestoreSaveFolder drop them.
 class DataSaver : public IDataSaver {
 public:
     static constexpr const char SAVE_FOLDER[] = "Save";

@@ -1,18 +1,22 @@
 #include "engine/core/persistence/SaveManager.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/persistence/SaveFolderLock.h"
+#include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/OrderedMap.h"
@@ -25,16 +29,26 @@ namespace fs = std::filesystem;
 namespace VexoEngine20 {
 namespace {
 
+// A save folder's manifest as this process last read or wrote it. Guarded by its own mutex, taken
+// after any key lock.
+struct FolderState {
+    std::mutex mutex;
+    std::optional<SaveManifest> manifest; // none: not read yet
+};
+
 struct State {
     std::mutex mutex; // guards everything below
     std::string root;
     std::optional<fs::path> hostFolder;
     size_t faultAfterBytes = 0;
     int faultsLeft = 0;
+    int faultsSkipped = 0;
     bool restoreFault = false;
+    std::optional<size_t> killAfterReplacements;
     // One lock per key file, so two writers never share a temporary file.
     Platform::OrderedMap<std::string, std::shared_ptr<std::mutex>> keyLocks;
     Platform::OrderedMap<std::string, size_t> maxFileBytes; // by key, where not the default
+    std::map<std::string, std::shared_ptr<FolderState>> folders; // by folder path
 };
 
 State& TheState() {
@@ -75,8 +89,27 @@ std::optional<size_t> TakeWriteFault() {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     if (s.faultsLeft <= 0) return std::nullopt;
+    if (s.faultsSkipped > 0) {
+        --s.faultsSkipped;
+        return std::nullopt;
+    }
     --s.faultsLeft;
     return s.faultAfterBytes;
+}
+
+std::shared_ptr<FolderState> FolderOf(const fs::path& dir) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    auto& slot = s.folders[dir.string()];
+    if (!slot) slot = std::make_shared<FolderState>();
+    return slot;
+}
+
+// The folder's manifest is read again from disk at its next use.
+void ForgetManifest(const fs::path& dir) {
+    auto folder = FolderOf(dir);
+    std::lock_guard lock(folder->mutex);
+    folder->manifest.reset();
 }
 
 bool TakeRestoreFault() {
@@ -92,12 +125,19 @@ bool TakeRestoreFault() {
 // A failed write leaves the key's previous file in place; the message says so.
 constexpr const char KEPT_PREVIOUS[] = " (the previous save is kept)";
 
+std::string KeptPrevious(size_t keys) {
+    if (keys <= 1) return KEPT_PREVIOUS;
+    return " (nothing of this save was written: all " + std::to_string(keys) + " keys keep their previous save)";
+}
+
+fs::path MoveAside(const fs::path& file);
+
 void WriteAll(int fd, const uint8_t* data, size_t size, const fs::path& p) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ThrowErrno("Cannot write", p, KEPT_PREVIOUS);
+            ThrowErrno("Cannot write", p);
         }
         data += n;
         size -= static_cast<size_t>(n);
@@ -111,35 +151,155 @@ int CreateFresh(const fs::path& p) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) return fd;
-        if (errno != EEXIST) ThrowErrno("Cannot create", p, KEPT_PREVIOUS);
-        if (::unlink(p.c_str()) != 0 && errno != ENOENT) ThrowErrno("Cannot remove what lies at", p, KEPT_PREVIOUS);
+        if (errno != EEXIST) ThrowErrno("Cannot create", p);
+        if (::unlink(p.c_str()) == 0 || errno == ENOENT) continue;
+        // A folder (or anything else unlink refuses) would stop every later save of the key:
+        // it is kept aside instead.
+        const fs::path aside = MoveAside(p);
+        Platform::HostLog(Platform::LogLevel::Warning,
+                          "Something that is not a file lay at " + p.string() + "; it was moved to " + aside.string());
     }
     errno = EEXIST;
-    ThrowErrno("Cannot create", p, KEPT_PREVIOUS);
+    ThrowErrno("Cannot create", p);
 }
 
-// Writes the bytes to a new file and syncs its data to the disk.
-void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes) {
+// Writes the bytes to a new file and starts sending them to the disk; the caller syncs and closes
+// the descriptor returned (SyncAndClose), so that the files of one save reach the disk together.
+int WriteFileUnsynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
     int fd = CreateFresh(p);
     try {
-        if (auto limit = TakeWriteFault()) {
+        if (auto limit = faultable ? TakeWriteFault() : std::nullopt) {
             WriteAll(fd, bytes.data(), std::min(*limit, bytes.size()), p);
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
-        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p, KEPT_PREVIOUS);
     } catch (...) {
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0) ThrowErrno("Cannot close", p, KEPT_PREVIOUS);
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a head start only: the sync below counts
+    return fd;
+}
+
+void SyncAndClose(int fd, const fs::path& p) {
+    if (::fdatasync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        ThrowErrno("Cannot flush", p);
+    }
+    if (::close(fd) != 0) ThrowErrno("Cannot close", p);
+}
+
+// Writes the bytes to a new file and syncs its data to the disk.
+void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
+    SyncAndClose(WriteFileUnsynced(p, bytes, faultable), p);
+}
+
+// Makes the renames in the folder durable.
+void SyncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno("Cannot open the folder", dir);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (synced != 0 && errno != EINVAL) ThrowErrno("Cannot flush the folder", dir);
+}
+
+fs::path ManifestPath(const fs::path& dir) { return dir / SaveManifest::FILE_NAME; }
+
+// Reads the folder's manifest. None on disk: an empty one. One that cannot be read is kept aside
+// and reported, and the folder loads as one without a manifest.
+SaveManifest ReadManifest(const fs::path& dir) {
+    const fs::path file = ManifestPath(dir);
+    std::vector<uint8_t> bytes;
+    std::string why;
+    switch (Platform::ReadRegularFile(file, SaveManifest::MAX_BYTES, false, bytes, why)) {
+    case Platform::FileRead::Missing: return {};
+    case Platform::FileRead::Refused: break;
+    case Platform::FileRead::Read:
+        try {
+            return SaveManifest::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        break;
+    }
+    Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + why);
+    KeptAsideFile notice{SaveManifest::FILE_NAME, MoveAside(file), why + "; the keys load unchecked"};
+    SaveNotices::Report(std::move(notice));
+    return {};
+}
+
+// The folder's manifest, read on first use; the caller holds the folder's mutex.
+const SaveManifest& ManifestOf(FolderState& folder, const fs::path& dir) {
+    if (!folder.manifest) folder.manifest = ReadManifest(dir);
+    return *folder.manifest;
+}
+
+void WriteManifest(const fs::path& dir, const SaveManifest& manifest) {
+    const std::string text = manifest.Format();
+    const fs::path file = ManifestPath(dir);
+    const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
+    try {
+        WriteFileSynced(temp, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, false);
+        if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("Cannot replace", file);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    SyncFolder(dir);
+}
+
+std::optional<std::vector<uint8_t>> ReadIfRegular(const fs::path& file, size_t limit) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (Platform::ReadRegularFile(file, limit, false, bytes, why) != Platform::FileRead::Read) return std::nullopt;
+    return bytes;
+}
+
+// Puts the key's temporary file in place when it holds what the manifest lists and the key file
+// does not: a save cut off between its renames. True when it did.
+bool CompleteKey(const fs::path& file, const std::string& key, const SaveManifest::Entry& entry) {
+    const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
+    auto pending = ReadIfRegular(temp, SaveManager::GetMaxFileBytes(key));
+    if (!pending || !SaveManifest::Matches(entry, *pending)) return false;
+    if (::rename(temp.c_str(), file.c_str()) != 0) return false;
+    Platform::HostLog(Platform::LogLevel::Warning, "Completed the interrupted save of " + file.string());
+    return true;
+}
+
+// A new start: whatever of the last save was not put in place is.
+void CompleteInterruptedSave(const fs::path& dir) {
+    auto folder = FolderOf(dir);
+    std::lock_guard lock(folder->mutex);
+    folder->manifest.reset();
+    const SaveManifest& manifest = ManifestOf(*folder, dir);
+    bool changed = false;
+    for (const auto& [key, entry] : manifest.Entries()) {
+        if (!entry.lastSave) continue;
+        const fs::path file = dir / (key + SaveManager::FILE_EXTENSION);
+        auto current = ReadIfRegular(file, SaveManager::GetMaxFileBytes(key));
+        if (current && SaveManifest::Matches(entry, *current)) continue;
+        changed = CompleteKey(file, key, entry) || changed;
+    }
+    for (const auto& key : manifest.DeletedByLastSave()) {
+        const fs::path file = dir / (key + SaveManager::FILE_EXTENSION);
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(file.c_str()) == 0) {
+            Platform::HostLog(Platform::LogLevel::Warning, "Completed the interrupted deletion of " + file.string());
+            changed = true;
+        }
+    }
+    if (changed) SyncFolder(dir);
 }
 
 // Moves an unreadable key file to the first free kept-aside name and returns it. Never replaces
 // an earlier copy.
 fs::path MoveAside(const fs::path& file) {
-    for (int n = 1; n <= 1000; ++n) {
+    for (int n = 1; n <= SaveManager::MAX_KEPT_ASIDE; ++n) {
         fs::path aside = file.string() + SaveManager::KEPT_ASIDE_EXTENSION + (n == 1 ? "" : "-" + std::to_string(n));
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
         if (errno == EEXIST) continue;
@@ -156,7 +316,8 @@ fs::path MoveAside(const fs::path& file) {
         ThrowErrno("Cannot keep aside", file);
     }
     errno = EEXIST;
-    ThrowErrno("Cannot keep aside", file, ": every kept-aside name is taken");
+    ThrowErrno("Cannot keep aside", file,
+               ": all " + std::to_string(SaveManager::MAX_KEPT_ASIDE) + " kept-aside names are taken");
 }
 
 fs::path DefaultHostFolder() {
@@ -223,15 +384,46 @@ void SaveManager::RestoreSaveRoot(std::string root) {
     s.root = std::move(root);
 }
 
+namespace {
+
+// The root's lock, taken on first need; the message names the folder the player chose.
+void RequireLock(const std::string& root) {
+    SaveFolderLock::Acquire(fs::path(root), SaveManager::GetHostDataFolder());
+}
+
+} // namespace
+
 void SaveManager::Init() {
     fs::path host = GetHostDataFolder();
     std::string root = host.string();
     while (!root.empty() && root.back() == '/') root.pop_back(); // the segment brings its own separator
     root += ROOT_SEGMENT;
-    State& s = TheState();
-    std::lock_guard lock(s.mutex);
-    s.root = std::move(root);
+    {
+        State& s = TheState();
+        std::lock_guard lock(s.mutex);
+        s.root = root;
+        s.folders.clear(); // a new start reads every manifest again
+    }
+    try {
+        RequireLock(root);
+    } catch (const std::system_error& e) {
+        // Nothing can be written there either: the first save reports it.
+        if (e.code() != std::errc::read_only_file_system && e.code() != std::errc::permission_denied &&
+            e.code() != std::errc::operation_not_permitted)
+            throw;
+        Platform::HostLog(Platform::LogLevel::Warning, std::string("The save folder cannot be locked: ") + e.what());
+        return;
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root, ec)) {
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+            fs::is_regular_file(fs::symlink_status(ManifestPath(entry.path()), ignored)))
+            CompleteInterruptedSave(entry.path().string() + "/");
+    }
 }
+
+void SaveManager::ReleaseLock(const std::string& root) { SaveFolderLock::Release(fs::path(root)); }
 
 std::string SaveManager::GetSaveRoot() {
     State& s = TheState();
@@ -252,45 +444,191 @@ void SaveManager::Save(const void* saveObject, const Platform::TypeDesc& desc, c
 }
 
 void SaveManager::SaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& folderName) {
-    CheckName(fileName, "key");
-    const fs::path dir = GetSavePath(folderName);
-    const fs::path file = dir / (fileName + FILE_EXTENSION);
-    const fs::path temp = file.string() + TEMP_EXTENSION;
-    // What the reader would refuse is never written: the previous file stays.
-    if (const size_t limit = GetMaxFileBytes(fileName); bytes.size() > limit)
-        throw std::system_error(std::make_error_code(std::errc::file_too_large),
-                                "Refused to save " + file.string() + ": " + std::to_string(bytes.size()) +
-                                    " bytes, over the limit of " + std::to_string(limit) + " bytes for this key" +
-                                    KEPT_PREVIOUS);
+    const KeyWrite key{fileName, bytes};
+    SaveKeys({&key, 1}, folderName);
+}
 
-    auto keyLock = KeyLock(file.string());
-    std::lock_guard lock(*keyLock);
-    fs::create_directories(dir);
-    try {
-        WriteFileSynced(temp, bytes);
-        // Replaces in one step: readers see the old or the new file, never a mix. A folder at the
-        // key's name makes this fail; a file, link or FIFO there is replaced, never opened.
-        if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("Cannot replace", file, KEPT_PREVIOUS);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
+namespace {
+
+// The error of a save that stopped, with what became of the keys.
+[[noreturn]] void RethrowFailed(const std::exception& e, const std::string& tail, const std::string& key) {
+    std::string what = key.empty() ? std::string(e.what()) : "Saving " + key + " failed: " + e.what();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+        // what() ends in the code's own text, which the new error adds again after the tail.
+        const std::string codeText = ": " + system->code().message();
+        if (what.size() >= codeText.size() && what.compare(what.size() - codeText.size(), codeText.size(), codeText) == 0)
+            what.resize(what.size() - codeText.size());
+        throw std::system_error(system->code(), what + tail);
     }
-    // No fsync of the folder: the data is on disk before the rename, so after a power cut the key
-    // holds the old or the new file, both whole. Syncing the folder on every save halved save rates.
+    throw std::runtime_error(what + tail);
+}
+
+std::string WhatOf(const std::system_error& e) { return e.what(); }
+
+} // namespace
+
+void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& folderName) {
+    // The last value given for a key is the one saved, in the place of its first.
+    std::vector<const KeyWrite*> unique;
+    for (const KeyWrite& k : keys) {
+        CheckName(k.Key, "key");
+        auto same = std::find_if(unique.begin(), unique.end(), [&](const KeyWrite* u) { return u->Key == k.Key; });
+        if (same != unique.end()) *same = &k;
+        else unique.push_back(&k);
+    }
+    if (unique.empty()) return;
+    const fs::path dir = GetSavePath(folderName);
+    const std::string tail = KeptPrevious(unique.size());
+    auto fileOf = [&](const KeyWrite& k) { return dir / (k.Key + FILE_EXTENSION); };
+    auto tempOf = [&](const KeyWrite& k) { return fs::path(fileOf(k).string() + TEMP_EXTENSION); };
+
+    // What the reader would refuse is never written: every previous file stays.
+    bool writes = false;
+    for (const KeyWrite* k : unique) {
+        if (!k->Bytes) continue;
+        writes = true;
+        if (const size_t limit = GetMaxFileBytes(k->Key); k->Bytes->size() > limit)
+            throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                    "Refused to save " + fileOf(*k).string() + ": " + std::to_string(k->Bytes->size()) +
+                                        " bytes, over the limit of " + std::to_string(limit) + " bytes for this key" + tail);
+    }
+    RequireLock(RequireRoot());
+    if (!writes) {
+        // Deletes of keys that have no file change nothing: no save to make.
+        bool any = false;
+        for (const KeyWrite* k : unique) {
+            struct stat st {};
+            any = any || ::lstat(fileOf(*k).c_str(), &st) == 0 || errno != ENOENT;
+        }
+        if (!any) return;
+    }
+    fs::create_directories(dir);
+
+    // Every key's lock, in one order, so two saves sharing keys never wait on each other.
+    std::vector<std::string> lockNames;
+    for (const KeyWrite* k : unique) lockNames.push_back(fileOf(*k).string());
+    std::sort(lockNames.begin(), lockNames.end());
+    std::vector<std::shared_ptr<std::mutex>> keyLocks;
+    std::vector<std::unique_lock<std::mutex>> held;
+    for (const auto& name : lockNames) {
+        keyLocks.push_back(KeyLock(name));
+        held.emplace_back(*keyLocks.back());
+    }
+
+    std::vector<fs::path> temps;
+    std::vector<int> open; // descriptors of temps[0..], not synced yet
+    auto removeTemps = [&] {
+        for (int fd : open)
+            if (fd >= 0) ::close(fd);
+        open.clear();
+        for (const auto& t : temps) ::unlink(t.c_str());
+    };
+    std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> changes;
+    std::vector<std::string> tempKeys;
+    std::string failing; // the key being worked on, for the message
+    auto giveUp = [&](const std::exception& e) {
+        removeTemps();
+        RethrowFailed(e, tail, unique.size() > 1 ? failing : std::string());
+    };
+    try {
+        // A folder at a key's name would stop its rename after the save is made: found first.
+        for (const KeyWrite* k : unique) {
+            failing = k->Key;
+            struct stat st {};
+            if (::lstat(fileOf(*k).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                throw std::system_error(std::make_error_code(std::errc::is_a_directory),
+                                        std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + fileOf(*k).string() +
+                                            ": a folder lies at its name");
+        }
+        for (const KeyWrite* k : unique) {
+            failing = k->Key;
+            if (!k->Bytes) {
+                changes.emplace_back(k->Key, std::nullopt);
+                continue;
+            }
+            temps.push_back(tempOf(*k));
+            tempKeys.push_back(k->Key);
+            open.push_back(WriteFileUnsynced(temps.back(), *k->Bytes));
+            changes.emplace_back(k->Key, SaveManifest::EntryOf(*k->Bytes));
+        }
+        for (size_t i = 0; i < open.size(); ++i) {
+            failing = tempKeys[i];
+            const int fd = std::exchange(open[i], -1);
+            SyncAndClose(fd, temps[i]);
+        }
+        open.clear();
+    } catch (const std::exception& e) {
+        giveUp(e);
+    }
+
+    auto folder = FolderOf(dir);
+    std::lock_guard folderLock(folder->mutex);
+    try {
+        failing = "the save manifest";
+        SaveManifest next = ManifestOf(*folder, dir).After(changes);
+        WriteManifest(dir, next); // from here on the save is made
+        folder->manifest = std::move(next);
+    } catch (const std::exception& e) {
+        giveUp(e);
+    }
+    std::optional<size_t> killAfter;
+    {
+        State& s = TheState();
+        std::lock_guard lock(s.mutex);
+        if (unique.size() > 1) killAfter = std::exchange(s.killAfterReplacements, std::nullopt);
+    }
+    std::optional<std::system_error> failed;
+    size_t replaced = 0;
+    for (const KeyWrite* k : unique) {
+        if (killAfter && replaced == *killAfter) ::raise(SIGKILL);
+        const fs::path file = fileOf(*k);
+        // Readers see the old or the new file, never a mix. A file, link or FIFO at the key's name
+        // is replaced, never opened.
+        const bool done = k->Bytes ? ::rename(tempOf(*k).c_str(), file.c_str()) == 0
+                                   : ::unlink(file.c_str()) == 0 || errno == ENOENT;
+        if (!done && !failed)
+            failed.emplace(errno, std::generic_category(), std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + file.string());
+        ++replaced;
+    }
+    // No fsync of the folder here: after a power cut, the next start completes the renames from
+    // the manifest, which is on disk.
+    if (failed)
+        throw std::system_error(failed->code(), WhatOf(*failed) + " (the save is made: the next start puts the key in place)");
 }
 
 namespace {
 
 enum class LoadStatus { Loaded, Missing, Unreadable, OtherClass };
 
-// Reads a key file into `value`; `why` says what went wrong.
-LoadStatus ReadKey(const fs::path& file, const std::string& fileName, void* value, const Platform::TypeDesc& desc,
+// Reads a key file into `value`; `why` says what went wrong. The caller holds the key's lock, so
+// no save of the key runs between the manifest's entry and the file.
+LoadStatus ReadKey(const fs::path& dir, const std::string& fileName, void* value, const Platform::TypeDesc& desc,
                    std::string& why) {
+    const fs::path file = dir / (fileName + SaveManager::FILE_EXTENSION);
     std::vector<uint8_t> bytes;
     switch (Platform::ReadRegularFile(file, SaveManager::GetMaxFileBytes(fileName), false, bytes, why)) {
     case Platform::FileRead::Missing: return LoadStatus::Missing;
     case Platform::FileRead::Refused: return LoadStatus::Unreadable;
     case Platform::FileRead::Read: break;
+    }
+    {
+        // Damage that still parses (a changed byte inside a name) is caught here.
+        auto folder = FolderOf(dir);
+        std::lock_guard lock(folder->mutex);
+        if (const SaveManifest::Entry* entry = ManifestOf(*folder, dir).Find(fileName);
+            entry && !SaveManifest::Matches(*entry, bytes)) {
+            if (!CompleteKey(file, fileName, *entry)) {
+                why = "its bytes disagree with the save manifest (" + std::to_string(bytes.size()) + " bytes, " +
+                      (entry->size == bytes.size() ? "the same length but another checksum" : std::to_string(entry->size) + " listed") + ")";
+                return LoadStatus::Unreadable;
+            }
+            auto completed = ReadIfRegular(file, SaveManager::GetMaxFileBytes(fileName));
+            if (!completed) {
+                why = "it cannot be read after completing its interrupted save";
+                return LoadStatus::Unreadable;
+            }
+            bytes = std::move(*completed);
+        }
     }
     try {
         Platform::Nrbf::ReadValue(bytes, value, desc);
@@ -309,9 +647,16 @@ LoadStatus ReadKey(const fs::path& file, const std::string& fileName, void* valu
 bool SaveManager::Load(const std::string& fileName, const std::string& folderName, void* value,
                        const Platform::TypeDesc& desc) {
     CheckName(fileName, "key");
-    const fs::path file = fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION);
+    const fs::path dir = GetSavePath(folderName);
+    const fs::path file = dir / (fileName + FILE_EXTENSION);
     std::string why;
-    switch (ReadKey(file, fileName, value, desc, why)) {
+    LoadStatus status;
+    {
+        auto keyLock = KeyLock(file.string());
+        std::lock_guard lock(*keyLock);
+        status = ReadKey(dir, fileName, value, desc, why);
+    }
+    switch (status) {
     case LoadStatus::Loaded: return true;
     case LoadStatus::Missing: return false;
     case LoadStatus::OtherClass: throw Platform::InvalidCastError(why); // a readable file of another class: the caller's error
@@ -324,14 +669,15 @@ bool SaveManager::Load(const std::string& fileName, const std::string& folderNam
 LoadOutcome SaveManager::LoadOrKeepAside(const std::string& fileName, const std::string& folderName, void* value,
                                          const Platform::TypeDesc& desc) {
     CheckName(fileName, "key");
-    const fs::path file = fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION);
+    const fs::path dir = GetSavePath(folderName);
+    const fs::path file = dir / (fileName + FILE_EXTENSION);
     KeptAsideFile notice;
     {
         // Held from the read to the move, so a save of the key cannot slip in between and be the
         // file moved aside.
         auto keyLock = KeyLock(file.string());
         std::lock_guard lock(*keyLock);
-        switch (ReadKey(file, fileName, value, desc, notice.Reason)) {
+        switch (ReadKey(dir, fileName, value, desc, notice.Reason)) {
         case LoadStatus::Loaded: return LoadOutcome::Loaded;
         case LoadStatus::Missing: return LoadOutcome::Missing;
         default: break;
@@ -339,10 +685,14 @@ LoadOutcome SaveManager::LoadOrKeepAside(const std::string& fileName, const std:
         Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + notice.Reason);
         notice.Key = fileName;
         try {
+            RequireLock(RequireRoot());
             notice.Copy = MoveAside(file);
         } catch (const std::exception& e) {
-            // Reported all the same: the player hears of it before the next save replaces it.
-            notice.Reason += "; " + std::string(e.what());
+            // Going on would let the next save replace the only copy: the run stops here.
+            throw std::runtime_error("The saved " + fileName + " could not be read (" + notice.Reason +
+                                     ") and could not be kept aside: " + e.what() +
+                                     "; it was left as it is and nothing was loaded (delete old copies named " +
+                                     file.filename().string() + KEPT_ASIDE_EXTENSION + "* to make room)");
         }
     }
     SaveNotices::Report(std::move(notice));
@@ -364,28 +714,39 @@ size_t SaveManager::GetMaxFileBytes(const std::string& fileName) {
 }
 
 bool SaveManager::IsKeptAsideName(const std::string& name) {
-    const std::string mark = std::string(FILE_EXTENSION) + KEPT_ASIDE_EXTENSION;
-    const size_t at = name.rfind(mark);
-    if (at == std::string::npos || at == 0) return false;
-    const std::string rest = name.substr(at + mark.size());
-    if (rest.empty()) return true;
-    return rest.size() > 1 && rest[0] == '-' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+    const size_t at = name.rfind(KEPT_ASIDE_EXTENSION);
+    if (at == std::string::npos) return false;
+    const std::string rest = name.substr(at + std::string(KEPT_ASIDE_EXTENSION).size());
+    if (!rest.empty() && (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos))
+        return false;
+    // What was kept aside: a key file, a key's temporary file or the manifest (or its temporary file).
+    const std::string kept = name.substr(0, at);
+    const std::string manifest = SaveManifest::FILE_NAME;
+    if (kept == manifest || kept == manifest + TEMP_EXTENSION) return true;
+    const std::string key = std::string(FILE_EXTENSION);
+    const std::string temp = key + TEMP_EXTENSION;
+    return (EndsWith(kept, key) && kept.size() > key.size()) || (EndsWith(kept, temp) && kept.size() > temp.size());
 }
 
 void SaveManager::Delete(const std::string& fileName, const std::string& folderName) {
-    CheckName(fileName, "key");
-    const fs::path file = fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION);
-    auto keyLock = KeyLock(file.string());
-    std::lock_guard lock(*keyLock);
-    std::error_code ec;
-    fs::remove(file, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", file, ec);
+    const KeyWrite key{fileName, std::nullopt};
+    SaveKeys({&key, 1}, folderName);
 }
 
 void SaveManager::DeleteAll(const std::string& folderName) {
     const fs::path dir = GetSavePath(folderName);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
+    RequireLock(RequireRoot());
+    {
+        // The manifest first: a deletion cut off leaves keys that load as they are. The folder's
+        // mutex is let go before any key's lock is taken (saves take them the other way round).
+        auto folder = FolderOf(dir);
+        std::lock_guard folderLock(folder->mutex);
+        fs::remove(ManifestPath(dir), ec);
+        folder->manifest.reset();
+        if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
+    }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (!entry.is_directory() && !IsKeptAsideName(entry.path().filename().string())) files.push_back(entry.path());
@@ -407,7 +768,9 @@ void SaveManager::DeleteAllWithPrefix(const std::string& keyPrefix, const std::s
         if (!entry.is_directory() && name.rfind(keyPrefix, 0) == 0 && EndsWith(name, FILE_EXTENSION))
             keys.push_back(name.substr(0, name.size() - std::string(FILE_EXTENSION).size()));
     }
-    for (const auto& key : keys) Delete(key, folderName);
+    std::vector<KeyWrite> deletes;
+    for (const auto& key : keys) deletes.push_back({key, std::nullopt});
+    SaveKeys(deletes, folderName); // one save: the sweep lands whole
 }
 
 void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs) {
@@ -418,7 +781,9 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Platform::HostLog(Platform::LogLevel::Info, "Dir for copy doesn't exist: " + source);
         return;
     }
+    RequireLock(RequireRoot());
     CopyDirectory(source, destination, copySubDirs);
+    ForgetManifest(destination);
 }
 
 void SaveManager::RestoreFolder(const std::string& source, const std::string& destination) {
@@ -436,6 +801,9 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     const fs::path src = fs::path(sourcePath).parent_path();
     const fs::path dst = fs::path(destinationPath).parent_path();
     const fs::path aside = dst.string() + ".previous";
+    RequireLock(RequireRoot());
+    ForgetManifest(sourcePath);
+    ForgetManifest(destinationPath);
     fs::remove_all(aside); // left by an earlier restore that stopped before its clean-up
     fs::rename(dst, aside);
     try {
@@ -457,11 +825,18 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     if (ec) Platform::HostLog(Platform::LogLevel::Warning, "Could not remove " + aside.string() + ": " + ec.message());
 }
 
-void SaveManager::InjectWriteFaultsForTests(size_t afterBytes, int times) {
+void SaveManager::InjectWriteFaultsForTests(size_t afterBytes, int times, int skip) {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     s.faultAfterBytes = afterBytes;
     s.faultsLeft = times;
+    s.faultsSkipped = skip;
+}
+
+void SaveManager::InjectKillAfterReplacementsForTests(size_t replacements) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.killAfterReplacements = replacements;
 }
 
 void SaveManager::ClearWriteFaultsForTests() {
@@ -469,6 +844,7 @@ void SaveManager::ClearWriteFaultsForTests() {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     s.restoreFault = false;
+    s.killAfterReplacements.reset();
 }
 
 void SaveManager::InjectRestoreFaultForTests() {

@@ -3,17 +3,29 @@
 // given relative to the root and may never leave it.
 //
 // Names in a folder: the key file "<key>.binary", its temporary file "<key>.binary.tmp" while a
-// write is under way, and copies of unreadable key files kept aside as "<key>.binary.unreadable",
-// then "<key>.binary.unreadable-2", "-3", ... No key can take a kept-aside name: every key file
-// ends in ".binary", every temporary file in ".tmp" (a leftover backup of an older version in
-// ".varbk"), and a kept-aside name ends in none of them. Kept-aside copies stay until the player
-// deletes them: DeleteAll, the prefix sweep and Delete leave them, and RestoreFolder carries them
-// into the restored folder.
+// write is under way, the folder's manifest "keys.manifest" (SaveManifest.h) with its temporary
+// file, and copies of unreadable files kept aside as "<name>.unreadable", then
+// "<name>.unreadable-2", "-3", ... (<name> a key file, a temporary file or the manifest). No key
+// can take a kept-aside name: every key file ends in ".binary", every temporary file in ".tmp" (a
+// leftover backup of an older version in ".varbk"), and a kept-aside name ends in none of them.
+// Kept-aside copies stay until the player deletes them: DeleteAll, the prefix sweep and Delete
+// leave them, and RestoreFolder carries them into the restored folder. A copy never replaces
+// another: when every name is taken, the load stops with an error that says so.
+//
+// The save root holds the lock file "lock" (SaveFolderLock.h): Init takes it, and nothing is
+// written or moved in a folder of the root without it.
+//
+// A save of one key or of many lands whole or not at all: every key's temporary file is written
+// and synced, then the manifest that lists them, then each is renamed over its key file (a delete
+// unlinks). Init completes a save that a kill cut off between the renames. A key the manifest
+// lists loads only when its bytes are the ones listed; a folder without a manifest (an older
+// version, files put there by hand) loads as before.
 //
 // Neither reads nor writes follow links. A key file is read only when it is a regular file (a
 // link, folder, FIFO or device at its name is refused at once, never opened); a write creates its
-// temporary file afresh (whatever lies at that name, a file, a link or a hard link to another
-// file, is unlinked first, never written through), syncs it and renames it over the key file.
+// temporary file afresh (a file, a link or a hard link at that name is unlinked first, never
+// written through; a folder or anything else that cannot be unlinked is kept aside), syncs it and
+// renames it over the key file.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,10 +49,16 @@ public:
     // The size limit of a key file unless the key has its own: far above what a key holds (a
     // ten-season guild game writes under 50 KB per key), far below what could exhaust memory.
     static constexpr size_t DEFAULT_MAX_FILE_BYTES = 16u << 20;
+    // Kept-aside copies of one file: "<name>.unreadable" to "<name>.unreadable-1000".
+    static constexpr int MAX_KEPT_ASIDE = 1000;
 
     // Save root = the host's private data folder + "/pelk/". The host folder is the override
-    // when one is set, else $XDG_DATA_HOME, else ~/.local/share.
+    // when one is set, else $XDG_DATA_HOME, else ~/.local/share. Takes the root's lock for this
+    // process (SaveFolderInUse when another program holds it; on a read-only disk, where nothing
+    // can be written anyway, it goes on without) and completes a save cut off by a kill.
     static void Init();
+    // Gives the root's lock up (a test about to remove the folder).
+    static void ReleaseLock(const std::string& root);
     // Tests and drivers point the store at a folder of their own (nullopt: back to the host's).
     // Takes effect at the next Init.
     static void SetHostDataFolder(std::optional<std::filesystem::path> folder);
@@ -63,14 +81,28 @@ public:
     // Same, for a value already serialised.
     static void SaveBytes(std::span<const uint8_t> bytes, const std::string& fileName, const std::string& folderName);
 
+    // One key of a save: the bytes to write, or none to delete the key.
+    struct KeyWrite {
+        std::string Key;
+        std::optional<std::span<const uint8_t>> Bytes;
+    };
+    // Writes and deletes the keys as one unit: all land or none does (a later key given twice
+    // wins). A failure before the manifest is written leaves every key's previous file; the error
+    // names the key and why. A failure while the keys are put in place (the disk gone away) is
+    // an error too, and the next Init completes the save.
+    static void SaveKeys(std::span<const KeyWrite> keys, const std::string& folderName);
+
     // True when a value was read into `value`. Missing folder or file: false, no log. A file
     // that cannot be read (corrupt, truncated, over the key's size limit, not a regular file):
     // false and one exception entry in the host log; the file stays. A readable file of another
     // class than `desc` asks: Platform::InvalidCastError.
     static bool Load(const std::string& fileName, const std::string& folderName, void* value,
                      const Platform::TypeDesc& desc);
-    // Same, but a file that cannot be read or holds another class is moved to its kept-aside
-    // name and reported through SaveNotices (once: the key then reads as missing).
+    // Same, but a file that cannot be read (its bytes disagreeing with the manifest included) or
+    // holds another class is moved to its kept-aside name and reported through SaveNotices (once:
+    // the key then reads as missing). When it cannot be moved (every kept-aside name taken, the
+    // folder read-only) it stays as it was and std::runtime_error says so: the caller must stop
+    // rather than save over it.
     static LoadOutcome LoadOrKeepAside(const std::string& fileName, const std::string& folderName, void* value,
                                        const Platform::TypeDesc& desc);
 
@@ -95,9 +127,12 @@ public:
     // or holding '/', '\\', ".." or NUL.
     static void CheckName(const std::string& name, const char* what);
 
-    // Test seam: the next `times` writes stop after `afterBytes` bytes of the temporary file and
-    // fail as a disk error would.
-    static void InjectWriteFaultsForTests(size_t afterBytes, int times);
+    // Test seam: after `skip` writes of a temporary file, the next `times` ones stop after
+    // `afterBytes` bytes and fail as a disk error would. The manifest's own write is not counted.
+    static void InjectWriteFaultsForTests(size_t afterBytes, int times, int skip = 0);
+    // Test seam: the next save of several keys kills the process (SIGKILL) once it has put
+    // `replacements` of them in place.
+    static void InjectKillAfterReplacementsForTests(size_t replacements);
     static void ClearWriteFaultsForTests();
     // Test seam: the next RestoreFolder fails as a disk error would, right after moving the
     // destination aside and before the source is moved in.

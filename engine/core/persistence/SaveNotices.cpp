@@ -43,9 +43,8 @@ void SaveNotices::SetListener(std::function<void(const KeptAsideFile&)> listener
 }
 
 std::string SaveNotices::Describe(const KeptAsideFile& notice) {
-    std::string line = "the saved " + notice.Key + " could not be read (" + notice.Reason + ")";
-    if (notice.Copy.empty()) return line + "; it stays where it was and the game goes on without it";
-    return line + "; it was kept as " + notice.Copy.string() + " and the game goes on without it";
+    return "the saved " + notice.Key + " could not be read (" + notice.Reason + "); it was kept as " +
+           notice.Copy.string() + " and the game goes on without it";
 }
 
 void SaveNotices::ResetForTests() {

@@ -10,8 +10,8 @@ namespace VexoEngine20 {
 
 struct KeptAsideFile {
     std::string Key;
-    std::filesystem::path Copy; // where the unreadable file now lies; empty when it could not be moved
-    std::string Reason;         // why it could not be read (and, without a copy, why it stayed)
+    std::filesystem::path Copy; // where the unreadable file now lies
+    std::string Reason;         // why it could not be read
 };
 
 class SaveNotices {

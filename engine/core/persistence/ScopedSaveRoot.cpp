@@ -30,6 +30,7 @@ ScopedSaveRoot::ScopedSaveRoot(const std::string& tag, const std::optional<fs::p
 
 ScopedSaveRoot::~ScopedSaveRoot() {
     SaveWorker::WaitIdle();
+    SaveManager::ReleaseLock((host / "pelk").string());
     SaveManager::SetHostDataFolder(previousHost);
     SaveManager::RestoreSaveRoot(previousRoot);
     std::error_code ignored;

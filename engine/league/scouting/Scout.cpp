@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

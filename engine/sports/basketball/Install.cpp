@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "engine/features/Install.h"
 #include "engine/sports/basketball/game/BasketGameConfig.h"
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
@@ -13,7 +12,10 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -35,13 +37,18 @@ void RegisterRecords() {
     types.Register<PersonaCourtSamples>();
 }
 
+void RegisterResets() {
+    Platform::RegisterReset("BasketballDataContainer", [] { BasketballDataContainer::Instance().ResetForTests(); });
+}
+
 } // namespace
 
 void InstallBasketball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
+        RegisterResets();
     });
 }
 

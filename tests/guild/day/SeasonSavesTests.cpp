@@ -7,6 +7,7 @@
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/WillEngine.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
@@ -68,6 +69,7 @@ TEST_F(SeasonSavesTest, EveryFileASeasonWritesReadsBackUnderTheDefaultLimits) {
         VexoEngine20::SaveWorker::WaitIdle();
         for (const auto& entry : fs::directory_iterator(saveRoot.SaveFolder())) {
             const std::string name = entry.path().filename().string();
+            if (name == VexoEngine20::SaveManifest::FILE_NAME) continue;
             ASSERT_TRUE(name.ends_with(VexoEngine20::SaveManager::FILE_EXTENSION)) << name;
             const std::string key = name.substr(0, name.size() - std::string(VexoEngine20::SaveManager::FILE_EXTENSION).size());
             auto reader = readers.find(key);

@@ -6,6 +6,8 @@
 #include "common/FailingKeySaver.h"
 #include "engine/core/IDataSaver.h"
 #include "guild/items/InventoryMetadatas.h"
+#include "guild/characters/GuildCharacter.h"
+#include "platform/system/Log.h"
 
 using namespace Guild;
 using namespace GuildSeasonTest;
@@ -174,7 +176,7 @@ TEST_F(EngineTest, NamesAreStoredExactlyAsGiven) {
     }
 }
 
-TEST(NameRules, AtLeastTwoCodePointsOnceTrimmed) {
+TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
     struct Case {
         const char* typed;
         bool valid;
@@ -184,11 +186,58 @@ TEST(NameRules, AtLeastTwoCodePointsOnceTrimmed) {
         {"", false, ""},        {"a", false, "a"},   {"  a  ", false, "a"}, {"ab", true, "ab"},
         {" ab\t", true, "ab"},  {"é", false, "é"},   {"éé", true, "éé"},    {"日本", true, "日本"},
         {"\u00a0x\u3000", false, "x"}, {"<b>", true, "<b>"},
+        {"abcdefghijklmnopqrstuvwxyz012345", true, "abcdefghijklmnopqrstuvwxyz012345"},
+        {" abcdefghijklmnopqrstuvwxyz012345 ", true, "abcdefghijklmnopqrstuvwxyz012345"},
+        {"abcdefghijklmnopqrstuvwxyz0123456", false, "abcdefghijklmnopqrstuvwxyz0123456"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GuildEngine::IsValidName(c.typed), c.valid) << "\"" << c.typed << "\"";
         EXPECT_EQ(GuildEngine::CleanName(c.typed), c.cleaned) << "\"" << c.typed << "\"";
     }
+}
+
+TEST(NameRules, TheErrorSaysTheLimitsAndCountsCodePoints) {
+    std::string accents;
+    for (int i = 0; i < 32; ++i) accents += "\xC3\xA9"; // 64 bytes, 32 code points
+    EXPECT_TRUE(GuildEngine::IsValidName(accents));
+    EXPECT_EQ(GuildEngine::NameError(accents + "e", "--guild"),
+              "--guild needs 2 to 32 characters once trimmed; \"" + accents + "...\" has 33");
+    std::string clamped = accents + "\xC3\xA9";
+    EXPECT_TRUE(GuildEngine::ClampName(clamped));
+    EXPECT_EQ(clamped, accents) << "cut between code points";
+    EXPECT_FALSE(GuildEngine::ClampName(clamped));
+}
+
+TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
+    auto& engine = Start();
+    const std::string huge(10u << 20, 'g');
+    try {
+        engine.CreateCharacter("Aldwyn", "Robin", huge, 2, 1);
+        ADD_FAILURE() << "a 10 MB guild name was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 32 characters"), std::string::npos) << e.what();
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
+    EXPECT_FALSE(engine.GetSeason());
+    EXPECT_FALSE(std::filesystem::exists(saveRoot.KeyFile(GuildEngine::PREFS_SEASON)));
+
+    // A save from a version that took any name: loaded with the names cut, and said so.
+    engine.CreateCharacter("Aldwyn", "Robin", "Lantern Keepers", 2, 1);
+    auto season = engine.GetSeason();
+    auto& guild = *season->ListTeams.front();
+    guild.Name = huge;
+    guild.ListPlayers[0]->Name = std::string(40, 'h');
+    guild.ListPlayers[0]->Character->Name = std::string(33, 'c');
+    engine.SaveSeason();
+    engine.WaitForSaves();
+    Platform::ScopedLogCapture log;
+    auto loaded = Restart().GetSeason();
+    ASSERT_TRUE(loaded);
+    const auto& back = *loaded->ListTeams.front();
+    EXPECT_EQ(back.Name, std::string(32, 'g'));
+    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(32, 'h'));
+    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(32, 'c'));
+    EXPECT_EQ(log.Count(Platform::LogChannel::Host, Platform::LogLevel::Warning), 1u);
 }
 
 TEST_F(EngineTest, ANewGameWithoutAWizardClassFailsBeforeChangingAnything) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include <string>
 
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/RichText.h"
 #include "platform/painter/TextEngine.h"
+#include "platform/scene/TextMetrics.h"
 #include "platform/system/Log.h"
 #include "platform/system/Utf8.h"
 
@@ -83,6 +87,45 @@ TEST_F(TextEngineTest, BreaksAWordLongerThanALineBetweenCodePoints) {
     for (const auto& r : l.runs) EXPECT_LE(r.x + r.width, 120.5f);
     // A box narrower than one letter still makes progress, one code point a line.
     EXPECT_EQ(Lay("abc", 40, {1, 0}).lineCount, 3);
+}
+
+// A word longer than a line costs about what a text of the same length with spaces costs: the
+// line it is cut into is measured, never the rest of the word for each line.
+TEST_F(TextEngineTest, AWordOfAMegabyteLaysOutAsFastAsASpacedTextOfItsLength) {
+    constexpr size_t LENGTH = 1u << 20;
+    std::string word(LENGTH, 'w');
+    std::string spaced;
+    while (spaced.size() < LENGTH) spaced += "wwwwwww ";
+    spaced.resize(LENGTH);
+    auto seconds = [&](const std::string& s, int& lines) {
+        const auto start = std::chrono::steady_clock::now();
+        lines = Lay(s, 24, {480, 0}).lineCount;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    int spacedLines = 0, wordLines = 0;
+    const double spacedTime = seconds(spaced, spacedLines);
+    const double wordTime = seconds(word, wordLines);
+    EXPECT_GT(wordLines, 1000);
+    EXPECT_GT(spacedLines, 1000);
+    // A ratio, not a time: the machine's speed cancels out. Quadratic cost gives hundreds.
+    std::printf("1 MB laid out: one word %.3f s, spaced %.3f s\n", wordTime, spacedTime);
+    EXPECT_LT(wordTime, 8 * spacedTime + 0.05) << "word " << wordTime << " s, spaced " << spacedTime << " s";
+
+    // The estimate the headless scene lays out with, the same way.
+    const ApproximateTextMetrics approximate;
+    auto estimated = [&](const std::string& s, float& height) {
+        TextRun run;
+        run.text = s;
+        run.fontSize = 24;
+        const auto start = std::chrono::steady_clock::now();
+        height = approximate.Measure({&run, 1}, 480, 1).y;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    float spacedHeight = 0, wordHeight = 0;
+    const double spacedEstimate = estimated(spaced, spacedHeight);
+    const double wordEstimate = estimated(word, wordHeight);
+    EXPECT_GT(wordHeight, 1000 * 24.0f);
+    EXPECT_LT(wordEstimate, 8 * spacedEstimate + 0.05) << "word " << wordEstimate << " s, spaced " << spacedEstimate << " s";
 }
 
 TEST_F(TextEngineTest, StylesRunsAndKeepsAWordWhole) {

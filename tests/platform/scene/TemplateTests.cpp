@@ -229,6 +229,53 @@ TEST_F(TemplateFilesTest, ErrorsInFilesNameTheFileIncludeChainsAndCycles) {
     EXPECT_NE(message("../etc/passwd").find("../etc/passwd: "), std::string::npos);
 }
 
+// Objects nested `levels` deep, one a line.
+std::string Nested(int levels) {
+    std::string xml;
+    for (int i = 0; i < levels; ++i) xml += "<Object name='n" + std::to_string(i) + "'>\n";
+    for (int i = 0; i < levels; ++i) xml += "</Object>";
+    return xml;
+}
+
+TEST_F(TemplateTest, NestingIsBoundedWhileLoadingWithTheFileAndLine) {
+    // At the limit: loads, instantiates and paints.
+    auto deepest = Templates::Compile(Nested(Template::MAX_DEPTH), "Deep.xml");
+    EXPECT_EQ(deepest->Depth(), Template::MAX_DEPTH);
+    deepest->Instantiate(scene.Root());
+    DrawList list;
+    scene.Paint(list);
+    // Past it, however far: an error at the first object too deep, never a walk that overflows.
+    for (int levels : {Template::MAX_DEPTH + 1, 20000}) {
+        try {
+            Templates::Compile(Nested(levels), "Deep.xml");
+            ADD_FAILURE() << levels << " levels loaded";
+        } catch (const TemplateError& e) {
+            EXPECT_EQ(std::string(e.what()), "Deep.xml:" + std::to_string(Template::MAX_DEPTH + 1) +
+                                                 ": objects nested deeper than " + std::to_string(Template::MAX_DEPTH) + " levels");
+        }
+    }
+}
+
+TEST_F(TemplateFilesTest, AnIncludedTemplateCountsItsLevelsWhereItIsPlaced) {
+    Write("Prefabs/Tall.xml", Nested(40));
+    std::string tooDeep = Nested(25);
+    tooDeep.insert(tooDeep.find("</Object>"), "<Object template='Prefabs/Tall'/>\n");
+    Write("Prefabs/TooDeep.xml", tooDeep);
+    EXPECT_EQ(Templates::Load("Prefabs/Tall")->Depth(), 40);
+    try {
+        Templates::Load("Prefabs/TooDeep");
+        ADD_FAILURE() << "loaded";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("TooDeep.xml:26: objects nested deeper than 64 levels (with the 40 levels of Prefabs/Tall)"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::string fits = Nested(24);
+    fits.insert(fits.find("</Object>"), "<Object template='Prefabs/Tall'/>\n");
+    Write("Prefabs/Fits.xml", fits);
+    EXPECT_EQ(Templates::Load("Prefabs/Fits")->Depth(), 64);
+}
+
 TEST_F(TemplateTest, ACopyOfALiveObjectKeepsFieldsRemapsInnerReferencesAndRebindsHandlers) {
     SceneObject& root = Templates::Compile(SCREEN, "Screen.xml")->Instantiate(scene.Root());
     auto* original = root.GetComponent<TestScreen>();

@@ -10,12 +10,13 @@
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/text/IOnCourtPersonaEngine.h"
+#include "engine/sports/common/GameResult.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 class ChallengesEngine;
-class IOnCourtPersonaEngine;
 
 // One basketball game played action by action on a game clock: four quarters of 540 seconds and
 // as many overtime periods as a tie needs, or a street game to 21. Every event goes into the
@@ -104,10 +105,10 @@ public:
     PlayerList& OffensePlayers() { return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor; }
     PlayerList& DefensePlayers() { return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor; }
     // A tie names the visitor.
-    const TeamPtr& winnerTeam() const { return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam; }
-    const TeamPtr& loserTeam() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeam : HomeTeam; }
-    int winnerScore() const { return HomeTeamScore > VisitorTeamScore ? HomeTeamScore : VisitorTeamScore; }
-    int loserScore() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeamScore : HomeTeamScore; }
+    const TeamPtr& winnerTeam() const { return GameResult::Winner(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    const TeamPtr& loserTeam() const { return GameResult::Loser(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    int winnerScore() const { return GameResult::WinnerScore(HomeTeamScore, VisitorTeamScore); }
+    int loserScore() const { return GameResult::LoserScore(HomeTeamScore, VisitorTeamScore); }
     int QuarterProgress() const;
 
     void PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine);
@@ -174,5 +175,8 @@ private:
     bool periodEndDue = false;
     bool closingDue = false;
 };
+
+// One step of PlayToEnd: the next action, without commentary.
+inline void PlayNextStep(BasketballGame& game) { game.playNextAction(nullptr); }
 
 } // namespace VexoEngine20

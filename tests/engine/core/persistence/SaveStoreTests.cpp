@@ -14,7 +14,9 @@
 #include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveFolderLock.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -41,10 +43,14 @@ ProfilePtr Profile(const std::string& teamId) {
     return p;
 }
 
+// The names in a folder, but the store's own bookkeeping (the manifest, the lock).
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
     if (!fs::exists(dir)) return names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name != SaveManifest::FILE_NAME && name != SaveFolderLock::FILE_NAME) names.push_back(name);
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -476,11 +482,17 @@ TEST_F(SaveStoreTest, WritesNeverFollowOrReuseWhatLiesAtTheTemporaryName) {
         EXPECT_FALSE(Exists(root.HostFolder() / "nowhere"));
         EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
     }
-    // What cannot be removed stops the write; the previous file stays.
-    const auto before = ReadRaw(file);
-    fs::create_directory(temp);
-    EXPECT_THROW(saver.Save("PREFS_PLAYER", Profile("blocked"), true), std::system_error);
-    EXPECT_EQ(ReadRaw(file), before);
+    // What cannot be unlinked (a folder, with something in it) is kept aside, not a dead end for
+    // every later save of the key.
+    fs::create_directories(temp / "inside");
+    saver.Save("PREFS_PLAYER", Profile("past the folder"), true);
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "past the folder");
+    EXPECT_TRUE(fs::is_directory(KeptAside(temp) / "inside"));
+    EXPECT_TRUE(SaveManager::IsKeptAsideName(KeptAside(temp).filename().string()));
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp.unreadable"}));
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Warning), 1u);
+    saver.DeleteAll();
+    EXPECT_TRUE(fs::is_directory(KeptAside(temp))) << "a kept-aside copy stays until the player deletes it";
 }
 
 TEST_F(SaveStoreTest, WritesPastASizeLimitFailAndKeepThePreviousFile) {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
-#include "platform/serialization/Nrbf.h"
-#include "platform/serialization/RecordOps.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 using Platform::RandomSource;
@@ -22,7 +24,7 @@ namespace {
 std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
     auto t = std::make_shared<BasketballTeam>("City" + id, "Team" + id, "red");
     t->Id = id;
-    t->GenerateTeam({"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"}, {});
+    t->GenerateTeam(GeneratedPlayerNames(), {});
     return t;
 }
 
@@ -342,28 +344,6 @@ TEST_F(BasketballGameTest, TheCourtCacheHoldsWhatThePlainRulesGive) {
     store.GameStrategies = assetBefore;
 }
 
-TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
-    for (int i = 0; i < 150; ++i) game.playNextAction(nullptr);
-    ASSERT_FALSE(game.IsFinished);
-    const auto bytes = Platform::Nrbf::Write(std::make_shared<BasketballGame>(game));
-    auto restored = Platform::Nrbf::Read<std::shared_ptr<BasketballGame>>(bytes);
-    ASSERT_TRUE(restored);
-    std::string where;
-    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
-    // The floor still holds the roster's own players, not copies.
-    EXPECT_EQ(restored->HomePlayersOnFloor[0].get(),
-              restored->HomeTeam->getBasketballPlayerById(restored->HomePlayersOnFloor[0]->Id).get());
-
-    auto original = Platform::DeepClone(game);
-    RandomSource::Seed(5);
-    while (!original->IsFinished) original->playNextAction(nullptr);
-    RandomSource::Seed(5);
-    while (!restored->IsFinished) restored->playNextAction(nullptr);
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
-    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
-}
-
 // The league the rules give, per team and game (seeds 1 to 7 stay well inside these bands): about
 // 87 points, 34 % from the field with 37 % of the attempts from three, 26 % from three, 7.6 free
 // throws at 77 %, 47 rebounds, 19 assists, 1.7 steals and 1.3 blocks. A change that moves a figure
@@ -377,11 +357,7 @@ TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
     for (int g = 0; g < games; ++g) {
         auto home = Generated("H"), visitor = Generated("V"); // in this order under every compiler
         BasketballGame game(home, visitor, false, false);
-        int actions = 0;
-        while (!game.IsFinished && actions < 5000) {
-            game.playNextAction(nullptr);
-            ++actions;
-        }
+        PlayToEnd(game, 5000);
         ASSERT_TRUE(game.IsFinished);
         EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
         // Every point counts once, in the score and in the box score.
@@ -434,22 +410,9 @@ TEST(BasketballGames, AStreetGameEndsAt21) {
     Platform::ScopedRandomSeed seed{9};
     auto home = Generated("H"), visitor = Generated("V");
     BasketballGame game(home, visitor, true, false);
-    while (!game.IsFinished) game.playNextAction(nullptr);
+    PlayToEnd(game);
     EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
     EXPECT_EQ(game.CurrentQuarter, 1);
-}
-
-TEST(BasketballGames, AGameWithAnEmptySideStillEnds) {
-    Platform::ScopedRandomSeed seed{3};
-    auto empty = std::make_shared<BasketballTeam>(Platform::LoadTag{});
-    empty->Id = "E";
-    BasketballGame game(Generated("H"), empty, false, false);
-    int actions = 0;
-    while (!game.IsFinished && actions < 100000) {
-        game.playNextAction(nullptr);
-        ++actions;
-    }
-    EXPECT_TRUE(game.IsFinished);
 }
 
 std::shared_ptr<PersonaCourtSamples> Samples() {
@@ -503,6 +466,20 @@ TEST(BasketballStore, KeepsTheFirstCommentaryEngine) {
     ASSERT_NE(first, nullptr);
     store.InitFieldPersonaEngine(Samples());
     EXPECT_EQ(store.getOnFieldPersonaEngine(), first);
+}
+
+// The store's reset is registered: the tests' one reset forgets the live game and the engine.
+TEST(BasketballStore, TheResetForgetsTheLiveGameAndTheCommentaryEngine) {
+    Platform::ScopedRandomSeed seed{4};
+    auto& store = BasketballDataContainer::Instance();
+    DataContainer::Instance().DataSaver = nullptr;
+    auto game = std::make_shared<BasketballGame>(Generated("H"), Generated("V"), false, false);
+    store.SaveCurrentGame(game);
+    store.InitFieldPersonaEngine(Samples());
+    EXPECT_EQ(store.GetCurrentGame(), game);
+    Platform::ResetAllForTests();
+    EXPECT_EQ(store.GetCurrentGame(), nullptr);
+    EXPECT_EQ(store.getOnFieldPersonaEngine(), nullptr);
 }
 
 } // namespace

@@ -43,8 +43,10 @@ protected:
 
     void TearDown() override {
         Platform::ResetAllForTests();
+        // Back to no root at all: an Init would take the lock of the user's own save folder.
+        VexoEngine20::SaveManager::ReleaseLock((root / "pelk").string());
         VexoEngine20::SaveManager::SetHostDataFolder(std::nullopt);
-        VexoEngine20::SaveManager::Init();
+        VexoEngine20::SaveManager::RestoreSaveRoot("");
         Platform::Resources::SetRoot("");
         std::filesystem::remove_all(root);
     }

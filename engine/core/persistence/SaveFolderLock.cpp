@@ -1,0 +1,95 @@
+#include "engine/core/persistence/SaveFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace VexoEngine20 {
+namespace {
+
+struct State {
+    std::mutex mutex; // guards everything below
+    std::map<std::string, int> held; // root -> the descriptor that holds its lock
+};
+
+State& TheState() {
+    static State* state = new State; // never destroyed: the locks live as long as the process
+    return *state;
+}
+
+std::string Key(const fs::path& root) {
+    std::string key = root.lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+// The process id the holder wrote into the file, or empty.
+std::string HolderOf(int fd) {
+    char buffer[32] = {};
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    if (n <= 0) return {};
+    std::string text(buffer, static_cast<size_t>(n));
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text.find_first_not_of("0123456789") == std::string::npos ? text : std::string();
+}
+
+} // namespace
+
+void SaveFolderLock::Acquire(const fs::path& root, const fs::path& shownFolder) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    const std::string key = Key(root);
+    if (s.held.count(key)) return;
+    fs::create_directories(root);
+    const fs::path file = root / FILE_NAME;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Cannot open the lock file " + file.string());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "Cannot lock the save folder " + shownFolder.string() + ": " + file.string() +
+                                    " is not a regular file");
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const std::string holder = error == EWOULDBLOCK ? HolderOf(fd) : std::string();
+        ::close(fd);
+        if (error != EWOULDBLOCK)
+            throw std::system_error(error, std::generic_category(), "Cannot lock the save folder " + shownFolder.string());
+        throw SaveFolderInUse(shownFolder, "The save folder " + shownFolder.string() + " is in use by another program" +
+                                               (holder.empty() ? std::string() : " (process " + holder + ")") +
+                                               ": only one program at a time can play a save; close the other one first");
+    }
+    // For the message of the next one to come; the lock itself is what counts.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    s.held.emplace(key, fd);
+}
+
+bool SaveFolderLock::Holds(const fs::path& root) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.held.count(Key(root)) > 0;
+}
+
+void SaveFolderLock::Release(const fs::path& root) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    auto it = s.held.find(Key(root));
+    if (it == s.held.end()) return;
+    ::close(it->second); // drops the lock
+    s.held.erase(it);
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,61 @@
+# vexo-sim's command line: a seed outside 0..2^63-1 is refused with exit 2 and one line naming
+# the flag, a seed repeats its checksum (the last line, which CI compares across compilers), and
+# the commentary is plain text.
+#   cmake -DSIM=<path of vexo-sim> -P tests/apps/vexo-sim/CommandLine.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT SIM)
+  message(FATAL_ERROR "usage: cmake -DSIM=<vexo-sim> -P CommandLine.cmake")
+endif()
+set(failures 0)
+
+function(fail message)
+  message("FAIL  ${message}")
+  math(EXPR n "${failures} + 1")
+  set(failures ${n} PARENT_SCOPE)
+endfunction()
+
+# Runs vexo-sim with the arguments; sets rc, out and err in the caller.
+macro(run)
+  execute_process(COMMAND "${SIM}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endmacro()
+
+foreach(sport basketball baseball)
+  foreach(seed -1 9223372036854775808 18446744073709551615 1e3 "")
+    run(${sport} games --count 1 --seed "${seed}")
+    string(STRIP "${err}" line)
+    if(NOT rc EQUAL 2 OR NOT line MATCHES "--seed" OR line MATCHES "\n")
+      fail("${sport} --seed '${seed}': exit ${rc}, stderr '${err}'")
+    endif()
+  endforeach()
+  run(${sport} games --count 1)
+  if(NOT rc EQUAL 0)
+    fail("${sport} without a seed: exit ${rc}, stderr '${err}'")
+  endif()
+  set(last "")
+  foreach(round 1 2)
+    run(${sport} games --count 3 --seed 9223372036854775807)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "Checksum: [0-9a-f]+\n$")
+      fail("${sport} --seed 2^63-1: exit ${rc}, output '${out}'")
+    endif()
+    string(REGEX MATCH "Checksum: [0-9a-f]+\n$" checksum "${out}")
+    if(round EQUAL 2 AND NOT checksum STREQUAL last)
+      fail("${sport}: one seed, two checksums: '${last}' then '${checksum}'")
+    endif()
+    set(last "${checksum}")
+  endforeach()
+endforeach()
+
+run(basketball games --count 1 --seed 3 --commentary)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\nFinal: " OR out MATCHES "[<>]")
+  fail("basketball --commentary: exit ${rc}, output '${out}'")
+endif()
+
+run(baseball games --count 0)
+if(NOT rc EQUAL 2)
+  fail("--count 0: exit ${rc}")
+endif()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} vexo-sim case(s) failed")
+endif()
+message("vexo-sim command line: all cases pass")

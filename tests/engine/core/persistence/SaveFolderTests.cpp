@@ -1,0 +1,363 @@
+// The save folder as a whole: one program at a time, a save of many keys landing whole, a save cut
+// off by a kill completed at the next start, and damage that still parses caught by the manifest.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/LogCapture.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveFolderLock.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveManifest.h"
+#include "engine/core/persistence/SaveNotices.h"
+#include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/Nrbf.h"
+#include "platform/system/ChildProcess.h"
+#include "platform/system/Log.h"
+#include "platform/system/ResetRegistry.h"
+
+using namespace VexoEngine20;
+namespace fs = std::filesystem;
+using Platform::LogChannel;
+using Platform::LogLevel;
+using ProfilePtr = std::shared_ptr<PlayerProfile>;
+
+namespace {
+
+ProfilePtr Profile(const std::string& teamId) {
+    auto p = std::make_shared<PlayerProfile>();
+    p->TeamId = teamId;
+    return p;
+}
+
+std::vector<uint8_t> Bytes(const std::string& teamId) { return Platform::Nrbf::Write(Profile(teamId)); }
+
+std::vector<uint8_t> ReadRaw(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteRaw(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every file of the folder with its bytes (folders as empty entries).
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] = e.is_regular_file() ? ReadRaw(e.path()) : std::vector<uint8_t>{};
+    return out;
+}
+
+const std::vector<std::string> DAY_KEYS = {"PREFS_SEASON", "PREFS_PLAYER", "PREFS_PERSONA", "PREFS_MORNEL_PER", "PREFS_DRAFT"};
+
+class SaveFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::ResetAllForTests();
+        saver->Init();
+    }
+    void TearDown() override {
+        SaveManager::ClearWriteFaultsForTests();
+        for (const auto& key : DAY_KEYS) SaveManager::SetMaxFileBytes(key, std::nullopt);
+        Platform::ResetAllForTests();
+    }
+
+    // A save of every day key with the team "<day> <key>", straight through the file store.
+    void SaveDay(const std::string& day) {
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const auto& key : DAY_KEYS) bytes.push_back(Bytes(day + " " + key));
+        std::vector<SaveManager::KeyWrite> writes;
+        for (size_t i = 0; i < DAY_KEYS.size(); ++i) writes.push_back({DAY_KEYS[i], bytes[i]});
+        SaveManager::SaveKeys(writes, DataSaver::SAVE_FOLDER);
+    }
+    std::string TeamOf(const std::string& key) {
+        auto p = saver->Load<ProfilePtr>(key, true);
+        return p ? p->TeamId : "<none>";
+    }
+
+    ScopedSaveRoot root{"vexo-savefolder"};
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
+    VexoTest::LogCapture log;
+};
+
+// A child that takes the folder's lock and holds it until killed.
+pid_t HoldInChild(const fs::path& host) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        char ok = 'n';
+        try {
+            SaveManager::SetHostDataFolder(host);
+            SaveManager::Init();
+            SaveManager::SaveBytes(Bytes("holder"), "PREFS_PLAYER", DataSaver::SAVE_FOLDER);
+            ok = 'y';
+        } catch (...) {
+        }
+        [[maybe_unused]] auto n = ::write(ready[1], &ok, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char ok = 'n';
+    if (::read(ready[0], &ok, 1) != 1 || ok != 'y') {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(ready[0]);
+        return -1;
+    }
+    ::close(ready[0]);
+    return pid;
+}
+
+TEST_F(SaveFolderTest, ASecondProgramOnTheFolderRefusesAtOnceAndAKilledOneLeavesItFree) {
+    const fs::path host = root.HostFolder() / "shared";
+    SaveWorker::WaitIdle();
+    const pid_t holder = HoldInChild(host);
+    ASSERT_GT(holder, 0);
+
+    // The second program: Init refuses, naming the folder and the holder; nothing is written.
+    const int second = TestSupport::RunInChild([&] {
+        ::alarm(20); // "at once": never waits for the lock
+        SaveManager::SetHostDataFolder(host);
+        try {
+            SaveManager::Init();
+            return 2;
+        } catch (const SaveFolderInUse& e) {
+            const std::string what = e.what();
+            if (e.Folder != host || what.find(host.string()) == std::string::npos ||
+                what.find("in use by another program (process " + std::to_string(holder) + ")") == std::string::npos)
+                return 3;
+        }
+        try {
+            SaveManager::SaveBytes(Bytes("intruder"), "PREFS_PLAYER", DataSaver::SAVE_FOLDER);
+            return 4;
+        } catch (const SaveFolderInUse&) {
+        }
+        return 0;
+    });
+    EXPECT_EQ(second, 0);
+    const fs::path file = host / "pelk" / "Save" / "PREFS_PLAYER.binary";
+    EXPECT_EQ(ReadRaw(file), Bytes("holder"));
+
+    // Killed, the holder leaves the folder free.
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    const int third = TestSupport::RunInChild([&] {
+        SaveManager::SetHostDataFolder(host);
+        SaveManager::Init();
+        SaveManager::SaveBytes(Bytes("next"), "PREFS_PLAYER", DataSaver::SAVE_FOLDER);
+        return 0;
+    });
+    EXPECT_EQ(third, 0);
+    EXPECT_EQ(ReadRaw(file), Bytes("next"));
+    // This process holds its own root's lock across Inits: a second Init is no second program.
+    EXPECT_NO_THROW(SaveManager::Init());
+    EXPECT_TRUE(SaveFolderLock::Holds(root.HostFolder() / "pelk"));
+}
+
+TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {
+    SaveDay("day 1");
+    const auto before = Snapshot(root.SaveFolder());
+    ASSERT_EQ(before.size(), DAY_KEYS.size() + 1) << "the keys and the manifest";
+    const std::string third = DAY_KEYS[2];
+    const fs::path thirdFile = root.KeyFile(third);
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string why; // in the message
+    };
+    const std::vector<Case> cases = {
+        {"a disk error", [] { SaveManager::InjectWriteFaultsForTests(7, 1, 2); }, "Write failed"},
+        {"over the key's size limit", [&] { SaveManager::SetMaxFileBytes(third, 40); }, "over the limit of 40 bytes"},
+        {"a folder at the key's name",
+         [&] {
+             fs::remove(thirdFile);
+             fs::create_directory(thirdFile);
+         },
+         "a folder lies at its name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        const auto planted = Snapshot(root.SaveFolder());
+        try {
+            SaveDay("day 2");
+            ADD_FAILURE() << "the day was saved";
+        } catch (const std::system_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(thirdFile.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.why), std::string::npos) << what;
+            EXPECT_NE(what.find("all 5 keys keep their previous save"), std::string::npos) << what;
+        }
+        EXPECT_EQ(Snapshot(root.SaveFolder()), planted) << "byte for byte, and no temporary file left";
+        SaveManager::ClearWriteFaultsForTests();
+        SaveManager::SetMaxFileBytes(third, std::nullopt);
+        if (fs::is_directory(thirdFile)) {
+            fs::remove(thirdFile);
+            WriteRaw(thirdFile, before.at(third + ".binary"));
+        }
+        EXPECT_EQ(Snapshot(root.SaveFolder()), before);
+    }
+
+    // Through the store's batch: the failure reaches the end of the day's writes, naming the key.
+    SaveManager::SetMaxFileBytes(third, 40);
+    {
+        SaveBatch batch(saver);
+        for (const auto& key : DAY_KEYS) saver->Save(key, Profile("day 2 " + key), true);
+        batch.Commit();
+    }
+    try {
+        saver->WaitForWrites();
+        ADD_FAILURE() << "the day was saved";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find(thirdFile.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Snapshot(root.SaveFolder()), before);
+    SaveManager::SetMaxFileBytes(third, std::nullopt);
+    for (const auto& key : DAY_KEYS) EXPECT_EQ(TeamOf(key), "day 1 " + key);
+}
+
+TEST_F(SaveFolderTest, AKillBetweenTheReplacementsIsCompletedAtTheNextStart) {
+    SaveDay("day 1");
+    SaveManager::SaveBytes(Bytes("dropped"), "PREFS_WATCH_LIST", DataSaver::SAVE_FOLDER);
+    SaveWorker::WaitIdle();
+    const int code = TestSupport::RunInChild([&] {
+        SaveManager::InjectKillAfterReplacementsForTests(2);
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const auto& key : DAY_KEYS) bytes.push_back(Bytes("day 2 " + key));
+        std::vector<SaveManager::KeyWrite> writes;
+        for (size_t i = 0; i < DAY_KEYS.size(); ++i) writes.push_back({DAY_KEYS[i], bytes[i]});
+        writes.push_back({"PREFS_WATCH_LIST", std::nullopt});
+        SaveManager::SaveKeys(writes, DataSaver::SAVE_FOLDER);
+        return 0;
+    });
+    ASSERT_EQ(code, -SIGKILL);
+    // Cut off: two keys of day 2 in place, the rest still of day 1 beside their temporary files.
+    EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[1])), Bytes("day 2 " + DAY_KEYS[1]));
+    EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[2])), Bytes("day 1 " + DAY_KEYS[2]));
+    EXPECT_TRUE(fs::exists(root.KeyFile(DAY_KEYS[4]).string() + SaveManager::TEMP_EXTENSION));
+    EXPECT_TRUE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
+
+    SaveManager::Init(); // the next start
+    for (const auto& key : DAY_KEYS) {
+        EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
+        EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+        EXPECT_EQ(TeamOf(key), "day 2 " + key);
+    }
+    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 0u);
+    EXPECT_TRUE(SaveNotices::Take().empty());
+}
+
+TEST_F(SaveFolderTest, DamageThatStillParsesIsCaughtByTheManifest) {
+    const std::string key = "PREFS_PLAYER";
+    const fs::path file = root.KeyFile(key);
+    saver->Save(key, Profile("Lantern Keepers"), true);
+    // The file is the plain stream, as any reader of the format reads it.
+    const std::vector<uint8_t> good = ReadRaw(file);
+    EXPECT_EQ(good, Bytes("Lantern Keepers"));
+    const std::string name = "Lantern";
+    auto at = std::search(good.begin(), good.end(), name.begin(), name.end());
+    ASSERT_NE(at, good.end());
+    std::vector<uint8_t> flipped = good;
+    flipped[static_cast<size_t>(at - good.begin()) + 3] ^= 0x01; // "Lantern" -> "Lanuern"
+
+    // With the manifest: a plain load gives nothing and logs; the engines' load keeps it aside.
+    WriteRaw(file, flipped);
+    EXPECT_EQ(saver->Load<ProfilePtr>(key, true), nullptr);
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 1u);
+    auto slot = Profile("untouched");
+    EXPECT_EQ(saver->LoadOrKeepAside(key, &slot, Platform::DescOf<ProfilePtr>(), true), LoadOutcome::KeptAside);
+    EXPECT_EQ(slot->TeamId, "untouched");
+    const auto notices = SaveNotices::Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].Reason.find("disagree with the save manifest"), std::string::npos) << notices[0].Reason;
+    EXPECT_EQ(ReadRaw(notices[0].Copy), flipped);
+    EXPECT_FALSE(fs::exists(file));
+
+    // Without one (an older version, a file edited on purpose): loaded as it is.
+    WriteRaw(file, flipped);
+    fs::remove(root.SaveFolder() / SaveManifest::FILE_NAME);
+    SaveManager::Init();
+    EXPECT_EQ(TeamOf(key), "Lanuern Keepers");
+
+    // A damaged manifest is kept aside and reported; the keys load unchecked.
+    saver->Save(key, Profile("again"), true);
+    const fs::path manifest = root.SaveFolder() / SaveManifest::FILE_NAME;
+    std::vector<uint8_t> text = ReadRaw(manifest);
+    text[text.size() / 2] ^= 0x20;
+    WriteRaw(manifest, text);
+    SaveManager::Init();
+    EXPECT_EQ(TeamOf(key), "again");
+    const auto manifestNotices = SaveNotices::Take();
+    ASSERT_EQ(manifestNotices.size(), 1u);
+    EXPECT_EQ(manifestNotices[0].Key, SaveManifest::FILE_NAME);
+    EXPECT_TRUE(SaveManager::IsKeptAsideName(manifestNotices[0].Copy.filename().string()));
+    saver->Save(key, Profile("checked again"), true);
+    EXPECT_TRUE(fs::exists(manifest));
+    EXPECT_EQ(TeamOf(key), "checked again");
+}
+
+TEST_F(SaveFolderTest, KeepingAsideStopsWhenEveryNameIsTaken) {
+    const std::string key = "PREFS_DRAFT";
+    const fs::path file = root.KeyFile(key);
+    fs::create_directories(root.SaveFolder());
+    for (int n = 1; n <= SaveManager::MAX_KEPT_ASIDE; ++n)
+        WriteRaw(file.string() + SaveManager::KEPT_ASIDE_EXTENSION + (n == 1 ? "" : "-" + std::to_string(n)), {7});
+    const std::vector<uint8_t> damaged = {'n', 'o', 'p', 'e'};
+    WriteRaw(file, damaged);
+    auto slot = Profile("untouched");
+    try {
+        saver->LoadOrKeepAside(key, &slot, Platform::DescOf<ProfilePtr>(), true);
+        ADD_FAILURE() << "went on with the damaged file still at the key";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("all 1000 kept-aside names are taken"), std::string::npos) << what;
+        EXPECT_NE(what.find(key), std::string::npos) << what;
+    }
+    EXPECT_EQ(ReadRaw(file), damaged);
+    EXPECT_EQ(slot->TeamId, "untouched");
+    EXPECT_TRUE(SaveNotices::Take().empty());
+}
+
+TEST(SaveManifestFormat, ReadsBackWhatItWritesAndRefusesWhatIsDamaged) {
+    SaveManifest empty;
+    const std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> day1 = {
+        {"PREFS_SEASON", SaveManifest::EntryOf(std::vector<uint8_t>{1, 2, 3})},
+        {"odd key %\n", SaveManifest::EntryOf(std::vector<uint8_t>{4})},
+    };
+    const SaveManifest first = empty.After(day1);
+    const std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> day2 = {{"odd key %\n", std::nullopt}};
+    const SaveManifest second = first.After(day2);
+    for (const SaveManifest* m : {&first, &second}) EXPECT_EQ(SaveManifest::Parse(m->Format()), *m);
+    ASSERT_NE(second.Find("PREFS_SEASON"), nullptr);
+    EXPECT_FALSE(second.Find("PREFS_SEASON")->lastSave);
+    EXPECT_EQ(second.DeletedByLastSave(), std::vector<std::string>{"odd key %\n"});
+
+    const std::string text = first.Format();
+    for (size_t cut : {size_t{0}, size_t{5}, text.size() / 2, text.size() - 1})
+        EXPECT_THROW(SaveManifest::Parse(std::string_view(text).substr(0, cut)), std::runtime_error) << cut;
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::string flipped = text;
+        flipped[i] ^= 0x04;
+        EXPECT_THROW(SaveManifest::Parse(flipped), std::runtime_error) << "byte " << i;
+    }
+}
+
+} // namespace
