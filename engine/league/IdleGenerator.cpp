@@ -1,6 +1,8 @@
 #include "engine/league/IdleGenerator.h"
+#include "platform/serialization/Archive.h"
 
 #include <cmath>
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -504,7 +504,7 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
     }
     fs::create_directories(dir);
 
-    // Every key's lock, in one order, so two saves sharing keys never wait on each other.
+    // Every key's lock, taken in one order, so two saves sharing keys never deadlock.
     std::vector<std::string> lockNames;
     for (const KeyWrite* k : unique) lockNames.push_back(fileOf(*k).string());
     std::sort(lockNames.begin(), lockNames.end());

@@ -9,7 +9,9 @@
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

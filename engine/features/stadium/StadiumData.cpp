@@ -9,6 +9,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

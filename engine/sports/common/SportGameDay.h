@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/league/GameDay.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
