@@ -265,6 +265,15 @@ function(vexo_fuzz name)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
 endfunction()
 
+# A test's own sources compile at -O1 in the optimised builds: most of a test file's compile time
+# is the optimiser working on expanded assertions, and the libraries under test keep the build's
+# flags. Debug and a configure without a build type keep theirs.
+function(vexo_test_optimisation target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
 # vexo_test_folder(<folder under tests/> <library>...): the libraries a test folder tests, for a
 # folder whose path names none (tests/engine/text/feed tests vexo_text without being declared here)
 # or one that tests several (a contract every sport joins); its main calls each one's root.
@@ -359,6 +368,7 @@ function(vexo_tests)
   target_link_libraries(vexo_test_main PRIVATE GTest::gtest GTest::gmock ${main_link})
   vexo_compile_options(vexo_test_main)
   target_compile_definitions(vexo_test_main PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  vexo_test_optimisation(vexo_test_main)
   vexo_pch(vexo_test_main tests)
   foreach(name ${tests})
     get_property(rel GLOBAL PROPERTY VEXO_TEST_${name}_REL)
@@ -371,6 +381,7 @@ function(vexo_tests)
     target_link_libraries(${name} PRIVATE ${link} vexo_test_main GTest::gtest GTest::gmock)
     vexo_link_test_support(${name})
     vexo_compile_options(${name})
+    vexo_test_optimisation(${name})
     vexo_pch(${name} tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -24,6 +24,9 @@
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/football/Install.h"
+#include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "guild/Install.h"
 #include "platform/cli/CommandLine.h"
 #include "platform/cli/Install.h"
@@ -185,6 +188,20 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
+// The football module's play catalogue and play-by-play lines.
+void CheckFootballAssets() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto book = FootballGameStrategies::Load();
+        return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +
+               std::to_string(book->listDefenseStrategies.size()) + " defence";
+    });
+    Check([] {
+        OnFieldData::Load();
+        return std::string("football play-by-play lines");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +210,7 @@ int main(int argc, char** argv) {
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
+    VexoEngine20::InstallFootball();
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -214,6 +232,7 @@ int main(int argc, char** argv) {
         CheckCareerFeatures();
         CheckBaseballRosters();
         CheckBasketballCommentary();
+        CheckFootballAssets();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

@@ -23,6 +23,7 @@
 #include "engine/sports/baseball/roster/BaseballPlayer.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoSim {

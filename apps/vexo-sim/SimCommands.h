@@ -1,6 +1,6 @@
 #pragma once
 // vexo-sim's command line, in one place: the commands every sport registers and the options they
-// take. Only SimCommands.cpp knows the argument parser.
+// take, on the programs' shared command line (platform/cli).
 //
 // A sport adds its commands in one function, Register<Sport>(Commands&), listed in main.cpp:
 //     void RegisterHockey(Commands& commands) {
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
+namespace Platform::Cli {
+class Command;
 }
 
 namespace VexoSim {
@@ -38,7 +38,7 @@ struct GamesOptions {
 // must outlive it (keep them in a shared_ptr the run function holds).
 class Command {
 public:
-    explicit Command(CLI::App& app) : app(&app) {}
+    explicit Command(Platform::Cli::Command& command) : command(&command) {}
     // --count N (or another name): required, 1 to 10,000,000.
     Command& Count(int& count, const std::string& name = "--count", const std::string& description = "Number of games");
     // --seed S: 0 to 2^63-1; anything else is refused (exit 2, one line naming the flag).
@@ -47,16 +47,17 @@ public:
     Command& Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
                     const std::string& description);
     Command& Flag(const std::string& name, bool& value, const std::string& description);
-    Command& Option(const std::string& name, int& value, const std::string& description);
+    // A whole number in min..max (the help and an error say so).
+    Command& Option(const std::string& name, int& value, int min, int max, const std::string& description);
     Command& Option(const std::string& name, std::string& value, const std::string& description);
 
 private:
-    CLI::App* app;
+    Platform::Cli::Command* command;
 };
 
 class Commands {
 public:
-    explicit Commands(CLI::App& root) : root(&root) {}
+    explicit Commands(Platform::Cli::Command& root) : root(&root) {}
     // Adds "vexo-sim <sport> <name>" (the sport's group on its first command); `run` is called
     // when that command was chosen and returns the exit code.
     Command& Add(const std::string& sport, const std::string& name, const std::string& description,
@@ -67,11 +68,12 @@ public:
 
 private:
     struct Entry {
-        CLI::App* app;
+        Platform::Cli::Command* parsed;
         std::function<int()> run;
         std::unique_ptr<Command> command;
     };
-    CLI::App* root;
+    Platform::Cli::Command* root;
+    std::vector<std::pair<std::string, Platform::Cli::Command*>> sports;
     std::vector<Entry> entries;
 };
 

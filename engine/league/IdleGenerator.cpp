@@ -1,4 +1,5 @@
 #include "engine/league/IdleGenerator.h"
+#include "platform/serialization/Archive.h"
 
 #include <cmath>
 #include "platform/serialization/Archive.h"

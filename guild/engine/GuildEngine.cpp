@@ -220,7 +220,9 @@ void GuildEngine::RepairLoadedSeason(GuildSeason& loaded) const {
 
 std::string GuildEngine::CleanName(std::string_view typed) { return VexoEngine20::Strings::CleanInput(typed); }
 
-bool GuildEngine::IsValidName(std::string_view typed) { return NameError(typed, "a name").empty(); }
+bool GuildEngine::IsValidName(std::string_view typed) {
+    return Platform::Utf8::CountCodePoints(CleanName(typed)) >= MIN_NAME_LENGTH;
+}
 
 std::string GuildEngine::NameError(std::string_view typed, std::string_view what) {
     const size_t length = Platform::Utf8::CountCodePoints(CleanName(typed));

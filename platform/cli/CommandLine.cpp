@@ -68,6 +68,22 @@ Command& Command::Flag(const std::string& name, bool& value, const std::string& 
     return *this;
 }
 
+Command& Command::Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
+                         const std::string& description) {
+    std::string words;
+    for (const auto& word : allowed) words += (words.empty() ? "" : "|") + word;
+    last = app.add_option(name, value, description)
+               ->type_name(words)
+               ->check(
+                   [allowed, words](const std::string& s) {
+                       for (const auto& word : allowed)
+                           if (s == word) return std::string();
+                       return "must be one of " + words + ", not \"" + s + "\"";
+                   },
+                   "");
+    return *this;
+}
+
 Command& Command::Number(const std::string& name, int32_t& value, int32_t min, int32_t max, const std::string& description) {
     last = app.add_option_function<std::string>(
                   name,

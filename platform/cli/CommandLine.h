@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -43,6 +44,9 @@ public:
     Command& Text(const std::string& name, std::string& value, const std::string& description);
     Command& Text(const std::string& name, std::optional<std::string>& value, const std::string& description);
     Command& Flag(const std::string& name, bool& value, const std::string& description);
+    // A text that must be one of the listed words.
+    Command& Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
+                    const std::string& description);
     // A whole number in min..max; the help shows "--name min..max" and an error names the same limits.
     Command& Number(const std::string& name, int32_t& value, int32_t min, int32_t max, const std::string& description);
     // The shared --seed option: a whole number in 0..2^63-1.

@@ -39,6 +39,12 @@ set(cases_ui-preview
   "--bogus --bogus"
   "--frames --frames 0"
   "--width --width 8193")
+set(cases_vexo-sim
+  "--bogus basketball games --count 1 --bogus"
+  "--count basketball games --count 0"
+  "--count baseball games --count 10000001"
+  "--seed baseball games --count 1 --seed -5"
+  "--seed basketball games --count 1 --seed 18446744073709551616")
 set(cases_make-art
   "--bogus --bogus"
   "--data --data /nonexistent-folder-of-the-usage-test")

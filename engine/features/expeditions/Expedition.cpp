@@ -8,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/core/proceduraltext/TextReplace.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 #include "platform/serialization/Archive.h"
 

@@ -16,6 +16,7 @@
 #include "engine/league/SportsTeam.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -6,6 +6,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/prodigy/ProdigyEngine.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

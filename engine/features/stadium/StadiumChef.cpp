@@ -9,6 +9,7 @@
 #include "engine/features/IStadiumContainer.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 #include "platform/serialization/Archive.h"
 

@@ -11,8 +11,9 @@
 #include "engine/league/Season.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/text/BaseProceduralTextEngine.h"
-#include "platform/system/Clock.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 
 namespace VexoEngine20 {
 

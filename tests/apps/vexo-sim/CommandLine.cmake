@@ -1,6 +1,6 @@
 # vexo-sim's command line: a seed outside 0..2^63-1 is refused with exit 2 and one line naming
 # the flag, a seed repeats its checksum (the last line, which CI compares across compilers), and
-# the commentary is plain text.
+# the commentary is plain text; the stadium and prodigy commands follow the same rules.
 #   cmake -DSIM=<path of vexo-sim> -P tests/apps/vexo-sim/CommandLine.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SIM)
@@ -53,6 +53,39 @@ endif()
 run(baseball games --count 0)
 if(NOT rc EQUAL 2)
   fail("--count 0: exit ${rc}")
+endif()
+
+# The career features' commands: the same seed rules, a checksum that repeats, bad counts refused.
+foreach(command "stadium;--games;40" "prodigy")
+  foreach(seed -1 9223372036854775808 1e3 "")
+    run(baseball ${command} --seed "${seed}")
+    string(STRIP "${err}" line)
+    if(NOT rc EQUAL 2 OR NOT line MATCHES "--seed" OR line MATCHES "\n")
+      fail("baseball ${command} --seed '${seed}': exit ${rc}, stderr '${err}'")
+    endif()
+  endforeach()
+  set(last "")
+  foreach(round 1 2)
+    run(baseball ${command} --seed 9223372036854775807)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "Checksum: [0-9a-f]+\n$")
+      fail("baseball ${command} --seed 2^63-1: exit ${rc}, output '${out}' '${err}'")
+    endif()
+    string(REGEX MATCH "Checksum: [0-9a-f]+\n$" checksum "${out}")
+    if(round EQUAL 2 AND NOT checksum STREQUAL last)
+      fail("baseball ${command}: one seed, two checksums: '${last}' then '${checksum}'")
+    endif()
+    set(last "${checksum}")
+  endforeach()
+endforeach()
+foreach(bad "stadium;--games;0" "stadium" "prodigy;--seed;1;--position;QB")
+  run(baseball ${bad})
+  if(NOT rc EQUAL 2)
+    fail("baseball ${bad}: exit ${rc}")
+  endif()
+endforeach()
+run(baseball prodigy --seed 4 --position P)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "innings" OR NOT out MATCHES "\nProfessional: ")
+  fail("baseball prodigy --position P: exit ${rc}, output '${out}'")
 endif()
 
 if(failures GREATER 0)

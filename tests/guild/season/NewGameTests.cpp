@@ -178,7 +178,7 @@ TEST_F(EngineTest, NamesAreStoredExactlyAsGiven) {
     }
 }
 
-TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
+TEST(NameRules, AtLeastTwoCodePointsOnceTrimmed) {
     struct Case {
         const char* typed;
         bool valid;
@@ -188,9 +188,6 @@ TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
         {"", false, ""},        {"a", false, "a"},   {"  a  ", false, "a"}, {"ab", true, "ab"},
         {" ab\t", true, "ab"},  {"é", false, "é"},   {"éé", true, "éé"},    {"日本", true, "日本"},
         {"\u00a0x\u3000", false, "x"}, {"<b>", true, "<b>"},
-        {"abcdefghijklmnopqrstuvwxyz012345", true, "abcdefghijklmnopqrstuvwxyz012345"},
-        {" abcdefghijklmnopqrstuvwxyz012345 ", true, "abcdefghijklmnopqrstuvwxyz012345"},
-        {"abcdefghijklmnopqrstuvwxyz0123456", false, "abcdefghijklmnopqrstuvwxyz0123456"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GuildEngine::IsValidName(c.typed), c.valid) << "\"" << c.typed << "\"";
@@ -198,12 +195,21 @@ TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
     }
 }
 
-TEST(NameRules, TheErrorSaysTheLimitsAndCountsCodePoints) {
+TEST(NameRules, TwoToTwentyFourCodePointsOnceTrimmedAndTheErrorSaysSo) {
     std::string accents;
-    for (int i = 0; i < 32; ++i) accents += "\xC3\xA9"; // 64 bytes, 32 code points
-    EXPECT_TRUE(GuildEngine::IsValidName(accents));
-    EXPECT_EQ(GuildEngine::NameError(accents + "e", "--guild"),
-              "--guild needs 2 to 32 characters once trimmed; \"" + accents + "...\" has 33");
+    for (int i = 0; i < 24; ++i) accents += "\xC3\xA9"; // 48 bytes, 24 code points
+    struct Case {
+        std::string typed;
+        std::string error; // empty: taken
+    };
+    const Case cases[] = {
+        {accents, ""},
+        {" " + accents + "\t", ""},
+        {"ab", ""},
+        {"a", "--guild needs 2 to 24 characters once trimmed; \"a\" has 1"},
+        {accents + "e", "--guild needs 2 to 24 characters once trimmed; \"" + accents + "...\" has 25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GuildEngine::NameError(c.typed, "--guild"), c.error) << c.typed;
     std::string clamped = accents + "\xC3\xA9";
     EXPECT_TRUE(GuildEngine::ClampName(clamped));
     EXPECT_EQ(clamped, accents) << "cut between code points";
@@ -217,7 +223,7 @@ TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
         engine.CreateCharacter("Aldwyn", "Robin", huge, 2, 1);
         ADD_FAILURE() << "a 10 MB guild name was taken";
     } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 32 characters"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 24 characters"), std::string::npos) << e.what();
         EXPECT_LT(std::string(e.what()).size(), 200u);
     }
     EXPECT_FALSE(engine.GetSeason());
@@ -229,16 +235,17 @@ TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
     auto& guild = *season->ListTeams.front();
     guild.Name = huge;
     guild.ListPlayers[0]->Name = std::string(40, 'h');
-    guild.ListPlayers[0]->Character->Name = std::string(33, 'c');
+    guild.ListPlayers[0]->Character->Name = std::string(GuildEngine::MAX_NAME_LENGTH + 1, 'c');
     engine.SaveSeason();
     engine.WaitForSaves();
     Platform::ScopedLogCapture log;
     auto loaded = Restart().GetSeason();
     ASSERT_TRUE(loaded);
     const auto& back = *loaded->ListTeams.front();
-    EXPECT_EQ(back.Name, std::string(32, 'g'));
-    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(32, 'h'));
-    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(32, 'c'));
+    const std::string::size_type max = GuildEngine::MAX_NAME_LENGTH;
+    EXPECT_EQ(back.Name, std::string(max, 'g'));
+    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(max, 'h'));
+    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(max, 'c'));
     EXPECT_EQ(log.Count(Platform::LogChannel::Host, Platform::LogLevel::Warning), 1u);
 }
 

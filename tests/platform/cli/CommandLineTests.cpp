@@ -140,3 +140,26 @@ TEST(CommandLine, OptionsNotGivenKeepTheirValuesAndSubcommandsReportTheirChoice)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CommandLine, AChoiceTakesOnlyItsWords) {
+    for (const auto& [text, ok] : {std::pair{"SS", true}, {"P", true}, {"ss", false}, {"XX", false}, {"", false}}) {
+        Parser cli("prog", "choices");
+        std::string position = "C";
+        cli.Root().Choice("--position", position, {"P", "C", "SS"}, "a position");
+        const char* argv[] = {"prog", "--position", text};
+        std::string error, help;
+        auto code = cli.Parse(3, argv, error, help);
+        if (ok) {
+            EXPECT_FALSE(code) << text << ": " << error;
+            EXPECT_EQ(position, text);
+        } else {
+            EXPECT_EQ(code, Platform::Cli::EXIT_USAGE) << text;
+            EXPECT_EQ(error, std::string("prog: --position: must be one of P|C|SS, not \"") + text + "\"");
+            EXPECT_EQ(position, "C");
+        }
+    }
+}
+
+} // namespace

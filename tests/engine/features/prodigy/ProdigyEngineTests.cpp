@@ -16,6 +16,7 @@
 #include "engine/features/prodigy/ProdigyEngine.h"
 #include "engine/league/TestLeague.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
