@@ -1,5 +1,6 @@
 #include "engine/sports/baseball/Install.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/features/Install.h"
@@ -16,6 +17,7 @@
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/baseball/season/BaseballLeagueRules.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -53,6 +55,7 @@ void InstallBaseball() {
     std::call_once(once, [] {
         InstallFeatures();
         RegisterRecords();
+        SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
         RegisterResets();
     });
 }

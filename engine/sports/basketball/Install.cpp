@@ -1,5 +1,6 @@
 #include "engine/sports/basketball/Install.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/features/Install.h"
@@ -13,6 +14,7 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "platform/serialization/TypeRegistry.h"
 
 namespace VexoEngine20 {
@@ -42,6 +44,7 @@ void InstallBasketball() {
     std::call_once(once, [] {
         InstallFeatures();
         RegisterRecords();
+        SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
     });
 }
 
