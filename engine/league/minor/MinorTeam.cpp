@@ -289,7 +289,7 @@ std::vector<std::shared_ptr<MinorCoach>>& MinorTeam::GetListAvailableCoaches(boo
         }
         const std::string bio = working.empty() ? std::string() : working.front();
         auto coach = MinorCoach::GenerateMinorCoach(name, bio, universities);
-        coach->Bio = scouting.GenerateCoachBio(*coach, coach->Bio);
+        if (metadata) coach->Bio = scouting.GenerateCoachBio(*coach, coach->Bio);
         listAvailableCoaches.push_back(coach);
         if (!working.empty()) working.erase(working.begin());
     }

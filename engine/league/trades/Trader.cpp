@@ -41,7 +41,8 @@ int32_t Trader::GetDraftPickValue(int32_t position, int32_t round) {
 int32_t Trader::GetCoachTradeValueFromRating(double rating, int32_t potential) {
     if (rating < 85) return Platform::TruncateToInt(rating + potential);
     const double r = rating;
-    return Platform::TruncateToInt(0.0397 * r * r * r - 10.714 * r * r + 973.29 * r - 29589);
+    // The powers first, as the curve is written: r = 90 gives 164 and r = 100 gives 300.
+    return Platform::TruncateToInt(0.0397 * (r * r * r) - 10.714 * (r * r) + 973.29 * r - 29589);
 }
 
 int32_t Trader::GetCoachPlayerTradeRating(const SportsPlayer& player) {
