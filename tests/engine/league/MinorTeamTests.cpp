@@ -284,6 +284,10 @@ TEST_F(MinorTeamTest, CareerMoveAndRetirements) {
     EXPECT_GE(hired.BatterBonus, 60);
 }
 
+TEST_F(MinorTeamTest, EveryMemberSurvivesEveryFormat) {
+    for (const auto& problem : VexoTest::SweepRecordType("TestMinorTeam")) ADD_FAILURE() << problem;
+}
+
 TEST(MinorCoachTest, LevelsPricesAndAttitudes) {
     Platform::ScopedRandomSeed seed{145};
     for (const auto& [level, wins] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {1, 0}, {2, 100}, {3, 200}, {4, 400}, {5, 600}})
