@@ -250,6 +250,7 @@ TEST_F(TradesTest, FreeAgentBudgetsCapsAndStops) {
     EXPECT_EQ(agents[0]->ListOfferedContract.size() + agents[1]->ListOfferedContract.size() + agents[2]->ListOfferedContract.size(), 3u);
     EXPECT_TRUE(agents[3]->ListOfferedContract.empty());
     for (const auto& a : agents) a->ListOfferedContract.clear();
+    FreeAgentFinder::SearchForPotentialFreeAgents(team, std::vector<std::shared_ptr<TestPlayer>>{}, 25); // nobody to sign: nothing
     team.Payroll = 100;
     FreeAgentFinder::SearchForPotentialFreeAgents(team, agents, 25);
     for (const auto& a : agents) EXPECT_TRUE(a->ListOfferedContract.empty());
