@@ -78,6 +78,7 @@ std::vector<std::shared_ptr<City>> Cities() {
 class MinorTeamTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterRecords();
         static bool registered = Platform::TypeRegistry::Instance().Register<TestMinorTeam>();
         (void)registered;
         team = MinorTeam::CreateNewMinorTeam<TestMinorTeam>(Names(), Cities(), {"Hollis", "Varga"});
