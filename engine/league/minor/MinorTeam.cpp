@@ -150,11 +150,12 @@ void MinorTeam::GivePotentialTrainingToPlayers(const std::vector<std::shared_ptr
     for (const auto& player : listPlayers)
         if (player && player->IsInjured()) player->RestForInjury(true);
     std::vector<std::string> gone;
-    for (auto& [playerId, value] : MapPlayerIdAndTraining) {
+    for (auto& entry : MapPlayerIdAndTraining) {
+        const std::string& playerId = entry.first;
         const bool inList = std::any_of(listPlayers.begin(), listPlayers.end(),
                                         [&](const auto& p) { return p && p->Id == playerId; });
         if (inList) continue;
-        if (--value <= 0) gone.push_back(playerId);
+        if (--entry.second <= 0) gone.push_back(playerId);
     }
     for (const auto& playerId : gone) MapPlayerIdAndTraining.erase(playerId);
 }
