@@ -6,12 +6,13 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/Install.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
 
 #include "BenchMain.h"
@@ -22,7 +23,7 @@ using namespace VexoEngine20;
 namespace {
 
 std::shared_ptr<BaseballTeam> MakeTeam(const std::string& id) {
-    static const std::vector<std::string> names{"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"};
+    const auto& names = GeneratedPlayerNames();
     auto team = std::make_shared<BaseballTeam>("City " + id, "Team " + id, "blue");
     team->Id = id;
     for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
@@ -47,8 +48,7 @@ void BM_WholeGames(benchmark::State& state) {
                               BaseballGame game(h, v);
                               game.journal = nullptr;
                               game.personalities = nullptr;
-                              int64_t appearances = 0;
-                              for (; !game.IsFinished; ++appearances) game.PlayNextPitch();
+                              const int64_t appearances = PlayToEnd(game);
                               benchmark::DoNotOptimize(game.HomeTeamScore);
                               return appearances;
                           });

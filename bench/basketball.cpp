@@ -6,12 +6,13 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Logger.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/Install.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
 
 #include "BenchMain.h"
@@ -22,10 +23,9 @@ using namespace VexoEngine20;
 namespace {
 
 std::shared_ptr<BasketballTeam> MakeTeam(const std::string& id) {
-    static const std::vector<std::string> names{"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"};
     auto team = std::make_shared<BasketballTeam>("City " + id, "Team " + id, "blue");
     team->Id = id;
-    team->GenerateTeam(names, {});
+    team->GenerateTeam(GeneratedPlayerNames(), {});
     return team;
 }
 
@@ -37,8 +37,7 @@ void BM_WholeGames(benchmark::State& state) {
     VexoBench::WholeGames(state, home, visitor, "actions/s",
                           [](const std::shared_ptr<BasketballTeam>& h, const std::shared_ptr<BasketballTeam>& v) {
                               BasketballGame game(h, v, false, false);
-                              int64_t actions = 0;
-                              for (; !game.IsFinished; ++actions) game.playNextAction(nullptr);
+                              const int64_t actions = PlayToEnd(game);
                               benchmark::DoNotOptimize(game.HomeTeamScore);
                               return actions;
                           });

@@ -2,7 +2,7 @@
 // 200 widgets in all, every one on screen (sliced panels, icons, portraits, bars, buttons, plain
 // and rich labels).
 // Run at the window's size (540x960) and at the full reference canvas (1080x1920). After the first
-// frame every texture is cached, as on a screen that stays up.
+// frame every texture is cached, as on a screen that stays up. Also: wrapped text layout by length.
 #include "BenchMain.h"
 #include "platform/painter/Install.h"
 #include <benchmark/benchmark.h>
@@ -113,8 +113,36 @@ void BM_BuildDrawList(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Screen(++frame).Size());
 }
 
+// Laying out a wrapped text of N bytes, one unbroken word or words of seven letters: the word's
+// cost grows like the spaced text's, about linearly with its length.
+void LayOut(benchmark::State& state, bool spaced) {
+    const size_t length = static_cast<size_t>(state.range(0));
+    std::string s;
+    while (s.size() < length) s += spaced ? "wwwwwww " : "wwwwwwww";
+    s.resize(length);
+    TextRun run;
+    run.text = s;
+    run.fontSize = 24;
+    for (auto _ : state) {
+        // A fresh engine each time: nothing measured before is cached.
+        state.PauseTiming();
+        auto text = std::make_unique<TextEngine>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(text->Layout({&run, 1}, {480, 0}).lineCount);
+        state.PauseTiming();
+        text.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(static_cast<int64_t>(length));
+}
+
+void BM_LayOutOneWord(benchmark::State& state) { LayOut(state, false); }
+void BM_LayOutSpacedText(benchmark::State& state) { LayOut(state, true); }
+
 } // namespace
 
+BENCHMARK(BM_LayOutOneWord)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_LayOutSpacedText)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_PaintScreen_540x960)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintScreen_1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);

@@ -31,12 +31,48 @@ function(vexo_compile_options target)
   endif()
 endfunction()
 
-# The sport module of a library folder ("engine/sports/<sport>"), or empty.
+# The sport module of a library folder ("engine/sports/<sport>"), or empty; engine/sports/common is
+# the frame below the sports, no sport.
 function(vexo_sport_of dir out)
-  if(dir MATCHES "^engine/sports/([^/]+)$")
+  if(dir MATCHES "^engine/sports/([^/]+)$" AND NOT CMAKE_MATCH_1 STREQUAL "common")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Precompiled headers, one per family of targets with the same flags: the first target of a family
+# compiles its PCH and the others reuse it (REUSE_FROM), so a family costs one PCH in each build
+# tree (release, clang, asan). Only headers from outside the tree go in: touching one of ours never
+# rebuilds a PCH. JSON and XML stay out: each is included by a handful of files (the record core
+# keeps them out of headers), so every other file would pay to load them.
+#   std    every library, app and benchmark: the standard headers most of the tree includes
+#   tests  every test binary: the standard headers, GoogleTest and GoogleMock, the tests' main
+#   bench  every benchmark: the standard headers and Google Benchmark
+set(VEXO_PCH_std
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <deque> <exception> <filesystem> <functional> <future> <limits> <map> <memory> <mutex>
+  <optional> <set> <span> <stdexcept> <string> <string_view> <type_traits> <unordered_map>
+  <unordered_set> <utility> <vector>)
+set(VEXO_PCH_tests ${VEXO_PCH_std} <fstream> <iostream> <sstream> <gtest/gtest.h> <gmock/gmock.h>
+  ${PROJECT_SOURCE_DIR}/tests/common/TestRoot.h)
+set(VEXO_PCH_bench ${VEXO_PCH_std} <benchmark/benchmark.h>)
+
+function(vexo_pch target family)
+  if(NOT VEXO_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY VEXO_PCH_OWNER_${family})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VEXO_PCH_${family}})
+    set_property(GLOBAL PROPERTY VEXO_PCH_OWNER_${family} ${target})
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports its known false positives inside std::string (memcpy bounds after inlining)
+    # when the standard headers come from a PCH, where they lose their system-header quiet.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 endfunction()
 
@@ -54,10 +90,9 @@ function(vexo_resolve_deps owner owner_dir out_closure out_link)
       get_property(dep_link GLOBAL PROPERTY VEXO_LIB_${dep}_LINK)
       get_property(dep_dir GLOBAL PROPERTY VEXO_LIB_${dep}_DIR)
       vexo_sport_of("${dep_dir}" dep_sport)
-      if(owner_sport AND dep_sport AND NOT owner_sport STREQUAL dep_sport
-         AND NOT "${owner_sport}>${dep_sport}" IN_LIST VEXO_SPORT_EXCEPTIONS)
-        message(FATAL_ERROR "${owner}: sport modules do not use one another; ${owner_sport} -> "
-                            "${dep_sport} is not among VEXO_SPORT_EXCEPTIONS")
+      if(owner_sport AND dep_sport AND NOT owner_sport STREQUAL dep_sport)
+        message(FATAL_ERROR "${owner}: sport modules do not use one another (${owner_sport} -> "
+                            "${dep_sport}); what they share belongs in engine/sports/common")
       endif()
       list(APPEND closure ${dep_closure})
       list(APPEND link ${dep_link})
@@ -105,6 +140,7 @@ function(vexo_library target dir)
   target_link_libraries(${target} ${scope} ${link} nlohmann_json::nlohmann_json)
   if(srcs)
     vexo_compile_options(${target})
+    vexo_pch(${target} std)
   endif()
 endfunction()
 
@@ -139,13 +175,14 @@ function(vexo_app name)
   endif()
   vexo_record_program(${target} link SOURCES ${srcs} DEPS ${V_DEPS})
   set_property(GLOBAL APPEND PROPERTY VEXO_APP_FOLDERS ${name})
+  set_property(GLOBAL PROPERTY VEXO_APP_${name}_TARGET ${target})
+  if(NOT VEXO_APPS)
+    return()
+  endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${link})
   vexo_compile_options(${target})
-  find_package(CLI11 QUIET CONFIG)
-  if(TARGET CLI11::CLI11)
-    target_link_libraries(${target} PRIVATE CLI11::CLI11)
-  endif()
+  vexo_pch(${target} std)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin OUTPUT_NAME ${name})
 endfunction()
 
@@ -162,6 +199,7 @@ function(vexo_test_support)
   target_include_directories(vexo_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(vexo_test_support PUBLIC platform_serialization)
   vexo_compile_options(vexo_test_support)
+  vexo_pch(vexo_test_support std)
 endfunction()
 
 function(vexo_link_test_support target)
@@ -195,6 +233,7 @@ function(vexo_bench name)
   vexo_link_test_support(bench_${name})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vexo_compile_options(bench_${name})
+  vexo_pch(bench_${name} bench)
   target_compile_definitions(bench_${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
@@ -226,12 +265,20 @@ function(vexo_fuzz name)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
 endfunction()
 
-# vexo_test_folder(<folder under tests/> <library> [<library>...]): the library a test folder
-# tests, for a folder whose path names none (tests/engine/text/feed tests vexo_text without being
-# declared here); any further library is linked too (the app's tests in a window link the window).
+# A test's own sources compile at -O1 in the optimised builds: most of a test file's compile time
+# is the optimiser working on expanded assertions, and the libraries under test keep the build's
+# flags. Debug and a configure without a build type keep theirs.
+function(vexo_test_optimisation target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
+# vexo_test_folder(<folder under tests/> <library>...): the libraries a test folder tests, for a
+# folder whose path names none (tests/engine/text/feed tests vexo_text without being declared here)
+# or one that tests several (a contract every sport joins); its main calls each one's root.
 function(vexo_test_folder folder library)
-  set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_${folder} ${library})
-  set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_ALSO_${folder} ${ARGN})
+  set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_${folder} ${library} ${ARGN})
 endfunction()
 
 # The library tests/<rel> tests: declared with vexo_test_folder, or the library of the longest
@@ -260,20 +307,25 @@ function(vexo_library_of_test_folder rel out)
   set(${out} ${best} PARENT_SCOPE)
 endfunction()
 
-# Writes the source of VexoTest::InstallRoot() for a test folder: the root of its library.
-function(vexo_test_root_source rel name library out_var)
-  get_property(dir GLOBAL PROPERTY VEXO_LIB_${library}_DIR)
-  get_property(root GLOBAL PROPERTY VEXO_LIB_${library}_ROOT)
-  if(NOT root)
-    message(FATAL_ERROR "tests/${rel} tests ${library}, which declares no ROOT")
-  endif()
+# Writes the source of VexoTest::InstallRoot() for a test folder: the roots of its libraries.
+function(vexo_test_root_source rel name libraries out_var)
+  set(includes "")
+  set(calls "")
+  foreach(library ${libraries})
+    get_property(dir GLOBAL PROPERTY VEXO_LIB_${library}_DIR)
+    get_property(root GLOBAL PROPERTY VEXO_LIB_${library}_ROOT)
+    if(NOT root)
+      message(FATAL_ERROR "tests/${rel} tests ${library}, which declares no ROOT")
+    endif()
+    string(APPEND includes "#include \"${dir}/Install.h\"\n")
+    string(APPEND calls " ${root}();")
+  endforeach()
   set(file ${PROJECT_BINARY_DIR}/test_roots/${name}.cpp)
   file(CONFIGURE OUTPUT ${file} CONTENT
 "// Generated by cmake/Vexo.cmake: the composition root of tests/${rel}.
 #include \"common/TestRoot.h\"
-#include \"${dir}/Install.h\"
-
-void VexoTest::InstallRoot() { ${root}(); }
+${includes}
+void VexoTest::InstallRoot() {${calls} }
 ")
   set(${out_var} ${file} PARENT_SCOPE)
 endfunction()
@@ -298,10 +350,11 @@ function(vexo_tests)
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
     vexo_library_of_test_folder(${rel} library)
-    get_property(also GLOBAL PROPERTY VEXO_TEST_FOLDER_ALSO_${rel})
-    vexo_record_program(${name} link SOURCES ${srcs} INCLUDES tests DEPS ${library} ${also})
+    vexo_record_program(${name} link SOURCES ${srcs} INCLUDES tests DEPS ${library})
     list(APPEND tests ${name})
-    set_property(GLOBAL PROPERTY VEXO_TEST_${name} ${rel} ${library} ${link})
+    set_property(GLOBAL PROPERTY VEXO_TEST_${name}_REL ${rel})
+    set_property(GLOBAL PROPERTY VEXO_TEST_${name}_LIBRARIES ${library})
+    set_property(GLOBAL PROPERTY VEXO_TEST_${name}_LINK ${link})
   endforeach()
   if(NOT VEXO_TESTS)
     return()
@@ -312,18 +365,24 @@ function(vexo_tests)
   # One main for every test binary: the folder's root, then the tests.
   add_library(vexo_test_main OBJECT ${main_src})
   target_include_directories(vexo_test_main PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(vexo_test_main PRIVATE GTest::gtest ${main_link})
+  target_link_libraries(vexo_test_main PRIVATE GTest::gtest GTest::gmock ${main_link})
   vexo_compile_options(vexo_test_main)
+  target_compile_definitions(vexo_test_main PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  vexo_test_optimisation(vexo_test_main)
+  vexo_pch(vexo_test_main tests)
   foreach(name ${tests})
-    get_property(parts GLOBAL PROPERTY VEXO_TEST_${name})
-    list(POP_FRONT parts rel library)
+    get_property(rel GLOBAL PROPERTY VEXO_TEST_${name}_REL)
+    get_property(libraries GLOBAL PROPERTY VEXO_TEST_${name}_LIBRARIES)
+    get_property(link GLOBAL PROPERTY VEXO_TEST_${name}_LINK)
     set(d ${PROJECT_SOURCE_DIR}/tests/${rel})
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
-    vexo_test_root_source(${rel} ${name} ${library} root_src)
+    vexo_test_root_source(${rel} ${name} "${libraries}" root_src)
     add_executable(${name} ${srcs} ${root_src})
-    target_link_libraries(${name} PRIVATE ${parts} vexo_test_main GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${link} vexo_test_main GTest::gtest GTest::gmock)
     vexo_link_test_support(${name})
     vexo_compile_options(${name})
+    vexo_test_optimisation(${name})
+    vexo_pch(${name} tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
@@ -380,5 +439,14 @@ function(vexo_layers)
       COMMAND ${CMAKE_COMMAND} -DLAYERS=${PROJECT_BINARY_DIR}/layers.cmake -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
     add_test(NAME Layers.CheckerFixture
       COMMAND ${CMAKE_COMMAND} -DWORK_DIR=${PROJECT_BINARY_DIR}/layers-fixture -P ${PROJECT_SOURCE_DIR}/tests/cmake/CheckLayersTests.cmake)
+    # Every program that parses through platform_cli: its usage errors exit 2 with one line.
+    foreach(name ${app_folders})
+      get_property(target GLOBAL PROPERTY VEXO_APP_${name}_TARGET)
+      get_property(may GLOBAL PROPERTY VEXO_PROG_${target}_MAY_USE)
+      if(TARGET ${target} AND platform_cli IN_LIST may)
+        add_test(NAME Usage.${name}
+          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${name} -P ${PROJECT_SOURCE_DIR}/tests/cmake/UsageErrors.cmake)
+      endif()
+    endforeach()
   endif()
 endfunction()

@@ -5,6 +5,7 @@
 
 #include "common/FixtureRecords.h"
 #include "platform/serialization/Install.h"
+#include "platform/system/DateTime.h"
 
 namespace FuzzSeeds {
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need. Fast when all are present.
+# Installs the Debian packages the build and tests need. Fast when all are present. Prints one
+# line per step; apt's own output goes to a log file, named (with its last lines) when a step fails.
 set -euo pipefail
 
 packages=(
@@ -17,12 +18,26 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "bootstrap: installing ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "bootstrap: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   sudo="sudo"
 fi
+log="${TMPDIR:-/tmp}/vexo-bootstrap-$$.log"
+: >"$log"
+# One step: its line, then its output into the log; on failure the log is named with its tail.
+step() {
+  local what="$1"
+  shift
+  echo "bootstrap: $what"
+  if ! "$@" >>"$log" 2>&1; then
+    echo "bootstrap: failed: $what (apt's output is in $log; its last lines:)" >&2
+    tail -n 15 "$log" >&2
+    exit 1
+  fi
+}
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+step "updating the package lists" $sudo apt-get update -q
+step "installing ${missing[*]}" $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+rm -f "$log"
+echo "bootstrap: done"

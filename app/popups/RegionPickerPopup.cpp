@@ -16,6 +16,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Selectable.h"
 
 namespace GuildApp {

@@ -3,6 +3,7 @@
 #include "app/shell/AbstractPlayerScreen.h"
 #include "app/shell/ScreenManager.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 

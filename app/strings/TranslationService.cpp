@@ -3,6 +3,7 @@
 #include "engine/core/DataContainer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

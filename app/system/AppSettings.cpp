@@ -6,6 +6,7 @@
 #include "app/system/OsTaskHelper.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 

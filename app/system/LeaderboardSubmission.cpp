@@ -1,4 +1,5 @@
 #include "app/system/LeaderboardSubmission.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

@@ -4,6 +4,7 @@
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Logger.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

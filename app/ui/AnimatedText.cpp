@@ -3,6 +3,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {
@@ -47,8 +48,12 @@ Platform::Task<> AnimatedText::TypeWords(float startDelay) {
     OnAnimatedTextCompleted.Invoke();
 }
 
+// The typed word is highlighted with markup: the label reads it, and callers escape what they type.
 void AnimatedText::Show(const std::string& text) {
-    if (auto* label = displayedTextMesh.Get()) label->SetText(text);
+    if (auto* label = displayedTextMesh.Get()) {
+        label->richText = true;
+        label->SetText(text);
+    }
 }
 
 void AnimatedText::Describe(Platform::FieldTable& f) {

@@ -1,6 +1,7 @@
 #include "app/ui/GizmoGrid.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

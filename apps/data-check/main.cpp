@@ -2,30 +2,39 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/catalogue/TeamData.h"
-#include "engine/league/minor/IdleGenerator.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/features/achievements/Achievement.h"
+#include "engine/features/expeditions/Expedition.h"
+#include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/stadium/StadiumData.h"
+#include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/football/Install.h"
+#include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "guild/Install.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "guild/battlepass/BattlePassGeneratorData.h"
 #include "guild/bounties/BountyTemplates.h"
 #include "guild/castle/CastleMetadatas.h"
@@ -138,6 +147,33 @@ void CheckScriptables() {
     });
 }
 
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode.
+void CheckCareerFeatures() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto data = StadiumData::Load();
+        return "stadium: " + std::to_string(data->ListShops.size()) + " shops, " + std::to_string(data->ListStadiumFood.size()) +
+               " foods, " + std::to_string(data->StadiumChefData->ListMeals.size()) + " meals";
+    });
+    Check([] {
+        const auto data = ExpeditionsData::Load();
+        return "expeditions: " + std::to_string(data->ListStories.size()) + " stories, " +
+               std::to_string(data->ListArtefacts.size()) + " artefacts";
+    });
+    Check([] {
+        const auto data = Achievements::Load();
+        // The stadium unlocks the monuments achievement by its index.
+        if (data->ListAchievements.size() <= static_cast<size_t>(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX))
+            throw std::runtime_error(std::string(Achievements::RESOURCE_PATH) + ": ListAchievements: needs an entry at index " +
+                                     std::to_string(StadiumEngine::MONUMENTS_ACHIEVEMENT_INDEX) + " (the monuments achievement)");
+        return "achievements: " + std::to_string(data->ListAchievements.size());
+    });
+    Check([] {
+        const auto data = ProdigyMetadata::Load();
+        return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
+    });
+}
+
 // The baseball module's prepared rosters.
 void CheckBaseballRosters() {
     using VexoEngine20::BaseballExistingPlayers;
@@ -183,22 +219,38 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
+// The football module's play catalogue and play-by-play lines.
+void CheckFootballAssets() {
+    using namespace VexoEngine20;
+    Check([] {
+        const auto book = FootballGameStrategies::Load();
+        return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +
+               std::to_string(book->listDefenseStrategies.size()) + " defence";
+    });
+    Check([] {
+        OnFieldData::Load();
+        return std::string("football play-by-play lines");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::IgnoreFileSizeSignal();
     Guild::Install();
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
-    CLI::App app{"Checks the game's authored data assets"};
+    VexoEngine20::InstallFootball();
+    Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
-    app.add_option("--data", dataDir, "data folder to check (default: the game's resources root)");
-    CLI11_PARSE(app, argc, argv);
+    cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "data-check: not a folder: " << dataDir << "\n";
-            return 1;
+            std::cerr << "data-check: --data: not a folder: " << dataDir << "\n";
+            return Platform::Cli::EXIT_USAGE;
         }
         Platform::Resources::SetRoot(dataDir);
     }
@@ -208,9 +260,11 @@ int main(int argc, char** argv) {
     if (problems == 0) {
         CheckGuildAssets();
         CheckScriptables();
+        CheckCareerFeatures();
         CheckBaseballRosters();
         CheckLeagueAssets();
         CheckBasketballCommentary();
+        CheckFootballAssets();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

@@ -7,7 +7,8 @@
 namespace GuildSim {
 
 struct SandboxOptions {
-    int32_t Turns = 100;
+    static constexpr int32_t MAX_TURNS = 100000;
+    int32_t Turns = 100;             // 1..MAX_TURNS
     std::optional<uint64_t> Seed;
     bool Verbose = false; // every event of the world as it happens
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <utility>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -142,6 +143,13 @@ int RunSeason(const SeasonOptions& options) {
         (Guild::GuildSeason::DAYS_IN_SEASON + 1) * options.Seasons - season->CurrentDay;
     const bool showBar = isatty(STDOUT_FILENO) == 1;
 
+    // Each finished season's ranking, as it stood when the season ended.
+    std::vector<std::pair<int32_t, std::vector<Guild::GuildSeason::Standing>>> finished;
+    Guild::GuildSeason::SetSeasonEndObserver([&finished](int32_t index, const auto& ranked) { finished.emplace_back(index, ranked); });
+    struct StopObserving {
+        ~StopObserving() { Guild::GuildSeason::SetSeasonEndObserver(nullptr); }
+    } stopObserving;
+
     Guild::SeasonAutoplay autoplay;
     int32_t days = 0;
     int64_t quests = 0, combats = 0;
@@ -172,11 +180,23 @@ int RunSeason(const SeasonOptions& options) {
     auto final = engine.GetSeason();
     std::cout << "Played " << days << " days in " << seconds << " s (" << (seconds > 0 ? days / seconds : 0.0)
               << " days/s): " << quests << " quests, " << combats << " combats\n";
-    std::cout << "Standings of season " << final->CurrentSeasonIndex + 1 << " so far (by season xp):\n";
-    const auto ranked = final->GetListTeamsSortedByPoints();
-    for (size_t i = 0; i < ranked.size(); ++i)
-        std::cout << "  " << i + 1 << ". " << ranked[i]->Name << ": level " << ranked[i]->Level << ", gold " << ranked[i]->Gold
-                  << ", members " << ranked[i]->ListPlayers.size() << "\n";
+    for (const auto& [index, ranked] : finished)
+        if (!ranked.empty())
+            std::cout << "Season " << index + 1 << " is over. Winner: " << ranked.front().Name << ", with " << ranked.front().SeasonXp
+                      << " season xp\n";
+    if (!finished.empty()) {
+        const auto& [index, ranked] = finished.back();
+        std::cout << "Final standings of season " << index + 1 << " (by season xp):\n";
+        for (size_t i = 0; i < ranked.size(); ++i)
+            std::cout << "  " << i + 1 << ". " << ranked[i].Name << ": " << ranked[i].SeasonXp << " season xp, level "
+                      << ranked[i].Level << "\n";
+    } else {
+        std::cout << "Standings of season " << final->CurrentSeasonIndex + 1 << " so far (by season xp):\n";
+        const auto ranked = final->GetListTeamsSortedByPoints();
+        for (size_t i = 0; i < ranked.size(); ++i)
+            std::cout << "  " << i + 1 << ". " << ranked[i]->Name << ": " << ranked[i]->SeasonXp << " season xp, level "
+                      << ranked[i]->Level << "\n";
+    }
     std::cout << "Season checksum (FNV-1a 64 of " << SeasonFile().filename().string() << "): " << Hex(Checksum(SeasonFile()))
               << "\n";
     return 0;

@@ -5,9 +5,8 @@
 //   guild-sim quests --save DIR --count N [--seed S] [--campaign-runs R] [--dungeon-party P] [--data DIR]
 //   guild-sim season --save DIR [--seed S] [--seasons K] [--fake-clock] [--data DIR]
 // DIR is the host data folder: the game's files go to DIR/pelk/Save/<key>.binary.
-// Exit codes: 0 done, 1 the save could not be made or read, 2 bad arguments.
-#include <CLI/CLI.hpp>
-
+// Exit codes: 0 done, 1 the save could not be made or read (or another program uses the folder),
+// 2 bad arguments.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -28,6 +27,8 @@
 #include "guild/powers/GuildPower.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/system/FileSizeSignal.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
@@ -41,7 +42,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int EXIT_SAVE_ERROR = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_BAD_ARGUMENTS = Platform::Cli::EXIT_USAGE;
 
 struct CommonOptions {
     std::string saveDir;
@@ -69,7 +70,7 @@ using GuildSim::SeasonFile;
 // Points the store at the save folder, then wakes the engine as the scene would.
 void StartEngine(const CommonOptions& common) {
     if (!common.dataDir.empty()) {
-        if (!fs::is_directory(common.dataDir)) throw Failure{"not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
+        if (!fs::is_directory(common.dataDir)) throw Failure{"--data: not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
         Platform::Resources::SetRoot(common.dataDir);
     }
     VexoEngine20::SaveManager::SetHostDataFolder(fs::path(common.saveDir));
@@ -124,11 +125,9 @@ void PrintGame(const Guild::GuildSeason& season, const Guild::KnightPlayerProfil
 }
 
 int RunNew(const CommonOptions& common, const NewOptions& options) {
-    for (const auto* name : {&options.guildName, &options.humanName, &options.characterName})
-        if (!Guild::GuildEngine::IsValidName(*name))
-            throw Failure{"names need at least " + std::to_string(Guild::GuildEngine::MIN_NAME_LENGTH) +
-                              " characters once trimmed: \"" + *name + "\"",
-                          EXIT_BAD_ARGUMENTS};
+    for (const auto& [name, flag] : {std::pair{&options.guildName, "--guild"}, std::pair{&options.humanName, "--human"},
+                                     std::pair{&options.characterName, "--character"}})
+        if (auto error = Guild::GuildEngine::NameError(*name, flag); !error.empty()) throw Failure{error, EXIT_BAD_ARGUMENTS};
     if (options.seed) Platform::RandomSource::Seed(*options.seed);
     else Platform::RandomSource::SeedFromOs();
 
@@ -169,72 +168,68 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Guild::Install();
     Platform::IgnoreFileSizeSignal();
     // A save file that cannot be read is kept aside; the player hears of it once, here.
     VexoEngine20::SaveNotices::SetListener([](const VexoEngine20::KeptAsideFile& notice) {
         std::cerr << "guild-sim: warning: " << VexoEngine20::SaveNotices::Describe(notice) << std::endl;
     });
-    CLI::App app{"The guild game, headless: create and inspect saved games"};
-    app.require_subcommand(1);
+    Platform::Cli::Parser cli("guild-sim", "The guild game, headless: create and inspect saved games");
+    cli.Root().RequireSubcommand();
     CommonOptions common;
     NewOptions newOptions;
+    const std::string saveHelp = "host data folder of the save";
+    const std::string dataHelp = "resources folder (default: the game's data)";
 
-    auto* newCommand = app.add_subcommand("new", "create a new game and save it");
-    newCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
-    newCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
-    newCommand->add_option("--seed", newOptions.seed, "seed of the random source (default: from the OS)");
-    newCommand->add_option("--guild", newOptions.guildName, "the player's guild name");
-    newCommand->add_option("--human", newOptions.humanName, "the player's gamer name");
-    newCommand->add_option("--character", newOptions.characterName, "the player's avatar name");
-    newCommand->add_option("--gender", newOptions.gender, "0 female, 1 male")->check(CLI::Range(0, 1));
-    newCommand->add_option("--portrait", newOptions.portrait, "index of the avatar's portrait");
-    newCommand->add_flag("--force", newOptions.force, "replace a game already saved there");
+    auto& newCommand = cli.Root().Subcommand("new", "create a new game and save it");
+    newCommand.Text("--save", common.saveDir, saveHelp).Required();
+    newCommand.Text("--data", common.dataDir, dataHelp);
+    newCommand.Seed(newOptions.seed);
+    newCommand.Text("--guild", newOptions.guildName, "the player's guild name");
+    newCommand.Text("--human", newOptions.humanName, "the player's gamer name");
+    newCommand.Text("--character", newOptions.characterName, "the player's avatar name");
+    newCommand.Number("--gender", newOptions.gender, 0, 1, "0 female, 1 male");
+    newCommand.Number("--portrait", newOptions.portrait, 0, 999, "index of the avatar's portrait");
+    newCommand.Flag("--force", newOptions.force, "replace a game already saved there");
 
-    auto* showCommand = app.add_subcommand("show", "print the saved guilds, members and avatars");
-    showCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
-    showCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
+    auto& showCommand = cli.Root().Subcommand("show", "print the saved guilds, members and avatars");
+    showCommand.Text("--save", common.saveDir, saveHelp).Required();
+    showCommand.Text("--data", common.dataDir, dataHelp);
 
     GuildSim::QuestsOptions questsOptions;
-    auto* questsCommand = app.add_subcommand("quests", "play generated and campaign quests on copies of the saved guild");
-    questsCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
-    questsCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
-    questsCommand->add_option("--count", questsOptions.Count, "generated quests per level")->required()->check(CLI::Range(1, 10000000));
-    questsCommand->add_option("--seed", questsOptions.Seed, "seed of the random source (default: from the OS)");
-    questsCommand->add_option("--campaign-runs", questsOptions.CampaignRuns, "runs of each campaign quest and dungeon")
-        ->check(CLI::Range(0, 100000));
-    questsCommand->add_option("--dungeon-party", questsOptions.DungeonParty, "members a dungeon party is filled up to")
-        ->check(CLI::Range(1, 8));
+    auto& questsCommand = cli.Root().Subcommand("quests", "play generated and campaign quests on copies of the saved guild");
+    questsCommand.Text("--save", common.saveDir, saveHelp).Required();
+    questsCommand.Text("--data", common.dataDir, dataHelp);
+    questsCommand.Number("--count", questsOptions.Count, 1, 10000000, "generated quests per level").Required();
+    questsCommand.Seed(questsOptions.Seed);
+    questsCommand.Number("--campaign-runs", questsOptions.CampaignRuns, 0, 100000, "runs of each campaign quest and dungeon");
+    questsCommand.Number("--dungeon-party", questsOptions.DungeonParty, 1, 8, "members a dungeon party is filled up to");
 
     GuildSim::SandboxOptions sandboxOptions;
-    auto* sandboxCommand = app.add_subcommand("sandbox", "play the kingdoms-and-heroes world turn by turn");
-    sandboxCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
-    sandboxCommand->add_option("--turns", sandboxOptions.Turns, "turns to play")->check(CLI::PositiveNumber);
-    sandboxCommand->add_option("--seed", sandboxOptions.Seed, "seed of the random source (default: from the OS)");
-    sandboxCommand->add_flag("--verbose", sandboxOptions.Verbose, "print every event of the world");
+    auto& sandboxCommand = cli.Root().Subcommand("sandbox", "play the kingdoms-and-heroes world turn by turn");
+    sandboxCommand.Text("--data", common.dataDir, dataHelp);
+    sandboxCommand.Number("--turns", sandboxOptions.Turns, 1, GuildSim::SandboxOptions::MAX_TURNS, "turns to play");
+    sandboxCommand.Seed(sandboxOptions.Seed);
+    sandboxCommand.Flag("--verbose", sandboxOptions.Verbose, "print every event of the world");
 
     GuildSim::SeasonOptions seasonOptions;
-    auto* seasonCommand = app.add_subcommand("season", "play whole seasons with a fixed player policy (a new game if none)");
-    seasonCommand->add_option("--save", common.saveDir, "host data folder of the save")->required();
-    seasonCommand->add_option("--data", common.dataDir, "resources folder (default: the game's data)");
-    seasonCommand->add_option("--seed", seasonOptions.Seed, "seed of the random source (default: from the OS)");
-    seasonCommand->add_option("--seasons", seasonOptions.Seasons, "season ends to play")->check(CLI::Range(1, 10000));
-    seasonCommand->add_flag("--fake-clock", seasonOptions.FakeClock,
-                            "a fake clock advanced one day per game day (castle and bounties; needed for a reproducible checksum)");
+    auto& seasonCommand = cli.Root().Subcommand("season", "play whole seasons with a fixed player policy (a new game if none)");
+    seasonCommand.Text("--save", common.saveDir, saveHelp).Required();
+    seasonCommand.Text("--data", common.dataDir, dataHelp);
+    seasonCommand.Seed(seasonOptions.Seed);
+    seasonCommand.Number("--seasons", seasonOptions.Seasons, 1, 10000, "season ends to play");
+    seasonCommand.Flag("--fake-clock", seasonOptions.FakeClock,
+                       "a fake clock advanced one day per game day (castle and bounties; needed for a reproducible checksum)");
 
+    if (auto code = cli.Parse(argc, argv)) return *code;
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e); // prints the help or the message
-        return code == 0 ? 0 : EXIT_BAD_ARGUMENTS;
-    }
-    try {
-        if (*newCommand) return RunNew(common, newOptions);
-        if (*showCommand) return RunShow(common);
-        if (*sandboxCommand) {
+        if (newCommand.Chosen()) return RunNew(common, newOptions);
+        if (showCommand.Chosen()) return RunShow(common);
+        if (sandboxCommand.Chosen()) {
             if (!common.dataDir.empty()) {
                 if (!fs::is_directory(common.dataDir))
-                    throw Failure{"not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
+                    throw Failure{"--data: not a data folder: " + common.dataDir, EXIT_BAD_ARGUMENTS};
                 Platform::Resources::SetRoot(common.dataDir);
             }
             try {
@@ -243,7 +238,7 @@ int main(int argc, char** argv) {
                 throw Failure{e.what(), EXIT_SAVE_ERROR};
             }
         }
-        if (*seasonCommand) {
+        if (seasonCommand.Chosen()) {
             std::error_code ec;
             fs::create_directories(common.saveDir, ec);
             if (ec) throw Failure{"cannot create the save folder " + common.saveDir + ": " + ec.message(), EXIT_SAVE_ERROR};
@@ -254,7 +249,7 @@ int main(int argc, char** argv) {
                 throw Failure{e.what(), EXIT_SAVE_ERROR};
             }
         }
-        if (*questsCommand) {
+        if (questsCommand.Chosen()) {
             if (!fs::is_directory(common.saveDir)) throw Failure{"no save folder: " + common.saveDir, EXIT_SAVE_ERROR};
             StartEngine(common);
             try {

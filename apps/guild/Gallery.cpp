@@ -15,6 +15,7 @@
 #include "app/screens/items/MerchantScreen.h"
 #include "app/shell/NavigationArgs.h"
 #include "app/shell/ScreenManager.h"
+#include "app/toasts/ToastService.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20261229;
 constexpr int FRAMES_PER_SCREEN = 45; // fades and typed texts have settled by then
+constexpr int MAX_TOAST_WAITS = 120;  // half seconds: a queue of toasts has gone by then
 constexpr double FRAME_SECONDS = 1.0 / 60;
 
 class Gallery {
@@ -81,6 +83,8 @@ public:
                 Write(shot.file);
                 screens->GoBack(false, nullptr);
                 Frame();
+                WaitOutToasts(); // each picture starts clean: no toast of the one before
+
             } catch (const std::exception& e) {
                 std::cerr << "guild: the screen " << shot.path << " could not be shown: " << e.what() << "\n";
                 ++failures;
@@ -100,6 +104,10 @@ private:
     }
     void Settle() {
         for (int i = 0; i < FRAMES_PER_SCREEN; ++i) Frame();
+    }
+    void WaitOutToasts() {
+        auto& toasts = GuildApp::ToastService::Instance(app.GetScene());
+        for (int i = 0; i < MAX_TOAST_WAITS && (toasts.IsDisplayingSomething() || toasts.QueuedCount() > 0); ++i) Advance(0.5);
     }
     void Write(const std::string& name) {
         Platform::DrawList list;

@@ -16,6 +16,7 @@
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/lineup/LineupScreen.h"
 #include "app/screens/quest/QuestScreen.h"
+#include "guild/combat/GuildCombat.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
 #include "app/screens/reflex/ZaDialog.h"
 #include "guild/engine/GuildEngine.h"
@@ -78,7 +79,7 @@ bool Shown(const Platform::Ref<GuildApp::GamePopup>& popup) {
     return !group || (group->Object().ActiveInHierarchy() && group->alpha > 0.5f);
 }
 
-// Taps "next" through the quest until its first fight has played a few rounds.
+// Taps "next" through the quest until its first fight has played two turns, and stops there.
 bool UntilCombat(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
     auto* quest = dynamic_cast<GuildApp::QuestScreen*>(&screen);
     if (!quest) return false;
@@ -87,8 +88,16 @@ bool UntilCombat(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance)
         advance(1.0);
     }
     if (!quest->IsCombatStarted()) return false;
-    advance(2.5);
-    return true;
+    // A couple of turns in, the fight still on: blows shown, nobody's fate settled yet.
+    int turns = 0;
+    for (int32_t last = quest->CurrentCombat()->CurrentTurn; turns < 2;) {
+        advance(0.1);
+        const auto& combat = quest->CurrentCombat();
+        if (!combat || combat->IsFinished) return false;
+        if (combat->CurrentTurn != last) ++turns, last = combat->CurrentTurn;
+    }
+    advance(0.3); // the hit's text typed
+    return quest->CurrentCombat() && !quest->CurrentCombat()->IsFinished;
 }
 
 // Plays the quest to its end and stops on the victory (or loss) popup.

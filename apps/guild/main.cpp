@@ -2,11 +2,11 @@
 //   guild [--save DIR] [--seed S] [--fake-clock] [--data DIR] [--software]
 //   guild --screenshot FILE [--frames N] ...   paints N frames, writes the last as a PNG, exits
 //   guild --gallery DIR [--seed S]             a PNG of every screen, on a game of its own
-// DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild).
+//   guild --rosters                            with no display: the season, then every guild's members
+// DIR is the host data folder (default: $XDG_DATA_HOME/vexo-guild, else ~/.local/share/vexo-guild);
+// a played game's development log goes to DIR/guild.log.
 // With no display the game says so in one line and plays a headless season instead (guild-sim).
 // Exit codes: 0 done, 1 the window, the first screen or the save failed, 2 bad arguments.
-#include <CLI/CLI.hpp>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,12 +25,15 @@
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/SpriteStore.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Clock.h"
 #include "platform/system/FileSizeSignal.h"
+#include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 #include "platform/window/Install.h"
@@ -44,8 +47,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr int EXIT_BAD_ARGUMENTS = Platform::Cli::EXIT_USAGE;
 constexpr const char START_SCENE[] = "Prefabs/Scenes/GameScene";
+constexpr const char LOG_FILE[] = "guild.log";
 
 fs::path DefaultSaveFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "vexo-guild";
@@ -98,12 +102,12 @@ int RunSibling(const std::string& program, std::vector<std::string> args) {
     return WEXITSTATUS(status);
 }
 
-int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed) {
+int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed, bool rosters) {
     fs::path folder = save ? fs::path(*save) : fs::temp_directory_path() / ("vexo-guild-headless-" + std::to_string(::getpid()));
     std::vector<std::string> season{"season", "--save", folder.string(), "--fake-clock"};
     if (seed) season.insert(season.end(), {"--seed", std::to_string(*seed)});
     int code = RunSibling("guild-sim", season);
-    if (code == 0) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
+    if (code == 0 && rosters) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
     if (!save) {
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -114,31 +118,35 @@ int PlayHeadless(const std::optional<std::string>& save, const std::optional<uin
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     GuildApp::InstallApp();
     Platform::InstallWindow();
     Platform::IgnoreFileSizeSignal();
 
-    CLI::App cli{"The guild game: mouse = tap, Escape = back"};
+    Platform::Cli::Parser parser("guild", "The guild game: mouse = tap, Escape = back");
+    auto& cli = parser.Root();
     std::optional<std::string> saveDir;
     std::optional<uint64_t> seed;
     std::string dataDir;
     bool fakeClock = false;
     Platform::WindowOptions options;
     options.frames = 30;
-    cli.add_option("--save", saveDir, "host data folder of the save (default: " + DefaultSaveFolder().string() + ")");
-    cli.add_option("--seed", seed, "seed of the random source (default: from the OS)");
-    cli.add_flag("--fake-clock", fakeClock, "a clock fixed at 2026-01-01, for runs and pictures that repeat exactly");
-    cli.add_option("--data", dataDir, "resources folder (default: the game's data)");
-    cli.add_option("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
-    cli.add_option("--frames", options.frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
-    cli.add_flag("--software", options.softwareRenderer, "use SDL's software renderer");
+    cli.Text("--save", saveDir, "host data folder of the save (default: " + DefaultSaveFolder().string() + ")");
+    cli.Seed(seed);
+    cli.Flag("--fake-clock", fakeClock, "a clock fixed at 2026-01-01, for runs and pictures that repeat exactly");
+    cli.Text("--data", dataDir, "resources folder (default: the game's data)");
+    cli.Text("--screenshot", options.screenshotPath, "paint the first screen, write it as a PNG and exit");
+    cli.Number("--frames", options.frames, 1, 100000, "frames to run before the screenshot");
+    cli.Flag("--software", options.softwareRenderer, "use SDL's software renderer");
     std::string galleryDir;
-    cli.add_option("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
-    CLI11_PARSE(cli, argc, argv);
+    cli.Text("--gallery", galleryDir, "write a PNG of every screen into this folder and exit (a game of its own)");
+    bool rosters = false;
+    cli.Flag("--rosters", rosters, "with no display: after the season, print every guild with its members");
+    if (auto code = parser.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
         if (!fs::is_directory(dataDir)) {
-            std::cerr << "guild: not a data folder: " << dataDir << "\n";
+            std::cerr << "guild: --data: not a data folder: " << dataDir << "\n";
             return EXIT_BAD_ARGUMENTS;
         }
         Platform::Resources::SetRoot(dataDir);
@@ -177,8 +185,12 @@ int main(int argc, char** argv) {
     Platform::SpriteStore sprites;
     Platform::FontTextMetrics metrics(text);
     Platform::SetTextMetrics(&metrics);
+    // The development lines of a played game go to a file in the save folder, not the terminal.
+    std::optional<Platform::ScopedFileLog> log;
+    if (options.screenshotPath.empty()) log.emplace((save / LOG_FILE).string());
     GuildLoop game;
     Platform::WindowRun run = Platform::Window::Run(game, text, sprites, options);
+    log.reset();
     const bool shown = game.ShowsAScreen();
     try {
         if (Guild::GuildEngine::Instance().IsAwake()) Guild::GuildEngine::Instance().WaitForSaves();
@@ -190,7 +202,7 @@ int main(int argc, char** argv) {
     if (run.result == Platform::WindowResult::NoDisplay && options.screenshotPath.empty()) {
         Platform::SetTextMetrics(nullptr);
         std::cout << "guild: " << run.message << "; playing a headless season instead" << std::endl;
-        return PlayHeadless(saveDir, seed);
+        return PlayHeadless(saveDir, seed, rosters);
     }
     Platform::SetTextMetrics(nullptr);
     if (!game.error.empty()) {

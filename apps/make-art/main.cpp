@@ -3,7 +3,6 @@
 // power, skill, power tree and castle building icons the configuration names) into <data>/Sprites
 // and writes their 9-slice borders to Sprites/Borders.json. The output is committed; run again
 // after changing a shape here.
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -19,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/painter/Install.h"
 #include "platform/painter/PixelImage.h"
 #include "platform/painter/SpriteStore.h"
@@ -771,15 +772,17 @@ void MakeTriumphIcons(Artist& a) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::InstallPainter();
-    CLI::App app{"Draws the game's sprites into the data folder"};
+    Platform::Cli::Parser cli("make-art", "Draws the game's sprites into the data folder");
     std::string out;
-    app.add_option("--data", out, "data folder to write into (default: the game's resources root)");
-    CLI11_PARSE(app, argc, argv);
-    if (out.empty()) out = Resources::Root();
+    cli.Root().Text("--data", out, "data folder to write into (default: the game's resources root)");
+    if (auto code = cli.Parse(argc, argv)) return *code;
+    const bool given = !out.empty();
+    if (!given) out = Resources::Root();
     if (!std::filesystem::is_directory(out)) {
-        std::cerr << "make-art: not a folder: " << out << "\n";
-        return 1;
+        std::cerr << "make-art: " << (given ? "--data: " : "") << "not a folder: " << out << "\n";
+        return given ? Platform::Cli::EXIT_USAGE : 1;
     }
     TextEngine text;
     if (!text.HasFonts()) {

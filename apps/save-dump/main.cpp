@@ -1,7 +1,5 @@
 // save-dump: prints any MS-NRBF file as a tree of classes, arrays and members. It needs none of the
 // game's record types. Exit code 0 on a readable file; 1 with the reason on stderr otherwise.
-#include <CLI/CLI.hpp>
-
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/serialization/Install.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/system/DateTime.h"
@@ -174,14 +174,15 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::InstallSerialization();
     Platform::IgnoreFileSizeSignal();
-    CLI::App app{"Prints a save file (MS-NRBF) as a tree of classes and members"};
+    Platform::Cli::Parser cli("save-dump", "Prints a save file (MS-NRBF) as a tree of classes and members");
     std::string file;
-    size_t maxElements = 100;
-    app.add_option("file", file, "the save file to print")->required();
-    app.add_option("--max-elements", maxElements, "array elements shown per array (default 100)");
-    CLI11_PARSE(app, argc, argv);
+    int32_t maxElements = 100;
+    cli.Root().Text("file", file, "the save file to print").Required();
+    cli.Root().Number("--max-elements", maxElements, 0, 100000000, "array elements shown per array, 100 by default");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     // A folder, FIFO or device is refused before it is opened: never a hang or an endless read.
     std::vector<uint8_t> bytes;
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
     try {
         Document doc = Document::Parse(bytes);
         std::printf("%s: %zu bytes, %zu objects\n", file.c_str(), bytes.size(), doc.Objects().size());
-        Dumper(doc, maxElements).Run();
+        Dumper(doc, static_cast<size_t>(maxElements)).Run();
     } catch (const std::exception& e) {
         std::cerr << "save-dump: " << file << ": " << e.what() << "\n";
         return 1;

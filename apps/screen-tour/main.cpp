@@ -3,8 +3,6 @@
 // and writes a PNG of the screen at each stop, painted offscreen at the phone window's size.
 //   screen-tour --out DIR [--width 540 --height 960] [--seed S]
 // The save lives in a temporary folder that is removed at the end. Exit 1 when a stop fails.
-#include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -15,6 +13,8 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/season/GuildSeason.h"
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/Install.h"
 #include "platform/painter/Painter.h"
@@ -141,18 +141,20 @@ std::vector<Stop> Tour() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     GuildApp::InstallApp();
     Platform::InstallPainter();
-    CLI::App cli{"Plays the game's first screens headlessly and writes a PNG of each"};
+    Platform::Cli::Parser parser("screen-tour", "Plays the game's first screens headlessly and writes a PNG of each");
+    auto& cli = parser.Root();
     std::string out;
     int width = 540;
     int height = 960;
     uint64_t seed = 20240611;
-    cli.add_option("--out", out, "folder for the pictures")->required();
-    cli.add_option("--width", width, "picture width")->check(CLI::PositiveNumber);
-    cli.add_option("--height", height, "picture height")->check(CLI::PositiveNumber);
-    cli.add_option("--seed", seed, "seed of the random source");
-    CLI11_PARSE(cli, argc, argv);
+    cli.Text("--out", out, "folder for the pictures").Required();
+    cli.Number("--width", width, 1, 8192, "picture width");
+    cli.Number("--height", height, 1, 8192, "picture height");
+    cli.Seed(seed, "seed of the random source");
+    if (auto code = parser.Parse(argc, argv)) return *code;
 
     std::error_code ec;
     fs::create_directories(out, ec);

@@ -1,12 +1,12 @@
 // ui-preview: the window shell and the painter on a sample page of the game's art and text.
 // Taps count, typing fills the field, the "Animate" button toggles a 60 fps animation, Escape
 // (back) quits. `--screenshot FILE [--frames N]` writes a PNG and exits.
-#include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <iostream>
 #include <string>
 
+#include "platform/cli/CommandLine.h"
+#include "platform/cli/Install.h"
 #include "platform/window/Install.h"
 #include "platform/painter/FontTextMetrics.h"
 #include "platform/painter/RichText.h"
@@ -157,16 +157,18 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::InstallCli();
     Platform::InstallWindow();
-    CLI::App app{"Shows the painter and the window shell on a sample page"};
+    Platform::Cli::Parser cli("ui-preview", "Shows the painter and the window shell on a sample page");
+    auto& app = cli.Root();
     WindowOptions options;
     options.title = "Vexo Guild - preview";
-    app.add_option("--screenshot", options.screenshotPath, "write a PNG of the page and exit");
-    app.add_option("--frames", options.frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
-    app.add_option("--width", options.width, "window width")->check(CLI::PositiveNumber);
-    app.add_option("--height", options.height, "window height")->check(CLI::PositiveNumber);
-    app.add_flag("--software", options.softwareRenderer, "use SDL's software renderer");
-    CLI11_PARSE(app, argc, argv);
+    app.Text("--screenshot", options.screenshotPath, "write a PNG of the page and exit");
+    app.Number("--frames", options.frames, 1, 100000, "frames to run before the screenshot");
+    app.Number("--width", options.width, 1, 8192, "window width");
+    app.Number("--height", options.height, 1, 8192, "window height");
+    app.Flag("--software", options.softwareRenderer, "use SDL's software renderer");
+    if (auto code = cli.Parse(argc, argv)) return *code;
 
     TextEngine text;
     SpriteStore sprites;

@@ -68,7 +68,8 @@ public:
 
     // A batch holds the saves and deletes that the thread which opened it makes: each key keeps
     // only its newest value, Load sees it, and the end of the outermost batch hands every held
-    // key to the worker once (SaveBatch opens and ends one). Batches nest; one thread at a time.
+    // key to the worker once, as one save that lands whole or not at all (SaveBatch opens and
+    // ends one). Batches nest; one thread at a time.
     // A store that writes at once needs none of this: the defaults do nothing.
     virtual void BeginBatch() {}
     // Rethrows a write that failed on the worker since the last report (after handing over).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

@@ -1,5 +1,6 @@
 #include "engine/core/ValidationReport.h"
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {

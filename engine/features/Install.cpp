@@ -5,21 +5,30 @@
 #include "engine/core/Install.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
+#include "engine/features/achievements/Achievement.h"
+#include "engine/features/achievements/AchievementsEngine.h"
 #include "engine/features/challenges/Challenge.h"
 #include "engine/features/challenges/ChallengeModel.h"
 #include "engine/features/challenges/ChallengeModels.h"
 #include "engine/features/challenges/ChallengesEngine.h"
+#include "engine/features/expeditions/Expedition.h"
+#include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/goals/PlayerGoal.h"
 #include "engine/features/goals/PlayerGoalData.h"
 #include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/features/prodigy/ProdigyAct.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
+#include "engine/features/prodigy/ProdigyEngine.h"
 #include "engine/features/prodigy/ProdigyEquipment.h"
 #include "engine/features/prodigy/ProdigyGameResult.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/prodigy/ProdigyRandomEvent.h"
+#include "engine/features/stadium/SouvenirEngine.h"
+#include "engine/features/stadium/Stadium.h"
+#include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/Install.h"
+#include "engine/league/scenarios/Scenario.h"
 #include "engine/text/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -53,11 +62,51 @@ void RegisterRecords() {
     types.Register<ProdigyChapter>();
     types.Register<ProdigyEventBranch>();
     types.Register<ProdigyEventBranchChoice>();
+    types.Register<Stadium>();
+    types.Register<StadiumPopulationData>();
+    types.Register<StadiumShop>();
+    types.Register<StadiumFood>();
+    types.Register<StadiumEvent>();
+    types.Register<StadiumGuest>();
+    types.Register<StadiumPopulationMetadata>();
+    types.Register<StadiumData>();
+    types.Register<StadiumChef>();
+    types.Register<StadiumMeal>();
+    types.Register<StadiumChefData>();
+    types.Register<StadiumChefChallenge>();
+    types.Register<Souvenir>();
+    types.Register<StadiumSouvenir>();
+    types.Register<SouvenirMetadata>();
+    types.Register<SouvenirTextMetadata>();
+    types.Register<Expedition>();
+    types.Register<ExpeditionArcheologist>();
+    types.Register<ExpeditionCrew>();
+    types.Register<ExpeditionArtefact>();
+    types.Register<ExpeditionStory>();
+    types.Register<ExpeditionChoice>();
+    types.Register<ExpeditionReward>();
+    types.Register<ExpeditionsData>();
+    types.Register<Achievement>();
+    types.Register<Achievements>();
 }
 
 void RegisterResets() {
     Platform::RegisterReset("ChallengesEngine", [] { ChallengesEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("PlayerGoalsEngine", [] { PlayerGoalsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("StadiumEngine", [] { StadiumEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("SouvenirEngine", [] { SouvenirEngine::GetInstance().RestartGame(); });
+    Platform::RegisterReset("ExpeditionEngine", [] { ExpeditionEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("AchievementsEngine", [] { AchievementsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
+}
+
+// A scenario's stadium-money goal reads the user's stadium (the league cannot see the stadiums).
+void FillLeagueSeams() {
+    VictoryCondition::SetStadiumMoneySource([](const std::string& teamId) -> std::optional<double> {
+        auto stadium = StadiumEngine::GetInstance().GetStadiumContainer().GetStadiumByTeamId(teamId);
+        if (!stadium) return std::nullopt;
+        return stadium->Money;
+    });
 }
 
 } // namespace
@@ -70,6 +119,7 @@ void InstallFeatures() {
         InstallText();
         RegisterRecords();
         RegisterResets();
+        FillLeagueSeams();
     });
 }
 

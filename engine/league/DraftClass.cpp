@@ -5,6 +5,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/league/GameScore.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/league/HistoryRecord.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Install.h"
 #include "engine/league/HistoryRecord.h"
+#include "engine/league/IdleGenerator.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/SportsTeamStats.h"
@@ -14,7 +15,7 @@
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/scouting/ScoutingReport.h"
 #include "engine/league/minor/AiMinorTeam.h"
-#include "engine/league/minor/IdleGenerator.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
 #include "engine/league/minor/MinorCoach.h"
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/trades/TradeOffer.h"
@@ -30,6 +31,7 @@ namespace {
 void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<HistoryRecord>();
+    types.Register<IdleGenerator>();
     types.Register<SeasonConfig>();
     types.Register<SportsContract>();
     types.Register<SportsTeamStats>();
@@ -41,7 +43,6 @@ void RegisterRecords() {
     types.Register<ScoutingMetadata>();
     types.Register<TradeOffer>();
     types.Register<AiMinorTeam>();
-    types.Register<IdleGenerator>();
     types.Register<IdleGeneratorsData>();
     types.Register<MinorCoach>();
     types.Register<VictoryCondition>();

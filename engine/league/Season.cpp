@@ -4,6 +4,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

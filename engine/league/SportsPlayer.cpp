@@ -10,6 +10,7 @@
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/league/IFranchisePlayerRatings.h"
 #include "engine/league/SeasonConfig.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -1,4 +1,5 @@
 #include "engine/league/SportsSeasonHistory.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

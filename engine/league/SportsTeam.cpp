@@ -7,6 +7,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/StringExtensions.h"
 #include "engine/league/SportsPlayer.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/Utf8.h"
 

@@ -1,4 +1,5 @@
 #include "engine/league/SportsTeamStats.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

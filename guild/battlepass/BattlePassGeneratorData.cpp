@@ -7,6 +7,7 @@
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildAsset.h"
 #include "guild/items/InventoryMetadatas.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 
 namespace Guild {

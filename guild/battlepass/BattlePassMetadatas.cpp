@@ -1,4 +1,5 @@
 #include "guild/battlepass/BattlePassMetadatas.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -3,6 +3,7 @@
 #include "engine/core/JsonConverter.h"
 #include "engine/core/Logger.h"
 #include "guild/appseams/OsTaskHelper.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/battlepass/BattlePassStep.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

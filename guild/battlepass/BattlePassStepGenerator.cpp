@@ -1,6 +1,7 @@
 #include "guild/battlepass/BattlePassStepGenerator.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

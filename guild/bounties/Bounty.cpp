@@ -5,6 +5,7 @@
 #include "engine/core/RandomExtension.h"
 #include "guild/bounties/BountyEngine.h"
 #include "guild/config/GuildReward.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

@@ -1,8 +1,11 @@
 #include "guild/bounties/BountyTemplate.h"
 
+#include "engine/core/Strings.h"
+
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
 #include "guild/world/GuildRegion.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 
@@ -37,6 +40,7 @@ std::string BountyTemplate::GetFormattedDescription(const VexoEngine20::IStringP
         else
             text += ch;
     }
+    text = VexoEngine20::Strings::CountedText(text, x);
     if (region) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildAsset.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

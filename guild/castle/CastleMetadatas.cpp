@@ -2,6 +2,7 @@
 
 #include "engine/core/ValidationReport.h"
 #include "guild/castle/CastleDataValidator.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/IStringProvider.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 
 namespace Guild {
 

@@ -1,6 +1,8 @@
 #include "guild/castle/GuildCastle.h"
 
 #include "guild/castle/CastleMetadatas.h"
+#include "platform/serialization/Archive.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

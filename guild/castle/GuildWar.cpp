@@ -1,4 +1,5 @@
 #include "guild/castle/GuildWar.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

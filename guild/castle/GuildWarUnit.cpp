@@ -1,4 +1,5 @@
 #include "guild/castle/GuildWarUnit.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

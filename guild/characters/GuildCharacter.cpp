@@ -8,6 +8,7 @@
 #include "guild/items/InventoryItemMetadata.h"
 #include "guild/powers/GuildPower.h"
 #include "guild/quests/QuestsStats.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

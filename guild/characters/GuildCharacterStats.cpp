@@ -1,6 +1,7 @@
 #include "guild/characters/GuildCharacterStats.h"
 
 #include "guild/quests/QuestsStats.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

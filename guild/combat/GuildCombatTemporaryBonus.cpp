@@ -1,4 +1,5 @@
 #include "guild/combat/GuildCombatTemporaryBonus.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

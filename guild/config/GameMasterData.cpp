@@ -6,6 +6,7 @@
 #include "guild/quests/QuestDungeons.h"
 #include "guild/quests/QuestGeneratorMetadatas.h"
 #include "guild/world/GuildWorld.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

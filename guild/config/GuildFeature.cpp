@@ -1,4 +1,5 @@
 #include "guild/config/GuildFeature.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/config/GuildReward.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

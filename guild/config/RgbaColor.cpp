@@ -1,4 +1,5 @@
 #include "guild/config/RgbaColor.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -28,6 +28,7 @@
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/world/KnightWorldMetadatas.h"
 #include "platform/system/Format.h"
+#include "platform/system/Log.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Utf8.h"
@@ -120,6 +121,21 @@ VexoEngine20::BaseProceduralTextEngine& GuildEngine::SharedTextEngine() const {
     return *engine;
 }
 
+namespace {
+
+// 2 -> "II", 14 -> "XIV": the number a guild takes when its drawn name is already in the game.
+std::string RomanNumeral(int value) {
+    static const std::pair<int, const char*> parts[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                                                         {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                                                         {5, "V"},    {4, "IV"},   {1, "I"}};
+    std::string out;
+    for (const auto& [amount, letters] : parts)
+        for (; value >= amount; value -= amount) out += letters;
+    return out;
+}
+
+} // namespace
+
 // --- Persistence ---
 
 std::shared_ptr<GuildSeason> GuildEngine::GetSeason() {
@@ -173,9 +189,20 @@ void GuildEngine::RepairLoadedSeason(GuildSeason& loaded) const {
     // A damaged file may hold empty slots; they carry nothing and would break every walk.
     std::erase_if(loaded.ListTeams, [](const auto& team) { return !team; });
     auto configuration = GuildConfiguration::Current();
+    // A name past the limit (an older version took any) is cut, so no screen or save chokes on it.
+    size_t clamped = 0;
+    auto clamp = [&](std::string& name) { clamped += ClampName(name) ? 1 : 0; };
+    auto clampPerson = [&](VexoEngine20::Npc& person) {
+        clamp(person.FirstName);
+        clamp(person.Name);
+        clamp(person.Nickname);
+    };
     for (const auto& team : loaded.ListTeams) {
+        clamp(team->Name);
         std::erase_if(team->ListPlayers, [](const auto& human) { return !human; });
         for (const auto& human : team->ListPlayers) {
+            clampPerson(*human);
+            if (human->Character) clampPerson(*human->Character);
             if (!human->Character) {
                 Logger::LogWarning(Platform::Format("{0} of {1} has no avatar in the save", human->GetCompleteName(), team->Name));
                 continue;
@@ -183,6 +210,10 @@ void GuildEngine::RepairLoadedSeason(GuildSeason& loaded) const {
             if (configuration) human->Character->RepairAgainstConfiguration(*configuration);
         }
     }
+    if (clamped > 0)
+        Platform::HostLog(Platform::LogLevel::Warning,
+                          Platform::Format("The saved season held {0} names over {1} characters; they were cut to their first {1}",
+                                           static_cast<int64_t>(clamped), static_cast<int64_t>(MAX_NAME_LENGTH)));
 }
 
 // --- New game ---
@@ -191,6 +222,21 @@ std::string GuildEngine::CleanName(std::string_view typed) { return VexoEngine20
 
 bool GuildEngine::IsValidName(std::string_view typed) {
     return Platform::Utf8::CountCodePoints(CleanName(typed)) >= MIN_NAME_LENGTH;
+}
+
+std::string GuildEngine::NameError(std::string_view typed, std::string_view what) {
+    const size_t length = Platform::Utf8::CountCodePoints(CleanName(typed));
+    if (length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH) return {};
+    std::string shown(Platform::Utf8::Substring(CleanName(typed), 0, MAX_NAME_LENGTH));
+    if (length > MAX_NAME_LENGTH) shown += "...";
+    return std::string(what) + " needs " + std::to_string(MIN_NAME_LENGTH) + " to " + std::to_string(MAX_NAME_LENGTH) +
+           " characters once trimmed; \"" + shown + "\" has " + std::to_string(length);
+}
+
+bool GuildEngine::ClampName(std::string& name) {
+    if (Platform::Utf8::CountCodePoints(name) <= MAX_NAME_LENGTH) return false;
+    name = std::string(Platform::Utf8::Substring(name, 0, MAX_NAME_LENGTH));
+    return true;
 }
 
 std::shared_ptr<GuildCharacter> GuildEngine::CreateStartingAvatar(const CharacterClassMetadata& characterClass,
@@ -222,6 +268,9 @@ void GuildEngine::AddStartingItemsToCharacter(GuildCharacter& character, const C
 
 void GuildEngine::CreateCharacter(const std::string& characterName, const std::string& humanName, const std::string& guildName,
                                   int32_t portraitIndex, int32_t selectedGender) {
+    for (const auto& [name, what] : {std::pair{&characterName, "the avatar's name"}, std::pair{&humanName, "the gamer's name"},
+                                     std::pair{&guildName, "the guild's name"}})
+        if (Platform::Utf8::CountCodePoints(*name) > MAX_NAME_LENGTH) throw std::invalid_argument(NameError(*name, what));
     auto configuration = RequireConfiguration();
     const auto& data = configuration->GetGameMasterData();
     auto warriorClass = data.GetFirstClassOfTemplate(ProgressionAttackTemplate::Warrior);
@@ -257,7 +306,18 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
     const auto& metadata = textEngine.ProceduralTextMetadata;
     while (static_cast<int64_t>(newSeason->ListTeams.size()) < data.SeasonGuildsCount) {
         auto rival = std::make_shared<GuildTeam>();
-        rival->Name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        // Every guild of a game has a name of its own: a name already taken is drawn again, and
+        // after a few draws the guild takes a number ("Obsidian Blades II").
+        auto taken = [&newSeason](const std::string& name) {
+            return std::any_of(newSeason->ListTeams.begin(), newSeason->ListTeams.end(),
+                               [&name](const auto& team) { return team && team->Name == name; });
+        };
+        std::string name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        for (int draw = 1; draw < RIVAL_NAME_DRAWS && taken(name); ++draw)
+            name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        const std::string drawn = name;
+        for (int number = 2; taken(name); ++number) name = drawn + " " + RomanNumeral(number);
+        rival->Name = name;
         for (int32_t i = 0; i < RIVAL_GUILD_MEMBERS_COUNT; ++i) rival->AddNewPlayer(CreateNewHuman(textEngine, 1), false);
         newSeason->AddNewTeam(rival);
     }

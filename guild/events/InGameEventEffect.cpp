@@ -1,4 +1,5 @@
 #include "guild/events/InGameEventEffect.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

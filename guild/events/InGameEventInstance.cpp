@@ -3,6 +3,7 @@
 #include "engine/core/RandomExtension.h"
 #include "guild/config/GuildConfiguration.h"
 #include "guild/events/InGameEventMetadatas.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

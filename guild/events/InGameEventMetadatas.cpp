@@ -3,6 +3,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "guild/engine/GuildEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,6 +1,7 @@
 #include "guild/items/ArmorMetadata.h"
 
 #include "engine/core/IStringProvider.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -7,6 +7,7 @@
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/BonusText.h"
 #include "guild/config/GuildSkill.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

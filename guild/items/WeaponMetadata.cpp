@@ -1,6 +1,7 @@
 #include "guild/items/WeaponMetadata.h"
 
 #include "engine/core/IStringProvider.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

@@ -9,6 +9,7 @@
 #include "guild/season/GuildTeam.h"
 #include "guild/season/NotImplemented.h"
 #include "guild/text/GuildPostmanEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

@@ -2,6 +2,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "guild/characters/GuildNpc.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/RecordOps.h"
 
 namespace Guild {

@@ -9,6 +9,7 @@
 #include "guild/monsters/GuildMonsterValidator.h"
 #include "guild/quests/QuestDataValidator.h"
 #include "guild/world/GuildPlace.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Format.h"

@@ -4,6 +4,7 @@
 
 #include "guild/characters/GuildNpc.h"
 #include "guild/monsters/GuildMonsterMetadata.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

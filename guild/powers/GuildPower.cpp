@@ -4,6 +4,7 @@
 
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

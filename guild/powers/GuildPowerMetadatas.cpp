@@ -1,4 +1,5 @@
 #include "guild/powers/GuildPowerMetadatas.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -5,6 +5,7 @@
 #include "guild/characters/GuildCharacter.h"
 #include "guild/powers/GuildPowerMetadatas.h"
 #include "guild/powers/GuildPowersTreeContainer.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/BonusText.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 
 namespace Guild {

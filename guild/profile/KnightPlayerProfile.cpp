@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Logger.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

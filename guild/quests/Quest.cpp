@@ -6,6 +6,7 @@
 #include "guild/characters/GuildNpc.h"
 #include "guild/members/GuildHuman.h"
 #include "guild/powers/GuildPower.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

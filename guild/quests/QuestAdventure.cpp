@@ -1,4 +1,5 @@
 #include "guild/quests/QuestAdventure.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

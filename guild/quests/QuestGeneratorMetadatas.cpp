@@ -2,6 +2,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "guild/season/GuildTeam.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

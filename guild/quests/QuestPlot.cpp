@@ -4,6 +4,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -218,8 +218,9 @@ bool QuestRunner::ChooseTrap(size_t choiceIndex) {
     trapLabels.clear();
     state = QuestRunState::Step;
 
-    // The party, not the whole guild: a lone participant killed here ends the quest.
-    if (AllParticipantsDead()) {
+    // The whole guild, not only the party: while a member still stands the quest goes on (a later
+    // trap with nobody of the party left to target is lost then).
+    if (AllGuildMembersDead()) {
         isDead = true;
         OnQuestFailure();
     }
@@ -243,9 +244,9 @@ size_t QuestRunner::SuggestTrapChoice() const {
     return best;
 }
 
-bool QuestRunner::AllParticipantsDead() const {
-    auto avatars = ParticipantAvatars();
-    return std::all_of(avatars.begin(), avatars.end(), [](const auto& a) { return a->IsDead(); });
+bool QuestRunner::AllGuildMembersDead() const {
+    return std::all_of(team->ListPlayers.begin(), team->ListPlayers.end(),
+                       [](const auto& member) { return !member || !member->Character || member->Character->IsDead(); });
 }
 
 // --- Combat ---

@@ -131,7 +131,7 @@ private:
     void FinishQuest();
     void OnQuestFailure();
     void EndAsLoss();
-    bool AllParticipantsDead() const;
+    bool AllGuildMembersDead() const;
     std::string DisplayText(std::string_view raw, VexoEngine20::VerbatimValues& values) const;
     const QuestDungeons* Campaign() const; // the dungeons for a dungeon, else the main campaign
     std::string CampaignId() const;

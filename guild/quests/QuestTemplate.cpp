@@ -1,6 +1,7 @@
 #include "guild/quests/QuestTemplate.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -2,6 +2,7 @@
 
 #include "guild/items/WeaponMetadata.h"
 #include "guild/powers/GuildPower.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace Guild {

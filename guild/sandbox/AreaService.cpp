@@ -1,4 +1,5 @@
 #include "guild/sandbox/AreaService.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/sandbox/Kingdom.h"
+#include "platform/serialization/Archive.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,6 +7,7 @@
 #include "engine/core/RandomExtension.h"
 #include "guild/sandbox/Kingdom.h"
 #include "guild/sandbox/KnightWorld.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 
 namespace Guild {

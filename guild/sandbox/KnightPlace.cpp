@@ -1,4 +1,5 @@
 #include "guild/sandbox/KnightPlace.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/ListExtensions.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

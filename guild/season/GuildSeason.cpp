@@ -10,6 +10,7 @@
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/NotImplemented.h"
 #include "guild/text/GuildPostmanEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 
@@ -17,8 +18,14 @@ namespace {
 
 std::mutex handlerMutex;
 GuildSeason::SeasonFinishedHandler seasonFinishedHandler;
+GuildSeason::SeasonEndObserver seasonEndObserver;
 
 } // namespace
+
+void GuildSeason::SetSeasonEndObserver(SeasonEndObserver observer) {
+    std::lock_guard lock(handlerMutex);
+    seasonEndObserver = std::move(observer);
+}
 
 void GuildSeason::SetSeasonFinishedHandler(SeasonFinishedHandler handler) {
     std::lock_guard lock(handlerMutex);
@@ -56,10 +63,20 @@ void GuildSeason::OnDayFinished(KnightPlayerProfile& playerProfile, GuildPostman
 }
 
 void GuildSeason::FinishSeason(KnightPlayerProfile& playerProfile, GuildPostmanEngine* postmanEngine) {
+    const auto ranked = GetListTeamsSortedByPoints();
+    SeasonEndObserver observer;
+    {
+        std::lock_guard lock(handlerMutex);
+        observer = seasonEndObserver;
+    }
+    if (observer) {
+        std::vector<Standing> standings;
+        for (const auto& team : ranked) standings.push_back({team->Name, team->SeasonXp, team->Level});
+        observer(CurrentSeasonIndex, standings);
+    }
     CurrentDay = 0;
     CurrentSeasonIndex += 1;
     CurrentWeekDay = 0;
-    const auto ranked = GetListTeamsSortedByPoints();
     const auto winner = ranked.empty() ? nullptr : ranked.front();
     if (winner) winner->AddGold(SeasonReward);
     if (postmanEngine) postmanEngine->SendSeasonEndMessage(ranked, SeasonReward);

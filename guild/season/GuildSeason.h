@@ -54,6 +54,15 @@ class GuildSeason : public VexoEngine20::Season {
     // record cannot see it). Unset: nothing is told.
     using SeasonFinishedHandler = std::function<void()>;
     static void SetSeasonFinishedHandler(SeasonFinishedHandler handler);
+    // The finished season's ranking, told before the guilds start the next one (for drivers that
+    // report it). Unset: nothing is told.
+    struct Standing {
+        std::string Name;
+        int32_t SeasonXp = 0;
+        int32_t Level = 0;
+    };
+    using SeasonEndObserver = std::function<void(int32_t seasonIndex, const std::vector<Standing>& ranked)>;
+    static void SetSeasonEndObserver(SeasonEndObserver observer);
 
     // The league season's part.
     int DraftDay() const override { return 0; }

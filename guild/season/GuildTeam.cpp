@@ -14,6 +14,7 @@
 #include "guild/config/GuildSkill.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/season/NotImplemented.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 

@@ -1,4 +1,5 @@
 #include "guild/text/GuildPersonaData.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/text/GuildPostmanData.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/triumphs/TriumphCharacterProfile.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -5,6 +5,7 @@
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildAsset.h"
 #include "guild/world/GuildWorld.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -5,6 +5,7 @@
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildAsset.h"
 #include "guild/engine/GuildEngine.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,4 +1,5 @@
 #include "guild/tutorial/TutorialStep.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -6,6 +6,7 @@
 #include "guild/config/GuildAsset.h"
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildSeason.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

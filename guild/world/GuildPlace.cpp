@@ -1,6 +1,7 @@
 #include "guild/world/GuildPlace.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

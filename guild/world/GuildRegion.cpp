@@ -1,4 +1,5 @@
 #include "guild/world/GuildRegion.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

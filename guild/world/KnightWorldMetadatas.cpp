@@ -1,4 +1,5 @@
 #include "guild/world/KnightWorldMetadatas.h"
+#include "platform/serialization/Archive.h"
 
 namespace Guild {
 

@@ -1,3 +1,4 @@
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/Resources.h"
 

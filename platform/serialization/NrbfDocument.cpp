@@ -1,4 +1,5 @@
 #include "platform/serialization/NrbfDocument.h"
+#include "platform/system/DateTime.h"
 
 #include <algorithm>
 #include <bit>

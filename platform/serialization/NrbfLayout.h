@@ -39,6 +39,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/serialization/OrderedMap.h"
+#include "platform/system/DateTime.h"
+
 namespace Platform::Nrbf {
 
 inline constexpr std::string_view LIBRARY_NAME = "VexoGuild";

@@ -7,9 +7,11 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/DateTime.h"
 
 namespace Platform::Nrbf {
 namespace {

@@ -6,8 +6,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfLayout.h"
+#include "platform/system/DateTime.h"
 
 namespace Platform::Nrbf {
 namespace {

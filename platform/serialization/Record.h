@@ -1,10 +1,19 @@
 #pragma once
-#include <memory>
+// The base of every record, and nothing of the archives: a record's header declares its Visit,
+// and only the .cpp that defines it (or code that walks members) includes Archive.h.
 #include <string_view>
-
-#include "platform/serialization/Archive.h"
+#include <vector>
 
 namespace Platform {
+
+class Archive;
+struct MemberRef;
+
+// The argument of a record's load constructor: one that draws no random numbers, for readers
+// that fill every member afterwards.
+struct LoadTag {
+    explicit LoadTag() = default;
+};
 
 // Base of every saved or loaded record. Visit calls the base class's Visit first, then names
 // every member in declaration order; that one list drives every format, clone and comparison.
@@ -14,16 +23,10 @@ public:
     virtual std::string_view TypeName() const = 0;
     virtual void Visit(Archive& a) = 0;
 
-    // The members in Visit order: to read them, or (ForLoading) to fill them.
-    std::vector<MemberRef> Members() { return Collect(false); }
-    std::vector<MemberRef> MembersForLoading() { return Collect(true); }
-
-private:
-    std::vector<MemberRef> Collect(bool loading) {
-        MemberCollector c(loading);
-        Visit(c);
-        return std::move(c.members);
-    }
+    // The members in Visit order: to read them, or (ForLoading) to fill them. Callers include
+    // Archive.h, which defines MemberRef.
+    std::vector<MemberRef> Members();
+    std::vector<MemberRef> MembersForLoading();
 };
 
 } // namespace Platform

@@ -1,3 +1,4 @@
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/RecordOps.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/DateTime.h"
 
 namespace Platform {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/serialization/Record.h"
 #include "platform/serialization/SerializationError.h"
+#include "platform/serialization/TypeDesc.h"
 
 namespace Platform {
 

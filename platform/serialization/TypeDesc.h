@@ -11,16 +11,11 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/system/DateTime.h"
 #include "platform/serialization/OrderedMap.h"
+#include "platform/serialization/Record.h"
+#include "platform/system/DateTime.h"
 
 namespace Platform {
-
-class Record;
-
-struct LoadTag {
-    explicit LoadTag() = default;
-};
 
 enum class FieldKind : uint8_t { Bool, Int32, Int64, Float, Double, String, DateTime, Enum, Optional, Object, List, Map };
 

@@ -1,4 +1,5 @@
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 
 #include <chrono>
 #include <ctime>

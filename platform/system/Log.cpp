@@ -29,6 +29,28 @@ void WriteLog(LogChannel channel, LogLevel level, std::string_view message) {
 
 LogSink* SetLogSink(LogSink* sink) { return currentSink.exchange(sink); }
 
+ScopedFileLog::ScopedFileLog(const std::string& path) : file(std::fopen(path.c_str(), "a")) {
+    if (file) previous = SetLogSink(this);
+}
+
+ScopedFileLog::~ScopedFileLog() {
+    if (!file) return;
+    SetLogSink(previous);
+    std::fclose(file);
+}
+
+void ScopedFileLog::Write(LogChannel channel, LogLevel level, std::string_view message) {
+    {
+        std::lock_guard lock(mutex);
+        std::fprintf(file, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fflush(file);
+    }
+    if (channel == LogChannel::Host && level != LogLevel::Info) {
+        std::lock_guard lock(stderrMutex);
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
 ScopedLogCapture::ScopedLogCapture() : previous(SetLogSink(this)) {}
 ScopedLogCapture::~ScopedLogCapture() { SetLogSink(previous); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,6 +29,25 @@ struct LogLine {
     LogChannel channel;
     LogLevel level;
     std::string message;
+};
+
+// A program's log file while alive: the development lines go only there; the store's own lines
+// (Host) go there and, from warnings up, to stderr as well. Restores the previous sink on
+// destruction. A file that cannot be opened leaves the lines on stderr (Opened() is false).
+class ScopedFileLog final : public LogSink {
+public:
+    explicit ScopedFileLog(const std::string& path);
+    ~ScopedFileLog() override;
+    ScopedFileLog(const ScopedFileLog&) = delete;
+    ScopedFileLog& operator=(const ScopedFileLog&) = delete;
+
+    bool Opened() const { return file != nullptr; }
+    void Write(LogChannel channel, LogLevel level, std::string_view message) override;
+
+private:
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    LogSink* previous = nullptr;
 };
 
 // Keeps every line while alive (tests); restores the previous sink on destruction.

@@ -38,4 +38,9 @@ constexpr int32_t SaturateToInt32(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
+// A share or a rate whose divisor may be zero (no games, no attempts): 0 then.
+constexpr double Ratio(double numerator, double denominator) {
+    return denominator == 0 ? 0.0 : numerator / denominator;
+}
+
 } // namespace Platform

@@ -13,8 +13,9 @@ namespace Platform {
 
 class FieldTable;
 
-// A text widget. With richText (the default) its text is markup (LabelMarkup.h); <link=id> spans
-// can be tapped and raise onLinkClick with the id. Offers its text's size to layout: the
+// A text widget, plain unless richText is set: then its text is markup (LabelMarkup.h) and
+// <link=id> spans can be tapped and raise onLinkClick with the id. Plain is the default because
+// most labels show what someone typed or a file named: markup is the few templates' own choice. Offers its text's size to layout: the
 // unwrapped width, and the height at its current width. With autoSize the font shrinks, in whole
 // units from fontSizeMax down to fontSizeMin, until the text fits the rect.
 class Label : public Component {
@@ -26,7 +27,7 @@ public:
     Color color = Color::Black();
     bool bold = false;
     bool italic = false;
-    bool richText = true;
+    bool richText = false;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool wrap = true;

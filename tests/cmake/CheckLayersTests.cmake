@@ -40,7 +40,7 @@ function(check_case name file line expected)
 endfunction()
 
 check_case("the tree as declared" "" "" PASS)
-check_case("a declared sport exception" "sports/hockey/Hockey.h" "#include \"sports/baseball/Log5.h\"" PASS)
+check_case("a sport on the frame below the sports" "sports/soccer/Soccer.h" "#include \"sports/common/Log5.h\"" PASS)
 check_case("a relative include within the library" "mid/Mid.h" "#include \"../mid/Mid.h\"" PASS)
 check_case("a header found nowhere in the tree" "low/Low.h" "#include \"nlohmann/json.hpp\"" PASS)
 check_case("up a layer" "low/Low.h" "#include \"mid/Mid.h\""
@@ -49,8 +49,10 @@ check_case("up a layer with angle brackets" "mid/Mid.h" "#include <top/Top.h>"
            "mid/Mid.h: #include <top/Top.h> reaches top")
 check_case("up a layer by a relative path" "low/Low.cpp" "#include \"../top/Top.h\""
            "low/Low.cpp: #include \"../top/Top.h\" reaches top")
-check_case("across sport modules" "sports/soccer/Soccer.h" "#include \"sports/baseball/Log5.h\""
-           "sports/soccer/Soccer.h: #include \"sports/baseball/Log5.h\" reaches baseball")
+check_case("across sport modules" "sports/hockey/Hockey.h" "#include \"sports/baseball/Baseball.h\""
+           "sports/hockey/Hockey.h: #include \"sports/baseball/Baseball.h\" reaches baseball")
+check_case("the frame up into a sport" "sports/common/Log5.h" "#include \"sports/basketball/Basketball.h\""
+           "sports/common/Log5.h: #include \"sports/basketball/Basketball.h\" reaches basketball")
 check_case("a library into test code" "mid/Mid.h" "#include \"tests/common/Common.h\""
            "mid/Mid.h: #include \"tests/common/Common.h\" reaches tests/common/Common.h, outside the libraries")
 check_case("a test beyond what its folder links" "tests/mid/MidTests.cpp" "#include \"top/Top.h\""

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "engine/core/IDataSaver.h"
 
@@ -12,12 +13,16 @@ namespace VexoTest {
 
 class FailingKeySaver : public VexoEngine20::IDataSaver {
 public:
-    FailingKeySaver(std::shared_ptr<VexoEngine20::IDataSaver> inner, std::string failingKey)
-        : inner(std::move(inner)), failingKey(std::move(failingKey)) {}
+    // With an error code the failure is the system's (a read-only folder), else a plain error.
+    FailingKeySaver(std::shared_ptr<VexoEngine20::IDataSaver> inner, std::string failingKey, std::error_code systemError = {})
+        : inner(std::move(inner)), failingKey(std::move(failingKey)), systemError(systemError) {}
     using IDataSaver::Load;
     using IDataSaver::Save;
     void Save(const std::string& key, const void* data, const Platform::TypeDesc& desc, bool useGameId) override {
-        if (key == failingKey) throw std::runtime_error("disk full");
+        if (key == failingKey) {
+            if (systemError) throw std::system_error(systemError, "Cannot write " + key);
+            throw std::runtime_error("disk full");
+        }
         inner->Save(key, data, desc, useGameId);
     }
     std::shared_future<void> SaveAsync(const std::string& key, const void* data, const Platform::TypeDesc& desc,
@@ -46,6 +51,7 @@ public:
 private:
     std::shared_ptr<VexoEngine20::IDataSaver> inner;
     std::string failingKey;
+    std::error_code systemError;
 };
 
 } // namespace VexoTest

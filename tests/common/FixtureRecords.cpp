@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/DateTime.h"
 
 namespace VexoTest {
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
+#include "platform/system/DateTime.h"
 
 namespace VexoTest {
 

@@ -8,10 +8,12 @@
 #include <typeinfo>
 #include <unordered_set>
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoTest {

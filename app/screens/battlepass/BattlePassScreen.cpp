@@ -14,6 +14,7 @@
 #include "guild/members/GuildHuman.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -8,6 +8,7 @@
 #include "app/ui/SceneExtensions.h"
 #include "guild/battlepass/BattlePassPath.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

@@ -11,6 +11,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -94,7 +95,7 @@ void CharacterCustomizationScreen::OnValidateClick() {
     if (!selectedCharacter) return;
     const std::string name = Guild::GuildEngine::CleanName(CharacterNameField ? CharacterNameField->GetText() : std::string());
     if (!Guild::GuildEngine::IsValidName(name)) {
-        ToastWithTranslation(NAME_LENGTH_ERROR); // string key: create_name_error_length
+        Toast(GetString(NAME_LENGTH_ERROR, GetString(NAME_CAPTION_KEY))); // string keys: create_name_error_length, character_customize_name
         return;
     }
     selectedCharacter->Name = name;

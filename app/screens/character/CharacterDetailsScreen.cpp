@@ -31,6 +31,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,17 +1,32 @@
 #include "app/screens/create/CreateCharacterScreen.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "app/shell/ScreenManager.h"
 #include "app/system/AnalyticsNames.h"
 #include "app/ui/SpritePaths.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveNotices.h"
+#include "engine/core/persistence/SavedState.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/engine/GuildEngine.h"
+#include "guild/profile/KnightPlayerProfile.h"
+#include "guild/season/GuildSeason.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/system/Utf8.h"
+#include "platform/ui/Label.h"
 
 namespace GuildApp {
 
@@ -23,6 +38,8 @@ void CreateCharacterScreen::Describe(Platform::FieldTable& f) {
     f.Field("GenderSections", &CreateCharacterScreen::GenderSections);
     f.Field("UnselectedSectionAlpha", &CreateCharacterScreen::UnselectedSectionAlpha);
     f.Field("PortraitImage", &CreateCharacterScreen::PortraitImage);
+    f.Field("NoticePanel", &CreateCharacterScreen::NoticePanel);
+    f.Field("NoticeLabel", &CreateCharacterScreen::NoticeLabel);
     f.Handler("OnNextPortraitClick", &CreateCharacterScreen::OnNextPortraitClick);
     f.Handler("OnPreviousPortraitClick", &CreateCharacterScreen::OnPreviousPortraitClick);
     f.Handler("OnGenderClick", &CreateCharacterScreen::OnGenderClick);
@@ -32,7 +49,7 @@ void CreateCharacterScreen::Describe(Platform::FieldTable& f) {
 void CreateCharacterScreen::OnNavigateTo(const NavigationArgs&, bool fromBack) {
     auto& engine = Guild::GuildEngine::Instance();
     if (!fromBack) {
-        if (engine.GetSeason()) {
+        if (CheckSavedGame()) {
             // A guild save exists: the hub replaces this screen in the same frame.
             Finish(false);
             if (auto* manager = GetScreenManager()) manager->LoadScreen(NEXT_GAME_SCREEN, nullptr, true);
@@ -44,6 +61,81 @@ void CreateCharacterScreen::OnNavigateTo(const NavigationArgs&, bool fromBack) {
     }
     UpdatePortraitUi();
     UpdateGenderUi();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path KeyFile(const std::string& key) {
+    return fs::path(VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
+           (key + VexoEngine20::SaveManager::FILE_EXTENSION);
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+} // namespace
+
+bool CreateCharacterScreen::CheckSavedGame() {
+    auto& engine = Guild::GuildEngine::Instance();
+    const bool season = engine.GetSeason() != nullptr;
+    const bool profile = engine.GetPlayerProfile() != nullptr;
+    if (season && profile) return true;
+    auto saver = VexoEngine20::DataContainer::Instance().DataSaver;
+    if (!saver) return false;
+    // Moved aside and reported: a new game then writes fresh files beside the copies.
+    if (!season && IsThere(KeyFile(Guild::GuildEngine::PREFS_SEASON)))
+        VexoEngine20::LoadSavedState<std::shared_ptr<Guild::GuildSeason>>(*saver, Guild::GuildEngine::PREFS_SEASON, true);
+    if (!profile && IsThere(KeyFile(Guild::GuildEngine::PREFS_PLAYER)))
+        VexoEngine20::LoadSavedState<std::shared_ptr<Guild::KnightPlayerProfile>>(*saver, Guild::GuildEngine::PREFS_PLAYER, true);
+    for (const auto& notice : VexoEngine20::SaveNotices::Take()) {
+        notices.push_back(notice.Copy.empty() ? GetString(UNREADABLE_NO_COPY_KEY, notice.Key, notice.Reason)
+                                              : GetString(UNREADABLE_KEY, notice.Key, notice.Reason, notice.Copy.string()));
+    }
+    if (!notices.empty()) {
+        std::string text;
+        for (const auto& line : notices) text += (text.empty() ? "" : "\n") + line;
+        ShowNotice(text);
+    }
+    return false;
+}
+
+bool CreateCharacterScreen::KeepSavedFilesAside() {
+    keptBeforeNewGame.clear();
+    for (const char* key : {Guild::GuildEngine::PREFS_SEASON, Guild::GuildEngine::PREFS_PLAYER}) {
+        const fs::path file = KeyFile(key);
+        if (!IsThere(file)) continue;
+        // A file still in place is readable (an unreadable one went aside on arrival): copied,
+        // never overwritten, under the first free name.
+        fs::path copy = file;
+        copy += BEFORE_NEW_GAME_SUFFIX;
+        for (int n = 2; IsThere(copy); ++n) {
+            copy = file;
+            copy += std::string(BEFORE_NEW_GAME_SUFFIX) + "-" + std::to_string(n);
+        }
+        std::error_code ec;
+        fs::copy_file(file, copy, fs::copy_options::none, ec);
+        if (ec) {
+            ShowNotice(GetString(SAVE_FAILED_KEY, ec.message(), file.parent_path().string()));
+            return false;
+        }
+        keptBeforeNewGame.push_back(GetString(KEPT_BEFORE_NEW_GAME_KEY, key, copy.string()));
+    }
+    return true;
+}
+
+void CreateCharacterScreen::ShowNotice(const std::string& text) {
+    if (auto* label = NoticeLabel.Get()) label->SetText(text);
+    if (auto* panel = NoticePanel.Get()) panel->SetActive(!text.empty());
+}
+
+std::string CreateCharacterScreen::NoticeText() const {
+    const auto* panel = NoticePanel.Get();
+    const auto* label = NoticeLabel.Get();
+    return panel && label && panel->ActiveSelf() ? label->GetText() : std::string();
 }
 
 void CreateCharacterScreen::UpdatePortraitUi() {
@@ -82,10 +174,17 @@ void CreateCharacterScreen::OnValidateClick() {
     const std::string characterName = typed(CharacterNameField);
     const std::string humanName = typed(HumanNameField);
     const std::string guildName = typed(GuildNameField);
-    if (!Guild::GuildEngine::IsValidName(characterName) || !Guild::GuildEngine::IsValidName(humanName) ||
-        !Guild::GuildEngine::IsValidName(guildName)) {
-        ToastWithTranslation(NAME_LENGTH_ERROR); // string key: create_name_error_length
-        return;
+    // The first refused field is named, in the form's order.
+    for (auto [name, caption] : {std::pair{&characterName, CHARACTER_NAME_KEY}, {&humanName, HUMAN_NAME_KEY}, {&guildName, GUILD_NAME_KEY}}) {
+        if (!Guild::GuildEngine::IsValidName(*name)) {
+            Toast(GetString(NAME_LENGTH_ERROR, GetString(caption))); // string key: create_name_error_length
+            return;
+        }
+        const size_t length = Platform::Utf8::CountCodePoints(*name);
+        if (length > MAX_NAME_LENGTH) {
+            Toast(GetString(NAME_TOO_LONG_ERROR, GetString(caption), MAX_NAME_LENGTH, length)); // string key: create_name_error_too_long
+            return;
+        }
     }
 
     // The game knows portraits by their index in the whole list, the reserved ones included.
@@ -96,7 +195,17 @@ void CreateCharacterScreen::OnValidateClick() {
         const auto found = std::find(all.begin(), all.end(), listAvailablePortraits[static_cast<size_t>(currentPortraitIndex)]);
         if (found != all.end()) portraitIndex = static_cast<int32_t>(found - all.begin());
     }
-    engine.CreateCharacter(characterName, humanName, guildName, portraitIndex, selectedGender);
+    if (!KeepSavedFilesAside()) return;
+    try {
+        engine.CreateCharacter(characterName, humanName, guildName, portraitIndex, selectedGender);
+        engine.WaitForSaves();
+    } catch (const std::exception& e) {
+        // Nothing reached the disk whole: the form stays, and says why.
+        VexoEngine20::Logger::LogWarning(std::string("The new game could not be saved: ") + e.what());
+        ShowNotice(GetString(SAVE_FAILED_KEY, e.what(),
+                             KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path().string()));
+        return;
+    }
     VexoEngine20::Logger::Log(TEAM_CREATED_LOG);
 
     auto* manager = GetScreenManager();
@@ -106,6 +215,7 @@ void CreateCharacterScreen::OnValidateClick() {
         manager->LoadScreen(TUTORIAL_SCREEN, nullptr, true);
     }
     SendEvent(AnalyticsNames::EVENT_TEAM_CREATED);
+    for (const auto& line : keptBeforeNewGame) Toast(line);
 }
 
 } // namespace GuildApp

@@ -10,6 +10,8 @@ class CanvasGroup;
 class FieldTable;
 class Image;
 class InputField;
+class Label;
+class SceneObject;
 } // namespace Platform
 
 namespace GuildApp {
@@ -24,6 +26,21 @@ public:
     static constexpr const char NEXT_GAME_SCREEN[] = "NextGame";
     static constexpr const char TUTORIAL_SCREEN[] = "Tutorial/IlvaneTutorial";
     static constexpr const char NAME_LENGTH_ERROR[] = "create_name_error_length";
+    static constexpr const char NAME_TOO_LONG_ERROR[] = "create_name_error_too_long";
+    // The fields' captions, which the refusals name.
+    static constexpr const char CHARACTER_NAME_KEY[] = "create_character_name";
+    static constexpr const char HUMAN_NAME_KEY[] = "create_human_name";
+    static constexpr const char GUILD_NAME_KEY[] = "create_guild_name";
+    // Longer names do not fit where the game shows them: refused with the limit, never cut.
+    static constexpr size_t MAX_NAME_LENGTH = 24;
+    // string keys: create_unreadable_file, create_unreadable_no_copy, create_kept_before_new_game,
+    // create_save_failed
+    static constexpr const char UNREADABLE_KEY[] = "create_unreadable_file";
+    static constexpr const char UNREADABLE_NO_COPY_KEY[] = "create_unreadable_no_copy";
+    static constexpr const char KEPT_BEFORE_NEW_GAME_KEY[] = "create_kept_before_new_game";
+    static constexpr const char SAVE_FAILED_KEY[] = "create_save_failed";
+    // A copy of a readable file that a new game would replace: "<key>.binary.before-new-game".
+    static constexpr const char BEFORE_NEW_GAME_SUFFIX[] = ".before-new-game";
     static constexpr const char TEAM_CREATED_LOG[] = "Team created";
     // The leading portraits belong to the game's own members (the companion's among them).
     static constexpr size_t RESERVED_PORTRAITS = 2;
@@ -35,6 +52,9 @@ public:
     std::vector<Platform::Ref<Platform::CanvasGroup>> GenderSections;
     float UnselectedSectionAlpha = 0.35f;
     Platform::Ref<Platform::Image> PortraitImage;
+    // What the form tells about a saved game it cannot open, or a new game it could not save.
+    Platform::Ref<Platform::SceneObject> NoticePanel;
+    Platform::Ref<Platform::Label> NoticeLabel;
 
     void OnNavigateTo(const NavigationArgs& args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return SCREEN_ANALYTICS_NAME; }
@@ -49,10 +69,21 @@ public:
     int CurrentPortraitIndex() const { return currentPortraitIndex; }
     const std::vector<std::string>& AvailablePortraits() const { return listAvailablePortraits; }
     int SelectedGender() const { return selectedGender; }
+    // The notice shown on the form; empty while none shows.
+    std::string NoticeText() const;
 
     static void Describe(Platform::FieldTable& f);
 
 private:
+    // A saved season or profile that cannot be played: the unreadable one kept aside, the notice
+    // shown. True when the game can be opened.
+    bool CheckSavedGame();
+    // Before a new game: every season or profile file still in the save folder is copied aside.
+    bool KeepSavedFilesAside();
+    void ShowNotice(const std::string& text);
+
+    std::vector<std::string> notices;
+    std::vector<std::string> keptBeforeNewGame;
     int currentPortraitIndex = 0;
     std::vector<std::string> listAvailablePortraits; // configuration sprite ids
     int selectedGender = 0;

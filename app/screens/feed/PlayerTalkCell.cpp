@@ -3,6 +3,7 @@
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 

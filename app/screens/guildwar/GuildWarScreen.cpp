@@ -22,6 +22,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -3,6 +3,7 @@
 #include "app/ui/SpritePaths.h"
 #include "guild/castle/GuildWarUnit.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"

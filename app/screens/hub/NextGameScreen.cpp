@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "app/popups/DailyActionPickerPopup.h"
 #include "app/popups/GamePopup.h"
@@ -33,6 +35,8 @@
 #include "guild/bounties/BountyEngine.h"
 #include "guild/characters/GuildCharacter.h"
 #include "guild/config/GameMasterData.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveManager.h"
 #include "guild/config/GuildSkill.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/events/InGameEventRules.h"
@@ -44,6 +48,7 @@
 #include "guild/world/GuildRegion.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Template.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -54,11 +59,19 @@ using Guild::GuildEngine;
 using VexoEngine20::Logger;
 
 namespace {
-// string key: next_game_screen_unavailable, next_game_action_error, next_game_day_error, next_game_no_partner
+// string key: next_game_screen_unavailable, next_game_action_error, next_game_day_error, next_game_no_partner,
+// next_game_save_error, next_game_day_save_error
 constexpr const char SCREEN_UNAVAILABLE_KEY[] = "next_game_screen_unavailable";
+constexpr const char SAVE_ERROR_KEY[] = "next_game_save_error";
+constexpr const char DAY_SAVE_ERROR_KEY[] = "next_game_day_save_error";
 constexpr const char ACTION_ERROR_KEY[] = "next_game_action_error";
 constexpr const char DAY_ERROR_KEY[] = "next_game_day_error";
 constexpr const char NO_PARTNER_KEY[] = "next_game_no_partner";
+// The folder and the system's reason, when the error is a file that could not be written.
+const std::system_error* SaveFailure(const std::exception& error) { return dynamic_cast<const std::system_error*>(&error); }
+
+std::string SaveFolder() { return VexoEngine20::SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER); }
+
 } // namespace
 
 void NextGameScreen::Describe(Platform::FieldTable& f) {
@@ -195,7 +208,10 @@ void NextGameScreen::ReportActionFailure(const std::exception& error) {
     ++actionFailures;
     Logger::LogWarning(std::string("The day's action failed: ") + error.what());
     const bool missingScreen = dynamic_cast<const Platform::TemplateError*>(&error) != nullptr;
-    ToastWithTranslation(missingScreen ? SCREEN_UNAVAILABLE_KEY : ACTION_ERROR_KEY);
+    if (const auto* failed = SaveFailure(error))
+        Toast(GetString(SAVE_ERROR_KEY, failed->code().message(), SaveFolder()));
+    else
+        ToastWithTranslation(missingScreen ? SCREEN_UNAVAILABLE_KEY : ACTION_ERROR_KEY);
     UpdateUi();
 }
 
@@ -208,9 +224,21 @@ Platform::Task<void> NextGameScreen::OnDayFinished(bool shouldSimulateDailyActiv
         lastDayEnded = false;
         Logger::LogWarning(std::string("The day could not end: ") + e.what());
         AbstractPlayerScreen::OnNavigateTo(nullptr, true);
-        ToastWithTranslation(DAY_ERROR_KEY);
+        if (const auto* failed = SaveFailure(e))
+            Toast(GetString(DAY_SAVE_ERROR_KEY, failed->code().message(), SaveFolder()));
+        else
+            ToastWithTranslation(DAY_ERROR_KEY);
         UpdateUi();
         co_return;
+    }
+    try {
+        // The day's files are small: waiting for them here means a failed write is told now,
+        // not found missing at the next start.
+        GuildEngine::Instance().WaitForSaves();
+    } catch (const std::exception& e) {
+        Logger::LogWarning(std::string("The day's save failed: ") + e.what());
+        const auto* failed = SaveFailure(e);
+        Toast(GetString(SAVE_ERROR_KEY, failed ? failed->code().message() : std::string(e.what()), SaveFolder()));
     }
     co_await Platform::DelayMs(LEADERBOARD_DELAY_MS);
     SubmitSeasonScore();

@@ -3,6 +3,7 @@
 #include "engine/core/StringExtensions.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -16,6 +16,7 @@
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 

@@ -13,6 +13,7 @@
 #include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 

@@ -9,6 +9,7 @@
 #include "guild/engine/GuildEngine.h"
 #include "guild/members/GuildHuman.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -10,6 +10,7 @@
 #include "guild/members/GuildHuman.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 

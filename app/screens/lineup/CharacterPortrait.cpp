@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Utf8.h"
 #include "platform/ui/Image.h"
@@ -45,7 +46,8 @@ void CharacterPortrait::SetCharacter(const Guild::GuildNpc& character, bool isMo
     if (auto* bar = HealthBar.Get()) {
         bar->Object().SetActive(true);
         const float current = static_cast<float>(std::clamp(character.Health, 0, std::max(character.MaxHealth, 0)));
-        bar->UpdateBar(current, 0, static_cast<float>(character.MaxHealth), animateHealth);
+        // A fall empties the bar at once: a dead character shows no health left, not a fading sliver.
+        bar->UpdateBar(current, 0, static_cast<float>(character.MaxHealth), animateHealth && current > 0);
     }
     if (!isMonster) {
         if (const auto* avatar = dynamic_cast<const Guild::GuildCharacter*>(&character))

@@ -1,6 +1,7 @@
 #include "app/screens/meta/HelpCell.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 

@@ -4,6 +4,7 @@
 #include "app/system/AppSettings.h"
 #include "app/system/OsTaskHelper.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {

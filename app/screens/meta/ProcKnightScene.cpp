@@ -4,6 +4,7 @@
 #include "guild/sandbox/KnightWorldEngine.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

@@ -8,6 +8,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {

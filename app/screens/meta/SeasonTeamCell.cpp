@@ -4,6 +4,7 @@
 
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Label.h"
 

@@ -11,6 +11,7 @@
 #include "guild/powers/GuildPower.h"
 #include "guild/powers/GuildPowersTree.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 

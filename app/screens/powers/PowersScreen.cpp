@@ -18,6 +18,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
 
 namespace GuildApp {

@@ -4,6 +4,7 @@
 #include "app/ui/SpritePaths.h"
 #include "guild/config/GuildSkill.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -13,6 +13,7 @@
 #include "guild/season/GuildTeam.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 
 namespace GuildApp {
 

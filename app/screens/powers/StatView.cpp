@@ -2,6 +2,7 @@
 
 #include "app/ui/ScaleProgressBar.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 

@@ -35,6 +35,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Resources.h"
 #include "platform/ui/Image.h"

@@ -12,6 +12,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Label.h"
 

@@ -13,6 +13,7 @@
 #include "guild/world/GuildWorld.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"

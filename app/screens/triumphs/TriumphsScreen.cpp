@@ -12,8 +12,10 @@
 #include "guild/triumphs/TriumphEngine.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LabelMarkup.h"
 #include "platform/ui/Selectable.h"
 
 namespace GuildApp {
@@ -79,7 +81,8 @@ void TriumphsScreen::AddStatsCell(const std::string& title, const std::string& v
         created.Destroy();
         throw std::logic_error(StatsCellTemplate.path + " holds no label");
     }
-    label->SetText("<b>" + title + ":</b> " + value);
+    label->richText = true;
+    label->SetText("<b>" + Platform::EscapeLabelMarkup(title) + ":</b> " + Platform::EscapeLabelMarkup(value));
 }
 
 void TriumphsScreen::UpdateTriumphesListUi() {

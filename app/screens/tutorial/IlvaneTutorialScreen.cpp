@@ -6,8 +6,8 @@
 #include "guild/profile/KnightPlayerProfile.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/Archive.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/LabelMarkup.h"
 
 namespace GuildApp {
 
@@ -25,7 +25,7 @@ void IlvaneTutorialScreen::OnNavigateTo(const NavigationArgs& args, bool fromBac
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (auto* label = WelcomeLabel.Get()) {
         const std::string name = CoachHuman && CoachHuman->Character ? CoachHuman->Character->GetCompleteName() : std::string();
-        label->SetText(GetString(WELCOME_KEY, Platform::EscapeLabelMarkup(name))); // string key: tutorial_intro_welcome
+        label->SetText(GetString(WELCOME_KEY, name)); // string key: tutorial_intro_welcome (a plain label)
     }
     DisplayCandidateUi();
 }

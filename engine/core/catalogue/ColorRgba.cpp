@@ -1,4 +1,5 @@
 #include "engine/core/catalogue/ColorRgba.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/catalogue/Curve.h"
+#include "platform/serialization/Archive.h"
 
 #include <cmath>
 

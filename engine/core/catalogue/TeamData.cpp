@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Utf8.h"
 
 namespace VexoEngine20 {

@@ -32,6 +32,10 @@ struct Waiting {
     Bytes bytes;
     std::vector<Waiter> waiters; // SaveAsync callers, and those whose older value this one replaced
     bool unwatched = false;      // some value behind it came from a batch: nobody waits on it
+    // Left by a save that failed (and was reported): never written on its own, it goes with the
+    // next save, so a failed day's keys land together with the day after, never apart from it.
+    // Loads do not see it: the file is what was last saved.
+    bool failed = false;
 };
 
 // Everything handed over and not started is one save: the keys of a day land together, and two
@@ -47,6 +51,15 @@ struct Unit {
         it->second.bytes = std::move(bytes);
         if (waiter) it->second.waiters.push_back(std::move(waiter));
         it->second.unwatched = it->second.unwatched || unwatched;
+        it->second.failed = false;
+    }
+    // True when something in it is to be written for its own sake.
+    bool AnyToWrite() const {
+        return std::any_of(keys.begin(), keys.end(), [](const auto& entry) { return !entry.second.failed; });
+    }
+    void DropFailed() {
+        std::erase_if(order, [this](const std::string& key) { return keys.at(key).failed; });
+        std::erase_if(keys, [](const auto& entry) { return entry.second.failed; });
     }
     // Takes the key out with its waiters; none when it is not there.
     std::optional<Waiting> Take(const std::string& key) {
@@ -87,7 +100,7 @@ bool HoldsForThisThread(const Pending& p) {
 // The newest value asked for: held, then waiting, then being written.
 std::optional<Bytes> NewestLocked(const Pending& p, const std::string& key) {
     if (auto it = p.held.find(key); it != p.held.end()) return it->second;
-    if (auto it = p.waiting.keys.find(key); it != p.waiting.keys.end()) return it->second.bytes;
+    if (auto it = p.waiting.keys.find(key); it != p.waiting.keys.end() && !it->second.failed) return it->second.bytes;
     if (auto it = p.writing.find(key); it != p.writing.end()) return it->second;
     return std::nullopt;
 }
@@ -152,7 +165,8 @@ void StartLocked(Pending& p, const Unit& unit) {
     for (const auto& key : unit.order) p.writing[key] = unit.keys.at(key).bytes;
 }
 
-// Ends the save under way and tells everyone who waited on it.
+// Ends the save under way and tells everyone who waited on it. The values of a failed save wait,
+// beneath anything newer, for the next save to take them along.
 void FinishLocked(Pending& p, Unit& unit, std::exception_ptr error) {
     p.saving = false;
     p.writing.clear();
@@ -161,8 +175,18 @@ void FinishLocked(Pending& p, Unit& unit, std::exception_ptr error) {
         unwatched = unwatched || w.unwatched || w.waiters.empty();
         Resolve(error, w.waiters);
     }
-    if (error && unwatched && !p.unreported) p.unreported = error;
-    if (!p.waiting.Empty()) PostDrainLocked(p);
+    if (error) {
+        if (unwatched && !p.unreported) p.unreported = error;
+        for (const auto& key : unit.order) {
+            if (p.waiting.keys.count(key)) continue; // handed over since: newer
+            Waiting& left = p.waiting.keys[key];
+            p.waiting.order.push_back(key);
+            left.bytes = unit.keys.at(key).bytes;
+            left.unwatched = true;
+            left.failed = true;
+        }
+    }
+    if (p.waiting.AnyToWrite()) PostDrainLocked(p);
     p.written.notify_all();
 }
 
@@ -173,7 +197,7 @@ void Drain() {
     std::unique_lock lock(p.mutex);
     for (;;) {
         p.written.wait(lock, [&] { return !p.saving; }); // a synchronous Save may be writing
-        if (p.waiting.Empty()) {
+        if (!p.waiting.AnyToWrite()) {
             p.drainPosted = false;
             return;
         }
@@ -226,7 +250,10 @@ void WriteThrough(const std::string& key, Bytes bytes) {
         if (error) {
             // The caller hears of its own value; the others wait for the worker as before.
             unit.Take(key);
-            if (replaced) unit.keys[key] = std::move(*replaced), unit.order.push_back(key);
+            if (replaced) {
+                unit.keys[key] = std::move(*replaced);
+                unit.order.push_back(key);
+            }
             // Handed over while this save ran: newer, so they win.
             Unit newer = std::exchange(p.waiting, {});
             for (const auto& k : newer.order) {
@@ -237,10 +264,11 @@ void WriteThrough(const std::string& key, Bytes bytes) {
                 for (auto& waiter : older) unit.keys[k].waiters.push_back(std::move(waiter));
                 for (auto& waiter : w.waiters) unit.keys[k].waiters.push_back(std::move(waiter));
             }
+            for (auto& [k, w] : unit.keys) w.failed = false; // the worker tries them again, without this value
             p.waiting = std::move(unit);
             p.saving = false;
             p.writing.clear();
-            if (!p.waiting.Empty()) PostDrainLocked(p);
+            if (p.waiting.AnyToWrite()) PostDrainLocked(p);
             p.written.notify_all();
         } else {
             if (replaced) unit.keys[key].waiters = std::move(replaced->waiters);
@@ -265,10 +293,11 @@ void Store(const std::string& key, Bytes bytes) {
     WriteThrough(key, std::move(bytes));
 }
 
-bool AllWritten(const Pending& p) { return p.waiting.Empty() && !p.saving; }
+bool AllWritten(const Pending& p) { return !p.waiting.AnyToWrite() && !p.saving; }
 
-// Hands this thread's held values over and blocks until nothing waits for the worker.
-void FlushAndWait() {
+// Hands this thread's held values over and blocks until nothing waits for the worker but the
+// values of a failed save. With `dropFailed`, those go too: the folder is about to change.
+void FlushAndWait(bool dropFailed = false) {
     Pending& p = ThePending();
     const bool onWorker = SaveWorker::IsWorkerThread();
     std::unique_lock lock(p.mutex);
@@ -283,6 +312,7 @@ void FlushAndWait() {
         }
         p.written.wait(lock);
     }
+    if (dropFailed) p.waiting.DropFailed();
 }
 
 void ThrowUnreported() {
@@ -313,7 +343,7 @@ bool DataSaver::IsEmptyValue(const void* data, const Platform::TypeDesc& desc) {
 }
 
 void DataSaver::Init() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::Init();
 }
 
@@ -394,7 +424,7 @@ LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, cons
 }
 
 void DataSaver::DeleteAll() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::DeleteAll(SAVE_FOLDER);
 }
 
@@ -408,7 +438,7 @@ void DataSaver::CopySaveFolder() {
 }
 
 void DataSaver::RestoreSaveFolder() {
-    FlushAndWait();
+    FlushAndWait(true);
     SaveManager::RestoreFolder(BackupFolderName(), SAVE_FOLDER);
 }
 

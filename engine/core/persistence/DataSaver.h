@@ -18,7 +18,10 @@ namespace VexoEngine20 {
 // store (SaveManager::SaveKeys): its keys land together or not at all, each key once, with its
 // newest value. A synchronous Save takes what waits along into its own save, so a key never lands
 // before the day it was handed over with; when that save fails, what waited goes back to the
-// worker as it was.
+// worker as it was. The values of a save that failed on the worker (reported at the next batch's
+// end) are not written on their own and loads do not see them, but the next save takes them
+// along, so a failed day's keys never land apart from the day after; Init, DeleteAll and
+// RestoreSaveFolder drop them.
 class DataSaver : public IDataSaver {
 public:
     static constexpr const char SAVE_FOLDER[] = "Save";

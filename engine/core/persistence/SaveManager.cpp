@@ -163,8 +163,9 @@ int CreateFresh(const fs::path& p) {
     ThrowErrno("Cannot create", p);
 }
 
-// Writes the bytes to a new file and syncs its data to the disk.
-void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
+// Writes the bytes to a new file and starts sending them to the disk; the caller syncs and closes
+// the descriptor returned (SyncAndClose), so that the files of one save reach the disk together.
+int WriteFileUnsynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
     int fd = CreateFresh(p);
     try {
         if (auto limit = faultable ? TakeWriteFault() : std::nullopt) {
@@ -173,12 +174,27 @@ void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool fau
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
-        if (::fdatasync(fd) != 0) ThrowErrno("Cannot flush", p);
     } catch (...) {
         ::close(fd);
         throw;
     }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a head start only: the sync below counts
+    return fd;
+}
+
+void SyncAndClose(int fd, const fs::path& p) {
+    if (::fdatasync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        ThrowErrno("Cannot flush", p);
+    }
     if (::close(fd) != 0) ThrowErrno("Cannot close", p);
+}
+
+// Writes the bytes to a new file and syncs its data to the disk.
+void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
+    SyncAndClose(WriteFileUnsynced(p, bytes, faultable), p);
 }
 
 // Makes the renames in the folder durable.
@@ -435,9 +451,16 @@ void SaveManager::SaveBytes(std::span<const uint8_t> bytes, const std::string& f
 namespace {
 
 // The error of a save that stopped, with what became of the keys.
-[[noreturn]] void RethrowFailed(const std::exception& e, const std::string& tail) {
-    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) throw std::system_error(system->code(), e.what() + tail);
-    throw std::runtime_error(e.what() + tail);
+[[noreturn]] void RethrowFailed(const std::exception& e, const std::string& tail, const std::string& key) {
+    std::string what = key.empty() ? std::string(e.what()) : "Saving " + key + " failed: " + e.what();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+        // what() ends in the code's own text, which the new error adds again after the tail.
+        const std::string codeText = ": " + system->code().message();
+        if (what.size() >= codeText.size() && what.compare(what.size() - codeText.size(), codeText.size(), codeText) == 0)
+            what.resize(what.size() - codeText.size());
+        throw std::system_error(system->code(), what + tail);
+    }
+    throw std::runtime_error(what + tail);
 }
 
 std::string WhatOf(const std::system_error& e) { return e.what(); }
@@ -470,11 +493,18 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                                         " bytes, over the limit of " + std::to_string(limit) + " bytes for this key" + tail);
     }
     RequireLock(RequireRoot());
-    std::error_code ec;
-    if (!writes && !fs::is_directory(dir, ec)) return; // deletes in a folder that is not there
+    if (!writes) {
+        // Deletes of keys that have no file change nothing: no save to make.
+        bool any = false;
+        for (const KeyWrite* k : unique) {
+            struct stat st {};
+            any = any || ::lstat(fileOf(*k).c_str(), &st) == 0 || errno != ENOENT;
+        }
+        if (!any) return;
+    }
     fs::create_directories(dir);
 
-    // Every key's lock, in one order, so two saves sharing keys never wait on each other.
+    // Every key's lock, taken in one order, so two saves sharing keys never deadlock.
     std::vector<std::string> lockNames;
     for (const KeyWrite* k : unique) lockNames.push_back(fileOf(*k).string());
     std::sort(lockNames.begin(), lockNames.end());
@@ -486,13 +516,24 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
     }
 
     std::vector<fs::path> temps;
+    std::vector<int> open; // descriptors of temps[0..], not synced yet
     auto removeTemps = [&] {
+        for (int fd : open)
+            if (fd >= 0) ::close(fd);
+        open.clear();
         for (const auto& t : temps) ::unlink(t.c_str());
     };
     std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> changes;
+    std::vector<std::string> tempKeys;
+    std::string failing; // the key being worked on, for the message
+    auto giveUp = [&](const std::exception& e) {
+        removeTemps();
+        RethrowFailed(e, tail, unique.size() > 1 ? failing : std::string());
+    };
     try {
         // A folder at a key's name would stop its rename after the save is made: found first.
         for (const KeyWrite* k : unique) {
+            failing = k->Key;
             struct stat st {};
             if (::lstat(fileOf(*k).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
                 throw std::system_error(std::make_error_code(std::errc::is_a_directory),
@@ -500,28 +541,35 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                                             ": a folder lies at its name");
         }
         for (const KeyWrite* k : unique) {
+            failing = k->Key;
             if (!k->Bytes) {
                 changes.emplace_back(k->Key, std::nullopt);
                 continue;
             }
             temps.push_back(tempOf(*k));
-            WriteFileSynced(temps.back(), *k->Bytes);
+            tempKeys.push_back(k->Key);
+            open.push_back(WriteFileUnsynced(temps.back(), *k->Bytes));
             changes.emplace_back(k->Key, SaveManifest::EntryOf(*k->Bytes));
         }
+        for (size_t i = 0; i < open.size(); ++i) {
+            failing = tempKeys[i];
+            const int fd = std::exchange(open[i], -1);
+            SyncAndClose(fd, temps[i]);
+        }
+        open.clear();
     } catch (const std::exception& e) {
-        removeTemps();
-        RethrowFailed(e, tail);
+        giveUp(e);
     }
 
     auto folder = FolderOf(dir);
     std::lock_guard folderLock(folder->mutex);
     try {
+        failing = "the save manifest";
         SaveManifest next = ManifestOf(*folder, dir).After(changes);
         WriteManifest(dir, next); // from here on the save is made
         folder->manifest = std::move(next);
     } catch (const std::exception& e) {
-        removeTemps();
-        RethrowFailed(e, tail);
+        giveUp(e);
     }
     std::optional<size_t> killAfter;
     {
@@ -690,12 +738,15 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return;
     RequireLock(RequireRoot());
-    auto folder = FolderOf(dir);
-    std::lock_guard folderLock(folder->mutex);
-    // The manifest first: a deletion cut off leaves keys that load as they are.
-    fs::remove(ManifestPath(dir), ec);
-    folder->manifest.reset();
-    if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
+    {
+        // The manifest first: a deletion cut off leaves keys that load as they are. The folder's
+        // mutex is let go before any key's lock is taken (saves take them the other way round).
+        auto folder = FolderOf(dir);
+        std::lock_guard folderLock(folder->mutex);
+        fs::remove(ManifestPath(dir), ec);
+        folder->manifest.reset();
+        if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
+    }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (!entry.is_directory() && !IsKeptAsideName(entry.path().filename().string())) files.push_back(entry.path());

@@ -9,6 +9,7 @@
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/persons/NpcMessage.h"
 #include "engine/core/proceduraltext/ProceduralTextSample.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -10,6 +10,7 @@
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -4,6 +4,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/NpcPersonnality.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

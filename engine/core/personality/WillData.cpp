@@ -5,6 +5,7 @@
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Resources.h"
 

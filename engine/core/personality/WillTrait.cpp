@@ -1,4 +1,5 @@
 #include "engine/core/personality/WillTrait.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/personality/WillTraitMetadata.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/persons/NpcDeed.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/persons/NpcJob.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/persons/NpcMemory.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/proceduraltext/BaseTextProducer.h"
+#include "platform/serialization/Archive.h"
 
 #include <algorithm>
 #include <cctype>

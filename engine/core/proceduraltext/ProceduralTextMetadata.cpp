@@ -5,6 +5,7 @@
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

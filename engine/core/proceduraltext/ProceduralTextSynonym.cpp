@@ -1,4 +1,5 @@
 #include "engine/core/proceduraltext/ProceduralTextSynonym.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

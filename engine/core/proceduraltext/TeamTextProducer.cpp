@@ -3,6 +3,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/persons/Npc.h"
 #include "engine/core/proceduraltext/TextReplace.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/core/profiles/GameSaveMetadata.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

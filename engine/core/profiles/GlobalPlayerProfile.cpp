@@ -1,4 +1,5 @@
 #include "engine/core/profiles/GlobalPlayerProfile.h"
+#include "platform/serialization/Archive.h"
 
 #include <algorithm>
 

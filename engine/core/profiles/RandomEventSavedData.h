@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {

@@ -1,4 +1,5 @@
 #include "engine/core/profiles/SagaProgression.h"
+#include "platform/serialization/Archive.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {

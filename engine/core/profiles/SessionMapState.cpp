@@ -1,4 +1,5 @@
 #include "engine/core/profiles/SessionMapState.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,5 +1,6 @@
 #include "engine/features/challenges/ChallengeModel.h"
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

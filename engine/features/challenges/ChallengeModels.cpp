@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

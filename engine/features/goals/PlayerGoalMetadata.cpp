@@ -1,4 +1,5 @@
 #include "engine/features/goals/PlayerGoalMetadata.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

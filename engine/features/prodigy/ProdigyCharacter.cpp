@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
@@ -18,7 +20,7 @@ int32_t AddWithin(int32_t value, int32_t n) {
     return std::clamp(Add(value, n), ProdigyCharacter::MIN_LEVEL, ProdigyCharacter::MAX_LEVEL);
 }
 
-double Ratio(double numerator, double denominator) { return denominator == 0 ? 0.0 : numerator / denominator; }
+using Platform::Ratio;
 
 } // namespace
 

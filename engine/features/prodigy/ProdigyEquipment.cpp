@@ -1,4 +1,5 @@
 #include "engine/features/prodigy/ProdigyEquipment.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

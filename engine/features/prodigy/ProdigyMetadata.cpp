@@ -1,8 +1,65 @@
 #include "engine/features/prodigy/ProdigyMetadata.h"
 
+#include <unordered_set>
+#include <utility>
+
+#include "engine/core/ConfigAsset.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
+
+std::shared_ptr<ProdigyMetadata> ProdigyMetadata::Load(std::string_view resourcePath) {
+    return ConfigAsset::Load<ProdigyMetadata>(resourcePath);
+}
+
+void ProdigyMetadata::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    std::unordered_set<std::string> gearIds;
+    for (size_t i = 0; i < ListEquipments.size(); ++i) {
+        const std::string at = AssetCheck::At("ListEquipments", i);
+        const auto& e = ListEquipments[i];
+        if (!c.NotNull(e, at)) continue;
+        c.Id(e->Id, gearIds, at + ".Id", "equipment id");
+        c.InRange(e->Type, 3, at + ".Type", "equipment type");
+        c.InRange(e->Rarity, 5, at + ".Rarity", "rarity");
+    }
+    if (!InitialItemId.empty()) c.Known(gearIds, InitialItemId, "InitialItemId");
+    c.Require(ListTrainingPrices.size() == ListTrainingSkillsPoints.size(), "ListTrainingSkillsPoints",
+              "must pair with ListTrainingPrices");
+    for (size_t i = 0; i < ListTrainingPrices.size(); ++i) c.NotNegative(ListTrainingPrices[i], AssetCheck::At("ListTrainingPrices", i));
+    for (const auto& [curve, name] : {std::pair{&SkillPricesCurve, "SkillPricesCurve"},
+                                      {&SimulationScoringCurve, "SimulationScoringCurve"},
+                                      {&RewardProdigyPointsCurve, "RewardProdigyPointsCurve"},
+                                      {&RewardSkillsPointsCurve, "RewardSkillsPointsCurve"}})
+        if (c.NotNull(*curve, name)) c.NonEmpty((*curve)->Keys, std::string(name) + ".Keys");
+    c.Require(DaysInSeason > 0, "DaysInSeason", "must be positive");
+    c.NotNegative(TimeBetweenGames, "TimeBetweenGames");
+    c.Percent(ProbabilityForRandomEvent, "ProbabilityForRandomEvent");
+    std::unordered_set<std::string> eventIds;
+    for (size_t l = 0; l < ListEventsMetadata.size(); ++l) {
+        const std::string list = AssetCheck::At("ListEventsMetadata", l);
+        if (!c.NotNull(ListEventsMetadata[l], list)) continue;
+        const auto& events = ListEventsMetadata[l]->ListEvents;
+        for (size_t i = 0; i < events.size(); ++i) {
+            const std::string at = AssetCheck::At(list + ".ListEvents", i);
+            const auto& e = events[i];
+            if (!c.NotNull(e, at)) continue;
+            c.Id(e->Id, eventIds, at + ".Id", "event id");
+            c.NonEmpty(e->ListChoices, at + ".ListChoices");
+            for (size_t k = 0; k < e->ListConditions.size(); ++k)
+                if (c.NotNull(e->ListConditions[k], AssetCheck::At(at + ".ListConditions", k)))
+                    c.InRange(e->ListConditions[k]->Type, 10, AssetCheck::At(at + ".ListConditions", k) + ".Type", "condition");
+            for (size_t k = 0; k < e->ListChoices.size(); ++k) {
+                const auto& choice = e->ListChoices[k];
+                if (!c.NotNull(choice, AssetCheck::At(at + ".ListChoices", k))) continue;
+                for (size_t r = 0; r < choice->ListRewards.size(); ++r)
+                    if (c.NotNull(choice->ListRewards[r], AssetCheck::At(at + ".ListChoices", k) + ".ListRewards"))
+                        c.InRange(choice->ListRewards[r]->Type, 8, AssetCheck::At(at + ".ListChoices", k) + ".ListRewards.Type", "reward");
+            }
+        }
+    }
+}
 
 void ProdigyMetadata::IndexEquipments() const {
     equipmentIndex.clear();

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/catalogue/ColorRgba.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/core/catalogue/Curve.h"
 #include "engine/features/prodigy/ProdigyEquipment.h"
 #include "engine/features/prodigy/ProdigyRandomEvent.h"
@@ -22,6 +24,8 @@ class ProdigyCharacter;
 class ProdigyMetadata : public Platform::Record {
     VEXO_RECORD(ProdigyMetadata)
 public:
+    static constexpr const char RESOURCE_PATH[] = "Data/Scriptables/Prodigy/ProdigyMetadata";
+
     std::string HighSchoolName;
     std::shared_ptr<Curve> SkillPricesCurve = std::make_shared<Curve>();
     std::shared_ptr<Curve> SimulationScoringCurve = std::make_shared<Curve>();
@@ -82,6 +86,12 @@ public:
     const std::string& GetItemSpriteByItem(const ProdigyEquipment& item) const;
     // The icon of the prodigy's school year; high school's for any level outside 1..3.
     const std::string& GetRankIcon(const ProdigyCharacter& character) const;
+
+    // Reads and validates the asset.
+    static std::shared_ptr<ProdigyMetadata> Load(std::string_view resourcePath = RESOURCE_PATH);
+    // Gear ids unique and the first item known; enum values known; training offers paired; the
+    // curves, the season length and the event chance usable; events' ids unique and each with a choice.
+    void Validate(ValidationReport& report, std::string_view asset) const;
 
     void Visit(Platform::Archive& a) override;
 

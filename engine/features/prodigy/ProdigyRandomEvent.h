@@ -110,11 +110,29 @@ public:
     void Visit(Platform::Archive& a) override;
 };
 
-// One authored list of events.
+class ProdigyCharacter;
+class ProdigyMetadata;
+
+// One authored list of events, and the draw of an event after a game.
 class ProdigyEventsMetadatas : public Platform::Record {
     VEXO_RECORD(ProdigyEventsMetadatas)
 public:
     std::vector<std::shared_ptr<ProdigyRandomEvent>> ListEvents;
+
+    // The chance grows with each game since the last draw; a drawn event fits the prodigy. The
+    // drawn event is a copy of the authored one with its new state (the asset stays as read).
+    static std::shared_ptr<ProdigyRandomEvent> GenerateEventIfNeeded(
+        const std::vector<std::shared_ptr<ProdigyEventsMetadatas>>& listAllEventsMetadata, const ProdigyMetadata& metadata,
+        ProdigyCharacter& character);
+    // The event may be drawn for the prodigy now (position, conditions, uniqueness, not the last one met).
+    static bool IsEligible(const ProdigyRandomEvent& randomEvent, const ProdigyCharacter& character);
+    static bool ConditionHolds(const ProdigyRandomEventCondition& condition, const ProdigyCharacter& character);
+    static std::shared_ptr<ProdigyRandomEvent> GenerateState(const ProdigyRandomEvent& randomEvent,
+                                                             const ProdigyMetadata& metadata,
+                                                             const ProdigyCharacter& character);
+    static std::string GetRandomEventText(const ProdigyRandomEvent& randomEvent, const std::string& text,
+                                          const ProdigyMetadata& metadata, const ProdigyCharacter& character);
+    static std::string ReplaceEntourageText(const std::string& text, const ProdigyCharacter& character);
 
     void Visit(Platform::Archive& a) override;
 };

@@ -1,6 +1,7 @@
 #include "engine/league/minor/AiMinorTeam.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -6,6 +6,7 @@
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

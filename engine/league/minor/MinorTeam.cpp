@@ -10,6 +10,7 @@
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

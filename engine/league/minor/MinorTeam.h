@@ -8,7 +8,7 @@
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/league/minor/AiMinorTeam.h"
 #include "engine/league/minor/IMinorTeam.h"
-#include "engine/league/minor/IdleGenerator.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
 #include "engine/league/minor/MinorCoach.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"

@@ -12,6 +12,7 @@
 #include "engine/league/Season.h"
 #include "engine/league/SportLeagueRules.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

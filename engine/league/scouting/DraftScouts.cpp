@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -8,6 +8,7 @@
 #include "engine/league/LeagueMessages.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/league/scouting/ScoutingReport.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/league/LeagueMessages.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/ValidationReport.h"
 #include "engine/league/SportLeagueRules.h"
 #include "engine/league/SportsPlayer.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

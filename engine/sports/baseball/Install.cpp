@@ -3,10 +3,10 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/features/Install.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballFeatureSeams.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
@@ -18,6 +18,7 @@
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
 #include "engine/sports/baseball/season/BaseballLeagueRules.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -53,10 +54,11 @@ void RegisterResets() {
 void InstallBaseball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
         RegisterResets();
+        FillBaseballFeatureSeams();
     });
 }
 

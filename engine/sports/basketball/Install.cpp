@@ -3,7 +3,6 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/features/Install.h"
 #include "engine/sports/basketball/game/BasketGameConfig.h"
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
@@ -15,7 +14,10 @@
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballLeagueRules.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -37,14 +39,19 @@ void RegisterRecords() {
     types.Register<PersonaCourtSamples>();
 }
 
+void RegisterResets() {
+    Platform::RegisterReset("BasketballDataContainer", [] { BasketballDataContainer::Instance().ResetForTests(); });
+}
+
 } // namespace
 
 void InstallBasketball() {
     static std::once_flag once;
     std::call_once(once, [] {
-        InstallFeatures();
+        InstallSportsCommon();
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
+        RegisterResets();
     });
 }
 

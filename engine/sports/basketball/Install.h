@@ -2,9 +2,9 @@
 
 namespace VexoEngine20 {
 
-// The basketball module's composition root: installs the career features and everything below
-// them, registers the module's record types. Call it from main before using the library; calling
-// it again does nothing.
+// The basketball module's composition root: installs the sports frame and everything below it,
+// registers the module's record types and the reset of its store. Call it from main before using
+// the library; calling it again does nothing.
 void InstallBasketball();
 
 } // namespace VexoEngine20

@@ -1,6 +1,7 @@
 #include "engine/text/feed/PersonaMessage.h"
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
 
 namespace VexoEngine20 {

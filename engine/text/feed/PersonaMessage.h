@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/serialization/Record.h"
+#include "platform/system/DateTime.h"
 
 namespace VexoEngine20 {
 

@@ -1,4 +1,5 @@
 #include "engine/text/feed/PersonaSample.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

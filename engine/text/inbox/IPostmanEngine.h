@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "engine/text/inbox/PostmanMessage.h"
 
 namespace VexoEngine20 {
+
+class Stadium;
+class StadiumChef;
+class StadiumEvent;
+class StadiumGuest;
 
 // The inbox generator of one game type, as the data container hands it out. The inbox screen
 // lists, reads and deletes mails through it.
@@ -37,6 +43,17 @@ public:
     virtual bool HasUnreadMessages(bool isNews) = 0;
 
     virtual void CleanInboxForMyPlayerMode(bool doesNotWantToManageStadium) = 0;
+
+    // Stadium life. A game type without these mails sends nothing: the stadium relies on the call
+    // alone.
+    virtual void SendSpecialGuestMessage(const Stadium& stadium, const StadiumGuest& guest) {
+        (void)stadium, (void)guest;
+    }
+    virtual void SendStadiumAfterEventMessage(const Stadium& stadium, const StadiumEvent& stadiumEvent, int32_t attendance) {
+        (void)stadium, (void)stadiumEvent, (void)attendance;
+    }
+    virtual void SendStadiumAwardsMessage(const std::string& articleId) { (void)articleId; }
+    virtual void SendChefRetiringMessage(const StadiumChef& chef) { (void)chef; }
 };
 
 } // namespace VexoEngine20

@@ -1,4 +1,5 @@
 #include "engine/text/inbox/PostmanData.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

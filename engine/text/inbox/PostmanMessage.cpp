@@ -1,4 +1,5 @@
 #include "engine/text/inbox/PostmanMessage.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

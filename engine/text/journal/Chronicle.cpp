@@ -1,4 +1,5 @@
 #include "engine/text/journal/Chronicle.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include <fstream>
+#include <iterator>
+
 #include "ScreenTestSupport.h"
+#include "common/FailingKeySaver.h"
+#include "engine/core/DataContainer.h"
 #include "app/screens/create/CreateCharacterScreen.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "guild/config/GameMasterData.h"
@@ -46,27 +51,29 @@ TEST_F(CreateCharacterTest, AFirstStartShowsTheFormWithTheFirstOfferedPortrait) 
 }
 
 // Names are trimmed first; fewer than two code points left refuses the whole form.
-TEST_F(CreateCharacterTest, EveryNameNeedsTwoCharactersOnceTrimmed) {
+TEST_F(CreateCharacterTest, EveryNameNeedsTwoToTwentyFourCharactersAndARefusalNamesItsField) {
     struct Case {
-        const char* character;
-        const char* human;
-        const char* guild;
-        bool accepted;
+        std::string character;
+        std::string human;
+        std::string guild;
+        const char* refusal; // none: accepted
     };
+    const std::string tooLong(CreateCharacterScreen::MAX_NAME_LENGTH + 1, 'x');
     const Case cases[] = {
-        {" a ", "Robin", "Lantern Keepers", false},
-        {"Aldwyn", "R", "Lantern Keepers", false},
-        {"Aldwyn", "Robin", "   ", false},
-        {"Al", "Bo", "Ké", true},
+        {" a ", "Robin", "Lantern Keepers", "Your avatar's name needs at least 2 letters."},
+        {"Aldwyn", "R", "Lantern Keepers", "Your gamer name needs at least 2 letters."},
+        {"Aldwyn", "Robin", "   ", "Your guild's name needs at least 2 letters."},
+        {"Aldwyn", "Robin", tooLong, "Your guild's name can have at most 24 letters; it has 25."},
+        {"Al", "Bo", "Ké", nullptr},
     };
     StartApp();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.character) + "|" + c.human + "|" + c.guild);
+        SCOPED_TRACE(c.character + "|" + c.human + "|" + c.guild);
         Restart();
         Fill(c.character, c.human, c.guild);
         Validate();
-        if (!c.accepted) {
-            EXPECT_EQ(ShownToast().value_or("(none)"), "Names need at least 2 letters.");
+        if (c.refusal) {
+            EXPECT_EQ(ShownToast().value_or("(none)"), c.refusal);
             EXPECT_FALSE(Engine().GetSeason());
             EXPECT_EQ(StackText(), "CreateCharacterScreen");
             continue;
@@ -151,6 +158,76 @@ TEST_F(CreateCharacterTest, AStartWithASaveGoesStraightToTheHub) {
     EXPECT_EQ(analytics->Events, (std::vector<std::string>{"SCREEN_NEXT_GAME", "SCREEN_CREATE"}));
     EXPECT_FALSE(Screen<CreateCharacterScreen>());
     EXPECT_EQ(H().LabelText("GameScene/Screens/NextGameScreen/Header/Title"), "Lantern Keepers");
+}
+
+
+// A saved game whose season or profile cannot be read: the form says which file and where its
+// copy lies; founding a guild keeps the other file aside first and says so; nothing is lost.
+class DamagedSaveTest : public CreateCharacterTest {
+protected:
+    static std::string Bytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // A game saved, then one of its files cut short, and the app started on it.
+    void DamagedStart(const std::string& key) {
+        NewGame();
+        Engine().WaitForSaves();
+        harness.reset();
+        VexoEngine20::SaveWorker::WaitIdle();
+        Platform::ResetAllForTests();
+        const std::string bytes = Bytes(saveRoot.KeyFile(key));
+        std::ofstream(saveRoot.KeyFile(key), std::ios::binary | std::ios::trunc) << bytes.substr(0, 40);
+        StartApp();
+    }
+};
+
+TEST_F(DamagedSaveTest, TheFormNamesTheDamagedFileAndANewGameKeepsTheOtherAside) {
+    namespace fs = std::filesystem;
+    for (const std::string damaged : {Guild::GuildEngine::PREFS_SEASON, Guild::GuildEngine::PREFS_PLAYER}) {
+        SCOPED_TRACE(damaged);
+        const std::string intact =
+            damaged == Guild::GuildEngine::PREFS_SEASON ? Guild::GuildEngine::PREFS_PLAYER : Guild::GuildEngine::PREFS_SEASON;
+        DamagedStart(damaged);
+        ASSERT_EQ(StackText(), "CreateCharacterScreen") << "no blank hub over a damaged game";
+        const std::string notice = Form().NoticeText();
+        const fs::path copy = saveRoot.KeyFile(damaged).string() + ".unreadable";
+        EXPECT_NE(notice.find(damaged), std::string::npos) << notice;
+        EXPECT_NE(notice.find(copy.string()), std::string::npos) << notice;
+        EXPECT_EQ(Bytes(copy).size(), 40u) << "the damaged file is the copy";
+        const std::string intactBytes = Bytes(saveRoot.KeyFile(intact));
+
+        Fill("Brannoc", "Sam", "Ember Wardens");
+        Validate();
+        H().Advance(0.5);
+        EXPECT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
+        const fs::path kept = saveRoot.KeyFile(intact).string() + CreateCharacterScreen::BEFORE_NEW_GAME_SUFFIX;
+        EXPECT_EQ(Bytes(kept), intactBytes) << "the readable file of the old game is kept";
+        EXPECT_NE(ShownToast().value_or("").find(kept.string()), std::string::npos) << ShownToast().value_or("");
+        EXPECT_EQ(Bytes(copy).size(), 40u);
+
+        // The new game is the one saved.
+        Restart();
+        EXPECT_EQ(StackText(), "NextGameScreen");
+        EXPECT_EQ(PlayerGuild()->Name, "Ember Wardens");
+        harness.reset();
+        VexoEngine20::SaveWorker::WaitIdle();
+        Platform::ResetAllForTests();
+        fs::remove_all(saveRoot.KeyFile(damaged).parent_path());
+    }
+}
+
+TEST_F(DamagedSaveTest, ANewGameThatCannotBeSavedSaysSoAndStaysOnTheForm) {
+    StartApp();
+    auto& container = VexoEngine20::DataContainer::Instance();
+    auto real = container.DataSaver;
+    container.DataSaver = std::make_shared<VexoTest::FailingKeySaver>(real, Guild::GuildEngine::PREFS_SEASON);
+    Fill("Brannoc", "Sam", "Ember Wardens");
+    Validate();
+    container.DataSaver = real;
+    H().Advance(0.5);
+    EXPECT_EQ(StackText(), "CreateCharacterScreen");
+    EXPECT_NE(Form().NoticeText().find("could not be saved (disk full)"), std::string::npos) << Form().NoticeText();
 }
 
 } // namespace

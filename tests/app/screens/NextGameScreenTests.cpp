@@ -404,4 +404,22 @@ TEST_F(HubTest, ADayThatCannotEndIsPutBackAndTold) {
     EXPECT_EQ(StoredDay(), day + 1);
 }
 
+// A folder that refuses writes: the player reads why and where, never that all went well.
+TEST_F(HubTest, ASaveRefusedByTheSystemIsToldWithTheFolder) {
+    MerchantUnavailable();
+    OpenHub();
+    const int day = Season()->CurrentDay;
+    auto& container = VexoEngine20::DataContainer::Instance();
+    auto real = container.DataSaver;
+    container.DataSaver = std::make_shared<VexoTest::FailingKeySaver>(real, Guild::GuildEngine::PREFS_SEASON,
+                                                                      std::make_error_code(std::errc::read_only_file_system));
+    Choose("Merchant");
+    container.DataSaver = real;
+    EXPECT_EQ(Season()->CurrentDay, day);
+    H().Advance(3.6);
+    const std::string told = ShownToast().value_or("");
+    EXPECT_EQ(told.rfind("The day could not be saved (Read-only file system), so it has not ended.", 0), 0u) << told;
+    EXPECT_NE(told.find(saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path().string()), std::string::npos) << told;
+}
+
 } // namespace

@@ -39,6 +39,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"

@@ -1,22 +1,24 @@
 # A small tree's declarations, in the form cmake/Vexo.cmake writes to <build>/layers.cmake:
-# low <- mid <- top, sport modules on mid (hockey uses baseball and basketball, soccer uses
-# basketball), a test folder of mid with shared test support, an app on top.
+# low <- mid <- top, the frame below the sports (common) on mid, the sport modules on the frame
+# (none uses another), a test folder of mid with shared test support, an app on top.
 set(VEXO_LAYERS_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
-set(VEXO_LAYERS_LIBRARIES "low;mid;top;baseball;basketball;hockey;soccer")
+set(VEXO_LAYERS_LIBRARIES "low;mid;top;common;baseball;basketball;hockey;soccer")
 set(VEXO_LAYERS_LIB_low_DIR "low")
 set(VEXO_LAYERS_LIB_low_MAY_USE "low")
 set(VEXO_LAYERS_LIB_mid_DIR "mid")
 set(VEXO_LAYERS_LIB_mid_MAY_USE "mid;low")
 set(VEXO_LAYERS_LIB_top_DIR "top")
 set(VEXO_LAYERS_LIB_top_MAY_USE "top;mid;low")
+set(VEXO_LAYERS_LIB_common_DIR "sports/common")
+set(VEXO_LAYERS_LIB_common_MAY_USE "common;mid;low")
 set(VEXO_LAYERS_LIB_baseball_DIR "sports/baseball")
-set(VEXO_LAYERS_LIB_baseball_MAY_USE "baseball;mid;low")
+set(VEXO_LAYERS_LIB_baseball_MAY_USE "baseball;common;mid;low")
 set(VEXO_LAYERS_LIB_basketball_DIR "sports/basketball")
-set(VEXO_LAYERS_LIB_basketball_MAY_USE "basketball;mid;low")
+set(VEXO_LAYERS_LIB_basketball_MAY_USE "basketball;common;mid;low")
 set(VEXO_LAYERS_LIB_hockey_DIR "sports/hockey")
-set(VEXO_LAYERS_LIB_hockey_MAY_USE "hockey;baseball;basketball;mid;low")
+set(VEXO_LAYERS_LIB_hockey_MAY_USE "hockey;common;mid;low")
 set(VEXO_LAYERS_LIB_soccer_DIR "sports/soccer")
-set(VEXO_LAYERS_LIB_soccer_MAY_USE "soccer;basketball;mid;low")
+set(VEXO_LAYERS_LIB_soccer_MAY_USE "soccer;common;mid;low")
 set(VEXO_LAYERS_PROGRAMS "test_mid;tool")
 set(VEXO_LAYERS_PROG_test_mid_SOURCES "tests/mid/MidTests.cpp")
 set(VEXO_LAYERS_PROG_test_mid_INCLUDES "tests")

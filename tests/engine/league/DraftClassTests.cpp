@@ -9,6 +9,7 @@
 
 #include "engine/league/DraftClass.h"
 #include "engine/league/TestLeague.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

@@ -12,6 +12,7 @@
 #include "engine/league/GameScore.h"
 #include "engine/league/IGameDayCreator.h"
 #include "engine/league/Season.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/TypeRegistry.h"
 
 namespace VexoEngine20::Testing {

@@ -9,6 +9,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "engine/league/TestLeague.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoEngine20::Testing {

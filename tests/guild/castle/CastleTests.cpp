@@ -13,6 +13,7 @@
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 

@@ -178,24 +178,49 @@ TEST_F(RunnerTest, TrapChecksTheTargetAgainstTheDifficultyPlusItsArmour) {
     }
 }
 
-TEST_F(RunnerTest, ALoneParticipantKilledByATrapLosesTheQuest) {
-    auto a = Fighter("ANNA");
-    auto team = MakeGuild({a, Fighter("BORIS")}); // the rest of the guild stands, but does not take part
-    auto q = QuestOf({Trap(1000, {Damage(1000)}), Step(QuestStepType::Dialogue, "never shown")});
-    auto runner = Runner(team, q);
-    runner.Start();
-    ASSERT_TRUE(runner.ChooseTrap(0));
-    EXPECT_TRUE(runner.IsDead());
-    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "save all", "ended lost"}));
-    EXPECT_EQ(a->Character->Health, a->Character->MaxHealth); // the loss heals the guild
-    EXPECT_EQ(a->Character->GetCharacterStats().QuestsPlayed, 1);
-    // Saved as soon as it is lost; the loss popup comes at the next tap, which saves the season
-    // again, and so does every later tap.
-    ASSERT_TRUE(runner.Next());
-    EXPECT_EQ(runner.State(), QuestRunState::Lost);
-    ASSERT_TRUE(runner.Next());
-    EXPECT_EQ(recorder.Events.back(), "save season");
-    EXPECT_EQ(std::count(recorder.Events.begin(), recorder.Events.end(), "save season"), 2);
+TEST_F(RunnerTest, ATrapLosesTheQuestOnlyWhenTheWholeGuildIsDead) {
+    struct Case {
+        const char* name;
+        bool companion;     // a second member who does not take part
+        bool companionDead; // ... and falls before the trap (the start heals everyone)
+        bool lostAtOnce;
+    };
+    for (const Case& c : {Case{"a guild of one", false, false, true}, Case{"the others dead", true, true, true},
+                          Case{"another member stands", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        recorder.Events.clear();
+        auto a = Fighter("ANNA");
+        std::vector<std::shared_ptr<GuildHuman>> members{a};
+        if (c.companion) members.push_back(Fighter("BORIS"));
+        auto team = MakeGuild(members);
+        auto q = QuestOf({Trap(1000, {Damage(1000)}), Step(QuestStepType::Dialogue, "the road goes on"), Trap(1, {})});
+        auto runner = Runner(team, q);
+        runner.Start();
+        if (c.companionDead) members.back()->Character->Health = 0;
+        ASSERT_TRUE(runner.ChooseTrap(0));
+        EXPECT_EQ(runner.IsDead(), c.lostAtOnce);
+        if (c.lostAtOnce) {
+            EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "save all", "ended lost"}));
+            EXPECT_EQ(a->Character->Health, a->Character->MaxHealth); // the loss heals the guild
+            EXPECT_EQ(a->Character->GetCharacterStats().QuestsPlayed, 1);
+            // Saved as soon as it is lost; the loss popup comes at the next tap, which saves the
+            // season again, and so does every later tap.
+            ASSERT_TRUE(runner.Next());
+            EXPECT_EQ(runner.State(), QuestRunState::Lost);
+            ASSERT_TRUE(runner.Next());
+            EXPECT_EQ(recorder.Events.back(), "save season");
+            EXPECT_EQ(std::count(recorder.Events.begin(), recorder.Events.end(), "save season"), 2);
+            continue;
+        }
+        // The party is down but the guild is not: the quest plays on, and the next trap, with
+        // nobody of the party to target, is the loss.
+        ASSERT_TRUE(runner.Next());
+        EXPECT_EQ(runner.Text(), "the road goes on");
+        EXPECT_FALSE(runner.IsDead());
+        ASSERT_TRUE(runner.Next());
+        EXPECT_TRUE(runner.IsDead());
+        EXPECT_EQ(recorder.Events, (std::vector<std::string>{"started", "completed lost", "save all", "ended lost"}));
+    }
 }
 
 TEST_F(RunnerTest, ATrapWithoutAChoiceToTakeReadsAsTextAndTheQuestPlaysOn) {

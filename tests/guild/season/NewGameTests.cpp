@@ -5,7 +5,11 @@
 #include "SeasonTestSupport.h"
 #include "common/FailingKeySaver.h"
 #include "engine/core/IDataSaver.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/core/proceduraltext/ProceduralTextSample.h"
 #include "guild/items/InventoryMetadatas.h"
+#include "guild/characters/GuildCharacter.h"
+#include "platform/system/Log.h"
 
 using namespace Guild;
 using namespace GuildSeasonTest;
@@ -191,6 +195,60 @@ TEST(NameRules, AtLeastTwoCodePointsOnceTrimmed) {
     }
 }
 
+TEST(NameRules, TwoToTwentyFourCodePointsOnceTrimmedAndTheErrorSaysSo) {
+    std::string accents;
+    for (int i = 0; i < 24; ++i) accents += "\xC3\xA9"; // 48 bytes, 24 code points
+    struct Case {
+        std::string typed;
+        std::string error; // empty: taken
+    };
+    const Case cases[] = {
+        {accents, ""},
+        {" " + accents + "\t", ""},
+        {"ab", ""},
+        {"a", "--guild needs 2 to 24 characters once trimmed; \"a\" has 1"},
+        {accents + "e", "--guild needs 2 to 24 characters once trimmed; \"" + accents + "...\" has 25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GuildEngine::NameError(c.typed, "--guild"), c.error) << c.typed;
+    std::string clamped = accents + "\xC3\xA9";
+    EXPECT_TRUE(GuildEngine::ClampName(clamped));
+    EXPECT_EQ(clamped, accents) << "cut between code points";
+    EXPECT_FALSE(GuildEngine::ClampName(clamped));
+}
+
+TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
+    auto& engine = Start();
+    const std::string huge(10u << 20, 'g');
+    try {
+        engine.CreateCharacter("Aldwyn", "Robin", huge, 2, 1);
+        ADD_FAILURE() << "a 10 MB guild name was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 24 characters"), std::string::npos) << e.what();
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+    }
+    EXPECT_FALSE(engine.GetSeason());
+    EXPECT_FALSE(std::filesystem::exists(saveRoot.KeyFile(GuildEngine::PREFS_SEASON)));
+
+    // A save from a version that took any name: loaded with the names cut, and said so.
+    engine.CreateCharacter("Aldwyn", "Robin", "Lantern Keepers", 2, 1);
+    auto season = engine.GetSeason();
+    auto& guild = *season->ListTeams.front();
+    guild.Name = huge;
+    guild.ListPlayers[0]->Name = std::string(40, 'h');
+    guild.ListPlayers[0]->Character->Name = std::string(GuildEngine::MAX_NAME_LENGTH + 1, 'c');
+    engine.SaveSeason();
+    engine.WaitForSaves();
+    Platform::ScopedLogCapture log;
+    auto loaded = Restart().GetSeason();
+    ASSERT_TRUE(loaded);
+    const auto& back = *loaded->ListTeams.front();
+    const std::string::size_type max = GuildEngine::MAX_NAME_LENGTH;
+    EXPECT_EQ(back.Name, std::string(max, 'g'));
+    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(max, 'h'));
+    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(max, 'c'));
+    EXPECT_EQ(log.Count(Platform::LogChannel::Host, Platform::LogLevel::Warning), 1u);
+}
+
 TEST_F(EngineTest, ANewGameWithoutAWizardClassFailsBeforeChangingAnything) {
     auto data = ShippedDataCopy();
     std::erase_if(data->ListClassMetadatas,
@@ -236,6 +294,27 @@ TEST_F(EngineTest, SkillLookupsAreCachedMissingOnesToo) {
     auto trade = engine.GetSkillByType(SkillType::Trade);
     ASSERT_TRUE(trade);
     EXPECT_EQ(engine.GetSkillByType(SkillType::Trade), trade);
+}
+
+} // namespace
+
+namespace {
+
+// Every guild of a game has a name of its own, however few names the list holds.
+TEST_F(EngineTest, EveryGuildOfAGameHasANameOfItsOwn) {
+    auto text = Platform::DeepClone(*ShippedAssets::Get().text);
+    auto one = std::make_shared<VexoEngine20::ProceduralTextSample>();
+    one->ListWords = {"Obsidian Blades"};
+    text->ListGuilds = one;
+    configuration.emplace(ShippedAssets::Get().configuration);
+    auto& engine = Guild::GuildEngine::Instance();
+    engine.BindAssets({text, ShippedAssets::Get().mornel, nullptr});
+    engine.Awake();
+    engine.CreateCharacter("Aldwyn", "Robin", "Obsidian Blades", 5, 1);
+    std::vector<std::string> names;
+    for (const auto& team : engine.GetSeason()->ListTeams) names.push_back(team->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Obsidian Blades", "Obsidian Blades II", "Obsidian Blades III",
+                                               "Obsidian Blades IV", "Obsidian Blades V", "Obsidian Blades VI"}));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "common/FixtureRecords.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/ChildProcess.h"
+#include "platform/system/DateTime.h"
 
 using namespace Platform;
 using Bytes = std::vector<uint8_t>;

@@ -3,6 +3,7 @@
 #include "common/FixtureRecords.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/system/DateTime.h"
 
 using namespace Platform;
 using namespace VexoTest;

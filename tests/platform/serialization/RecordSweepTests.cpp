@@ -9,6 +9,7 @@
 #include "common/FixtureRecords.h"
 #include "common/RecordSweep.h"
 #include "common/TestRecords.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 using namespace Platform;

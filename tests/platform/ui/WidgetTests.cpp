@@ -239,6 +239,7 @@ TEST_F(WidgetTest, ALinkInALabelTakesItsTapAndTheRestGoesToTheButtonBehind) {
     card.AddComponent<Button>().onClick.Add([&] { ++clicks; });
     auto& label = Place("Text", {0, 0, 1000, 200}, &card).AddComponent<Label>();
     label.fontSize = 40; // 22 units a letter with the approximate metrics
+    label.richText = true;
     label.SetText("Go <link=quest/7>there</link> now");
     std::vector<std::string> links;
     label.onLinkClick.Add([&](std::string id) { links.push_back(id); });

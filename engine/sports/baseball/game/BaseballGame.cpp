@@ -11,6 +11,7 @@
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
 #include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {

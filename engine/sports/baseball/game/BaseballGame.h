@@ -13,6 +13,7 @@
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
+#include "engine/sports/common/GameResult.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -106,11 +107,11 @@ public:
     // are taken for the callers and not read.
     int PlayNextPitch(BaseballGameScore* gameScore = nullptr, void* personaEngine = nullptr);
 
-    // Results. A tie names the visitor as winner.
-    const TeamPtr& WinnerTeam() const { return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam; }
-    const TeamPtr& LoserTeam() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeam : HomeTeam; }
-    int WinnerScore() const { return HomeTeamScore > VisitorTeamScore ? HomeTeamScore : VisitorTeamScore; }
-    int LoserScore() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeamScore : HomeTeamScore; }
+    // Results.
+    const TeamPtr& WinnerTeam() const { return GameResult::Winner(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    const TeamPtr& LoserTeam() const { return GameResult::Loser(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    int WinnerScore() const { return GameResult::WinnerScore(HomeTeamScore, VisitorTeamScore); }
+    int LoserScore() const { return GameResult::LoserScore(HomeTeamScore, VisitorTeamScore); }
     int GetTeamScore(const std::string& teamId) const;
     const TeamPtr& getPlayerTeam(const std::string& teamId) const;
     const TeamPtr& CurrentTeamAtBat() const { return currentTurn != 0 ? VisitorTeam : HomeTeam; }
@@ -219,5 +220,8 @@ private:
     // The half-inning change found the game over; PlayNextPitch closes it.
     bool isClosingDue = false;
 };
+
+// One step of PlayToEnd: the next plate appearance.
+inline void PlayNextStep(BaseballGame& game) { game.PlayNextPitch(); }
 
 } // namespace VexoEngine20

@@ -15,6 +15,7 @@
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
+#include "platform/serialization/OrderedMap.h"
 #include "platform/system/Format.h"
 
 namespace VexoEngine20 {
@@ -31,9 +32,6 @@ constexpr std::array<double, 7> BALANCE_TABLE{
     BaseballGameHelper::AVG_AVG_BALANCE_LOW,          BaseballGameHelper::AVG_AVG,
     BaseballGameHelper::AVG_AVG_BALANCE_HIGH,         BaseballGameHelper::AVG_AVG_BALANCE_VERY_HIGH,
     BaseballGameHelper::AVG_AVG_BALANCE_INSANE};
-
-// Keeps the league average off 0 and 1, where the advanced log5 divides by zero.
-constexpr double LEAGUE_AVERAGE_MARGIN = 1e-12;
 
 constexpr float EXTRA_INNINGS_FLOOR = 0.26f;
 constexpr double MULTIPLAYER_FLOOR = 0.15;
@@ -200,18 +198,6 @@ Pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const InningHitResu
 double BaseballGameHelper::GetBasicProbability(double max, double min) {
     const double den = max + 1 - min;
     return den == 0 ? 0.0 : max / den;
-}
-
-double BaseballGameHelper::GetLog5Probability(double pa, double pb) {
-    const double result = (pa - pa * pb) / (pa + pb - 2 * pa * pb);
-    return std::isfinite(result) ? result : 0.5;
-}
-
-double BaseballGameHelper::GetAdvancedLog5Probability(double pa, double pb, double avg) {
-    const double league = std::clamp(avg, LEAGUE_AVERAGE_MARGIN, 1 - LEAGUE_AVERAGE_MARGIN);
-    const double q = pa * pb / league;
-    const double result = q / (q + (1 - pa) * (1 - pb) / (1 - league));
-    return std::isfinite(result) ? result : 0.5;
 }
 
 int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,

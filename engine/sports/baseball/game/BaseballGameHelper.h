@@ -5,6 +5,7 @@
 
 #include "engine/core/Pair.h"
 #include "engine/sports/baseball/game/GameHit.h"
+#include "engine/sports/common/Log5.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -71,13 +72,11 @@ public:
 
     // max / (max + 1 - min), the walk and strikeout chance of the larger and the smaller rate.
     static double GetBasicProbability(double max, double min);
-    // The chance that a side succeeding at rate pa beats one succeeding at rate pb; 0.5 when both
-    // are certain alike (both 0 or both 1).
-    static double GetLog5Probability(double pa, double pb);
-    // Log5 against a league average: the outcome's chance when a side of rate pa meets a side of
-    // rate pb in a league whose rate is avg. An average of 0 or 1 is read as its limit; two
-    // certainties that contradict each other (1 against 0) give 0.5.
-    static double GetAdvancedLog5Probability(double pa, double pb, double avg);
+    // Log5 (engine/sports/common/Log5.h) under the names the baseball rules use.
+    static double GetLog5Probability(double pa, double pb) { return Log5::Probability(pa, pb); }
+    static double GetAdvancedLog5Probability(double pa, double pb, double avg) {
+        return Log5::AdvancedProbability(pa, pb, avg);
+    }
 };
 
 } // namespace VexoEngine20

@@ -4,6 +4,7 @@
 #include "engine/league/SportsTeam.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
@@ -24,6 +25,14 @@ void BaseballGameScore::Visit(Platform::Archive& a) {
 int BaseballGameScore::GetGameScoreForPitcher(const SportsTeam& pitcherTeam) const {
     return BaseballGameHelper::GetGameScoreForStarter(pitcherTeam.Id == homeTeamId ? VisitorHitResults
                                                                                     : HomeHitResults);
+}
+
+void BaseballGameScore::TakeFinalScore(const GameResult::FinalScore& final) {
+    homeTeamId = final.homeTeamId;
+    visitorTeamId = final.visitorTeamId;
+    homeTeamScore = final.homeScore;
+    visitorTeamScore = final.visitorScore;
+    summary = COMPLETED_SUMMARY;
 }
 
 void BaseballGameScore::copy(const BaseballGameScore& other) {

@@ -5,6 +5,7 @@
 
 #include "engine/league/GameScore.h"
 #include "engine/sports/baseball/game/GameHit.h"
+#include "engine/sports/common/GameResult.h"
 
 namespace VexoEngine20 {
 
@@ -16,7 +17,7 @@ class BaseballGameScore : public GameScore {
 public:
     static constexpr int32_t GAME_TURN_HOME = 0;
     static constexpr int32_t GAME_TURN_AWAY = 1;
-    static inline const std::string COMPLETED_SUMMARY = "Completed";
+    static inline const std::string& COMPLETED_SUMMARY = GameResult::COMPLETED_SUMMARY;
 
     // Innings played: the keys of the visitor's record.
     int32_t inningsCount = 0;
@@ -36,11 +37,14 @@ public:
 
     void Visit(Platform::Archive& a) override;
 
-    int WinnerScore() const { return homeTeamScore > visitorTeamScore ? homeTeamScore : visitorTeamScore; }
-    int LoserScore() const { return homeTeamScore > visitorTeamScore ? visitorTeamScore : homeTeamScore; }
-    // A tie names the visitor as winner.
-    std::string GetWinnerTeamId() const override { return HomeWins() ? homeTeamId : visitorTeamId; }
-    std::string GetLoserTeamId() const override { return HomeWins() ? visitorTeamId : homeTeamId; }
+    int WinnerScore() const { return GameResult::WinnerScore(homeTeamScore, visitorTeamScore); }
+    int LoserScore() const { return GameResult::LoserScore(homeTeamScore, visitorTeamScore); }
+    std::string GetWinnerTeamId() const override {
+        return GameResult::Winner(homeTeamScore, visitorTeamScore, homeTeamId, visitorTeamId);
+    }
+    std::string GetLoserTeamId() const override {
+        return GameResult::Loser(homeTeamScore, visitorTeamScore, homeTeamId, visitorTeamId);
+    }
     int GetHomeTeamScore() const override { return homeTeamScore; }
     int GetVisitorTeamScore() const override { return visitorTeamScore; }
     // A recorded 0-0 is "not played" here, though its summary says it was.
@@ -58,21 +62,18 @@ public:
     template <class TGame>
     void initFromGame(const TGame* game) {
         if (!game) return;
-        homeTeamId = game->HomeTeam ? game->HomeTeam->Id : std::string();
-        visitorTeamId = game->VisitorTeam ? game->VisitorTeam->Id : std::string();
-        homeTeamScore = game->HomeTeamScore;
-        visitorTeamScore = game->VisitorTeamScore;
+        TakeFinalScore(GameResult::FinalScore::Of(*game));
         HomeHitResults = game->homeHitResults;
         VisitorHitResults = game->visitorHitResults;
         inningsCount = static_cast<int32_t>(VisitorHitResults.size());
-        summary = COMPLETED_SUMMARY;
     }
     // Moves a result into this scheduled record; team ids and references stay.
     void copy(const BaseballGameScore& other);
     void PrepareForSave() {}
 
 private:
-    bool HomeWins() const { return visitorTeamScore < homeTeamScore; }
+    // The ids, scores and "Completed" of initFromGame.
+    void TakeFinalScore(const GameResult::FinalScore& final);
 };
 
 } // namespace VexoEngine20

@@ -4,6 +4,7 @@
 
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/game/PlayerIds.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -1,4 +1,5 @@
 #include "engine/sports/baseball/game/GameHit.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

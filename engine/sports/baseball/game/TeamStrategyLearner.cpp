@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

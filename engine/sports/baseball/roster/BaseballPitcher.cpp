@@ -8,10 +8,14 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/roster/BaseballRatingHelper.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
+
+// Ratios of the statistics are 0 where the divisor is 0, so no rating or price sees a division by zero.
+using Platform::Ratio;
 
 namespace {
 

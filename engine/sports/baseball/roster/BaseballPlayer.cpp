@@ -6,6 +6,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -149,11 +149,6 @@ protected:
     // +1 for a batter, -1 for a pitcher: what the main training does to the hits bonus.
     virtual int MainTrainingHitsBonus() const = 0;
 
-    // Ratios of the statistics: 0 where the divisor is 0, so no rating or price sees a division
-    // by zero.
-    static double Ratio(double numerator, double denominator) {
-        return denominator == 0 ? 0.0 : numerator / denominator;
-    }
     // Money in single precision, rounded half to even and never below 0.
     static int RoundPrice(float price);
 

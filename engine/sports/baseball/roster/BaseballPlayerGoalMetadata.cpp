@@ -1,6 +1,7 @@
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -11,6 +11,7 @@
 #include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballRatingHelper.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

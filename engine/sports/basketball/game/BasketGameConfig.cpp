@@ -1,4 +1,5 @@
 #include "engine/sports/basketball/game/BasketGameConfig.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,12 +10,13 @@
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/text/IOnCourtPersonaEngine.h"
+#include "engine/sports/common/GameResult.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 class ChallengesEngine;
-class IOnCourtPersonaEngine;
 
 // One basketball game played action by action on a game clock: four quarters of 540 seconds and
 // as many overtime periods as a tie needs, or a street game to 21. Every event goes into the
@@ -103,10 +105,10 @@ public:
     PlayerList& OffensePlayers() { return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor; }
     PlayerList& DefensePlayers() { return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor; }
     // A tie names the visitor.
-    const TeamPtr& winnerTeam() const { return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam; }
-    const TeamPtr& loserTeam() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeam : HomeTeam; }
-    int winnerScore() const { return HomeTeamScore > VisitorTeamScore ? HomeTeamScore : VisitorTeamScore; }
-    int loserScore() const { return HomeTeamScore > VisitorTeamScore ? VisitorTeamScore : HomeTeamScore; }
+    const TeamPtr& winnerTeam() const { return GameResult::Winner(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    const TeamPtr& loserTeam() const { return GameResult::Loser(HomeTeamScore, VisitorTeamScore, HomeTeam, VisitorTeam); }
+    int winnerScore() const { return GameResult::WinnerScore(HomeTeamScore, VisitorTeamScore); }
+    int loserScore() const { return GameResult::LoserScore(HomeTeamScore, VisitorTeamScore); }
     int QuarterProgress() const;
 
     void PlayStealAction(const PlayerPtr& shooter, const PlayerPtr& defender, IOnCourtPersonaEngine* engine);
@@ -116,85 +118,65 @@ public:
                     IOnCourtPersonaEngine* engine);
     void OnShotFailed(const PlayerPtr& shooter, bool isThreePointer);
 
-private:
-    static constexpr size_t STRATEGY_TYPES_COUNT = 10;
-
-    // One side's strategy bonuses by type, kept while the asset, the team and its two ids stay.
-    struct StrategyBonuses {
-        const BasketballGameStrategies* strategies = nullptr;
-        const BasketballTeam* team = nullptr;
-        int32_t mainId = 0;
-        int32_t secondaryId = 0;
-        bool valid = false;
-        std::array<double, STRATEGY_TYPES_COUNT> bonus{};
-    };
-
-    // A player's box score found by his address instead of his id; the box-score maps stay the
-    // record and only grow during a game. Not saved: a restored game finds its entries again.
-    struct StatsSlot {
-        const BasketballPlayer* player = nullptr;
-        std::shared_ptr<BasketGameStats> stats;
-    };
-
-    // One team's bench, kept while its roster and its floor stay as they were.
-    struct BenchCache {
-        // The roster's and the floor's entries as they were, byte for byte: equal bytes are the
-        // same players (a different holder of the same player only costs a rebuild).
-        std::vector<unsigned char> roster;
-        std::vector<unsigned char> floor;
-        std::vector<BasketballPlayer*> bench;
-        // The game changed this floor during the running action.
-        bool stale = true;
-    };
-
-    // While an action runs, only the game itself changes its floors, and neither rosters nor
-    // strategies change: the caches checked once at its start hold until the game changes a floor.
-    class ActionScope {
+    // What the clock and the duels read again and again, taken at each clock step from what
+    // changed since the last one: each team's bench (its roster players off the floor), the box
+    // scores of the players on its floor by court slot, and its strategy bonuses by type. A
+    // player's box score never moves during a game: one who came on since is simply looked up.
+    class CourtCache {
     public:
-        explicit ActionScope(BasketballGame& game);
-        ~ActionScope() {
-            game.FlushBenches();
-            game.inAction = false;
-        }
-        ActionScope(const ActionScope&) = delete;
-        ActionScope& operator=(const ActionScope&) = delete;
+        static constexpr size_t STRATEGY_TYPES_COUNT = 10;
+        void Refresh(BasketballGame& game);
+        // The benches as RegenEnergyForBench finds them.
+        const std::vector<BasketballPlayer*>& Bench(bool homeTeam) const { return (homeTeam ? home : visitor).bench; }
+        // The player's box score when he was on a floor at the last step, else null.
+        BasketGameStats* FloorStats(const BasketballPlayer& player) const;
+        double Bonus(bool homeTeam, bool isOffense, BasketballGameStrategy::StrategyType type) const;
 
     private:
-        BasketballGame& game;
+        struct Bonuses {
+            const BasketballGameStrategies* strategies = nullptr;
+            int32_t mainId = 0;
+            int32_t secondaryId = 0;
+            bool taken = false;
+            std::array<double, STRATEGY_TYPES_COUNT> byType{};
+        };
+        struct Side {
+            PlayerList roster;
+            PlayerList floor;
+            std::vector<BasketballPlayer*> bench;
+            std::vector<std::shared_ptr<BasketGameStats>> floorStats;
+            Bonuses offense;
+            Bonuses defense;
+        };
+        static void RefreshSide(BasketballGame& game, Side& side, const BasketballTeam& team, const PlayerList& floor);
+        static void RefreshBonuses(Bonuses& bonuses, const BasketballGameStrategies* strategies, int32_t mainId,
+                                   int32_t secondaryId, bool isOffense);
+        Side home;
+        Side visitor;
     };
+    // For a test that compares the cache with the plain rules.
+    const CourtCache& Cache() const { return cache; }
 
+private:
+    void PlayAction(IOnCourtPersonaEngine* engine);
+    // A period from the fourth on has ended: a difference ends the game, a tie plays another.
+    void EndOfRegulationPeriod();
     bool IsCoachTeam(const TeamPtr& team) const;
-    void UseFloorEnergy();
-    void RegenBench(BenchCache& cache, int32_t steps);
-    // The bench restores the clock owed during the running action.
-    void FlushBenches();
-    static bool BenchHolds(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
-    static void RebuildBench(BenchCache& cache, const BasketballTeam& team, const PlayerList& floor);
-    void CheckBenches();
-    const StrategyBonuses& CheckBonuses(const TeamPtr& team, bool isOffense) const;
-    // The substitution pass would hand the team its current lineup back.
-    bool KeepsLineup(const BasketballTeam& team) const;
-    BasketGameStats& AddStats(const PlayerPtr& player);
     bool IsOnHomeRoster(const PlayerPtr& player) const;
     int FieldGoalAttempts(const PlayerList& list, size_t slot);
+    // The player's box score: the cache's during an action, else the plain look-up.
     BasketGameStats& Stats(const PlayerPtr& player);
-    const StrategyBonuses& Bonuses(bool isOffense) const;
-    double Bonus(const StrategyBonuses& side, BasketballGameStrategy::StrategyType type) const;
+    // A strategy bonus of the offense or the defense: the cache's during an action, else the rule.
+    double Bonus(BasketballGameStrategy::StrategyType type, bool isOffense) const;
 
-    std::vector<StatsSlot> statsByPlayer;
-    size_t statsByPlayerCount = 0;
-    // By team (home, visitor) and side (offense, defense).
-    mutable StrategyBonuses bonuses[2][2];
-    BenchCache homeBench;
-    BenchCache visitorBench;
-    bool inAction = false;
-    // Inside an action the benches' restoring waits until a bench player's energy is read (a
-    // substitution, the final buzzer, the action's end): clock steps owed to both benches.
-    int32_t benchSteps = 0;
-    // A bench player is also on the other floor or bench: no waiting then.
-    bool benchesShared = true;
-    // The strategy bonuses checked in the running action, a bit by team and side.
-    mutable unsigned bonusesChecked = 0;
+    CourtCache cache;
+    // playNextAction is playing an action; the clock's end of the game waits for its end.
+    bool actionRunning = false;
+    bool periodEndDue = false;
+    bool closingDue = false;
 };
+
+// One step of PlayToEnd: the next action, without commentary.
+inline void PlayNextStep(BasketballGame& game) { game.playNextAction(nullptr); }
 
 } // namespace VexoEngine20

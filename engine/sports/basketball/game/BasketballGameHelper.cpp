@@ -1,11 +1,8 @@
 #include "engine/sports/basketball/game/BasketballGameHelper.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/basketball/game/BasketGameConfig.h"
@@ -30,109 +27,49 @@ double LevelFactor(const BasketballPlayer& defender, const BasketballPlayer& sho
 // A weight that is not finite counts as nothing, so the order and the walk stay sound.
 double Weight(double value) { return std::isfinite(value) ? value : 0; }
 
-// Candidates of a weighted pick: the floor's five on the stack, a longer list on the heap.
+// The candidates of a weighted pick, best first (a stable sort: equal weights keep the list's
+// order). A floor's few live on the stack; a longer list takes the heap.
 class Candidates {
 public:
     explicit Candidates(size_t capacity) {
         if (capacity > INLINE) heap.resize(capacity);
     }
-    void Add(const PlayerPtr* player, double weight) { data()[count++] = {player, weight}; }
-
-    // Best first; a draw over the weights (or over their whole part) picks the first candidate
-    // whose running total passes it; a random candidate when none does.
-    PlayerPtr Pick(bool wholeSum) {
-        const PlayerPtr* picked = PickFrom(wholeSum);
-        return picked ? *picked : nullptr;
+    void Add(const PlayerPtr& player, double weight) {
+        Entry* e = data();
+        size_t i = count++;
+        for (; i > 0 && e[i - 1].weight < weight; --i) e[i] = e[i - 1];
+        e[i] = {&player, weight};
     }
 
-    const PlayerPtr* PickFrom(bool wholeSum) {
-        // A floor's few are picked by code made for their number (unrolled, without a branch per
-        // candidate), a longer list by the general walk.
-        switch (count) {
-        case 0: return nullptr;
-        case 1: return PickFew<1>(wholeSum);
-        case 2: return PickFew<2>(wholeSum);
-        case 3: return PickFew<3>(wholeSum);
-        case 4: return PickFew<4>(wholeSum);
-        case 5: return PickFew<5>(wholeSum);
-        case 6: return PickFew<6>(wholeSum);
-        case 7: return PickFew<7>(wholeSum);
-        case 8: return PickFew<8>(wholeSum);
-        default: break;
-        }
-        Entry* e = data();
-        // Stable insertion sort, highest weight first: equal weights keep the list order.
-        for (size_t i = 1; i < count; ++i) {
-            const Entry moving = e[i];
-            size_t j = i;
-            for (; j > 0 && e[j - 1].weight < moving.weight; --j) e[j] = e[j - 1];
-            e[j] = moving;
-        }
+    // r is drawn over the weights (or over the whole part of their sum); the first candidate whose
+    // running total passes it is picked; a random candidate when none does; none without any.
+    PlayerPtr Pick(bool wholeSum) const {
+        if (count == 0) return nullptr;
+        const Entry* e = data();
         double sum = 0;
         for (size_t i = 0; i < count; ++i) sum += e[i].weight;
         const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
         double running = 0;
         for (size_t i = 0; i < count; ++i) {
             running += e[i].weight;
-            if (running > r) return e[i].player;
+            if (running > r) return *e[i].player;
         }
-        return e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
+        return *e[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))].player;
     }
 
 private:
-    // The same pick for exactly N candidates. Each one's place in the order is counted pairwise
-    // (the weights are drawn, so a sort's comparisons would be guesses): the order a stable sort
-    // gives, the weights being finite. The first running total above the draw is found the same way.
-    template <size_t N>
-    const PlayerPtr* PickFew(bool wholeSum) {
-        const Entry* e = data();
-        size_t rank[N] = {};
-        for (size_t i = 0; i < N; ++i)
-            for (size_t j = i + 1; j < N; ++j) {
-                const bool later = e[j].weight > e[i].weight;
-                rank[i] += static_cast<size_t>(later);
-                rank[j] += static_cast<size_t>(!later);
-            }
-        Entry sorted[N];
-        for (size_t i = 0; i < N; ++i) sorted[rank[i]] = e[i];
-        double running[N];
-        double sum = 0;
-        for (size_t i = 0; i < N; ++i) running[i] = sum += sorted[i].weight;
-        const double r = RandomExtension::NextDouble(0.0, wholeSum ? std::trunc(sum) : sum);
-        unsigned above = 0;
-        for (size_t i = 0; i < N; ++i) above |= static_cast<unsigned>(running[i] > r) << i;
-        if (above) return sorted[std::countr_zero(above)].player;
-        return sorted[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(N) - 1))].player;
-    }
-
     struct Entry {
         const PlayerPtr* player;
         double weight;
     };
     static constexpr size_t INLINE = 8;
     Entry* data() { return heap.empty() ? inlineEntries : heap.data(); }
+    const Entry* data() const { return heap.empty() ? inlineEntries : heap.data(); }
 
     Entry inlineEntries[INLINE];
     std::vector<Entry> heap;
     size_t count = 0;
 };
-
-// Ids are long and mostly differ early: their first bytes settle most comparisons.
-bool SameId(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    if (a.size() >= sizeof(uint64_t)) {
-        uint64_t x = 0, y = 0;
-        std::memcpy(&x, a.data(), sizeof x);
-        std::memcpy(&y, b.data(), sizeof y);
-        if (x != y) return false;
-    }
-    return a == b;
-}
-
-// Equal players share their id.
-bool SamePlayer(const BasketballPlayer& a, const BasketballPlayer& b) {
-    return &a == &b || (SameId(a.Id, b.Id) && a.Equals(&b));
-}
 
 } // namespace
 
@@ -206,27 +143,20 @@ std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(
     const BasketballPlayer& shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& offensePlayers) {
     Candidates candidates(offensePlayers.size());
     for (const auto& p : offensePlayers)
-        if (p && p.get() != &shooter && !SameId(p->Id, shooter.Id)) candidates.Add(&p, Weight(p->BaseAssistsPerGame));
+        if (p && p->Id != shooter.Id) candidates.Add(p, Weight(p->BaseAssistsPerGame));
     return candidates.Pick(false);
 }
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(
     const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
     bool isThreePointer, bool isOffense) {
-    const PlayerPtr* picked = PickRebounder(shooter, listPlayers, isThreePointer, isOffense);
-    return picked ? *picked : nullptr;
-}
-
-const std::shared_ptr<BasketballPlayer>* BasketballGameHelper::PickRebounder(
-    const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
-    bool isThreePointer, bool isOffense) {
     Candidates candidates(listPlayers.size());
     for (const auto& p : listPlayers) {
         if (!p) continue;
-        if (isThreePointer && shooter && SamePlayer(*p, *shooter)) continue;
-        candidates.Add(&p, Weight(isOffense ? p->BaseOffenseReboundsPerGame : p->BaseDefenseReboundsPerGame));
+        if (isThreePointer && shooter && p->Id == shooter->Id) continue;
+        candidates.Add(p, Weight(isOffense ? p->BaseOffenseReboundsPerGame : p->BaseDefenseReboundsPerGame));
     }
-    return candidates.PickFrom(true);
+    return candidates.Pick(true);
 }
 
 double BasketballGameHelper::GetOffensiveReboundChance(const BasketballPlayer& offRebounder,

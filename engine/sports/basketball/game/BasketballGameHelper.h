@@ -56,10 +56,6 @@ public:
     static std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter,
                                                           const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
                                                           bool isThreePointer, bool isOffense);
-    // The same pick as the list's entry (none for nobody), for a caller that keeps the list.
-    static const std::shared_ptr<BasketballPlayer>* PickRebounder(
-        const BasketballPlayer* shooter, const std::vector<std::shared_ptr<BasketballPlayer>>& listPlayers,
-        bool isThreePointer, bool isOffense);
     // Bonuses in percentage points. Two players who never rebound share the ball evenly.
     static double GetOffensiveReboundChance(const BasketballPlayer& offRebounder, const BasketballPlayer& defRebounder,
                                             double offenseBonus, double defenseBonus);

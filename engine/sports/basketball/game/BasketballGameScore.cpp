@@ -1,8 +1,7 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 
-#include <algorithm>
-
 #include "engine/core/RandomExtension.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
@@ -28,13 +27,27 @@ void BasketballGameScore::copy(const BasketballGameScore& gameScore) {
     summary = gameScore.summary;
 }
 
-std::string BasketballGameScore::GetWinnerTeamId() const { return HomeTeamWins() ? homeTeamId : visitorTeamId; }
+void BasketballGameScore::TakeFinalScore(const GameResult::FinalScore& final) {
+    homeTeamId = final.homeTeamId;
+    visitorTeamId = final.visitorTeamId;
+    finalHomeTeamScore = final.homeScore;
+    finalVisitorTeamScore = final.visitorScore;
+    summary = COMPLETED_SUMMARY;
+}
 
-std::string BasketballGameScore::GetLoserTeamId() const { return HomeTeamWins() ? visitorTeamId : homeTeamId; }
+std::string BasketballGameScore::GetWinnerTeamId() const {
+    return GameResult::Winner(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
+}
 
-int BasketballGameScore::GetWinnerScore() const { return std::max(finalHomeTeamScore, finalVisitorTeamScore); }
+std::string BasketballGameScore::GetLoserTeamId() const {
+    return GameResult::Loser(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
+}
 
-int BasketballGameScore::GetLoserScore() const { return std::min(finalHomeTeamScore, finalVisitorTeamScore); }
+int BasketballGameScore::GetWinnerScore() const {
+    return GameResult::WinnerScore(finalHomeTeamScore, finalVisitorTeamScore);
+}
+
+int BasketballGameScore::GetLoserScore() const { return GameResult::LoserScore(finalHomeTeamScore, finalVisitorTeamScore); }
 
 void BasketballGameScore::prepareForSave() {
     homeTeam.reset();

@@ -6,6 +6,7 @@
 #include "engine/league/GameScore.h"
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/common/GameResult.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -18,7 +19,7 @@ public:
 
     static constexpr int32_t GAME_TURN_HOME = 0;
     static constexpr int32_t GAME_TURN_AWAY = 1;
-    static inline const std::string COMPLETED_SUMMARY = "Completed";
+    static inline const std::string& COMPLETED_SUMMARY = GameResult::COMPLETED_SUMMARY;
 
     int32_t finalHomeTeamScore = 0;
     int32_t finalVisitorTeamScore = 0;
@@ -42,19 +43,14 @@ public:
     template <class TGame>
     void initFromGame(const TGame* currentGame) {
         if (!currentGame) return;
-        homeTeamId = currentGame->HomeTeam ? currentGame->HomeTeam->Id : std::string();
-        visitorTeamId = currentGame->VisitorTeam ? currentGame->VisitorTeam->Id : std::string();
-        finalHomeTeamScore = currentGame->HomeTeamScore;
-        finalVisitorTeamScore = currentGame->VisitorTeamScore;
+        TakeFinalScore(GameResult::FinalScore::Of(*currentGame));
         HomeTeamStats = currentGame->homeTeamStats;
         VisitorTeamStats = currentGame->visitorTeamStats;
-        summary = COMPLETED_SUMMARY;
     }
     // Moves a result into this scheduled record: id, final scores, box scores and summary; the
     // team ids and team references stay.
     void copy(const BasketballGameScore& gameScore);
 
-    // A tie names the visitor as winner.
     std::string GetWinnerTeamId() const override;
     std::string GetLoserTeamId() const override;
     int GetWinnerScore() const;
@@ -71,7 +67,8 @@ public:
     void prepareForSave();
 
 private:
-    bool HomeTeamWins() const { return finalHomeTeamScore > finalVisitorTeamScore; }
+    // The ids, final scores and "Completed" of initFromGame.
+    void TakeFinalScore(const GameResult::FinalScore& final);
 };
 
 } // namespace VexoEngine20

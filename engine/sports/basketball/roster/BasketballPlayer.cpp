@@ -8,6 +8,7 @@
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/basketball/roster/BasketballRatingHelper.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
@@ -16,7 +17,7 @@ namespace {
 
 // A ratio without games or attempts is 0 rather than a non-finite value that would reach
 // ratings, prices and texts.
-double Ratio(double numerator, double denominator) { return denominator == 0 ? 0.0 : numerator / denominator; }
+using Platform::Ratio;
 
 // Counters are summed wide so that a long career stops at the int limit instead of wrapping.
 int32_t Sum(std::initializer_list<int64_t> parts) {

@@ -172,19 +172,16 @@ public:
 
     // Energy inside a game; the game's clock spends or restores it for every player at every
     // tick, hence inline.
-    int GameEnergyCap() const { return Platform::SaturateToInt32(WideGameEnergyCap()); }
-    // The cap before it is brought into int range.
-    int64_t WideGameEnergyCap() const { return int64_t{PlayerLevel} * 20 + 20; }
+    int GameEnergyCap() const { return Platform::SaturateToInt32(int64_t{PlayerLevel} * 20 + 20); }
     void ResetGameEnergy();
     // Half time: at least half of a fresh start.
     void ResetHalfGameEnergy();
     // Costs the energy on a D100 below 50.
     void UseGameEnergy(int energy) { UseGameEnergy(energy, RandomExtension::RollD100()); }
-    // The same with the D100 rolled by the caller; without a branch, as the roll is a coin flip.
+    // The same with the D100 rolled by the caller.
     void UseGameEnergy(int energy, int d100) {
-        const int32_t used = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
-        const int32_t spend = -static_cast<int32_t>(d100 < 50); // all ones when spent
-        GameEnergy = (used & spend) | (GameEnergy & ~spend);
+        const int32_t spent = std::max(0, Platform::SaturateToInt32(int64_t{GameEnergy} - energy));
+        GameEnergy = d100 < 50 ? spent : GameEnergy;
     }
     void RegenGameEnergy(int bonus) {
         GameEnergy = std::min(GameEnergyCap(), Platform::SaturateToInt32(int64_t{GameEnergy} + bonus));

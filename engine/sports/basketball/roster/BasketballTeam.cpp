@@ -8,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/basketball/game/BasketGameConsts.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"

@@ -1,16 +1,14 @@
 #pragma once
-#include <atomic>
-#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
+#include "engine/sports/basketball/text/IOnCourtPersonaEngine.h"
+#include "engine/sports/common/LiveGameStore.h"
 
 namespace VexoEngine20 {
 
 class BasketballGame;
-class IOnCourtPersonaEngine;
-class PersonaCourtSamples;
 
 // The basketball mode's process-wide store: the live game, the game strategies and the on-court
 // commentary engine.
@@ -24,13 +22,14 @@ public:
 
     // The cached live game, else the one stored through the engine's saver (none when nothing is).
     std::shared_ptr<BasketballGame> GetCurrentGame();
-    // Saves the live game on a worker and returns at once; a save already running skips a new one.
-    // No game forgets the cached one and deletes the stored key, even while a save runs.
+    // Saves the live game: serialised now, on the caller's thread, and written on the saver's
+    // worker; returns at once. A save still being written skips a new one. No game forgets the
+    // cached one and deletes the stored key through the same worker, even while a save runs.
     void SaveCurrentGame(std::shared_ptr<BasketballGame> game);
     // Waits for the last live-game save (tests and shutdown).
     void WaitForCurrentGameSave();
-    bool IsCurrentGameSaveLocked() const { return isCurrentGameSaveLocked.load(); }
-    void RestartGame() { currentGame.reset(); }
+    bool IsCurrentGameSaveLocked() const { return currentGame.IsSaveLocked(); }
+    void RestartGame();
 
     void InitFieldPersonaEngine(const std::shared_ptr<PersonaCourtSamples>& samples);
     // The engine from the authored samples (the built-in lines when the file is missing or bad),
@@ -38,14 +37,14 @@ public:
     void LoadFieldPersonaEngine();
     IOnCourtPersonaEngine* getOnFieldPersonaEngine() const { return fieldPersonaEngine.get(); }
 
+    // Back to the first-use state (tests): no live game, strategies or commentary engine.
+    void ResetForTests();
+
 private:
     BasketballDataContainer() = default;
 
     std::shared_ptr<IOnCourtPersonaEngine> fieldPersonaEngine;
-    std::shared_ptr<BasketballGame> currentGame;
-    std::atomic<bool> isCurrentGameSaveLocked{false};
-    std::shared_future<void> saveTask;
-    std::shared_future<void> deleteTask;
+    LiveGameStore<BasketballGame> currentGame{PREFS_CURRENT_GAME};
 };
 
 } // namespace VexoEngine20

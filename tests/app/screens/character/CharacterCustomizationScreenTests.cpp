@@ -115,7 +115,7 @@ TEST_F(CharacterCustomizationScreenTest, AShortNameIsRefusedAndNothingChanges) {
         SCOPED_TRACE(typed);
         TypeName(typed);
         Tap(SCREEN + "/Validate");
-        EXPECT_EQ(TakeToast(), "Names need at least 2 letters.");
+        EXPECT_EQ(TakeToast(), "Avatar name needs at least 2 letters.");
         EXPECT_EQ(Top<CharacterCustomizationScreen>(), &screen) << "the screen stays";
         EXPECT_EQ(screen.CharacterNameField->GetText(), typed) << "with the input as typed";
         EXPECT_EQ(recruit->Character->Name, name);

@@ -7,6 +7,7 @@
 #include "engine/core/catalogue/ImportData.h"
 #include "engine/core/catalogue/RetiredPlayer.h"
 #include "engine/core/catalogue/TeamData.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"

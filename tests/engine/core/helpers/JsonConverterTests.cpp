@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/JsonConverter.h"
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Resources.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Pair.h"
+#include "platform/serialization/OrderedMap.h"
 
 using Platform::RandomSource;
 using Platform::ScopedRandomSeed;

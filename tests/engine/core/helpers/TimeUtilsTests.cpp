@@ -4,6 +4,7 @@
 
 #include "engine/core/TimeUtils.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DateTime.h"
 
 using Platform::DateTime;
 using Platform::FakeClock;

@@ -210,6 +210,48 @@ TEST_F(PendingWritesTest, AFailedBatchWriteIsReportedOnceAndTheKeyKeepsItsFile) 
     EXPECT_EQ(names, std::vector<std::string>{"PREFS_PLAYER.binary"});
 }
 
+// A day that failed on the worker is not dropped while the next one lands: a key only the failed
+// day changed would then be a day behind the others.
+TEST_F(PendingWritesTest, AFailedDaysKeysLandWithTheNextSaveNeverApartFromIt) {
+    for (const char* key : {"PREFS_SEASON", "PREFS_BOUNTIES"}) saver->Save(key, Profile("day 1"), true);
+    SaveManager::InjectWriteFaultsForTests(4, 2); // day 2's save and its retry
+    {
+        WorkerGate gate;
+        SaveBatch batch(saver);
+        for (const char* key : {"PREFS_SEASON", "PREFS_BOUNTIES"}) saver->Save(key, Profile("day 2"), true);
+        batch.Commit();
+    }
+    SaveWorker::WaitIdle();
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "day 1");
+    EXPECT_EQ(OnDisk("PREFS_BOUNTIES"), "day 1");
+    EXPECT_EQ(Loaded("PREFS_BOUNTIES"), "day 1") << "a load shows the file";
+    EXPECT_THROW(saver->WaitForWrites(), std::system_error) << "reported once";
+    EXPECT_EQ(OnDisk("PREFS_BOUNTIES"), "day 1") << "never written on its own";
+
+    // Day 3 changes the season only; the bounties of day 2 land with it.
+    {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_SEASON", Profile("day 3"), true);
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "day 3");
+    EXPECT_EQ(OnDisk("PREFS_BOUNTIES"), "day 2");
+
+    // A new start drops what a failed save left.
+    SaveManager::InjectWriteFaultsForTests(4, 2);
+    {
+        WorkerGate gate;
+        SaveBatch batch(saver);
+        saver->Save("PREFS_BOUNTIES", Profile("day 4"), true);
+        batch.Commit();
+    }
+    EXPECT_THROW(saver->WaitForWrites(), std::system_error);
+    saver->Init();
+    saver->Save("PREFS_SEASON", Profile("after the start"), true);
+    EXPECT_EQ(OnDisk("PREFS_BOUNTIES"), "day 2");
+}
+
 TEST_F(PendingWritesTest, FolderOperationsTakeEveryPendingWriteIntoAccount) {
     SaveBatch batch(saver);
     saver->Save("PREFS_PLAYER", Profile("held"), true);

@@ -1,5 +1,6 @@
 // The game simulation: base running and outs through scripted outcomes, the end-of-game rules,
-// pitching changes, the saved game playing on identically, and a season of seeded games.
+// pitching changes, play records, game days and a season of seeded games (the saved game playing
+// on identically is in the sports' contract, tests/engine/sports/contract).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,7 @@
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
-#include "platform/serialization/Nrbf.h"
-#include "platform/serialization/RecordOps.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -303,7 +303,7 @@ TEST_F(BaseballGameTest, TheGameEndsByTheRulesOfTheNinthAndExtraInnings) {
         script.pop_front();
         return n;
     };
-    while (!extras->IsFinished) extras->PlayNextPitch();
+    PlayToEnd(*extras);
     EXPECT_EQ(extras->VisitorTeamScore, 1);
     EXPECT_EQ(extras->HomeTeamScore, 0);
     EXPECT_EQ(extras->visitorHitResults.size(), 10u);
@@ -314,11 +314,7 @@ TEST_F(BaseballGameTest, TheGameEndsByTheRulesOfTheNinthAndExtraInnings) {
 TEST_F(BaseballGameTest, GamesThatCannotEndByTheRulesAreCalled) {
     // Nobody is ever put out: each half-inning is called after its plate-appearance bound.
     game.atBatModel = [](const BaseballGame&) { return static_cast<int>(G::WALK); };
-    int appearances = 0;
-    while (!game.IsFinished && appearances < 100000) {
-        game.PlayNextPitch();
-        ++appearances;
-    }
+    PlayToEnd(game, 100000);
     ASSERT_TRUE(game.IsFinished);
     for (const auto* map : {&game.homeHitResults, &game.visitorHitResults})
         for (const auto& [inning, plays] : *map) {
@@ -330,11 +326,7 @@ TEST_F(BaseballGameTest, GamesThatCannotEndByTheRulesAreCalled) {
     auto scoreless = std::make_shared<BaseballGame>(Team("H"), Team("V"));
     scoreless->journal = nullptr;
     scoreless->atBatModel = [](const BaseballGame&) { return static_cast<int>(G::STRIKEOUT); };
-    appearances = 0;
-    while (!scoreless->IsFinished && appearances < 100000) {
-        scoreless->PlayNextPitch();
-        ++appearances;
-    }
+    const int64_t appearances = PlayToEnd(*scoreless, 100000);
     ASSERT_TRUE(scoreless->IsFinished);
     EXPECT_EQ(appearances, 6 * BaseballGame::MAX_INNINGS);
     EXPECT_EQ(scoreless->visitorHitResults.size(), static_cast<size_t>(BaseballGame::MAX_INNINGS));
@@ -373,32 +365,6 @@ TEST_F(BaseballGameTest, TheStarterLeavesAtHisRunLimit) {
     EXPECT_TRUE(home->listPitchers[0]->SeasonInningsPlayed > 6.9);
 }
 
-TEST_F(BaseballGameTest, ASavedGameRestoredMidInningPlaysOnIdentically) {
-    game.atBatModel = nullptr;
-    game.VisitorTeam->stealStrategy = 4;
-    while (game.currentInning < 5 || game.numberOfOuts == 0) game.PlayNextPitch();
-    ASSERT_FALSE(game.IsFinished);
-    const auto bytes = Platform::Nrbf::Write(std::make_shared<BaseballGame>(game));
-    auto restored = Platform::Nrbf::Read<std::shared_ptr<BaseballGame>>(bytes);
-    ASSERT_TRUE(restored);
-    restored->journal = nullptr;
-    std::string where;
-    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
-    // The pitcher on the mound is still the roster's own object.
-    const auto& staff = restored->HomeTeam->listPitchers;
-    EXPECT_NE(std::find(staff.begin(), staff.end(), restored->currentPitcher), staff.end());
-
-    auto original = Platform::DeepClone(game);
-    original->journal = nullptr;
-    RandomSource::Seed(9);
-    while (!original->IsFinished) original->PlayNextPitch();
-    RandomSource::Seed(9);
-    while (!restored->IsFinished) restored->PlayNextPitch();
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
-    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
-}
-
 // Every event of a play record, in order: what a reader of the record sees.
 std::vector<std::string> Events(const InningHitResults& map) {
     std::vector<std::string> out;
@@ -435,11 +401,11 @@ TEST(BaseballGameRecords, PlayRecordsOutliveTheirGameItsCopiesAndTheNextGames) {
             while (game.currentInning < inning) game.PlayNextPitch();
             const auto atCopy = events(game);
             auto& copy = *copies.emplace_back(std::make_unique<BaseballGame>(game));
-            while (!copy.IsFinished) copy.PlayNextPitch();
+            PlayToEnd(copy);
             EXPECT_EQ(events(game), atCopy) << inning;
             copyEvents.push_back(events(copy));
         }
-        while (!game.IsFinished) game.PlayNextPitch();
+        PlayToEnd(game);
         for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(events(*copies[i]), copyEvents[i]) << i;
         kept = game.visitorHitResults;
         keptEvents = Events(kept);
@@ -449,7 +415,7 @@ TEST(BaseballGameRecords, PlayRecordsOutliveTheirGameItsCopiesAndTheNextGames) {
         BaseballGame next(visitor, home);
         next.journal = nullptr;
         next.personalities = nullptr;
-        while (!next.IsFinished) next.PlayNextPitch();
+        PlayToEnd(next);
     }
     EXPECT_EQ(Events(kept), keptEvents);
 }
@@ -528,11 +494,7 @@ TEST(BaseballSeasonRun, LeagueTotalsStayInSaneBands) {
             auto& v = teams[static_cast<size_t>(swap ? a : b)];
             BaseballGame g(h, v);
             g.journal = nullptr;
-            int appearances = 0;
-            while (!g.IsFinished && appearances < 1000) {
-                g.PlayNextPitch();
-                ++appearances;
-            }
+            PlayToEnd(g, 1000);
             ASSERT_TRUE(g.IsFinished);
             ++games;
             runs += g.HomeTeamScore + g.VisitorTeamScore;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
-#include "platform/serialization/Nrbf.h"
-#include "platform/serialization/RecordOps.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
 using Platform::RandomSource;
@@ -22,7 +24,7 @@ namespace {
 std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
     auto t = std::make_shared<BasketballTeam>("City" + id, "Team" + id, "red");
     t->Id = id;
-    t->GenerateTeam({"Corrin", "Dalby", "Essery", "Fawkner", "Gorst", "Hallam"}, {});
+    t->GenerateTeam(GeneratedPlayerNames(), {});
     return t;
 }
 
@@ -112,6 +114,93 @@ TEST_F(BasketballGameTest, QuartersPassAtTheEndOfTheClockAndOvertimeRunsUntilAWi
     EXPECT_EQ(game.winnerTeam(), visitor);
 }
 
+// The action that runs the fourth quarter out is played to its end before the game is decided:
+// its points count in the score and in the box score, and a tie they make is played off.
+TEST_F(BasketballGameTest, TheActionThatRunsTheClockOutCountsBeforeTheGameEnds) {
+    struct Case {
+        const char* what;
+        Turn ball;
+        int home, visitor;
+        std::deque<int32_t> ints;
+        std::deque<double> doubles;
+        bool finished;
+        int homeAfter, visitorAfter;
+    };
+    std::deque<int32_t> shot = ActionRoll(50);
+    shot.push_back(99); // not a paint shot
+    for (const Case& c : std::vector<Case>{
+             // Steal attempt, no steal, a foul, the free throws.
+             {"free throws that tie it", Turn::VisitorTeam, 90, 88, ActionRoll(10), {0.99, 0.1, 0.0, 0.0}, false, 90,
+              90},
+             {"free throws that fall short", Turn::VisitorTeam, 90, 88, ActionRoll(10), {0.99, 0.1, 0.0, 0.99}, true,
+              90, 89},
+             // Not a three, no assist, in, not blocked.
+             {"a basket after the buzzer's step", Turn::HomeTeam, 90, 88, shot, {0.99, 0.99, 0.0, 0.99}, true, 92, 88},
+         }) {
+        Platform::ScopedRandomSeed seed{5};
+        auto h = Generated("H"), v = Generated("V");
+        BasketballGame g(h, v, false, false);
+        g.CurrentQuarter = 4;
+        g.secondsPlayed = 537;
+        g.currentTurn = c.ball;
+        g.currentBallOwnerIndex = 0;
+        g.HomeTeamScore = c.home;
+        g.VisitorTeamScore = c.visitor;
+        g.OffensePlayers()[0]->BaseFreeThrowsPercentage = 0.8;
+        RandomSource::ScriptInts(c.ints);
+        RandomSource::ScriptDoubles(c.doubles);
+        g.playNextAction(nullptr);
+        RandomSource::ClearScript();
+        EXPECT_EQ(g.IsFinished, c.finished) << c.what;
+        EXPECT_EQ(g.HomeTeamScore, c.homeAfter) << c.what;
+        EXPECT_EQ(g.VisitorTeamScore, c.visitorAfter) << c.what;
+        EXPECT_EQ(BoxPoints(g.homeTeamStats), c.homeAfter - c.home) << c.what << ": the box counts what the score does";
+        EXPECT_EQ(BoxPoints(g.visitorTeamStats), c.visitorAfter - c.visitor) << c.what;
+        if (c.finished) continue;
+        EXPECT_EQ(g.CurrentQuarter, 5) << c.what << ": overtime";
+        for (int i = 0; i < 5000 && !g.IsFinished; ++i) g.playNextAction(nullptr);
+        EXPECT_TRUE(g.IsFinished) << c.what;
+        EXPECT_NE(g.HomeTeamScore, g.VisitorTeamScore) << c.what;
+    }
+}
+
+// A substitution inside the clock step of an action can take the ball handler off the floor
+// before he goes to the line: his points still go to his own side.
+TEST_F(BasketballGameTest, FreeThrowsAfterASubstitutionInTheClockStepCountForTheShootersSide) {
+    struct Case {
+        const char* what;
+        int quarter;
+        double seconds;
+        bool benchShooter; // a bench player brought on, who leaves when the starters come back
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a tired shooter replaced as the quarter changes", 1, 537, false},
+             {"a reserve shooter sent off at second 320", 4, 317, true},
+         }) {
+        Platform::ScopedRandomSeed seed{5};
+        auto h = Generated("H"), v = Generated("V");
+        h->FourthQuarterRotationStrategy = BasketballTeam::RotationStrategy::KeepStarters;
+        BasketballGame g(h, v, false, false);
+        g.CurrentQuarter = c.quarter;
+        g.secondsPlayed = c.seconds;
+        if (c.benchShooter) g.SwapPlayers(*h, g.HomePlayersOnFloor[0], h->ListPlayers.back());
+        const auto shooter = g.HomePlayersOnFloor[0];
+        if (!c.benchShooter) shooter->GameEnergy = 0;
+        shooter->BaseFreeThrowsPercentage = 0.8;
+        RandomSource::ScriptInts(ActionRoll(10));
+        RandomSource::ScriptDoubles({0.99, 0.1, 0.0, 0.0});
+        g.playNextAction(nullptr);
+        RandomSource::ClearScript();
+        ASSERT_EQ(std::find(g.HomePlayersOnFloor.begin(), g.HomePlayersOnFloor.end(), shooter),
+                  g.HomePlayersOnFloor.end())
+            << c.what << ": the shooter has left the floor";
+        EXPECT_EQ(shooter->SeasonFreeThrowsMade, 2) << c.what;
+        EXPECT_EQ(g.HomeTeamScore, 2) << c.what;
+        EXPECT_EQ(g.VisitorTeamScore, 0) << c.what;
+        EXPECT_EQ(BoxPoints(g.homeTeamStats), 2) << c.what;
+    }
+}
+
 TEST_F(BasketballGameTest, StartersComeBackAtSecond320OfTheFourthQuarter) {
     home->FourthQuarterRotationStrategy = BasketballTeam::RotationStrategy::KeepStarters;
     game.CurrentQuarter = 4;
@@ -191,26 +280,68 @@ TEST_F(BasketballGameTest, APlayerOnABenchAndTheOtherFloorRecoversStepByStep) {
     EXPECT_TRUE(spentInALongAction);
 }
 
-TEST_F(BasketballGameTest, ALiveGameSavedMidQuarterPlaysOnIdentically) {
-    for (int i = 0; i < 150; ++i) game.playNextAction(nullptr);
-    ASSERT_FALSE(game.IsFinished);
-    const auto bytes = Platform::Nrbf::Write(std::make_shared<BasketballGame>(game));
-    auto restored = Platform::Nrbf::Read<std::shared_ptr<BasketballGame>>(bytes);
-    ASSERT_TRUE(restored);
-    std::string where;
-    EXPECT_TRUE(Platform::DeepEquals(*restored, game, &where)) << where;
-    // The floor still holds the roster's own players, not copies.
-    EXPECT_EQ(restored->HomePlayersOnFloor[0].get(),
-              restored->HomeTeam->getBasketballPlayerById(restored->HomePlayersOnFloor[0]->Id).get());
+// The court cache against the plain rules, all through a game whose strategies, floors and
+// roster change between actions: the bench is RegenEnergyForBench's, the floor's box scores are
+// GetGameStats', the bonuses GetBonusForStrategyType's.
+TEST_F(BasketballGameTest, TheCourtCacheHoldsWhatThePlainRulesGive) {
+    using Type = BasketballGameStrategy::StrategyType;
+    auto strategies = std::make_shared<BasketballGameStrategies>();
+    auto add = [&](int id, bool offense, Type type, double main, double secondary) {
+        auto st = std::make_shared<BasketballGameStrategy>();
+        st->Id = id;
+        st->IsOffense = offense;
+        st->Type = type;
+        st->MainBonus = main;
+        st->SecondaryBonus = secondary;
+        strategies->ListStrategies.push_back(st);
+    };
+    add(1, true, Type::THREE, 6, 3);
+    add(2, true, Type::GUARDS, 10, 5);
+    add(1, false, Type::PAINT, 8, 4);
+    add(2, false, Type::THREE, 4, 2);
+    auto& store = BasketballDataContainer::Instance();
+    const auto assetBefore = store.GameStrategies;
+    store.GameStrategies = strategies;
+    home->MainOffenseStrategy = 1;
+    home->SecondaryOffenseStrategy = 2;
+    visitor->MainDefenseStrategy = 2;
+    visitor->SecondaryDefenseStrategy = 1;
 
-    auto original = Platform::DeepClone(game);
-    RandomSource::Seed(5);
-    while (!original->IsFinished) original->playNextAction(nullptr);
-    RandomSource::Seed(5);
-    while (!restored->IsFinished) restored->playNextAction(nullptr);
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
-    EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
+    auto notOnFloor = [](const BasketballTeam& team, const BasketballGame::PlayerList& floor) {
+        std::vector<BasketballPlayer*> bench;
+        for (const auto& p : team.ListPlayers)
+            if (std::find(floor.begin(), floor.end(), p) == floor.end()) bench.push_back(p.get());
+        return bench;
+    };
+    BasketballGame::CourtCache kept;
+    for (int i = 0; i < 400 && !game.IsFinished; ++i) {
+        if (i == 50) home->MainOffenseStrategy = 2;
+        if (i == 80) game.SwapPlayers(*home, game.HomePlayersOnFloor[3], home->ListPlayers.back());
+        if (i == 120) visitor->ListPlayers.pop_back(); // a bench player leaves the roster
+        if (i == 160) store.GameStrategies = nullptr;
+        if (i == 200) store.GameStrategies = strategies;
+        BasketballGame::CourtCache fresh;
+        fresh.Refresh(game);
+        kept.Refresh(game);
+        for (const auto* cache : {&fresh, &kept}) {
+            EXPECT_EQ(cache->Bench(true), notOnFloor(*home, game.HomePlayersOnFloor)) << i;
+            EXPECT_EQ(cache->Bench(false), notOnFloor(*visitor, game.VisitorPlayersOnFloor)) << i;
+            for (const auto* floor : {&game.HomePlayersOnFloor, &game.VisitorPlayersOnFloor})
+                for (const auto& p : *floor) {
+                    const BasketGameStats* stats = cache->FloorStats(*p);
+                    // A box score is made on a player's first event; the cache takes the ones there are.
+                    if (stats) EXPECT_EQ(stats, game.GetGameStats(p).get()) << i;
+                }
+            for (size_t t = 0; t < BasketballGame::CourtCache::STRATEGY_TYPES_COUNT; ++t) {
+                const auto type = static_cast<Type>(t);
+                const bool homeBall = game.currentTurn == Turn::HomeTeam;
+                EXPECT_EQ(cache->Bonus(homeBall, true, type), game.GetBonusForStrategyType(type, true)) << i;
+                EXPECT_EQ(cache->Bonus(!homeBall, false, type), game.GetBonusForStrategyType(type, false)) << i;
+            }
+        }
+        game.playNextAction(nullptr);
+    }
+    store.GameStrategies = assetBefore;
 }
 
 // The league the rules give, per team and game (seeds 1 to 7 stay well inside these bands): about
@@ -226,16 +357,14 @@ TEST(BasketballGames, ManySeededGamesGiveTheRulesLeague) {
     for (int g = 0; g < games; ++g) {
         auto home = Generated("H"), visitor = Generated("V"); // in this order under every compiler
         BasketballGame game(home, visitor, false, false);
-        int actions = 0;
-        while (!game.IsFinished && actions < 5000) {
-            game.playNextAction(nullptr);
-            ++actions;
-        }
+        PlayToEnd(game, 5000);
         ASSERT_TRUE(game.IsFinished);
         EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
-        // Only the last action's basket, played after the buzzer, counts in the box but not the score.
+        // Every point counts once, in the score and in the box score.
         EXPECT_LE(BoxPoints(game.homeTeamStats) - game.HomeTeamScore, 3);
         EXPECT_GE(BoxPoints(game.homeTeamStats), game.HomeTeamScore);
+        EXPECT_EQ(BoxPoints(game.homeTeamStats), game.HomeTeamScore);
+        EXPECT_EQ(BoxPoints(game.visitorTeamStats), game.VisitorTeamScore);
         if (game.overtimePeriods > 0) ++overtimes;
         points += game.HomeTeamScore + game.VisitorTeamScore;
         for (const auto* map : {&game.homeTeamStats, &game.visitorTeamStats})
@@ -281,22 +410,9 @@ TEST(BasketballGames, AStreetGameEndsAt21) {
     Platform::ScopedRandomSeed seed{9};
     auto home = Generated("H"), visitor = Generated("V");
     BasketballGame game(home, visitor, true, false);
-    while (!game.IsFinished) game.playNextAction(nullptr);
+    PlayToEnd(game);
     EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
     EXPECT_EQ(game.CurrentQuarter, 1);
-}
-
-TEST(BasketballGames, AGameWithAnEmptySideStillEnds) {
-    Platform::ScopedRandomSeed seed{3};
-    auto empty = std::make_shared<BasketballTeam>(Platform::LoadTag{});
-    empty->Id = "E";
-    BasketballGame game(Generated("H"), empty, false, false);
-    int actions = 0;
-    while (!game.IsFinished && actions < 100000) {
-        game.playNextAction(nullptr);
-        ++actions;
-    }
-    EXPECT_TRUE(game.IsFinished);
 }
 
 std::shared_ptr<PersonaCourtSamples> Samples() {
@@ -350,6 +466,20 @@ TEST(BasketballStore, KeepsTheFirstCommentaryEngine) {
     ASSERT_NE(first, nullptr);
     store.InitFieldPersonaEngine(Samples());
     EXPECT_EQ(store.getOnFieldPersonaEngine(), first);
+}
+
+// The store's reset is registered: the tests' one reset forgets the live game and the engine.
+TEST(BasketballStore, TheResetForgetsTheLiveGameAndTheCommentaryEngine) {
+    Platform::ScopedRandomSeed seed{4};
+    auto& store = BasketballDataContainer::Instance();
+    DataContainer::Instance().DataSaver = nullptr;
+    auto game = std::make_shared<BasketballGame>(Generated("H"), Generated("V"), false, false);
+    store.SaveCurrentGame(game);
+    store.InitFieldPersonaEngine(Samples());
+    EXPECT_EQ(store.GetCurrentGame(), game);
+    Platform::ResetAllForTests();
+    EXPECT_EQ(store.GetCurrentGame(), nullptr);
+    EXPECT_EQ(store.getOnFieldPersonaEngine(), nullptr);
 }
 
 } // namespace

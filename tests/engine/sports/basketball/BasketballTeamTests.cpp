@@ -7,6 +7,7 @@
 
 #include "common/LogCapture.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/common/GeneratedNames.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -18,7 +19,7 @@ namespace {
 
 struct BasketballTeamTest : ::testing::Test {
     Platform::ScopedRandomSeed seed{2024};
-    const std::vector<std::string> names{"Corrin", "Dalby", "Essery", "Fawkner"};
+    const std::vector<std::string>& names = GeneratedPlayerNames();
 };
 
 // A player of the given rating: the blank profile rates 59, and the shooting training adds to it.

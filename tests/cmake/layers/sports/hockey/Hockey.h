@@ -1,3 +1,3 @@
 #pragma once
-#include "sports/baseball/Log5.h"
-#include "sports/basketball/Commentary.h"
+#include "sports/common/Log5.h"
+#include "sports/common/Commentary.h"

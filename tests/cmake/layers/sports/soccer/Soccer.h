@@ -1,2 +1,2 @@
 #pragma once
-#include "sports/basketball/Commentary.h"
+#include "sports/common/Commentary.h"

@@ -1,27 +1,10 @@
-#include "engine/league/minor/IdleGenerator.h"
-
-#include <cmath>
+#include "engine/league/minor/IdleGeneratorsData.h"
 
 #include "engine/core/ValidationReport.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
-
-int32_t IdleGenerator::getNextLevelPrice() const { return Platform::TruncateToInt(GetNextLevelPrice(*this, Count)); }
-
-double IdleGenerator::GetNextLevelPrice(const IdleGenerator& generator, int32_t count) {
-    return std::pow(generator.coefficient, count) * generator.initialCost;
-}
-
-void IdleGenerator::Visit(Platform::Archive& a) {
-    a.Field("Id", Id);
-    a.Field("revenueType", revenueType);
-    a.Field("initialCost", initialCost);
-    a.Field("initialRevenue", initialRevenue);
-    a.Field("coefficient", coefficient);
-    a.Field("maxLevel", maxLevel);
-    a.Field("Count", Count);
-}
 
 std::shared_ptr<IdleGenerator> IdleGeneratorsData::getGeneratorByRevenueType(int32_t revenueType) const {
     for (const auto& g : listGenerators)

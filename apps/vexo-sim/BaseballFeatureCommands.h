@@ -1,0 +1,12 @@
+#pragma once
+// The baseball career features' commands of vexo-sim, each in its own file:
+//   vexo-sim baseball stadium --games N [--seed S]       (BaseballStadiumCommand.cpp)
+//   vexo-sim baseball prodigy --seed S [--position POS]  (BaseballProdigyCommand.cpp)
+#include "SimCommands.h"
+
+namespace VexoSim {
+
+void RegisterBaseballStadium(Commands& commands);
+void RegisterBaseballProdigy(Commands& commands);
+
+} // namespace VexoSim

@@ -1,0 +1,7 @@
+#include "platform/cli/Install.h"
+
+namespace Platform {
+
+void InstallCli() {}
+
+} // namespace Platform

@@ -1,0 +1,4 @@
+#pragma once
+#include "sports/common/Commentary.h"
+
+struct Court : Commentary {};
