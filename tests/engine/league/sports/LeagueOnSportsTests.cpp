@@ -95,9 +95,10 @@ TEST_F(LeagueOnSportsTest, StandingsAndTradesOnGeneratedTeams) {
     auto club = BasketballClub("k");
     std::shared_ptr<SportsPlayer> best = club->GetBestPlayer();
     ASSERT_TRUE(best);
-    if (best->GetPlayerRating() > 94)
+    if (best->GetPlayerRating() > 94) {
         EXPECT_EQ(Trader::IsTradeAcceptableForSecondTeam({club->ListPlayers.back()}, {best}, nullptr, nullptr, nullptr, -1, -1, 85),
                   Trader::HARD_REFUSAL);
+    }
     best->UniqueId = "legend";
     EXPECT_EQ(Trader::IsTradeAcceptableForSecondTeam({club->ListPlayers.back()}, {best}, nullptr, nullptr, nullptr, -1, -1, 85),
               Trader::HARD_REFUSAL);
