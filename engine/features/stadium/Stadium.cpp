@@ -104,7 +104,8 @@ int32_t Stadium::GetMuseumValue(bool isCoachTeam) const {
     return RandomExtension::NextInt(1, 5) * (Size + 1);
 }
 
-int32_t Stadium::GetMaxAttendance() const { return 20000 + 10000 * std::min(Size, MAX_SIZE); }
+// A size below 0 (an edited save) counts as 0.
+int32_t Stadium::GetMaxAttendance() const { return 20000 + 10000 * std::clamp(Size, 0, MAX_SIZE); }
 
 double Stadium::GetExtensionPrice() const {
     switch (Size) {
