@@ -34,7 +34,6 @@ using namespace VexoEngine20;
 constexpr int EXIT_BAD_DATA = 1;
 constexpr int LEAGUE_SIZE = 30;
 constexpr int HOME_GAMES_PER_TEAM = 81;
-constexpr int GAMES_PER_DAY = LEAGUE_SIZE / 2;
 
 const std::vector<std::string> CITIES{
     "Ashbury",    "Bellmoor",    "Calder Point", "Drummond",  "Eastwick",   "Fallowmere", "Glenhaven", "Hollin Bay",

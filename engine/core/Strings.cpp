@@ -20,6 +20,22 @@ std::string Strings::Pluralize(std::string_view text, int32_t count) {
     return out;
 }
 
+std::string Strings::CountedText(std::string_view text, double count) {
+    const bool one = count == 1;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '[' ? text.find(']', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            out += text[i];
+            continue;
+        }
+        if (!one) out.append(text.substr(i + 1, close - i - 1));
+        i = close;
+    }
+    return out;
+}
+
 std::string Strings::numberToWords(int32_t number) {
     if (number >= 0 && number <= 9) return std::string(numNames[static_cast<size_t>(number)]);
     return std::to_string(number);

@@ -24,6 +24,9 @@ public:
     static std::string CleanInput(std::string_view text);
     // text + "s" when count is above 1.
     static std::string Pluralize(std::string_view text, int32_t count);
+    // A counted text of the tables: each bracketed ending ("quest[s]") is kept for any count but
+    // one and dropped for one ("Win 1 quest", "Win 3 quests"). An unclosed "[" stays as written.
+    static std::string CountedText(std::string_view text, double count);
     // 0..9 as their word with a leading blank (0 gives ""); anything else in digits.
     static std::string numberToWords(int32_t number);
     // Only 11, 12 and 13 themselves take "th" against their last digit (111 gives 111st).

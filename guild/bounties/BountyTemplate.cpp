@@ -1,5 +1,7 @@
 #include "guild/bounties/BountyTemplate.h"
 
+#include "engine/core/Strings.h"
+
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
 #include "guild/world/GuildRegion.h"
@@ -38,6 +40,7 @@ std::string BountyTemplate::GetFormattedDescription(const VexoEngine20::IStringP
         else
             text += ch;
     }
+    text = VexoEngine20::Strings::CountedText(text, x);
     if (region) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
     return text;
 }

@@ -121,6 +121,21 @@ VexoEngine20::BaseProceduralTextEngine& GuildEngine::SharedTextEngine() const {
     return *engine;
 }
 
+namespace {
+
+// 2 -> "II", 14 -> "XIV": the number a guild takes when its drawn name is already in the game.
+std::string RomanNumeral(int value) {
+    static const std::pair<int, const char*> parts[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                                                         {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
+                                                         {5, "V"},    {4, "IV"},   {1, "I"}};
+    std::string out;
+    for (const auto& [amount, letters] : parts)
+        for (; value >= amount; value -= amount) out += letters;
+    return out;
+}
+
+} // namespace
+
 // --- Persistence ---
 
 std::shared_ptr<GuildSeason> GuildEngine::GetSeason() {
@@ -205,7 +220,9 @@ void GuildEngine::RepairLoadedSeason(GuildSeason& loaded) const {
 
 std::string GuildEngine::CleanName(std::string_view typed) { return VexoEngine20::Strings::CleanInput(typed); }
 
-bool GuildEngine::IsValidName(std::string_view typed) { return NameError(typed, "a name").empty(); }
+bool GuildEngine::IsValidName(std::string_view typed) {
+    return Platform::Utf8::CountCodePoints(CleanName(typed)) >= MIN_NAME_LENGTH;
+}
 
 std::string GuildEngine::NameError(std::string_view typed, std::string_view what) {
     const size_t length = Platform::Utf8::CountCodePoints(CleanName(typed));
@@ -289,7 +306,18 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
     const auto& metadata = textEngine.ProceduralTextMetadata;
     while (static_cast<int64_t>(newSeason->ListTeams.size()) < data.SeasonGuildsCount) {
         auto rival = std::make_shared<GuildTeam>();
-        rival->Name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        // Every guild of a game has a name of its own: a name already taken is drawn again, and
+        // after a few draws the guild takes a number ("Obsidian Blades II").
+        auto taken = [&newSeason](const std::string& name) {
+            return std::any_of(newSeason->ListTeams.begin(), newSeason->ListTeams.end(),
+                               [&name](const auto& team) { return team && team->Name == name; });
+        };
+        std::string name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        for (int draw = 1; draw < RIVAL_NAME_DRAWS && taken(name); ++draw)
+            name = VexoEngine20::ProceduralTextSample::TextOf(metadata ? metadata->ListGuilds.get() : nullptr);
+        const std::string drawn = name;
+        for (int number = 2; taken(name); ++number) name = drawn + " " + RomanNumeral(number);
+        rival->Name = name;
         for (int32_t i = 0; i < RIVAL_GUILD_MEMBERS_COUNT; ++i) rival->AddNewPlayer(CreateNewHuman(textEngine, 1), false);
         newSeason->AddNewTeam(rival);
     }

@@ -55,11 +55,12 @@ public:
     static constexpr int32_t MIN_CANDIDATES_SEARCH = 1;
     static constexpr int32_t MAX_CANDIDATES_SEARCH = 3;
     static constexpr int32_t RIVAL_GUILD_MEMBERS_COUNT = 2;
+    static constexpr int RIVAL_NAME_DRAWS = 20; // draws for a name no other guild of the game has
     // Fewer than this many code points, once trimmed, and a typed name is refused.
     static constexpr size_t MIN_NAME_LENGTH = 2;
-    // More than this many, and a typed name (guild, member, avatar) is refused; a longer one in a
-    // loaded save is cut to it and reported. The creation form types at most 24.
-    static constexpr size_t MAX_NAME_LENGTH = 32;
+    // More than this many, and a typed name (guild, member, avatar) is refused, as the creation
+    // form refuses it; a longer one in a loaded save is cut to it and reported.
+    static constexpr size_t MAX_NAME_LENGTH = 24;
     // Unequipped items a computer-run member waits for before he sells.
     static constexpr int32_t AI_ITEMS_TO_SELL = 2;
     static constexpr const char BOUGHT_ITEM_POST_START[] = "I just bought a shiny new ";
@@ -123,9 +124,11 @@ public:
 
     // The names as the creation form takes them: trimmed of white space at both ends.
     static std::string CleanName(std::string_view typed);
-    // MIN_NAME_LENGTH to MAX_NAME_LENGTH code points once cleaned. Nothing else is refused.
+    // At least MIN_NAME_LENGTH code points once cleaned (the form says so apart from a name too
+    // long, which NameError covers too).
     static bool IsValidName(std::string_view typed);
-    // Why a typed name is refused, saying the limits ("" when it is valid); `what` names it.
+    // Why a typed name is refused, MIN_NAME_LENGTH to MAX_NAME_LENGTH code points once cleaned,
+    // saying the limits ("" when it is taken); `what` names it.
     static std::string NameError(std::string_view typed, std::string_view what);
     // The name cut to MAX_NAME_LENGTH code points (never inside one); true when it was longer.
     static bool ClampName(std::string& name);

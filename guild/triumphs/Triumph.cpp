@@ -1,5 +1,7 @@
 #include "guild/triumphs/Triumph.h"
 
+#include "engine/core/Strings.h"
+
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
 #include "guild/world/GuildRegion.h"
@@ -23,7 +25,9 @@ std::string Triumph::GetDescription(const VexoEngine20::IStringProvider& stringP
     const auto conditions = stringProvider.GetStringArray(CONDITIONS_ARRAY);
     const auto index = static_cast<size_t>(Condition);
     // A string table without this entry shows no condition text rather than failing the screen.
-    std::string text = index < conditions.size() ? Platform::Format(conditions[index], ConditionIntValue) : std::string();
+    std::string text = index < conditions.size()
+                           ? VexoEngine20::Strings::CountedText(Platform::Format(conditions[index], ConditionIntValue), ConditionIntValue)
+                           : std::string();
     if (region && IsRegional) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
     return text;
 }

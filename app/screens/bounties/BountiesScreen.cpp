@@ -1,6 +1,8 @@
 #include "app/screens/bounties/BountiesScreen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
@@ -21,6 +23,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
+#include "platform/system/Numeric.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
@@ -86,13 +89,26 @@ void BountiesScreen::UpdateUi() {
     UpdateRefreshLabel();
 }
 
+// The renewal is a day away at most: hours, minutes and seconds as the day format writes them,
+// and 24:00:00 at the very start (the default format would read a stray day, "1 00:00:00").
+std::string BountiesScreen::RefreshCountdown(double leftMs) {
+    if (!(leftMs > 0)) return {};
+    if (leftMs < static_cast<double>(VexoEngine20::TimeUtils::DAY_MS))
+        return VexoEngine20::TimeUtils::GetRemainingDuration(VexoEngine20::TimeUtils::GetCurrentTimestamp() + leftMs);
+    const int64_t seconds = Platform::TruncateToInt<int64_t>(leftMs / 1000);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
 void BountiesScreen::UpdateRefreshLabel() {
     auto* label = RefreshLabel.Get();
     if (!label || !PlayerProfile) return;
     const double renewal = PlayerProfile->LastDailyChallengesGen + static_cast<double>(BountyEngine::DAY_DURATION_TS);
     // The countdown runs with no input until the renewal time.
     if (renewal > VexoEngine20::TimeUtils::GetCurrentTimestamp()) GetScene().RequestFrame();
-    label->SetText(GetString(REFRESH_KEY, VexoEngine20::TimeUtils::GetRemainingDuration(renewal)));
+    label->SetText(GetString(REFRESH_KEY, RefreshCountdown(renewal - VexoEngine20::TimeUtils::GetCurrentTimestamp())));
 }
 
 void BountiesScreen::AddBountyCell(const std::shared_ptr<Guild::Bounty>& bounty, const Platform::TemplateRef& cellTemplate) {

@@ -62,6 +62,8 @@ public:
 
     void UpdateUi();
     void UpdateRefreshLabel();
+    // The time left until the renewal, as the refresh label shows it ("" once passed).
+    static std::string RefreshCountdown(double leftMs);
     void AddBountyCell(const std::shared_ptr<Guild::Bounty>& bounty, const Platform::TemplateRef& cellTemplate);
     // Starts an offered bounty; claims a reached one of the other tab.
     void OnBountyClick(const std::shared_ptr<Guild::Bounty>& bounty, const Guild::BountyTemplate& bountyTemplate,

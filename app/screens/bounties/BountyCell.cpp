@@ -1,5 +1,7 @@
 #include "app/screens/bounties/BountyCell.h"
 
+#include <algorithm>
+
 #include "app/screens/bounties/RewardCell.h"
 #include "app/ui/SceneExtensions.h"
 #include "app/ui/SpritePaths.h"
@@ -60,7 +62,7 @@ void BountyCell::SetAsInProgress(const Guild::Bounty& bounty) {
     if (auto* bar = ProgressBar.Get()) bar->Object().SetActive(!reached);
     if (auto* expires = ExpiresLabel.Get()) expires->Object().SetActive(!reached);
     if (reached) return;
-    if (auto* label = ProgressLabel.Get()) label->SetText(Platform::Format(PROGRESS_FORMATTER, bounty.Progress, bounty.ValueToAchieve));
+    if (auto* label = ProgressLabel.Get()) label->SetText(Platform::Format(PROGRESS_FORMATTER, std::min(bounty.Progress, bounty.ValueToAchieve), bounty.ValueToAchieve));
     if (auto* bar = ProgressBar.Get()) bar->UpdateBar(bounty.Progress, 0, bounty.ValueToAchieve, false);
     if (auto* expires = ExpiresLabel.Get())
         expires->SetText(GetString(EXPIRES_KEY, VexoEngine20::TimeUtils::GetRemainingDuration(bounty.ExpirationDateTs,

@@ -11,6 +11,12 @@
 #include "guild/castle/GuildBuilding.h"
 #include "guild/castle/GuildBuildingInstance.h"
 #include "guild/castle/GuildCastle.h"
+#include "guild/config/FeatureType.h"
+#include "guild/config/GameMasterData.h"
+#include "guild/engine/GuildEngine.h"
+#include "guild/config/GuildFeature.h"
+#include "guild/events/InGameEventMetadatas.h"
+#include "guild/season/GuildSeason.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/serialization/Archive.h"
@@ -29,6 +35,7 @@ void CastleMainScreen::Describe(Platform::FieldTable& f) {
     f.Field("SoftCurrencyLabel", &CastleMainScreen::SoftCurrencyLabel);
     f.Field("HardCurrencyLabel", &CastleMainScreen::HardCurrencyLabel);
     f.Field("Content", &CastleMainScreen::Content);
+    f.Field("EmptyLabel", &CastleMainScreen::EmptyLabel);
     f.Field("CellTemplate", &CastleMainScreen::CellTemplate);
     f.Field("BuildingDetailsPopup", &CastleMainScreen::BuildingDetailsPopup);
     f.Field("DetailsTitle", &CastleMainScreen::DetailsTitle);
@@ -65,10 +72,30 @@ void CastleMainScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
 void CastleMainScreen::UpdateUi() {
     mapBuildingIdAndCell.clear();
     SceneExtensions::DestroyAllChildren(Content.Get());
+    size_t shown = 0;
     if (castle)
         for (const auto& building : CastleEngine::Instance().GetMetadatas().ListBuildings)
-            if (building && IsFeatureEnabled(building->RequiredFeatureToBuild)) AddBuildingCell(building);
+            if (building && IsFeatureEnabled(building->RequiredFeatureToBuild) && AddBuildingCell(building)) ++shown;
+    UpdateEmptyLabel(shown == 0);
     UpdateWorkersLabel();
+}
+
+// string keys: castle_empty_opens_on, castle_empty
+void CastleMainScreen::UpdateEmptyLabel(bool empty) {
+    auto* label = EmptyLabel.Get();
+    if (!label) return;
+    label->Object().SetActive(empty);
+    if (!empty) return;
+    // The day the calendar opens the castle, when it is still to come in this game.
+    const auto& events = Guild::GuildEngine::Instance().GameMasterData().InGameEventMetadatas;
+    if (events && Season)
+        for (const auto& feature : events->ListReleasedFeatures)
+            if (feature && feature->Type == Guild::FeatureType::GuildCastle && feature->SeasonIndex == Season->CurrentSeasonIndex &&
+                feature->DayIndex > Season->CurrentDay) {
+                label->SetText(GetString(EMPTY_OPENS_ON_KEY, feature->DayIndex));
+                return;
+            }
+    label->SetText(GetString(EMPTY_KEY));
 }
 
 CastleBuildingCell* CastleMainScreen::AddBuildingCell(const std::shared_ptr<const Guild::GuildBuilding>& building) {

@@ -34,6 +34,8 @@ public:
     static constexpr const char SCREEN_PATH[] = "Castle/CastleMain";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_CASTLE_MAIN";
     static constexpr const char WORKERS_FORMATTER[] = "{0}/{1}";
+    static constexpr const char EMPTY_OPENS_ON_KEY[] = "castle_empty_opens_on";
+    static constexpr const char EMPTY_KEY[] = "castle_empty";
     static constexpr const char DEFAULT_ICON[] = "Sprites/Icons/Castle";
     // string key: castle_building_build_error_limit, castle_building_build_error_limit_level
     static constexpr const char LIMIT_ERROR_KEY[] = "castle_building_build_error_limit";
@@ -53,6 +55,8 @@ public:
     Platform::Ref<Platform::Label> SoftCurrencyLabel;
     Platform::Ref<Platform::Label> HardCurrencyLabel;
     Platform::Ref<Platform::SceneObject> Content;
+    // Says why the list is empty (the castle not open yet).
+    Platform::Ref<Platform::Label> EmptyLabel;
     Platform::TemplateRef CellTemplate;
     Platform::Ref<GamePopup> BuildingDetailsPopup;
     Platform::Ref<Platform::Label> DetailsTitle;
@@ -91,6 +95,7 @@ protected:
 
 private:
     void UpdateWorkersLabel();
+    void UpdateEmptyLabel(bool empty);
     void RedrawCell(const Guild::GuildBuilding& building);
 
     std::shared_ptr<Guild::GuildCastle> castle;

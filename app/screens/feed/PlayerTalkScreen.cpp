@@ -42,6 +42,7 @@ void PlayerTalkScreen::Describe(Platform::FieldTable& f) {
     f.Field("WriteSection", &PlayerTalkScreen::WriteSection);
     f.Field("LoadingLayout", &PlayerTalkScreen::LoadingLayout);
     f.Field("LoadingText", &PlayerTalkScreen::LoadingText);
+    f.Field("EmptyHint", &PlayerTalkScreen::EmptyHint);
     f.Handler("OnAskForNewsClick", &PlayerTalkScreen::OnAskForNewsClick);
     f.Handler("OnCongratulateClick", &PlayerTalkScreen::OnCongratulateClick);
     f.Handler("OnCriticizeClick", &PlayerTalkScreen::OnCriticizeClick);
@@ -70,6 +71,11 @@ void PlayerTalkScreen::UpdateUi() {
     if (auto* title = PlayerNameTitle.Get(); title && selectedHuman) {
         title->richText = false;
         title->SetText(selectedHuman->GetFirstName());
+    }
+    // Until the first line, the chat says what to do rather than stay blank.
+    if (auto* hint = EmptyHint.Get()) {
+        hint->Object().SetActive(!hasCoachPickedAChoice);
+        if (selectedHuman) hint->SetText(GetString(EMPTY_HINT_KEY, selectedHuman->GetFirstName())); // string key: talk_empty_hint
     }
 }
 
@@ -137,6 +143,7 @@ void PlayerTalkScreen::ReactToChoice(bool congratulate) {
 void PlayerTalkScreen::OnTalkStart(const std::shared_ptr<NpcMessage>&) {
     hasCoachPickedAChoice = true;
     if (auto* section = WriteSection.Get()) section->SetActive(false);
+    if (auto* hint = EmptyHint.Get()) hint->Object().SetActive(false);
     if (!selectedHuman) return;
     // Saved now: the answer still to come must not be needed for the talk to count.
     auto& mornel = MornelEngine::GetInstance();

@@ -35,6 +35,7 @@ public:
     static constexpr const char SCREEN_PATH[] = "Lineup/PlayerTalk";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_PLAYER_TALK";
     static constexpr const char LOADING_KEY[] = "mornel_talk_loading"; // string key: mornel_talk_loading
+    static constexpr const char EMPTY_HINT_KEY[] = "talk_empty_hint";
     static constexpr float CLOSE_DELAY = 0.016f; // seconds before a screen without a member closes
     static constexpr int MIN_TYPING_MS = 2000;
     static constexpr int MAX_TYPING_MS = 4000;
@@ -54,6 +55,7 @@ public:
     Platform::Ref<Platform::SceneObject> WriteSection;
     Platform::Ref<Platform::CanvasGroup> LoadingLayout;
     Platform::Ref<Platform::Label> LoadingText;
+    Platform::Ref<Platform::Label> EmptyHint; // shown until the first line
 
     void OnNavigateTo(const NavigationArgs& args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return ANALYTICS_NAME; }

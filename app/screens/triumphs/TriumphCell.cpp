@@ -1,5 +1,7 @@
 #include "app/screens/triumphs/TriumphCell.h"
 
+#include <algorithm>
+
 #include "app/ui/ScaleProgressBar.h"
 #include "guild/triumphs/Triumph.h"
 #include "guild/world/GuildRegion.h"
@@ -42,7 +44,8 @@ void TriumphCell::SetTriumph(const Guild::Triumph& triumph, int32_t progress, bo
         bar->Object().SetActive(!reached);
     }
     if (label) {
-        label->SetText(Platform::Format(PROGRESS_FORMATTER, progress, triumph.ConditionIntValue));
+        // Never past the target: a reached triumph reads 1/1 beside its claim button, not 3/1.
+        label->SetText(Platform::Format(PROGRESS_FORMATTER, std::min(progress, triumph.ConditionIntValue), triumph.ConditionIntValue));
         label->Object().SetActive(true);
     }
     if (claim) claim->Object().SetActive(reached);

@@ -42,8 +42,10 @@ void TutorialDialog::Awake() {
 
 void TutorialDialog::SaveProfile() { Guild::GuildEngine::Instance().SavePlayer(); }
 
-void TutorialDialog::InitIfNeeded(const std::shared_ptr<Guild::GuildTeam>& guild, const std::string& screenName) {
+void TutorialDialog::InitIfNeeded(const std::shared_ptr<Guild::GuildTeam>& guild, const std::string& shownOn) {
+    const std::string& screenName = shownOn;
     team = guild;
+    this->screenName = shownOn;
     HideCursor();
     auto profile = Guild::GuildEngine::Instance().GetPlayerProfile();
     if (!profile || !team) return;
@@ -141,6 +143,14 @@ void TutorialDialog::OnTutorialConditionComplete(const std::shared_ptr<Guild::Gu
 void TutorialDialog::OnNextStepClick() {
     auto profile = Guild::GuildEngine::Instance().GetPlayerProfile();
     if (!profile || !profile->IsTutorialInProgress()) {
+        // The next message waiting is read now, on the day and screen it belongs to, not at
+        // some later visit (one message per refresh would leave a day's tip for the next week).
+        while (profile && team && profile->HasTutorialTriggerToConsume()) {
+            const std::string trigger = profile->GetTriggerToConsume().value_or("");
+            const bool hasMessage = TriggerMessages && TriggerMessages->GetStepByTrigger(trigger);
+            InitIfNeeded(team, screenName);
+            if (hasMessage) return;
+        }
         Hide();
         return;
     }
@@ -161,7 +171,12 @@ void TutorialDialog::Hide() {
 }
 
 void TutorialDialog::HideIfNeeded() {
-    if (auto* group = Group.Get(); group && group->Object().ActiveSelf()) Hide();
+    if (IsShown()) Hide();
+}
+
+bool TutorialDialog::IsShown() const {
+    auto* group = Group.Get();
+    return group && group->Object().ActiveSelf();
 }
 
 void TutorialDialog::HideCursor() {

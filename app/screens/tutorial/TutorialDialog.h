@@ -59,6 +59,8 @@ public:
     void OnNextStepClick();
     void Hide() override;
     void HideIfNeeded();
+    // The dialog is up (its panel active).
+    bool IsShown() const;
 
     // The cursor the current step shows, or none.
     Platform::SceneObject* ShownCursor() const { return shownCursor.Get(); }
@@ -76,6 +78,7 @@ private:
 
     Platform::Ref<Platform::SceneObject> shownCursor;
     std::shared_ptr<Guild::GuildTeam> team;
+    std::string screenName; // of the last InitIfNeeded
     std::string shownText;
 };
 

@@ -250,7 +250,10 @@ void WriteThrough(const std::string& key, Bytes bytes) {
         if (error) {
             // The caller hears of its own value; the others wait for the worker as before.
             unit.Take(key);
-            if (replaced) unit.keys[key] = std::move(*replaced), unit.order.push_back(key);
+            if (replaced) {
+                unit.keys[key] = std::move(*replaced);
+                unit.order.push_back(key);
+            }
             // Handed over while this save ran: newer, so they win.
             Unit newer = std::exchange(p.waiting, {});
             for (const auto& k : newer.order) {

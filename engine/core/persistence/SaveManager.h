@@ -93,8 +93,9 @@ public:
     static void SaveKeys(std::span<const KeyWrite> keys, const std::string& folderName);
 
     // True when a value was read into `value`. Missing folder or file: false, no log. A file
-    // that cannot be read (corrupt, truncated, over the key's size limit, not a regular file):
-    // false and one exception entry in the host log; the file stays. A readable file of another
+    // that cannot be read (corrupt, truncated, over the key's size limit, not a regular file,
+    // bytes that disagree with the folder's manifest): false and one exception entry in the host
+    // log; the file stays. A readable file of another
     // class than `desc` asks: Platform::InvalidCastError.
     static bool Load(const std::string& fileName, const std::string& folderName, void* value,
                      const Platform::TypeDesc& desc);

@@ -10,6 +10,7 @@
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 

@@ -11,6 +11,7 @@
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
@@ -103,7 +104,8 @@ int32_t Stadium::GetMuseumValue(bool isCoachTeam) const {
     return RandomExtension::NextInt(1, 5) * (Size + 1);
 }
 
-int32_t Stadium::GetMaxAttendance() const { return 20000 + 10000 * std::min(Size, MAX_SIZE); }
+// A size below 0 (an edited save) counts as 0.
+int32_t Stadium::GetMaxAttendance() const { return 20000 + 10000 * std::clamp(Size, 0, MAX_SIZE); }
 
 double Stadium::GetExtensionPrice() const {
     switch (Size) {

@@ -11,6 +11,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
+#include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 namespace {

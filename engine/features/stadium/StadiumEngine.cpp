@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
@@ -61,9 +62,10 @@ std::shared_ptr<Stadium> StadiumEngine::MakeStadium(const std::string& teamId, c
 }
 
 std::vector<std::shared_ptr<StadiumShop>> StadiumEngine::GetListStadiumShops(const Stadium& stadium) const {
+    const std::unordered_set<int32_t> ids(stadium.ListShops.begin(), stadium.ListShops.end());
     std::vector<std::shared_ptr<StadiumShop>> owned;
     for (const auto& shop : GetStadiumData().ListShops)
-        if (shop && stadium.OwnsShop(shop->Id)) owned.push_back(shop);
+        if (shop && ids.count(shop->Id) != 0) owned.push_back(shop);
     return owned;
 }
 
@@ -400,10 +402,12 @@ void StadiumEngine::AddNewShop(Stadium& stadium, double budget) const {
     std::vector<double> price(static_cast<size_t>(std::max(0, maxLevel + 1)), MAX_PRICE);
     for (int32_t level = 0; level <= maxLevel; ++level)
         if (const StadiumShop* first = FirstShopOfLevel(level)) price[static_cast<size_t>(level)] = GetShopPrice(stadium, *first);
+    const std::unordered_set<int32_t> ownedIds(stadium.ListShops.begin(), stadium.ListShops.end());
     std::vector<std::shared_ptr<StadiumShop>> candidates;
     for (const auto& shop : data.ListShops)
         if (shop && !shop->IsDecoration() && shop->SizeRequired <= stadium.Size && shop->Level >= 0 &&
-            price[static_cast<size_t>(shop->Level)] <= budget && !stadium.OwnsShop(shop->Id))
+            static_cast<size_t>(shop->Level) < price.size() && price[static_cast<size_t>(shop->Level)] <= budget &&
+            ownedIds.count(shop->Id) == 0)
             candidates.push_back(shop);
     const auto shop = ListExtensions::Sample(candidates);
     if (!shop) return;

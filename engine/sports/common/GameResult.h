@@ -23,8 +23,9 @@ constexpr int WinnerScore(int homeScore, int visitorScore) { return std::max(hom
 constexpr int LoserScore(int homeScore, int visitorScore) { return std::min(homeScore, visitorScore); }
 
 // What every sport's game score takes from its finished game: the teams' ids and final scores.
-// TGame has HomeTeam and VisitorTeam (team pointers, possibly null) and HomeTeamScore and
-// VisitorTeamScore.
+// TGame has its two team pointers (possibly null) and its two scores, spelled as its sport's
+// Parts spell them: HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, or homeTeam,
+// visitorTeam, homeTeamScore, visitorTeamScore.
 struct FinalScore {
     std::string homeTeamId;
     std::string visitorTeamId;
@@ -33,8 +34,12 @@ struct FinalScore {
 
     template <class TGame>
     static FinalScore Of(const TGame& game) {
-        return {game.HomeTeam ? game.HomeTeam->Id : std::string(),
-                game.VisitorTeam ? game.VisitorTeam->Id : std::string(), game.HomeTeamScore, game.VisitorTeamScore};
+        if constexpr (requires { game.HomeTeam; game.HomeTeamScore; })
+            return {game.HomeTeam ? game.HomeTeam->Id : std::string(),
+                    game.VisitorTeam ? game.VisitorTeam->Id : std::string(), game.HomeTeamScore, game.VisitorTeamScore};
+        else
+            return {game.homeTeam ? game.homeTeam->Id : std::string(),
+                    game.visitorTeam ? game.visitorTeam->Id : std::string(), game.homeTeamScore, game.visitorTeamScore};
     }
 };
 

@@ -2,7 +2,7 @@
 // Plays a sport's game to its end, one step at a time: the one loop of the day loops, the
 // drivers, the benchmarks and the tests. A sport declares, next to its game,
 //     void PlayNextStep(SportGame& game);   // one step of the game's own rules (action, plate appearance, ...)
-// found by argument-dependent lookup; the game has a bool IsFinished.
+// found by argument-dependent lookup; the game has a bool IsFinished (or isFinished).
 #include <concepts>
 #include <cstdint>
 
@@ -11,9 +11,17 @@ namespace VexoEngine20 {
 // More steps than any game takes: a rule that never ends its game stops here instead of hanging.
 inline constexpr int64_t PLAY_TO_END_MAX_STEPS = 10'000'000;
 
+// Whether the game is over. The sports' Parts spell the flag their own way (IsFinished,
+// isFinished): either member serves.
+template <class Game>
+bool IsGameFinished(const Game& game) {
+    if constexpr (requires { game.IsFinished; }) return game.IsFinished;
+    else return game.isFinished;
+}
+
 template <class Game>
 concept SteppedGame = requires(Game& game) {
-    { game.IsFinished } -> std::convertible_to<bool>;
+    { IsGameFinished(game) } -> std::convertible_to<bool>;
     PlayNextStep(game);
 };
 
@@ -21,7 +29,7 @@ concept SteppedGame = requires(Game& game) {
 template <SteppedGame Game>
 int64_t PlayToEnd(Game& game, int64_t maxSteps = PLAY_TO_END_MAX_STEPS) {
     int64_t steps = 0;
-    for (; !game.IsFinished && steps < maxSteps; ++steps) PlayNextStep(game);
+    for (; !IsGameFinished(game) && steps < maxSteps; ++steps) PlayNextStep(game);
     return steps;
 }
 
@@ -30,7 +38,7 @@ template <class Game, class Step>
     requires std::invocable<Step&, Game&>
 int64_t PlayToEnd(Game& game, Step step, int64_t maxSteps = PLAY_TO_END_MAX_STEPS) {
     int64_t steps = 0;
-    for (; !game.IsFinished && steps < maxSteps; ++steps) step(game);
+    for (; !IsGameFinished(game) && steps < maxSteps; ++steps) step(game);
     return steps;
 }
 

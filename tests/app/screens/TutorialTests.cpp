@@ -155,8 +155,8 @@ TEST_F(TutorialTest, TheLastStepFinishesTheTutorialOnceAndSavesIt) {
     EXPECT_FALSE(Shows(HubDialog())) << "no tutorial left: the button hides";
 }
 
-// Triggers wait while the tutorial runs; afterwards each refresh shows the oldest one, and one
-// without a message is consumed silently.
+// Triggers wait while the tutorial runs; afterwards each refresh shows the oldest one, one
+// without a message is consumed silently, and reading one shows the next waiting at once.
 TEST_F(TutorialTest, TriggerMessagesShowOnePerRefreshOutsideTheTutorial) {
     FoundGuild();
     ToHub();
@@ -183,6 +183,21 @@ TEST_F(TutorialTest, TriggerMessagesShowOnePerRefreshOutsideTheTutorial) {
     RefreshHub();
     H().Advance(0.5);
     EXPECT_FALSE(Shows(HubDialog())) << "nothing left: the dialog hides";
+
+    // Two waiting at once: reading the first brings the next at once, on the same screen and day.
+    profile.TriggerTutorial("intro_tuesday");
+    profile.TriggerTutorial("intro_first_dungeon");
+    RefreshHub();
+    H().Advance(0.5);
+    EXPECT_EQ(HubDialog().ShownText().rfind("A new day!", 0), 0u);
+    H().AdvanceUntilIdle();
+    Next(HUB);
+    EXPECT_TRUE(Shows(HubDialog()));
+    EXPECT_EQ(HubDialog().ShownText().rfind("The dungeon is open today!", 0), 0u);
+    EXPECT_FALSE(profile.HasTutorialTriggerToConsume());
+    H().AdvanceUntilIdle();
+    Next(HUB);
+    EXPECT_FALSE(Shows(HubDialog()));
 }
 
 // The step's text is expanded first; the names go in afterwards, so a name holding a token or a

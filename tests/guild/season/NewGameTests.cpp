@@ -5,6 +5,8 @@
 #include "SeasonTestSupport.h"
 #include "common/FailingKeySaver.h"
 #include "engine/core/IDataSaver.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/core/proceduraltext/ProceduralTextSample.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/characters/GuildCharacter.h"
 #include "platform/system/Log.h"
@@ -176,7 +178,7 @@ TEST_F(EngineTest, NamesAreStoredExactlyAsGiven) {
     }
 }
 
-TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
+TEST(NameRules, AtLeastTwoCodePointsOnceTrimmed) {
     struct Case {
         const char* typed;
         bool valid;
@@ -186,9 +188,6 @@ TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
         {"", false, ""},        {"a", false, "a"},   {"  a  ", false, "a"}, {"ab", true, "ab"},
         {" ab\t", true, "ab"},  {"é", false, "é"},   {"éé", true, "éé"},    {"日本", true, "日本"},
         {"\u00a0x\u3000", false, "x"}, {"<b>", true, "<b>"},
-        {"abcdefghijklmnopqrstuvwxyz012345", true, "abcdefghijklmnopqrstuvwxyz012345"},
-        {" abcdefghijklmnopqrstuvwxyz012345 ", true, "abcdefghijklmnopqrstuvwxyz012345"},
-        {"abcdefghijklmnopqrstuvwxyz0123456", false, "abcdefghijklmnopqrstuvwxyz0123456"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GuildEngine::IsValidName(c.typed), c.valid) << "\"" << c.typed << "\"";
@@ -196,12 +195,21 @@ TEST(NameRules, TwoToThirtyTwoCodePointsOnceTrimmed) {
     }
 }
 
-TEST(NameRules, TheErrorSaysTheLimitsAndCountsCodePoints) {
+TEST(NameRules, TwoToTwentyFourCodePointsOnceTrimmedAndTheErrorSaysSo) {
     std::string accents;
-    for (int i = 0; i < 32; ++i) accents += "\xC3\xA9"; // 64 bytes, 32 code points
-    EXPECT_TRUE(GuildEngine::IsValidName(accents));
-    EXPECT_EQ(GuildEngine::NameError(accents + "e", "--guild"),
-              "--guild needs 2 to 32 characters once trimmed; \"" + accents + "...\" has 33");
+    for (int i = 0; i < 24; ++i) accents += "\xC3\xA9"; // 48 bytes, 24 code points
+    struct Case {
+        std::string typed;
+        std::string error; // empty: taken
+    };
+    const Case cases[] = {
+        {accents, ""},
+        {" " + accents + "\t", ""},
+        {"ab", ""},
+        {"a", "--guild needs 2 to 24 characters once trimmed; \"a\" has 1"},
+        {accents + "e", "--guild needs 2 to 24 characters once trimmed; \"" + accents + "...\" has 25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GuildEngine::NameError(c.typed, "--guild"), c.error) << c.typed;
     std::string clamped = accents + "\xC3\xA9";
     EXPECT_TRUE(GuildEngine::ClampName(clamped));
     EXPECT_EQ(clamped, accents) << "cut between code points";
@@ -215,7 +223,7 @@ TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
         engine.CreateCharacter("Aldwyn", "Robin", huge, 2, 1);
         ADD_FAILURE() << "a 10 MB guild name was taken";
     } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 32 characters"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("the guild's name needs 2 to 24 characters"), std::string::npos) << e.what();
         EXPECT_LT(std::string(e.what()).size(), 200u);
     }
     EXPECT_FALSE(engine.GetSeason());
@@ -227,16 +235,17 @@ TEST_F(EngineTest, AnOverLongNameIsRefusedAndOneInASaveIsCutAndReported) {
     auto& guild = *season->ListTeams.front();
     guild.Name = huge;
     guild.ListPlayers[0]->Name = std::string(40, 'h');
-    guild.ListPlayers[0]->Character->Name = std::string(33, 'c');
+    guild.ListPlayers[0]->Character->Name = std::string(GuildEngine::MAX_NAME_LENGTH + 1, 'c');
     engine.SaveSeason();
     engine.WaitForSaves();
     Platform::ScopedLogCapture log;
     auto loaded = Restart().GetSeason();
     ASSERT_TRUE(loaded);
     const auto& back = *loaded->ListTeams.front();
-    EXPECT_EQ(back.Name, std::string(32, 'g'));
-    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(32, 'h'));
-    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(32, 'c'));
+    const std::string::size_type max = GuildEngine::MAX_NAME_LENGTH;
+    EXPECT_EQ(back.Name, std::string(max, 'g'));
+    EXPECT_EQ(back.ListPlayers[0]->Name, std::string(max, 'h'));
+    EXPECT_EQ(back.ListPlayers[0]->Character->Name, std::string(max, 'c'));
     EXPECT_EQ(log.Count(Platform::LogChannel::Host, Platform::LogLevel::Warning), 1u);
 }
 
@@ -285,6 +294,27 @@ TEST_F(EngineTest, SkillLookupsAreCachedMissingOnesToo) {
     auto trade = engine.GetSkillByType(SkillType::Trade);
     ASSERT_TRUE(trade);
     EXPECT_EQ(engine.GetSkillByType(SkillType::Trade), trade);
+}
+
+} // namespace
+
+namespace {
+
+// Every guild of a game has a name of its own, however few names the list holds.
+TEST_F(EngineTest, EveryGuildOfAGameHasANameOfItsOwn) {
+    auto text = Platform::DeepClone(*ShippedAssets::Get().text);
+    auto one = std::make_shared<VexoEngine20::ProceduralTextSample>();
+    one->ListWords = {"Obsidian Blades"};
+    text->ListGuilds = one;
+    configuration.emplace(ShippedAssets::Get().configuration);
+    auto& engine = Guild::GuildEngine::Instance();
+    engine.BindAssets({text, ShippedAssets::Get().mornel, nullptr});
+    engine.Awake();
+    engine.CreateCharacter("Aldwyn", "Robin", "Obsidian Blades", 5, 1);
+    std::vector<std::string> names;
+    for (const auto& team : engine.GetSeason()->ListTeams) names.push_back(team->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Obsidian Blades", "Obsidian Blades II", "Obsidian Blades III",
+                                               "Obsidian Blades IV", "Obsidian Blades V", "Obsidian Blades VI"}));
 }
 
 } // namespace

@@ -157,6 +157,7 @@ TEST_F(BountiesScreenTest, AStartedBountyNotYetReachedClaimsNothing) {
 TEST_F(BountiesScreenTest, RefreshCountdownRunsEveryFrameAndEmptiesOnceTheRenewalIsDue) {
     Open<BountiesScreen>(SCREEN);
     const std::string label = "Game/Screens/BountiesScreen/Refresh";
+    EXPECT_EQ(H().LabelText(label), "New bounties in 24:00:00") << "a day to go reads in hours, with no day digit";
     clock.Advance(BountyEngine::HOUR_MS * 3 + 60000);
     H().Frame();
     EXPECT_EQ(H().LabelText(label), "New bounties in 20:59:00");

@@ -294,3 +294,21 @@ TEST_F(CastleMainScreenTest, ConstructionsThatEndWhileHiddenFinishOneAFrameOnRet
 }
 
 } // namespace
+
+namespace {
+
+// Before the calendar opens it, the castle tab says so instead of showing an empty list.
+TEST_F(CastleMainScreenTest, BeforeItOpensTheCastleSaysOnWhichDay) {
+    Season()->CurrentDay = 2;
+    OpenCastle();
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_EQ(Text("CastleMainScreen/Empty"), "The castle opens on day 12 of the season. Until then its builders wait for your call.");
+    Season()->CurrentDay = 12;
+    Manager().GoBack(false, nullptr);
+    H().Frame();
+    OpenCastle();
+    EXPECT_FALSE(Cells().empty());
+    EXPECT_FALSE(Shown("CastleMainScreen/Empty"));
+}
+
+} // namespace

@@ -130,8 +130,12 @@ TEST_F(PlayerTalkScreenTest, PraiseIsSavedAtOnceAndTheAnswerFollowsATypingPause)
     KnownPersonality(*companion);
     MornelEngine::GetInstance().SaveMornel();
     auto& screen = OpenWith(*companion);
+    // Before a word is said the chat says what to do (this scene has no string tables), and goes
+    // quiet at the first line.
+    EXPECT_TRUE(H().Get(std::string(SCREEN) + "/EmptyHint").ActiveSelf());
 
     ASSERT_TRUE(Choose("Congratulate"));
+    EXPECT_FALSE(H().Get(std::string(SCREEN) + "/EmptyHint").ActiveSelf());
     EXPECT_EQ(Lines(), (std::vector<Line>{{"CoachLine0", "Robin", "Well done, Ilvane!"}})) << "the player's line at once";
     EXPECT_TRUE(screen.HasCoachPickedAChoice());
     EXPECT_FALSE(H().Get(std::string(SCREEN) + "/WriteSection").ActiveSelf());

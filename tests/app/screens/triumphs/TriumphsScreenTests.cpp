@@ -79,11 +79,12 @@ TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Title"), "First Steps");
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Points/Value"), "0/120");
 
-    // Beyond the target: the progress as it is and the claim button; below it: the bar.
-    EXPECT_EQ(H().LabelText(Triumph("TRQST01", "Progress")), "12/1");
+    // Beyond the target: the progress at its target (never past it) and the claim button; below
+    // it: the bar. A count of one reads in the singular.
+    EXPECT_EQ(H().LabelText(Triumph("TRQST01", "Progress")), "1/1");
     EXPECT_TRUE(Active(Triumph("TRQST01", "Claim")));
     EXPECT_FALSE(Active(Triumph("TRQST01", "Bar")));
-    EXPECT_EQ(H().LabelText(Triumph("TRQST01", "Description")), "Play 1 quests");
+    EXPECT_EQ(H().LabelText(Triumph("TRQST01", "Description")), "Play 1 quest");
     EXPECT_EQ(H().LabelText(Triumph("TRLVL02", "Progress")), "1/2");
     EXPECT_TRUE(Active(Triumph("TRLVL02", "Bar")));
     EXPECT_NEAR(H().Get(Triumph("TRLVL02", "Bar/Fill")).Rect().localScale.x, 0.5f, 0.001f);
@@ -162,7 +163,7 @@ TEST_F(TriumphsScreenTest, PointsAreSharedByWholeNumbersAndRegionalTriumphsNameT
     const auto region = Guild::GuildEngine::Instance().GameMasterData().MainWorld->GetRegionById("RGMEADW");
     ASSERT_TRUE(region);
     EXPECT_EQ(H().LabelText(Triumph("T2", "Description")), "Play 2 quests in " + region->Name);
-    EXPECT_EQ(H().LabelText(Triumph("T2", "Progress")), "3/2");
+    EXPECT_EQ(H().LabelText(Triumph("T2", "Progress")), "2/2");
     for (const char* id : {"T0", "T1", "T2"}) ASSERT_TRUE(H().Tap(Triumph(id, "Claim"))) << id;
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Points/Value"), "99/100");
 }

@@ -81,6 +81,15 @@ TEST(Strings, WordsOrdinalsAndPlurals) {
     EXPECT_EQ(Strings::Pluralize("quest", 2), "quests");
     EXPECT_EQ(Strings::Pluralize("quest", 1), "quest");
     EXPECT_EQ(Strings::Pluralize("quest", 0), "quest");
+    struct Counted {
+        const char* text;
+        double count;
+        const char* shown;
+    };
+    for (const Counted& c : {Counted{"Win 1 quest[s].", 1, "Win 1 quest."}, Counted{"Win 3 quest[s].", 3, "Win 3 quests."},
+                             Counted{"Win 0 quest[s].", 0, "Win 0 quests."}, Counted{"Slay 1 monster[s] with a[n] axe", 1, "Slay 1 monster with a axe"},
+                             Counted{"an open [bracket", 1, "an open [bracket"}, Counted{"Deal 1 damage.", 1, "Deal 1 damage."}})
+        EXPECT_EQ(Strings::CountedText(c.text, c.count), c.shown) << c.text;
     const std::vector<std::pair<int, std::string>> words = {{0, ""}, {1, " one"}, {7, " seven"}, {9, " nine"},
                                                             {10, "10"}, {12, "12"}, {-3, "-3"}};
     for (const auto& [n, text] : words) EXPECT_EQ(Strings::numberToWords(n), text) << n;

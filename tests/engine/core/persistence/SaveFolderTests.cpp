@@ -2,6 +2,7 @@
 // off by a kill completed at the next start, and damage that still parses caught by the manifest.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +172,35 @@ TEST_F(SaveFolderTest, ASecondProgramOnTheFolderRefusesAtOnceAndAKilledOneLeaves
     EXPECT_TRUE(SaveFolderLock::Holds(root.HostFolder() / "pelk"));
 }
 
+TEST_F(SaveFolderTest, WhatIsNotAFileAtTheLocksNameIsMovedAside) {
+    const fs::path victim = root.HostFolder() / "victim";
+    WriteRaw(victim, {'k', 'e', 'e', 'p'});
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"a symbolic link", [&](const fs::path& lock) { fs::create_symlink(victim, lock); }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    int n = 0;
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path host = root.HostFolder() / ("planted" + std::to_string(n++));
+        const fs::path lock = host / "pelk" / SaveFolderLock::FILE_NAME;
+        fs::create_directories(lock.parent_path());
+        plant(lock);
+        SaveWorker::WaitIdle();
+        const int code = TestSupport::RunInChild([&] {
+            ::alarm(20);
+            SaveManager::SetHostDataFolder(host);
+            SaveManager::Init();
+            return fs::is_regular_file(fs::symlink_status(lock)) ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0);
+        std::error_code ec;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lock.string() + ".unreadable", ec)));
+    }
+    EXPECT_EQ(ReadRaw(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'})) << "the link's target is never written";
+}
+
 TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {
     SaveDay("day 1");
     const auto before = Snapshot(root.SaveFolder());
@@ -217,12 +247,12 @@ TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {
 
     // Through the store's batch: the failure reaches the end of the day's writes, naming the key.
     SaveManager::SetMaxFileBytes(third, 40);
-    {
-        SaveBatch batch(saver);
-        for (const auto& key : DAY_KEYS) saver->Save(key, Profile("day 2 " + key), true);
-        batch.Commit();
-    }
     try {
+        {
+            SaveBatch batch(saver);
+            for (const auto& key : DAY_KEYS) saver->Save(key, Profile("day 2 " + key), true);
+            batch.Commit(); // reports it when the worker was quick
+        }
         saver->WaitForWrites();
         ADD_FAILURE() << "the day was saved";
     } catch (const std::system_error& e) {
@@ -234,35 +264,42 @@ TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {
 }
 
 TEST_F(SaveFolderTest, AKillBetweenTheReplacementsIsCompletedAtTheNextStart) {
-    SaveDay("day 1");
-    SaveManager::SaveBytes(Bytes("dropped"), "PREFS_WATCH_LIST", DataSaver::SAVE_FOLDER);
-    SaveWorker::WaitIdle();
-    const int code = TestSupport::RunInChild([&] {
-        SaveManager::InjectKillAfterReplacementsForTests(2);
-        std::vector<std::vector<uint8_t>> bytes;
-        for (const auto& key : DAY_KEYS) bytes.push_back(Bytes("day 2 " + key));
-        std::vector<SaveManager::KeyWrite> writes;
-        for (size_t i = 0; i < DAY_KEYS.size(); ++i) writes.push_back({DAY_KEYS[i], bytes[i]});
-        writes.push_back({"PREFS_WATCH_LIST", std::nullopt});
-        SaveManager::SaveKeys(writes, DataSaver::SAVE_FOLDER);
-        return 0;
-    });
-    ASSERT_EQ(code, -SIGKILL);
-    // Cut off: two keys of day 2 in place, the rest still of day 1 beside their temporary files.
-    EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[1])), Bytes("day 2 " + DAY_KEYS[1]));
-    EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[2])), Bytes("day 1 " + DAY_KEYS[2]));
-    EXPECT_TRUE(fs::exists(root.KeyFile(DAY_KEYS[4]).string() + SaveManager::TEMP_EXTENSION));
-    EXPECT_TRUE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
+    // Killed right after the manifest, between two replacements, before the last (a delete).
+    for (size_t replaced : {size_t{0}, size_t{2}, DAY_KEYS.size()}) {
+        SCOPED_TRACE(replaced);
+        SaveDay("day 1");
+        SaveManager::SaveBytes(Bytes("dropped"), "PREFS_WATCH_LIST", DataSaver::SAVE_FOLDER);
+        SaveWorker::WaitIdle();
+        const int code = TestSupport::RunInChild([&] {
+            SaveManager::InjectKillAfterReplacementsForTests(replaced);
+            std::vector<std::vector<uint8_t>> bytes;
+            for (const auto& key : DAY_KEYS) bytes.push_back(Bytes("day 2 " + key));
+            std::vector<SaveManager::KeyWrite> writes;
+            for (size_t i = 0; i < DAY_KEYS.size(); ++i) writes.push_back({DAY_KEYS[i], bytes[i]});
+            writes.push_back({"PREFS_WATCH_LIST", std::nullopt});
+            SaveManager::SaveKeys(writes, DataSaver::SAVE_FOLDER);
+            return 0;
+        });
+        ASSERT_EQ(code, -SIGKILL);
+        // Cut off: the keys put in place are of day 2, the others still of day 1 beside their
+        // temporary files.
+        for (size_t i = 0; i < DAY_KEYS.size(); ++i) {
+            const bool done = i < replaced;
+            EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[i])), Bytes((done ? "day 2 " : "day 1 ") + DAY_KEYS[i])) << DAY_KEYS[i];
+            EXPECT_EQ(fs::exists(root.KeyFile(DAY_KEYS[i]).string() + SaveManager::TEMP_EXTENSION), !done) << DAY_KEYS[i];
+        }
+        EXPECT_TRUE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
 
-    SaveManager::Init(); // the next start
-    for (const auto& key : DAY_KEYS) {
-        EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
-        EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
-        EXPECT_EQ(TeamOf(key), "day 2 " + key);
+        SaveManager::Init(); // the next start
+        for (const auto& key : DAY_KEYS) {
+            EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
+            EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+            EXPECT_EQ(TeamOf(key), "day 2 " + key);
+        }
+        EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
+        EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 0u);
+        EXPECT_TRUE(SaveNotices::Take().empty());
     }
-    EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
-    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Error), 0u);
-    EXPECT_TRUE(SaveNotices::Take().empty());
 }
 
 TEST_F(SaveFolderTest, DamageThatStillParsesIsCaughtByTheManifest) {

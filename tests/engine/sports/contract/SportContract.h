@@ -27,6 +27,7 @@
 #include <string>
 
 #include "engine/core/Logger.h"
+#include "engine/sports/common/GameResult.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/RecordOps.h"
@@ -57,18 +58,19 @@ protected:
     static void ExpectBookedAsPlayed(const Game& game, int index) {
         const auto score = Traits::ScoreOf(game);
         ASSERT_TRUE(score) << index;
-        EXPECT_EQ(score->GetHomeTeamScore(), game.HomeTeamScore) << index;
-        EXPECT_EQ(score->GetVisitorTeamScore(), game.VisitorTeamScore) << index;
-        if (game.HomeTeamScore > game.VisitorTeamScore) {
-            EXPECT_EQ(score->GetWinnerTeamId(), game.HomeTeam->Id) << index;
-            EXPECT_EQ(score->GetLoserTeamId(), game.VisitorTeam->Id) << index;
-        } else if (game.VisitorTeamScore > game.HomeTeamScore) {
-            EXPECT_EQ(score->GetWinnerTeamId(), game.VisitorTeam->Id) << index;
-            EXPECT_EQ(score->GetLoserTeamId(), game.HomeTeam->Id) << index;
+        const auto played = VexoEngine20::GameResult::FinalScore::Of(game);
+        EXPECT_EQ(score->GetHomeTeamScore(), played.homeScore) << index;
+        EXPECT_EQ(score->GetVisitorTeamScore(), played.visitorScore) << index;
+        if (played.homeScore > played.visitorScore) {
+            EXPECT_EQ(score->GetWinnerTeamId(), played.homeTeamId) << index;
+            EXPECT_EQ(score->GetLoserTeamId(), played.visitorTeamId) << index;
+        } else if (played.visitorScore > played.homeScore) {
+            EXPECT_EQ(score->GetWinnerTeamId(), played.visitorTeamId) << index;
+            EXPECT_EQ(score->GetLoserTeamId(), played.homeTeamId) << index;
         } else if constexpr (requires { requires Traits::DRAWS_ALLOWED; }) {
             Traits::CheckDraw(game, *score);
         } else {
-            ADD_FAILURE() << "game " << index << " finished tied " << game.HomeTeamScore << "-" << game.VisitorTeamScore;
+            ADD_FAILURE() << "game " << index << " finished tied " << played.homeScore << "-" << played.visitorScore;
         }
     }
 };
@@ -82,7 +84,7 @@ TYPED_TEST_P(SportContract, ASeededGameEndsAndPlaysTheSameAgain) {
         Platform::ScopedRandomSeed seed(31);
         *game = this->NewGame();
         PlayToEnd(**game, CONTRACT_MAX_STEPS);
-        EXPECT_TRUE((*game)->IsFinished);
+        EXPECT_TRUE(VexoEngine20::IsGameFinished(**game));
     }
     std::string where;
     EXPECT_TRUE(Platform::DeepEquals(*first, *second, &where)) << where;
@@ -93,7 +95,7 @@ TYPED_TEST_P(SportContract, AGameRestoredMidWayPlaysOnIdentically) {
     Platform::ScopedRandomSeed seed(77);
     auto game = this->NewGame();
     TypeParam::PlayPartWay(*game);
-    ASSERT_FALSE(game->IsFinished);
+    ASSERT_FALSE(VexoEngine20::IsGameFinished(*game));
     const auto bytes = Platform::Nrbf::Write(game);
     auto restored = Platform::Nrbf::Read<std::shared_ptr<Game>>(bytes);
     ASSERT_TRUE(restored);
@@ -108,9 +110,11 @@ TYPED_TEST_P(SportContract, AGameRestoredMidWayPlaysOnIdentically) {
     PlayToEnd(*original, CONTRACT_MAX_STEPS);
     Platform::RandomSource::Seed(5);
     PlayToEnd(*restored, CONTRACT_MAX_STEPS);
-    ASSERT_TRUE(original->IsFinished);
-    EXPECT_EQ(restored->HomeTeamScore, original->HomeTeamScore);
-    EXPECT_EQ(restored->VisitorTeamScore, original->VisitorTeamScore);
+    ASSERT_TRUE(VexoEngine20::IsGameFinished(*original));
+    EXPECT_EQ(VexoEngine20::GameResult::FinalScore::Of(*restored).homeScore,
+              VexoEngine20::GameResult::FinalScore::Of(*original).homeScore);
+    EXPECT_EQ(VexoEngine20::GameResult::FinalScore::Of(*restored).visitorScore,
+              VexoEngine20::GameResult::FinalScore::Of(*original).visitorScore);
     EXPECT_TRUE(Platform::DeepEquals(*restored, *original, &where)) << where;
 }
 
@@ -123,7 +127,7 @@ TYPED_TEST_P(SportContract, AGameWithAnEmptySideStillEnds) {
         auto empty = TypeParam::EmptyTeam("E");
         auto game = emptyHome ? TypeParam::MakeGame(empty, full) : TypeParam::MakeGame(full, empty);
         PlayToEnd(*game, CONTRACT_MAX_STEPS);
-        EXPECT_TRUE(game->IsFinished) << (emptyHome ? "empty home side" : "empty visitors");
+        EXPECT_TRUE(VexoEngine20::IsGameFinished(*game)) << (emptyHome ? "empty home side" : "empty visitors");
     }
 }
 
@@ -133,10 +137,11 @@ TYPED_TEST_P(SportContract, TheWinnerBookedAndTheBoxScoreMatchTheFinalScore) {
     for (int i = 0; i < CONTRACT_GAMES; ++i) {
         auto game = this->NewGame();
         PlayToEnd(*game, CONTRACT_MAX_STEPS);
-        ASSERT_TRUE(game->IsFinished) << i;
+        ASSERT_TRUE(VexoEngine20::IsGameFinished(*game)) << i;
         this->ExpectBookedAsPlayed(*game, i);
-        EXPECT_EQ(TypeParam::BoxScorePoints(*game, true), game->HomeTeamScore) << "home, game " << i;
-        EXPECT_EQ(TypeParam::BoxScorePoints(*game, false), game->VisitorTeamScore) << "visitors, game " << i;
+        const auto played = VexoEngine20::GameResult::FinalScore::Of(*game);
+        EXPECT_EQ(TypeParam::BoxScorePoints(*game, true), played.homeScore) << "home, game " << i;
+        EXPECT_EQ(TypeParam::BoxScorePoints(*game, false), played.visitorScore) << "visitors, game " << i;
         if (this->HasFailure()) break; // one game shows the fault
     }
 }

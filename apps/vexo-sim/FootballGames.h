@@ -1,0 +1,11 @@
+#pragma once
+// vexo-sim football games --count N [--seed S] [--commentary]: plays N games among eight
+// generated teams that learn from game to game, and prints per-team-per-game figures and a
+// checksum (--commentary: the first game's play-by-play too).
+#include "SimCommands.h"
+
+namespace VexoSim {
+
+void RegisterFootball(Commands& commands);
+
+} // namespace VexoSim

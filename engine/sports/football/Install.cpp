@@ -1,0 +1,54 @@
+#include "engine/sports/football/Install.h"
+
+#include <mutex>
+
+#include "engine/sports/common/Install.h"
+#include "engine/sports/football/game/FootballGame.h"
+#include "engine/sports/football/game/FootballGameScore.h"
+#include "engine/sports/football/game/FootballGameStats.h"
+#include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/game/FootballStrategyLearner.h"
+#include "engine/sports/football/roster/FootballPlayer.h"
+#include "engine/sports/football/roster/FootballTeam.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/text/FootballFieldPersonaEngine.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
+
+namespace VexoEngine20 {
+namespace {
+
+void RegisterRecords() {
+    auto& types = Platform::TypeRegistry::Instance();
+    types.Register<FootballPlayer>();
+    types.Register<FootballTeam>();
+    types.Register<FootballGameStrategy>();
+    types.Register<FootballGameStrategies>();
+    types.Register<FootballStrategyContext>();
+    types.Register<FootballStrategyNode>();
+    types.Register<FootballStrategyLearner>();
+    types.Register<FootballGameStats>();
+    types.Register<FootballGameConfig>();
+    types.Register<FootballGameScore>();
+    types.Register<FootballGameDay>();
+    types.Register<FootballGame>();
+    types.Register<OnFieldData>();
+}
+
+void RegisterResets() {
+    Platform::RegisterReset("FootballDataContainer", [] { FootballDataContainer::Instance().ResetForTests(); });
+}
+
+} // namespace
+
+void InstallFootball() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InstallSportsCommon();
+        RegisterRecords();
+        RegisterResets();
+    });
+}
+
+} // namespace VexoEngine20
