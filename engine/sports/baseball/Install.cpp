@@ -9,6 +9,7 @@
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
+#include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
@@ -34,6 +35,8 @@ void RegisterRecords() {
     types.Register<GameHit>();
     types.Register<BaseballGameScore>();
     types.Register<BaseballGameDay>();
+    types.Register<BaseballSeasonConfig>();
+    types.Register<BaseballSeason>();
     types.Register<BaseballGame>();
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();
