@@ -18,7 +18,6 @@
 #include "engine/core/Strings.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
-#include "engine/sports/baseball/game/PlayerIds.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/system/Format.h"
 
@@ -113,7 +112,7 @@ void ForEachWhileStarterPitches(const InningHitResults& record, const std::strin
     for (const auto& [inning, hits] : record)
         for (const auto& hit : hits) {
             if (!hit) continue;
-            if (hit->result == GameHit::PITCHING && !PlayerIds::Same(hit->hitterId, starter)) break;
+            if (hit->result == GameHit::PITCHING && hit->hitterId != starter) break;
             f(inning, *hit);
         }
 }
@@ -418,7 +417,7 @@ struct PitchingLine {
 template <class List>
 auto FindById(const List& list, const std::string& id) -> typename List::value_type {
     for (const auto& p : list)
-        if (p && PlayerIds::Same(p->Id, id)) return p;
+        if (p && p->Id == id) return p;
     return nullptr;
 }
 
@@ -444,7 +443,7 @@ GameHitList BaseballGameHelper::GetListHitResultsForBatter(const InningHitResult
     GameHitList list;
     for (const auto& [inning, hits] : hitResults)
         for (const auto& hit : hits)
-            if (hit && PlayerIds::Same(hit->hitterId, batter.Id)) list.push_back(hit);
+            if (hit && hit->hitterId == batter.Id) list.push_back(hit);
     return list;
 }
 
@@ -501,7 +500,7 @@ BaseballGameStats BaseballGameHelper::GetGameStatsForPitcher(const BaseballPitch
         for (const auto& hit : hits) {
             if (!hit) continue;
             if (hit->result == GameHit::PITCHING) {
-                if (!PlayerIds::Same(hit->hitterId, pitcher.Id)) break;
+                if (hit->hitterId != pitcher.Id) break;
                 continue;
             }
             line.Add(*hit);
@@ -539,7 +538,7 @@ Pair<std::shared_ptr<BaseballPitcher>, std::array<double, 5>> BaseballGameHelper
                 named = true;
                 pitcherId = hit->hitterId;
                 pitcher = FindById(winnerTeam.listPitchers, pitcherId);
-            } else if (!PlayerIds::Same(hit->hitterId, pitcherId)) {
+            } else if (hit->hitterId != pitcherId) {
                 relieved = true;
                 break;
             }

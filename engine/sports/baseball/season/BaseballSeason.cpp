@@ -4,10 +4,9 @@
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
-#include "engine/core/IDataSaver.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/persistence/SaveBatch.h"
-#include "engine/core/persistence/SavedState.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -17,23 +16,20 @@ namespace VexoEngine20 {
 
 namespace {
 
-// Game days live under "PREFS_GAMEDAY" followed by the day's id, in the current game's folder.
-std::string GameDayKey(const std::string& gamedayId) { return std::string(DataContainer::PREFS_GAMEDAY) + gamedayId; }
-
-IDataSaver& Saver() {
-    auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("BaseballSeason: no data saver is set to store the game days");
-    return *saver;
-}
-
 void StoreGameDay(const std::shared_ptr<BaseballGameDay>& day) {
     if (!day) return;
     day->PrepareForSave();
-    Saver().Save(GameDayKey(day->id), day, true);
+    DataContainer::Instance().saveGameDay(day);
 }
 
 std::shared_ptr<BaseballGameDay> LoadGameDay(const std::string& gamedayId) {
-    return LoadSavedState<std::shared_ptr<BaseballGameDay>>(Saver(), GameDayKey(gamedayId), true);
+    return DataContainer::Instance().GetGameDay<BaseballGameDay>(gamedayId);
+}
+
+// The calendar needs a saver before it makes anything.
+void RequireSaver() {
+    if (!DataContainer::Instance().DataSaver)
+        throw std::logic_error("BaseballSeason: no data saver is set to store the game days");
 }
 
 template <class List>
@@ -189,7 +185,7 @@ void BaseballSeason::GenerateGameDayForDay(int) {
 }
 
 void BaseballSeason::GenerateDaysForSeason(int days) {
-    Saver(); // no saver: fail before anything is made
+    RequireSaver();
     // The calendar is written as one save: a whole season of days lands together or not at all.
     SaveBatch batch(DataContainer::Instance().DataSaver);
     for (int d = 1; d < days; d += 2) GenerateGameDayForDay(d);
@@ -222,7 +218,7 @@ BaseballSeason::DayPtr BaseballSeason::GetNullableGameDayById(const std::string&
 
 void BaseballSeason::DeleteAllGameDays() {
     listGamedays.clear();
-    for (const auto& id : ListGamedaysIds) Saver().Delete(GameDayKey(id), true);
+    for (const auto& id : ListGamedaysIds) DataContainer::Instance().DeleteGameDay(id);
     ListGamedaysIds.clear();
 }
 
