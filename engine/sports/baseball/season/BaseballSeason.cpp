@@ -7,6 +7,8 @@
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -158,6 +160,19 @@ const std::vector<std::string>& BaseballSeason::GetListTeamIds() const {
         hasListTeamIds = true;
     }
     return listTeamIds;
+}
+
+std::vector<BaseballSeason::TeamPtr> BaseballSeason::GetListAvailableTeamsForCoachCareer(const PlayerProfile& profile) const {
+    auto worstFirst = StandingsCalculator<BaseballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
+    std::reverse(worstFirst.begin(), worstFirst.end());
+    const int64_t teams = static_cast<int64_t>(worstFirst.size());
+    const int64_t skip = std::clamp<int64_t>(std::min<int64_t>(profile.CoachReputation, teams - 3), 0, teams);
+    std::vector<TeamPtr> offered;
+    for (int64_t i = skip; i < std::min<int64_t>(skip + 3, teams); ++i) {
+        const auto& team = worstFirst[static_cast<size_t>(i)];
+        if (team && team->Id != profile.TeamId) offered.push_back(team);
+    }
+    return offered;
 }
 
 bool BaseballSeason::IsSeasonComplete() const {

@@ -94,6 +94,10 @@ public:
 
     bool IsSeasonComplete() const override;
 
+    // The three teams offered to a coach changing team: worst first by win points, past as many
+    // teams as his reputation (at most all but three), without his own team.
+    std::vector<TeamPtr> GetListAvailableTeamsForCoachCareer(const PlayerProfile& profile) const;
+
     // Calendar. Days are 0-based positions in ListGamedaysIds.
     // Two days with the same shuffled pairings (the league plays two-game series).
     void GenerateGameDayForDay(int day) override;

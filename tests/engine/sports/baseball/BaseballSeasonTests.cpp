@@ -10,6 +10,7 @@
 
 #include "BaseballSeasonFixtures.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/system/RandomSource.h"
 
@@ -239,6 +240,31 @@ TEST(BaseballSeasonLookups, StandingsAndCompletion) {
         season->arePlayoffsFinished = c.finished;
         EXPECT_EQ(season->IsSeasonComplete(), c.complete) << c.type << " day " << c.day;
     }
+}
+
+TEST(BaseballSeasonLookups, ACoachChangingTeamIsOfferedTeamsByHisReputation) {
+    auto season = LeagueOf(6);
+    // Percentages T0 .. T5: .9 .. .4, so worst first is T5, T4, ..., T0.
+    for (int i = 0; i < 6; ++i) {
+        season->ListTeamsStats[i]->Wins = 9 - i;
+        season->ListTeamsStats[i]->Loses = 1 + i;
+    }
+    PlayerProfile profile;
+    struct Case {
+        int reputation;
+        std::string ownTeam;
+        std::vector<std::string> offered;
+    };
+    for (const auto& c : {Case{0, "T0", {"T5", "T4", "T3"}}, Case{1, "T0", {"T4", "T3", "T2"}},
+                          Case{50, "T0", {"T2", "T1"}}, Case{2, "T9", {"T3", "T2", "T1"}}}) {
+        profile.CoachReputation = c.reputation;
+        profile.TeamId = c.ownTeam;
+        std::vector<std::string> ids;
+        for (const auto& t : season->GetListAvailableTeamsForCoachCareer(profile)) ids.push_back(t->Id);
+        EXPECT_EQ(ids, c.offered) << c.reputation;
+    }
+    auto small = LeagueOf(2);
+    EXPECT_EQ(small->GetListAvailableTeamsForCoachCareer(profile).size(), 2u);
 }
 
 TEST(BaseballSeasonTraining, EveryOtherTeamTrainsItsBestTrainableBatter) {
