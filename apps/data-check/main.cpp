@@ -16,6 +16,7 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/text/inbox/PostmanData.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/stadium/StadiumData.h"
@@ -139,6 +140,12 @@ void CheckScriptables() {
     Check([] {
         ConfigAsset::Load<Guild::GuildPostmanData>(Guild::GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH);
         return std::string("inbox templates");
+    });
+    // The league's mails: every kind has a template and names only what its builder fills.
+    Check([] {
+        return "league inbox templates: " +
+               std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
+               " cup champion mails";
     });
 }
 
