@@ -16,6 +16,7 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/text/articles/TreskoData.h"
 #include "engine/text/inbox/PostmanData.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
@@ -146,6 +147,11 @@ void CheckScriptables() {
         return "league inbox templates: " +
                std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
                " cup champion mails";
+    });
+    Check([] {
+        auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        return "article templates: " + std::to_string(data->TreskoMagazineData->ListIssuesData.size()) +
+               " magazine issues";
     });
 }
 

@@ -13,6 +13,9 @@
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
 #include "engine/text/inbox/PostmanData.h"
+#include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/text/articles/TreskoMagazineData.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "engine/text/journal/Chronicle.h"
 #include "engine/text/journal/ChroniclerEngine.h"
@@ -41,6 +44,11 @@ void RegisterRecords() {
     types.Register<PostmanRefusalMessage>();
     types.Register<PostmanDraftScoutingMessage>();
     types.Register<Chronicle>();
+    types.Register<TreskoArticle>();
+    types.Register<TreskoMagazineSample>();
+    types.Register<TreskoMagazineIssueData>();
+    types.Register<TreskoMagazineData>();
+    types.Register<TreskoData>();
 }
 
 // The engine core cannot build the expander nor reach its word lists and the journal by itself.
