@@ -13,6 +13,8 @@
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
 #include "engine/text/inbox/PostmanData.h"
+#include "engine/league/Season.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
 #include "engine/text/articles/TreskoData.h"
 #include "engine/text/articles/TreskoMagazineData.h"
@@ -61,6 +63,10 @@ void FillCoreSeams() {
     PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
         ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding,
                                                               playerId);
+    });
+    // The league's hall of fame mails its new member through the inbox.
+    Season::SetHofMessageSender([](IPostmanEngine& postmanEngine, const SportsTeam& team, SportsPlayer& player) {
+        postmanEngine.SendHofMessage(team, player);
     });
 }
 

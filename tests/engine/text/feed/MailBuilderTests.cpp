@@ -313,3 +313,50 @@ TEST_F(MailBuilderTest, ShippedTemplatesNameOnlyTheirBuildersTokens) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MailBuilderTest, ANewHallOfFamerIsMailedThroughTheInbox) {
+    VexoEngine20::Testing::TestSeason season;
+    season.AddPlayerToHallOfFame(*home, star, &inbox, true);
+    ASSERT_EQ(inbox.GetListAllMessages().size(), 1u);
+    EXPECT_EQ(inbox.GetListAllMessages().back()->sender, "Noor [Vale]");
+    season.AddPlayerToHallOfFame(*home, rookie, &inbox, false);
+    EXPECT_EQ(inbox.GetListAllMessages().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The mails still waiting for their builders: their facts live in types this layer does not yet
+// have (the stadium sits above the text library; universities, minor teams and their coaches and
+// the post-draft ranking come with the league's college and farm system). Their templates ship
+// already, and the data check holds them to the tokens those builders will fill.
+TEST_F(MailBuilderTest, TheMailsStillWaitingHaveTheirTemplatesReady) {
+    const std::vector<std::pair<const char*, const char*>> waiting = {
+        {"SendStadiumBeginningMessage", "listStadiumBeginningMessage"},
+        {"SendStadiumExtensionsMessage", "listStadiumExtensionsMessages"},
+        {"SendStadiumAwardsMessage", "listStadiumAwardsMessages"},
+        {"SendSpecialGuestMessage", "ListStadiumSpecialGuestMessages"},
+        {"SendStadiumAfterEventMessage", "listStadiumAfterEventMessages"},
+        {"SendChefRetiringMessage", "ListStadiumChefRetiringMessages"},
+        {"SendRenewStadiumMenuMessage", "ListStadiumRenewMenuMessages"},
+        {"SendUniversityBestPlayerMessage", "listUniversityBestPlayerMessages"},
+        {"SendMinorTeamReportMessage", "listMinorTeamReportMessages"},
+        {"SendPostDraftRankingMessage", "listPostDraftRankingArticles"},
+        {"SendUniversityRankingMessages", "listUniversitiesRankingMessages"},
+        {"SendUniversityBestFriendFiredMessage", "listUniversityBestFriendFiredMessages"},
+        {"SendMyUniversityReminderMessage", "ListMyUniversityReminderMessages"},
+        {"SendMyUniversityFiredMessage", "ListMyUniversityFiredMessages"},
+        {"SendMinorCoachRetireMessage", "ListMinorCoachRetiresMessages"},
+        {"SendMinorCoachLevelUpMessage", "ListMinorTeamLevelUpMessages"},
+        {"SendCoachRetireMessage", "ListCoachRetiresMessages"},
+    };
+    for (const auto& [builder, list] : waiting) {
+        SCOPED_TRACE(builder);
+        EXPECT_NE(BasePostmanEngine::TokensFilledFor(list), nullptr) << list;
+    }
+}
+
+} // namespace
