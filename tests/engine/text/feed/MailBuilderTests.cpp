@@ -360,3 +360,20 @@ TEST_F(MailBuilderTest, TheMailsStillWaitingHaveTheirTemplatesReady) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MailBuilderTest, ATemplateNamingATokenItsBuilderNeverFillsIsNamedByTheCheck) {
+    PostmanData broken = *inbox.postmanData;
+    broken.ListWorldCupEndMessages = {std::make_shared<PostmanMessage>("", "Desk", "Cup", "TEAM won, COACH cheered", "",
+                                                                       "", "", true)};
+    broken.listPlayoffsMessages.clear();
+    ValidationReport report;
+    broken.Validate(report, "postman.json");
+    const std::string text = report.Text();
+    EXPECT_NE(text.find("postman.json: ListWorldCupEndMessages[0].body: names COACH"), std::string::npos) << text;
+    EXPECT_EQ(text.find("names TEAM"), std::string::npos) << text;
+    EXPECT_NE(text.find("listPlayoffsMessages"), std::string::npos) << text;
+}
+
+} // namespace
