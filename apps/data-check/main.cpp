@@ -21,6 +21,8 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/text/inbox/PostmanData.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/stadium/StadiumData.h"
@@ -146,6 +148,17 @@ void CheckScriptables() {
     Check([] {
         ConfigAsset::Load<Guild::GuildPostmanData>(Guild::GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH);
         return std::string("inbox templates");
+    });
+    // The league's mails: every kind has a template and names only what its builder fills.
+    Check([] {
+        return "league inbox templates: " +
+               std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
+               " cup champion mails";
+    });
+    Check([] {
+        auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        return "article templates: " + std::to_string(data->TreskoMagazineData->ListIssuesData.size()) +
+               " magazine issues";
     });
 }
 

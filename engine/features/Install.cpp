@@ -1,3 +1,4 @@
+#include "engine/features/worldcup/WorldCupEngine.h"
 #include "engine/features/Install.h"
 
 #include <mutex>
@@ -91,6 +92,7 @@ void RegisterRecords() {
 }
 
 void RegisterResets() {
+    Platform::RegisterReset("WorldCupEngine", [] { WorldCupEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("ChallengesEngine", [] { ChallengesEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("PlayerGoalsEngine", [] { PlayerGoalsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("StadiumEngine", [] { StadiumEngine::GetInstance().ResetForTests(); });
