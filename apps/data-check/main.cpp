@@ -18,6 +18,7 @@
 #include "engine/features/achievements/Achievement.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/randomevents/RandomEvent.h"
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -142,7 +143,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -167,6 +168,7 @@ void CheckCareerFeatures() {
         const auto data = ProdigyMetadata::Load();
         return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
     });
+    Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 
 // The baseball module's prepared rosters.

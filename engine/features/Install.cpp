@@ -24,6 +24,7 @@
 #include "engine/features/prodigy/ProdigyGameResult.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/prodigy/ProdigyRandomEvent.h"
+#include "engine/features/randomevents/RandomEvent.h"
 #include "engine/features/stadium/SouvenirEngine.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
@@ -87,6 +88,11 @@ void RegisterRecords() {
     types.Register<ExpeditionsData>();
     types.Register<Achievement>();
     types.Register<Achievements>();
+    types.Register<RandomEventCondition>();
+    types.Register<RandomEventReward>();
+    types.Register<RandomEventChoice>();
+    types.Register<RandomEvent>();
+    types.Register<RandomEvents>();
 }
 
 void RegisterResets() {
