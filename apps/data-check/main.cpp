@@ -16,6 +16,7 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/features/economics/InventoryItemDefinition.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/randomevents/RandomEvent.h"
@@ -143,7 +144,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -168,6 +169,7 @@ void CheckCareerFeatures() {
         const auto data = ProdigyMetadata::Load();
         return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
     });
+    Check([] { return "saga items: " + std::to_string(InventoryItemDefinitions::Load()->ListItems.size()) + " items"; });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/features/challenges/ChallengeModel.h"
 #include "engine/features/challenges/ChallengeModels.h"
 #include "engine/features/challenges/ChallengesEngine.h"
+#include "engine/features/economics/EconomicsEngine.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/goals/PlayerGoal.h"
@@ -93,6 +94,10 @@ void RegisterRecords() {
     types.Register<RandomEventChoice>();
     types.Register<RandomEvent>();
     types.Register<RandomEvents>();
+    types.Register<Currency>();
+    types.Register<InventoryItemDefinition>();
+    types.Register<InventoryItemDefinitions>();
+    types.Register<Wallet>();
 }
 
 void RegisterResets() {
@@ -102,6 +107,7 @@ void RegisterResets() {
     Platform::RegisterReset("SouvenirEngine", [] { SouvenirEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("ExpeditionEngine", [] { ExpeditionEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("AchievementsEngine", [] { AchievementsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("EconomicsEngine", [] { EconomicsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
