@@ -16,11 +16,14 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/economics/InventoryItemDefinition.h"
+#include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/randomevents/RandomEvent.h"
 #include "engine/features/stadium/StadiumData.h"
+#include "engine/features/world/WorldPlace.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
@@ -144,7 +147,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -170,6 +173,13 @@ void CheckCareerFeatures() {
         return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
     });
     Check([] { return "saga items: " + std::to_string(InventoryItemDefinitions::Load()->ListItems.size()) + " items"; });
+    Check([] { return "world: " + std::to_string(WorldMetadatas::Load()->ListPlaces.size()) + " places"; });
+    Check([] {
+        MpEventPlayersCollections collections;
+        collections.RefreshPlayersCollections();
+        return "event players: " + std::to_string(collections.ListCollections.size()) + " collections";
+    });
+    Check([] { return "random curves: " + std::to_string(RandomCurvesInstance::Load()->ExponentialCurveTo2->Keys.size()) + " keys"; });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 

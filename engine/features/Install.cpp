@@ -5,6 +5,7 @@
 #include "engine/core/Install.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
+#include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/achievements/Achievement.h"
 #include "engine/features/achievements/AchievementsEngine.h"
 #include "engine/features/challenges/Challenge.h"
@@ -12,6 +13,7 @@
 #include "engine/features/challenges/ChallengeModels.h"
 #include "engine/features/challenges/ChallengesEngine.h"
 #include "engine/features/economics/EconomicsEngine.h"
+#include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/goals/PlayerGoal.h"
@@ -29,6 +31,7 @@
 #include "engine/features/stadium/SouvenirEngine.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "engine/features/world/WorldPlace.h"
 #include "engine/league/Install.h"
 #include "engine/text/Install.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -98,6 +101,13 @@ void RegisterRecords() {
     types.Register<InventoryItemDefinition>();
     types.Register<InventoryItemDefinitions>();
     types.Register<Wallet>();
+    types.Register<WorldPlaceAction>();
+    types.Register<WorldPlace>();
+    types.Register<WorldMetadatas>();
+    types.Register<MpEventPlayer>();
+    types.Register<MpEventPlayers>();
+    types.Register<MpEventPlayersCollections>();
+    types.Register<RandomCurvesInstance>();
 }
 
 void RegisterResets() {
@@ -108,6 +118,8 @@ void RegisterResets() {
     Platform::RegisterReset("ExpeditionEngine", [] { ExpeditionEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("AchievementsEngine", [] { AchievementsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("EconomicsEngine", [] { EconomicsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("WorldEngine", [] { WorldEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("RandomCurvesInstance", [] { RandomCurvesInstance::ResetForTests(); });
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
