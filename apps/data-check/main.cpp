@@ -20,6 +20,7 @@
 #include "engine/features/economics/InventoryItemDefinition.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/randomevents/RandomEvent.h"
 #include "engine/features/stadium/StadiumData.h"
@@ -147,7 +148,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -180,6 +181,12 @@ void CheckCareerFeatures() {
         return "event players: " + std::to_string(collections.ListCollections.size()) + " collections";
     });
     Check([] { return "random curves: " + std::to_string(RandomCurvesInstance::Load()->ExponentialCurveTo2->Keys.size()) + " keys"; });
+    Check([] {
+        const auto data = NeverendingData::Load();
+        data->ImportFromJson();
+        return "endless-season story: " + std::to_string(data->listHiddenPlotMessages.size()) + " plot mails, " +
+               std::to_string(data->listSponsors.size()) + " sponsors";
+    });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 

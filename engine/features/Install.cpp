@@ -20,6 +20,7 @@
 #include "engine/features/goals/PlayerGoalData.h"
 #include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyAct.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
 #include "engine/features/prodigy/ProdigyEngine.h"
@@ -108,6 +109,11 @@ void RegisterRecords() {
     types.Register<MpEventPlayers>();
     types.Register<MpEventPlayersCollections>();
     types.Register<RandomCurvesInstance>();
+    types.Register<NeverendingPlotMessage>();
+    types.Register<NeverendingTauntMessage>();
+    types.Register<NeverendingNpc>();
+    types.Register<Sponsor>();
+    types.Register<NeverendingData>();
 }
 
 void RegisterResets() {
