@@ -23,6 +23,7 @@
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/randomevents/RandomEvent.h"
+#include "engine/features/sessionmap/SessionMapMetadata.h"
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/features/world/WorldPlace.h"
 #include "engine/features/stadium/StadiumEngine.h"
@@ -148,7 +149,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story, session maps.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -187,6 +188,7 @@ void CheckCareerFeatures() {
         return "endless-season story: " + std::to_string(data->listHiddenPlotMessages.size()) + " plot mails, " +
                std::to_string(data->listSponsors.size()) + " sponsors";
     });
+    Check([] { return "session maps: " + std::to_string(SessionMapMetadatas::Load()->ListMetadatas.size()) + " maps"; });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 

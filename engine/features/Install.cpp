@@ -29,6 +29,7 @@
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/prodigy/ProdigyRandomEvent.h"
 #include "engine/features/randomevents/RandomEvent.h"
+#include "engine/features/sessionmap/SessionMapMetadata.h"
 #include "engine/features/stadium/SouvenirEngine.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
@@ -114,6 +115,9 @@ void RegisterRecords() {
     types.Register<NeverendingNpc>();
     types.Register<Sponsor>();
     types.Register<NeverendingData>();
+    types.Register<SessionBiome>();
+    types.Register<SessionMapMetadata>();
+    types.Register<SessionMapMetadatas>();
 }
 
 void RegisterResets() {
