@@ -20,6 +20,7 @@
 #include "engine/features/economics/InventoryItemDefinition.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
+#include "engine/features/myplayer/MyPlayerMetadata.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/randomevents/RandomEvent.h"
@@ -149,7 +150,7 @@ void CheckScriptables() {
     });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story, session maps.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story, session maps, the my-player career.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -189,6 +190,12 @@ void CheckCareerFeatures() {
                std::to_string(data->listSponsors.size()) + " sponsors";
     });
     Check([] { return "session maps: " + std::to_string(SessionMapMetadatas::Load()->ListMetadatas.size()) + " maps"; });
+    Check([] {
+        const auto data = MyPlayerMetadata::Load();
+        return "my-player career: " + std::to_string(data->MyPlayerItems->ListItems.size()) + " items, " +
+               std::to_string(data->BadgesCategories->ListCategories.size()) + " badge categories, " +
+               std::to_string(data->ListSponsors.size()) + " sponsors";
+    });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 

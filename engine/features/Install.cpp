@@ -20,6 +20,7 @@
 #include "engine/features/goals/PlayerGoalData.h"
 #include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/features/myplayer/MyPlayerMetadata.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyAct.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
@@ -116,6 +117,14 @@ void RegisterRecords() {
     types.Register<Sponsor>();
     types.Register<NeverendingData>();
     types.Register<SessionBiome>();
+    types.Register<MyPlayerItem>();
+    types.Register<MyPlayerItems>();
+    types.Register<MyPlayerBadge>();
+    types.Register<MyPlayerBadgesCategory>();
+    types.Register<MyPlayerBadgesCategories>();
+    types.Register<MyPlayerSponsorReward>();
+    types.Register<MyPlayerSponsor>();
+    types.Register<MyPlayerMetadata>();
     types.Register<SessionMapMetadata>();
     types.Register<SessionMapMetadatas>();
 }
