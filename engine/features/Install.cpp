@@ -20,6 +20,7 @@
 #include "engine/features/goals/PlayerGoalData.h"
 #include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/features/myplayer/MyPlayerMetadata.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyAct.h"
@@ -139,6 +140,7 @@ void RegisterResets() {
     Platform::RegisterReset("EconomicsEngine", [] { EconomicsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("WorldEngine", [] { WorldEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("RandomCurvesInstance", [] { RandomCurvesInstance::ResetForTests(); });
+    Platform::RegisterReset("MyPlayerEngine", [] { MyPlayerEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
@@ -152,6 +154,11 @@ void InstallFeatures() {
         InstallText();
         RegisterRecords();
         RegisterResets();
+        // The equipped item's bonus comes from the career's catalogue.
+        MyFranchisePlayer::SetItemBonusLookup([](const std::string& itemId, int statIndex) {
+            const auto item = MyPlayerEngine::GetInstance().GetItemMeta(itemId);
+            return item ? item->GetStatBonus(statIndex) : 0;
+        });
     });
 }
 
