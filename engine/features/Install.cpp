@@ -37,6 +37,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/features/world/WorldPlace.h"
 #include "engine/league/Install.h"
+#include "engine/league/scenarios/Scenario.h"
 #include "engine/text/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -144,6 +145,15 @@ void RegisterResets() {
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
+// A scenario's stadium-money goal reads the user's stadium (the league cannot see the stadiums).
+void FillLeagueSeams() {
+    VictoryCondition::SetStadiumMoneySource([](const std::string& teamId) -> std::optional<double> {
+        auto stadium = StadiumEngine::GetInstance().GetStadiumContainer().GetStadiumByTeamId(teamId);
+        if (!stadium) return std::nullopt;
+        return stadium->Money;
+    });
+}
+
 } // namespace
 
 void InstallFeatures() {
@@ -154,6 +164,7 @@ void InstallFeatures() {
         InstallText();
         RegisterRecords();
         RegisterResets();
+        FillLeagueSeams();
         // The equipped item's bonus comes from the career's catalogue.
         MyFranchisePlayer::SetItemBonusLookup([](const std::string& itemId, int statIndex) {
             const auto item = MyPlayerEngine::GetInstance().GetItemMeta(itemId);
