@@ -4,17 +4,20 @@
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
+//   vexo-sim soccer games --count N [--seed S] [--commentary]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
+#include "engine/sports/soccer/Install.h"
 #include "platform/cli/Install.h"
 
 #include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
 #include "BasketballGames.h"
 #include "FootballGames.h"
+#include "SoccerGames.h"
 #include "SimCommands.h"
 
 int main(int argc, char** argv) {
@@ -22,11 +25,13 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
+    VexoEngine20::InstallSoccer();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
+                                         VexoSim::RegisterSoccer,
                                      });
 }
