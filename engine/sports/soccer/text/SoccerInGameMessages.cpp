@@ -37,7 +37,7 @@ const SoccerInGameMessages& SoccerInGameMessages::Standard() {
         };
         add({T::GOAL}, "KICKER finds the corner past GOALIE! SCORE.");
         add({T::GOAL}, "What a finish from KICKER, GOALIE could only watch it go in. SCORE.");
-        add({T::GOAL}, "KICKER keeps calm in front of goal and scores for TEAM2 or TEAM, whoever you cheer: SCORE.");
+        add({T::GOAL}, "KICKER keeps calm in front of goal. It is SCORE between TEAM and TEAM2.");
         add({T::STOP}, "GOALIE gets down quickly and keeps out KICKER's effort.");
         add({T::STOP}, "A sharp save by GOALIE denies KICKER.");
         add({T::FOUL}, "DEFENDER brings down ATTACKER and the referee blows the whistle.");
