@@ -122,8 +122,14 @@ bool SoccerGame::IsUserTeam(const SoccerTeam& team) const {
 }
 
 std::shared_ptr<SoccerGameStats> SoccerGame::GetGameStats(const SoccerPlayer& player, bool addToStats) {
-    const bool home = std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
-                                  [&](const PlayerPtr& p) { return p->Id == player.Id; });
+    // The roster's own objects are found by identity; a copy of a player by its id.
+    auto onRoster = [&](const SoccerTeam& team) {
+        return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(), [&](const PlayerPtr& p) { return p.get() == &player; });
+    };
+    bool home = onRoster(*HomeTeam);
+    if (!home && !onRoster(*VisitorTeam))
+        home = std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
+                           [&](const PlayerPtr& p) { return p->Id == player.Id; });
     auto& stats = home ? HomeTeamStats : VisitorTeamStats;
     if (auto* found = stats.find(player.Id)) return *found;
     if (!addToStats) return nullptr;
