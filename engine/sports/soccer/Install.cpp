@@ -6,6 +6,7 @@
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
+#include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/TypeRegistry.h"
 
@@ -27,6 +28,8 @@ void InstallSoccer() {
         types.Register<SoccerGame>();
         types.Register<SoccerGameScore>();
         types.Register<SoccerGameDay>();
+        types.Register<SoccerTeamStats>();
+        types.Register<SoccerSeason>();
     });
 }
 
