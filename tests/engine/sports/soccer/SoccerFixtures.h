@@ -15,6 +15,7 @@ using Wing = SoccerPlayer::WingPosition;
 inline std::shared_ptr<SoccerPlayer> Player(Line line, int skill, const std::string& name) {
     auto p = std::make_shared<SoccerPlayer>();
     p->Name = name;
+    p->Age = 27;
     p->Position = line;
     p->CurrentLineupPosition = line;
     p->ShootingRating = p->PassingRating = p->TechnicityRating = p->DefenseRating = p->GoalkeeperRating = skill;

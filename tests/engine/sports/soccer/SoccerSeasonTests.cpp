@@ -71,3 +71,32 @@ TEST(SoccerSeasonDay, EloKFactorFallsWithTheHomeRating) {
 }
 
 } // namespace
+
+#include "engine/sports/soccer/season/SoccerStatsEngine.h"
+
+namespace {
+
+TEST(SoccerLeaders, LeadersAndTeamTotalsFollowTheSeasonCounters) {
+    SoccerSeason season;
+    auto a = Club("A");
+    auto b = Club("B");
+    season.AddNewTeam(a);
+    season.AddNewTeam(b);
+    a->ListPlayers[9]->SeasonGoals = 4;
+    b->ListPlayers[10]->SeasonGoals = 4;  // level with A's forward: the earlier in season order leads
+    a->ListPlayers[0]->SeasonGoals = 9;   // a keeper's goals are goals against him
+    b->ListPlayers[0]->SeasonGoals = 2;
+    b->ListPlayers[0]->SeasonStops = 8;
+    EXPECT_EQ(SoccerStatsEngine::GetBestGoalsPlayer(season), a->ListPlayers[9]);
+    EXPECT_EQ(SoccerStatsEngine::GetBestSavesPlayer(season), b->ListPlayers[0]);
+    EXPECT_EQ(SoccerStatsEngine::GetSortedTeamsByGoalsAllowed(season).front(), b);
+    // From day 10, half the days in games are needed.
+    season.CurrentDay = 10;
+    for (const auto& p : a->ListPlayers) p->SeasonGames = 5;
+    EXPECT_EQ(SoccerStatsEngine::GetEligiblePlayersForRankings(season, true).size(), a->ListPlayers.size());
+    EXPECT_EQ(SoccerStatsEngine::GetBestGoalsPlayer(season), a->ListPlayers[9]);
+    const auto stars = SoccerStatsEngine::GetAllStarPlayers(season, false);
+    EXPECT_EQ(stars.size(), 11u) << "A's two forwards, four midfielders, four defenders and the keeper";
+}
+
+} // namespace
