@@ -145,6 +145,7 @@ void InstallApp() {
     types.Register<AppSettings>();
     types.Register<LeaderboardSubmission>();
     Platform::RegisterReset("AppSettings", [] { AppSettings::ResetForTests(); });
+    Platform::RegisterReset("GuildEngineHost", [] { GuildEngineHost::ResetForTests(); });
     Platform::RegisterReset("LeaderboardService", [] { SetLeaderboardService(nullptr); });
     Platform::RegisterReset("OsTaskHelper.Launcher", [] { OsTaskHelper::SetLauncherForTests({}); });
 

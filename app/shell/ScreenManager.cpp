@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/shell/AbstractScreen.h"
+#include "app/shell/GuildEngineHost.h"
 #include "app/ui/UiScalerUtils.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IAnalyticsSender.h"
@@ -26,6 +27,8 @@ void ScreenManager::Describe(Platform::FieldTable& f) {
 }
 
 void ScreenManager::Awake() {
+    // A game that could not start (its save folder in use) shows no screen over its notice.
+    if (!GuildEngineHost::Refusal().empty()) return;
     if (!CurrentScreenName.empty()) LoadScreen(CurrentScreenName, nullptr, false);
 }
 

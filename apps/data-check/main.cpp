@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/core/ConfigAsset.h"
+#include "engine/core/catalogue/TeamData.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/league/scenarios/Scenario.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/universities/UniversityData.h"
 #include "engine/core/personality/MornelMetadata.h"
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
@@ -27,6 +32,8 @@
 #include "engine/sports/football/Install.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
+#include "engine/sports/hockey/Install.h"
+#include "engine/sports/hockey/text/HockeyClubs.h"
 #include "guild/Install.h"
 #include "platform/cli/CommandLine.h"
 #include "platform/cli/Install.h"
@@ -182,6 +189,32 @@ void CheckBaseballRosters() {
     });
 }
 
+// The league's assets: the team catalogue, the minor team's generators, scouting, the college
+// league and the scenarios.
+void CheckLeagueAssets() {
+    using namespace VexoEngine20;
+    Check([] {
+        auto teams = Platform::Json::LoadAsset<TeamData>(TeamData::RESOURCE_PATH);
+        ValidationReport report;
+        AssetCheck check(report, teams.File);
+        check.NonEmpty(teams.Value->listCities, "listCities");
+        check.NonEmpty(teams.Value->listTeamNames, "listTeamNames");
+        bool unlocked = false;
+        for (const auto& n : teams.Value->listTeamNames) unlocked = unlocked || (n && !n->isLocked);
+        check.Require(unlocked, "listTeamNames", "needs an unlocked name for the minor league's teams");
+        if (!report.Ok()) throw Platform::SerializationError("invalid asset " + teams.File + ":\n" + report.Text());
+        return "team catalogue: " + std::to_string(teams.Value->listCities.size()) + " cities";
+    });
+    Check([] {
+        return "minor team generators: " +
+               std::to_string(ConfigAsset::Load<IdleGeneratorsData>(IdleGeneratorsData::RESOURCE_PATH)->listGenerators.size()) +
+               " generators";
+    });
+    Check([] { return "scouting: " + std::to_string(ScoutingMetadata::Load()->ListContinents.size()) + " continents"; });
+    Check([] { return "universities: " + std::to_string(UniversityMetadatas::Load()->ListMetadatas.size()) + " universities"; });
+    Check([] { return "scenarios: " + std::to_string(ScenarioMetadatas::Load()->ListScenarios.size()) + " scenarios"; });
+}
+
 // The basketball module's court commentary.
 void CheckBasketballCommentary() {
     using VexoEngine20::PersonaCourtSamples;
@@ -202,6 +235,12 @@ void CheckFootballAssets() {
     });
 }
 
+// The hockey league's authored clubs.
+void CheckHockeyClubs() {
+    using VexoEngine20::HockeyClubs;
+    Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +250,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
+    VexoEngine20::InstallHockey();
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -231,8 +271,10 @@ int main(int argc, char** argv) {
         CheckScriptables();
         CheckCareerFeatures();
         CheckBaseballRosters();
+        CheckLeagueAssets();
         CheckBasketballCommentary();
         CheckFootballAssets();
+        CheckHockeyClubs();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

@@ -22,6 +22,7 @@
 
 #include "Gallery.h"
 #include "app/Install.h"
+#include "app/shell/GuildEngineHost.h"
 #include "app/shell/ScreenManager.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
@@ -60,14 +61,20 @@ fs::path DefaultSaveFolder() {
 // The game's scene, made once the window is up (so a run without a display touches no save).
 class GuildLoop final : public Platform::SceneAppLoop {
 public:
-    void Started(Platform::ILoopHost& host) override {
-        SceneAppLoop::Started(host);
+    void Started(Platform::ILoopHost& h) override {
+        SceneAppLoop::Started(h);
+        host = &h;
         try {
             GetScene().Instantiate(START_SCENE);
         } catch (const std::exception& e) {
             error = e.what();
-            host.Quit();
+            h.Quit();
         }
+    }
+    // The notice of a save folder in use ends the program when the player closes it.
+    void Frame(double dt, const Platform::InputEvents& input) override {
+        SceneAppLoop::Frame(dt, input);
+        if (GuildApp::GuildEngineHost::QuitRequested()) host->Quit();
     }
     // The screen on top of the stack, when the first one could be shown.
     bool ShowsAScreen() {
@@ -75,6 +82,9 @@ public:
         return screens && screens->CurrentScreen();
     }
     std::string error;
+
+private:
+    Platform::ILoopHost* host = nullptr;
 };
 
 // Runs a program next to this one with an argument vector (no shell) and waits for it.
@@ -207,6 +217,10 @@ int main(int argc, char** argv) {
     Platform::SetTextMetrics(nullptr);
     if (!game.error.empty()) {
         std::cerr << "guild: the game's scene cannot be made: " << game.error << "\n";
+        return EXIT_FAILED;
+    }
+    if (!GuildApp::GuildEngineHost::Refusal().empty()) {
+        std::cerr << "guild: " << GuildApp::GuildEngineHost::Refusal() << "\n";
         return EXIT_FAILED;
     }
     if (!run.message.empty()) std::cerr << "guild: " << run.message << "\n";

@@ -65,7 +65,7 @@ std::vector<Stop> Tour() {
              Settle(h, 4);
              Type(h, form + "Form/CharacterName/Field", "ldwyn");
              Type(h, form + "Form/HumanName/Field", "Robin <b>GUILD</b>");
-             Type(h, form + "Form/GuildName/Field", "Lantern Keepers of the Far North");
+             Type(h, form + "Form/GuildName/Field", "Keepers of the Far North");
              Settle(h, 0.3);
          }},
         {"04-tutorial",

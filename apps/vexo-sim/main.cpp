@@ -4,12 +4,14 @@
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
+//   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
+#include "engine/sports/hockey/Install.h"
 #include "engine/sports/soccer/Install.h"
 #include "platform/cli/Install.h"
 
@@ -17,6 +19,7 @@
 #include "BaseballGames.h"
 #include "BasketballGames.h"
 #include "FootballGames.h"
+#include "HockeyGames.h"
 #include "SoccerGames.h"
 #include "SimCommands.h"
 
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
+    VexoEngine20::InstallHockey();
     VexoEngine20::InstallSoccer();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
+                                         VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,
                                      });
 }

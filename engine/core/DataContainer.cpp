@@ -1,4 +1,5 @@
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 
 #include <algorithm>
 #include <atomic>
@@ -280,6 +281,78 @@ const std::vector<std::string>& DataContainer::GetListLastNames() {
     return *ListLastNames;
 }
 
+// --- League resources and records ---
+
+std::shared_ptr<const TeamData> DataContainer::GetTeamData() {
+    if (!teamData) {
+        if (Platform::Resources::Exists(TeamData::RESOURCE_PATH)) {
+            teamData = Platform::Json::LoadAsset<TeamData>(TeamData::RESOURCE_PATH).Value;
+        } else {
+            Logger::LogWarning("No team catalogue: the resource " + TeamData::RESOURCE_PATH + " is missing");
+            teamData = std::make_shared<const TeamData>();
+        }
+    }
+    return teamData;
+}
+
+void DataContainer::SetMinorTeam(std::shared_ptr<Platform::Record> team) { minorTeam = std::move(team); }
+
+void DataContainer::DeleteGameDay(const std::string& gamedayId) { Saver().Delete(std::string(PREFS_GAMEDAY) + gamedayId, true); }
+
+void DataContainer::DeleteSessionMap() { Saver().Delete(PREFS_SESSION_MAP, true); }
+
+std::vector<std::string>& DataContainer::GetWatchList() {
+    if (!watchList)
+        watchList = std::make_shared<std::vector<std::string>>(
+            LoadSavedState<std::vector<std::string>>(Saver(), PREFS_WATCH_LIST, true));
+    return *watchList;
+}
+
+void DataContainer::SaveWatchList() { Saver().Save(PREFS_WATCH_LIST, GetWatchList(), true); }
+
+std::vector<std::shared_ptr<RetiredPlayer>> DataContainer::GetListRetiredPlayers() {
+    return LoadSavedState<std::vector<std::shared_ptr<RetiredPlayer>>>(Saver(), PREFS_RETIRED_PLAYERS, true);
+}
+
+void DataContainer::SaveListRetiredPlayers(const std::vector<std::shared_ptr<RetiredPlayer>>& players) {
+    Saver().Save(PREFS_RETIRED_PLAYERS, players, true);
+}
+
+void DataContainer::ClearListRetiredPlayers() {
+    auto players = GetListRetiredPlayers();
+    players.clear();
+    SaveListRetiredPlayers(players);
+}
+
+DataContainer::AvatarMap& DataContainer::GetPlayerAvatars() {
+    if (!playerAvatars) playerAvatars = std::make_shared<AvatarMap>(LoadSavedState<AvatarMap>(Saver(), PREFS_AVATARS, true));
+    return *playerAvatars;
+}
+
+std::string DataContainer::GetPlayerAvatar(const std::string& playerId) {
+    const std::string* avatar = GetPlayerAvatars().find(playerId);
+    return avatar ? *avatar : std::string();
+}
+
+void DataContainer::AddNewAvatar(const std::string& playerId, const std::string& avatar, bool save) {
+    GetPlayerAvatars()[playerId] = avatar;
+    if (save) SavePlayerAvatars();
+}
+
+void DataContainer::SavePlayerAvatars() { Saver().Save(PREFS_AVATARS, GetPlayerAvatars(), true); }
+
+void DataContainer::RemoveAvatar(const std::string& playerId) {
+    if (GetPlayerAvatars().erase(playerId)) SavePlayerAvatars();
+}
+
+std::vector<std::shared_ptr<CustomColor>> DataContainer::GetListCustomColors() {
+    return LoadSavedState<std::vector<std::shared_ptr<CustomColor>>>(Saver(), PREFS_CUSTOM_COLORS, false);
+}
+
+void DataContainer::SaveCustomColors(const std::vector<std::shared_ptr<CustomColor>>& colors) {
+    Saver().Save(PREFS_CUSTOM_COLORS, colors, false);
+}
+
 void DataContainer::ResetForTests() {
     SaveWorker::WaitIdle();
     Type = GameType::Guild;
@@ -290,6 +363,11 @@ void DataContainer::ResetForTests() {
     AnalyticsSender.reset();
     DropTextGenerators();
     ListLastNames.reset();
+    teamData.reset();
+    idleGeneratorsData.reset();
+    minorTeam.reset();
+    watchList.reset();
+    playerAvatars.reset();
     auto factory = CurrentFactory();
     ProceduralTextEngine = factory ? factory() : nullptr;
 }

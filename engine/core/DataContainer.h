@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/profiles/GameSaveMetadata.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
@@ -22,6 +23,14 @@ class ITreskoEngine;            // a sport module's article writer
 class INeverendingEngine;       // the career features' endless-season story of a sport
 class PlayerProfile;
 class GlobalPlayerProfile;
+// The league records the container keeps (their classes live in the league layer; the templates
+// below are defined in DataContainerRecords.h, included where they are used).
+class TradeOffer;
+class IdleGeneratorsData;
+class MinorTeam;
+class TeamData;
+class RetiredPlayer;
+class CustomColor;
 
 class DataContainer {
 public:
@@ -133,6 +142,86 @@ public:
     const std::vector<std::string>& GetListLastNames();
     std::shared_ptr<const std::vector<std::string>> ListLastNames; // cached
 
+    // --- Read-only resources of the league, each read once and cached ---
+    // "Data/teams" (missing: an empty catalogue, logged; malformed: SerializationError naming it).
+    std::shared_ptr<const TeamData> GetTeamData();
+    static constexpr std::string_view IDLE_GENERATORS_PATH = "Data/generators";
+    // "Data/generators", validated (an unsound catalogue fails naming the file and member).
+    template <class T = IdleGeneratorsData>
+    std::shared_ptr<const T> GetIdleGeneratorsData();
+
+    // --- Per-save league records, each under its key (game-id flag set) ---
+    // The cached minor team as T (none when it is of another class); else the stored one; else a
+    // new one from the team catalogue and the family names, cached and not saved. A file that
+    // cannot be read is kept aside (the new team takes its place at the next save).
+    template <class T>
+    std::shared_ptr<T> GetMinorTeam();
+    void SetMinorTeam(std::shared_ptr<Platform::Record> team);
+    template <class T = MinorTeam>
+    void SaveMinorTeam();
+    // A copy is written on the worker; no retry (a failure faults the future).
+    template <class T = MinorTeam>
+    std::shared_future<void> SaveMinorTeamAsync();
+
+    // Game days: "PREFS_GAMEDAY" followed by the day's id.
+    template <class TGameDay>
+    void saveGameDay(const std::shared_ptr<TGameDay>& gameDay);
+    template <class T>
+    std::shared_ptr<T> GetGameDay(const std::string& gamedayId);
+    void DeleteGameDay(const std::string& gamedayId);
+
+    // The draft class; none when nothing is stored.
+    template <class T>
+    std::shared_ptr<T> GetDraftClass();
+    template <class T>
+    void SaveDraftClass(const std::shared_ptr<T>& draftClass);
+    template <class T>
+    std::shared_future<void> SaveDraftClassAsync(const std::shared_ptr<T>& draftClass);
+
+    // Trade offers; a new empty list when none is stored.
+    template <class T = TradeOffer>
+    std::vector<std::shared_ptr<T>> getListTradeOffers();
+    template <class T = TradeOffer>
+    void saveTradeOffers(const std::vector<std::shared_ptr<T>>& offers);
+
+    // The watch list of player ids: cached, else stored, else a new empty list.
+    std::vector<std::string>& GetWatchList();
+    void SaveWatchList();
+
+    // Season histories; a new empty list when none is stored.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetSeasonHistory();
+    // Through the saver's asynchronous save (its logged single retry).
+    template <class T>
+    std::shared_future<void> SaveSeasonHistory(const std::vector<std::shared_ptr<T>>& histories);
+    template <class T>
+    void SaveSeasonHistorySync(const std::vector<std::shared_ptr<T>>& histories);
+
+    // Retired players; a new empty list when none is stored.
+    std::vector<std::shared_ptr<RetiredPlayer>> GetListRetiredPlayers();
+    void SaveListRetiredPlayers(const std::vector<std::shared_ptr<RetiredPlayer>>& players);
+    void ClearListRetiredPlayers();
+
+    // The session map (a career feature's record); none when nothing is stored.
+    template <class T>
+    std::shared_ptr<T> LoadSessionMap();
+    template <class T>
+    void SaveSessionMap(const std::shared_ptr<T>& map);
+    void DeleteSessionMap();
+
+    // Player id -> avatar reference: cached, else stored, else a new empty map.
+    using AvatarMap = Platform::OrderedMap<std::string, std::string>;
+    AvatarMap& GetPlayerAvatars();
+    std::string GetPlayerAvatar(const std::string& playerId); // empty when none
+    void AddNewAvatar(const std::string& playerId, const std::string& avatar, bool save);
+    void SavePlayerAvatars();
+    // An absent id changes and saves nothing.
+    void RemoveAvatar(const std::string& playerId);
+
+    // Custom colours, kept across saves (game-id flag clear); a new empty list when none is stored.
+    std::vector<std::shared_ptr<CustomColor>> GetListCustomColors();
+    void SaveCustomColors(const std::vector<std::shared_ptr<CustomColor>>& colors);
+
     // Profiles.
     std::shared_ptr<PlayerProfile> GetPlayer(); // none when nothing is stored
     void SavePlayer();                          // no cached profile: the stored one is deleted
@@ -188,6 +277,16 @@ private:
     ~DataContainer();
     IDataSaver& Saver(); // the injected saver, or a clear error when none is set
     std::shared_ptr<IDataSaver> SaverShared();
+
+    // A copy of the record is written on the worker, so the caller may go on changing it.
+    template <class T>
+    std::shared_future<void> SaveCopyAsync(const char* key, const std::shared_ptr<T>& record);
+
+    std::shared_ptr<const TeamData> teamData;
+    std::shared_ptr<const void> idleGeneratorsData;
+    std::shared_ptr<Platform::Record> minorTeam;
+    std::shared_ptr<std::vector<std::string>> watchList;
+    std::shared_ptr<AvatarMap> playerAvatars;
 
     std::shared_ptr<IPostmanEngine> postmanEngine;
     std::shared_ptr<BasePersonaEngine> personaEngine;

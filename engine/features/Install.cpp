@@ -28,6 +28,7 @@
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/Install.h"
+#include "engine/league/scenarios/Scenario.h"
 #include "engine/text/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -99,6 +100,15 @@ void RegisterResets() {
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
+// A scenario's stadium-money goal reads the user's stadium (the league cannot see the stadiums).
+void FillLeagueSeams() {
+    VictoryCondition::SetStadiumMoneySource([](const std::string& teamId) -> std::optional<double> {
+        auto stadium = StadiumEngine::GetInstance().GetStadiumContainer().GetStadiumByTeamId(teamId);
+        if (!stadium) return std::nullopt;
+        return stadium->Money;
+    });
+}
+
 } // namespace
 
 void InstallFeatures() {
@@ -109,6 +119,7 @@ void InstallFeatures() {
         InstallText();
         RegisterRecords();
         RegisterResets();
+        FillLeagueSeams();
     });
 }
 

@@ -2,6 +2,8 @@
 #include "platform/serialization/Archive.h"
 
 #include <cmath>
+
+#include "platform/system/Numeric.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
@@ -13,6 +15,8 @@ double IdleGenerator::GetRevenuePerClick(const IdleGenerator& generator, int32_t
 double IdleGenerator::GetNextLevelPrice(const IdleGenerator& generator, int32_t count) {
     return std::pow(generator.coefficient, count) * generator.initialCost;
 }
+
+int32_t IdleGenerator::getNextLevelPrice() const { return Platform::TruncateToInt(GetNextLevelPrice(*this, Count)); }
 
 void IdleGenerator::Visit(Platform::Archive& a) {
     a.Field("Id", Id);

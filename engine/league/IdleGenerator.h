@@ -23,6 +23,8 @@ public:
     static double GetRevenuePerClick(const IdleGenerator& generator, int32_t count);
     // coefficient ^ count × initialCost; not bounded (a large count may give infinity).
     static double GetNextLevelPrice(const IdleGenerator& generator, int32_t count);
+    // The next one's price at Count, truncated (saturated) to an int.
+    int32_t getNextLevelPrice() const;
     void increaseCount() { ++Count; }
 
     void Visit(Platform::Archive& a) override;

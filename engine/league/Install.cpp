@@ -12,7 +12,16 @@
 #include "engine/league/scouting/DraftScouts.h"
 #include "engine/league/scouting/Scout.h"
 #include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/scouting/ScoutingReport.h"
+#include "engine/league/minor/AiMinorTeam.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/scenarios/Scenario.h"
+#include "engine/league/trades/TradeOffer.h"
+#include "engine/league/universities/MyUniversityData.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -30,10 +39,26 @@ void RegisterRecords() {
     types.Register<DraftScout>();
     types.Register<DraftScouts>();
     types.Register<ScoutingReport>();
+    types.Register<Continent>();
+    types.Register<ScoutingMetadata>();
+    types.Register<TradeOffer>();
+    types.Register<AiMinorTeam>();
+    types.Register<IdleGeneratorsData>();
+    types.Register<MinorCoach>();
+    types.Register<VictoryCondition>();
+    types.Register<Scenario>();
+    types.Register<ScenarioMetadatas>();
+    types.Register<UniversityMetadata>();
+    types.Register<UniversityMetadatas>();
+    types.Register<UniversityData>();
+    types.Register<MyUniversityPolicy>();
+    types.Register<MyUniversityBuilding>();
+    types.Register<MyUniversityData>();
 }
 
 void RegisterResets() {
     Platform::RegisterReset("ScoutingEngine", [] { ScoutingEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("UniversityEngine", [] { UniversityEngine::GetInstance().ResetForTests(); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/league/SportsTeam.h"
+#include "engine/league/SportsTeamStats.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -161,5 +162,7 @@ int SportsTeam::ResetFaContracts() {
         if (player && player->CurrentContract && player->CurrentContract->ExpiresFaStatus()) ++count;
     return count;
 }
+
+double SportsTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const { return row.Percentage(); }
 
 } // namespace VexoEngine20

@@ -13,6 +13,7 @@
 namespace VexoEngine20 {
 
 class SportsPlayer;
+class SportsTeamStats;
 
 // The abstract league team: identity and colours, coach, money, training points, popularity, Elo,
 // streak and last ten, rival, titles and the AI front office's strategy. The roster belongs to
@@ -127,6 +128,11 @@ public:
     // Once per game of the team.
     virtual void UpdateStreak(bool win, bool isPlayoffs, bool isTie);
     virtual void ChangeCoach(const std::string& newCoachName);
+    // The value the standings rank the team by: the win percentage of its row, or a sport's season
+    // points (decided by the team's class, so a sport with points overrides it).
+    virtual double GetStandingsRankingPoints(const SportsTeamStats& row) const;
+    // How many teams of a conference the sport's playoffs and lists start from.
+    virtual int32_t GetTeamsPerConference() const { return 10; }
 
     // No clamp: a negative bonus may leave the team in debt.
     void AddMoneyBonus(double bonusMoney) { teamMoney += bonusMoney; }

@@ -8,6 +8,7 @@
 #include "engine/core/Install.h"
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/league/Install.h"
+#include "engine/league/LeagueMessages.h"
 #include "engine/text/BaseProceduralTextEngine.h"
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/feed/PersonaMessage.h"
@@ -50,6 +51,15 @@ void FillCoreSeams() {
         auto& engine = DataContainer::Instance().ProceduralTextEngine;
         return engine ? engine->ProceduralTextMetadata : nullptr;
     });
+    auto& league = LeagueMessages::Slots();
+    league.ReplaceGenderTexts = [](std::string_view text, std::string_view article, std::string_view owning,
+                                   std::string_view qualifier) {
+        return BaseProceduralTextEngine::ReplaceGenderTexts(text, article, owning, qualifier);
+    };
+    league.ReplaceAllProceduralText = [](std::string_view text) {
+        auto engine = DataContainer::Instance().ProceduralTextEngine;
+        return engine ? engine->ReplaceAllProceduralText(text) : std::string(text);
+    };
     PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
         ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding,
                                                               playerId);

@@ -175,7 +175,9 @@ void CreateCharacterScreen::OnValidateClick() {
     const std::string humanName = typed(HumanNameField);
     const std::string guildName = typed(GuildNameField);
     // The first refused field is named, in the form's order.
-    for (auto [name, caption] : {std::pair{&characterName, CHARACTER_NAME_KEY}, {&humanName, HUMAN_NAME_KEY}, {&guildName, GUILD_NAME_KEY}}) {
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&characterName, CHARACTER_NAME_KEY}, {&humanName, HUMAN_NAME_KEY}, {&guildName, GUILD_NAME_KEY}};
+    for (const auto& [name, caption] : fields) {
         if (!Guild::GuildEngine::IsValidName(*name)) {
             Toast(GetString(NAME_LENGTH_ERROR, GetString(caption))); // string key: create_name_error_length
             return;

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/system/Log.h"
+
 namespace fs = std::filesystem;
 
 namespace VexoEngine20 {
@@ -41,6 +43,39 @@ std::string HolderOf(int fd) {
     return text.find_first_not_of("0123456789") == std::string::npos ? text : std::string();
 }
 
+// Moves what is not a file at the lock's name to "lock.unreadable" (then "-2", ...), never over
+// another; false when it cannot.
+bool MoveAside(const fs::path& file) {
+    for (int n = 1; n <= 1000; ++n) {
+        const fs::path aside = file.string() + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            Platform::HostLog(Platform::LogLevel::Warning,
+                              "Something that is not a file lay at " + file.string() + "; it was moved to " + aside.string());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// The lock file, opened read-write; -1 with errno set when it cannot be.
+int OpenLockFile(const fs::path& file) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+        const int error = fd >= 0 ? EINVAL : errno;
+        if (fd >= 0) ::close(fd);
+        // A link, folder or FIFO there (left or planted) would lock every program out for ever.
+        if ((error != ELOOP && error != EISDIR && error != EINVAL) || !MoveAside(file)) {
+            errno = error;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 void SaveFolderLock::Acquire(const fs::path& root, const fs::path& shownFolder) {
@@ -50,14 +85,10 @@ void SaveFolderLock::Acquire(const fs::path& root, const fs::path& shownFolder) 
     if (s.held.count(key)) return;
     fs::create_directories(root);
     const fs::path file = root / FILE_NAME;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "Cannot open the lock file " + file.string());
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                "Cannot lock the save folder " + shownFolder.string() + ": " + file.string() +
-                                    " is not a regular file");
+    const int fd = OpenLockFile(file);
+    if (fd < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Cannot open the lock file " + file.string());
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

@@ -119,7 +119,8 @@ bool TakeRestoreFault() {
 }
 
 [[noreturn]] void ThrowErrno(const std::string& what, const fs::path& p, const std::string& tail = "") {
-    throw std::system_error(errno, std::generic_category(), what + " " + p.string() + tail);
+    const int error = errno; // before building the message can change it
+    throw std::system_error(error, std::generic_category(), what + " " + p.string() + tail);
 }
 
 // A failed write leaves the key's previous file in place; the message says so.
@@ -586,8 +587,9 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
         // is replaced, never opened.
         const bool done = k->Bytes ? ::rename(tempOf(*k).c_str(), file.c_str()) == 0
                                    : ::unlink(file.c_str()) == 0 || errno == ENOENT;
+        const int error = errno;
         if (!done && !failed)
-            failed.emplace(errno, std::generic_category(), std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + file.string());
+            failed.emplace(error, std::generic_category(), std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + file.string());
         ++replaced;
     }
     // No fsync of the folder here: after a power cut, the next start completes the renames from

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "engine/core/persons/Npc.h"
+#include "engine/league/scouting/ScoutingReport.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
 
+class IPostmanEngine;
+class ProceduralTextMetadata;
+class ScoutingMetadata;
+class SportsPlayer;
+
 // A scout of the club: an international scout who roams a continent for young prospects, or
-// (as a DraftScout) one of the draft staff. So far the record and its two ways of being made;
-// the international scouting that drives it is not built yet.
+// (as a DraftScout) one of the draft staff. An assignment goes: idle, found a prospect and waiting
+// for the user's choice of depth, studying, report written and idle again.
 class Scout : public Platform::Record {
     VEXO_RECORD(Scout)
 public:
@@ -54,7 +60,36 @@ public:
     // For loaders: draws nothing.
     explicit Scout(Platform::LoadTag) {}
 
+    virtual ~Scout() = default;
+
+    bool IsBusy() const { return !ScoutedPlayerId.empty(); }
     bool IsFemale() const { return Gender == GENDER_FEMALE; }
+    std::string GetCompleteName() const { return FirstName.empty() ? Name : FirstName + " " + Name; }
+    std::string GetFirstNameOrName() const { return FirstName.empty() ? Name : FirstName; }
+    std::string GetGenderQualifier() const { return IsFemale() ? "her" : "him"; }
+    std::string GetGenderArticle() const { return IsFemale() ? "she" : "he"; }
+    std::string GetGenderOwning() const { return IsFemale() ? "her" : "his"; }
+
+    void StartScouting(const SportsPlayer& prospect);
+    // MEDIUM studies one more day, HIGH three; LOW (true) writes the report at once.
+    bool GetsDecisionOnProspect(ScoutingReport::ScoutingReportAccuracy accuracy);
+    // One more day spent; true when no day remains.
+    bool ContinueScouting(const SportsPlayer& prospect);
+    // Ends the assignment and counts the report; the level-up mail goes out on the report that
+    // makes the scout newly able to level up.
+    void HasFinishedScoutingReport(const ScoutingMetadata& metadata, IPostmanEngine* postman);
+    void OnProspectDrafted(const ScoutingMetadata& metadata, IPostmanEngine* postman);
+    virtual int32_t GetTrainingPointsToLevelUp() const;
+    // Reports needed to leave the level (the asset's list at Level - 1) and at least one drafted
+    // prospect; never at level 5 (nor past the asset's list).
+    virtual bool CanLevelUp(const ScoutingMetadata& metadata) const;
+    bool HasReachedMaxLevel() const { return Level == 5; }
+    // 0 past the asset's list.
+    int32_t GetNextTrainingLevelPrice(const ScoutingMetadata& metadata) const;
+    void LevelUp() { ++Level; }
+    void CloseScoutingSeason();
+    bool HasPositiveAttitude() const;
+    void GenerateFirstNameFromGender(const ProceduralTextMetadata* proceduralTextMetadata);
 
     void Visit(Platform::Archive& a) override;
 

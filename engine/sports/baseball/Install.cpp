@@ -1,5 +1,6 @@
 #include "engine/sports/baseball/Install.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/sports/baseball/roster/BaseballBatter.h"
@@ -16,6 +17,7 @@
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/baseball/season/BaseballLeagueRules.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -54,6 +56,7 @@ void InstallBaseball() {
     std::call_once(once, [] {
         InstallSportsCommon();
         RegisterRecords();
+        SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
         RegisterResets();
         FillBaseballFeatureSeams();
     });

@@ -1,5 +1,6 @@
 #include "engine/sports/basketball/Install.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/sports/basketball/game/BasketGameConfig.h"
@@ -12,6 +13,7 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
+#include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -48,6 +50,7 @@ void InstallBasketball() {
     std::call_once(once, [] {
         InstallSportsCommon();
         RegisterRecords();
+        SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();
     });
 }

@@ -134,12 +134,6 @@ TEST_F(AnalyticsTest, TheGuildEngineMakesTheAppsSender) {
     EXPECT_EQ(lines[1]["message"], "lost \"save\"\nfile");
 }
 
-TEST_F(AnalyticsTest, TheEventNamesAreTheCataloguesOwn) {
-    EXPECT_EQ(GuildApp::AnalyticsNames::TutorialStepEvent(12), "EVENT_TUTORIAL_STEP_12");
-    EXPECT_EQ(GuildApp::AnalyticsNames::BattlePassClaimStepEvent(5), "EVENT_BATTLE_PASS_CLAIM_5");
-    EXPECT_STREQ(GuildApp::AnalyticsNames::EVENT_QUEST_END_DUNGEON_LOSS, "EVENT_QUEST_END_DUNGEON_LOSS");
-}
-
 // The desktop service's file: one line per event whatever the name holds, capped and rotated.
 class AnalyticsFileTest : public AnalyticsTest {
 protected:

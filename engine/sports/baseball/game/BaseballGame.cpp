@@ -9,7 +9,6 @@
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
-#include "engine/sports/baseball/game/PlayerIds.h"
 #include "engine/text/journal/ChroniclerEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
@@ -34,28 +33,6 @@ void MoveRunner(std::string& from, std::string& to) {
     to.swap(from);
     from.clear();
 }
-
-using PlayerIds::Same;
-
-// A batter's position in a roster by id: a scan of a dozen or so ids by their first word, which
-// nearly always tells them apart, costs less than hashing every id of the record.
-class BatterIndex {
-public:
-    explicit BatterIndex(const std::vector<std::shared_ptr<BaseballBatter>>& batters) : batters(batters) {
-        heads.reserve(batters.size());
-        for (const auto& b : batters) heads.push_back(b ? PlayerIds::Head(b->Id) : 0);
-    }
-    int Find(const std::string& id) const {
-        const uint64_t head = PlayerIds::Head(id);
-        for (size_t i = 0; i < heads.size(); ++i)
-            if (heads[i] == head && batters[i] && Same(batters[i]->Id, id)) return static_cast<int>(i);
-        return -1;
-    }
-
-private:
-    const std::vector<std::shared_ptr<BaseballBatter>>& batters;
-    std::vector<uint64_t> heads;
-};
 
 // The blocks of play events no game holds any more, per thread (the last holder of a block may
 // be another thread than the game's), a few of them kept for the next games.
@@ -188,7 +165,10 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
 }
 
 bool BaseballGame::IsHome(const BaseballTeam& team) const {
-    return HomeTeam && (&team == HomeTeam.get() || Same(team.Id, HomeTeam->Id));
+    // The game's own two teams are told apart by which they are, any other team by its id.
+    if (&team == HomeTeam.get()) return true;
+    if (&team == VisitorTeam.get()) return false;
+    return HomeTeam && team.Id == HomeTeam->Id;
 }
 
 BullpenManager& BaseballGame::GetBullpenManager(const BaseballTeam& team) {
@@ -209,38 +189,17 @@ bool BaseballGame::IsUserTeam(const BaseballTeam& team) const {
     return GameConfig && !GameConfig->IsMpMode && GameConfig->UserTeamId == team.Id;
 }
 
-int BaseballGame::DefenseRatingOf(const BaseballTeam& team) {
-    int& cached = IsHome(team) ? homeDefenseRating : visitorDefenseRating;
-    if (cached < 0) cached = team.TeamDefenseRating();
-    return cached;
-}
-
-const std::vector<BaseballGame::BatterPtr>& BaseballGame::FieldersOf(const BaseballTeam& team) {
-    auto& list = IsHome(team) ? homeFielders : visitorFielders;
-    if (list.empty()) {
-        // The lineup in the field, without a designated hitter.
-        const auto& batters = team.listBatters;
-        const size_t lineup = std::min<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT, batters.size());
-        list.reserve(lineup);
-        for (size_t i = 0; i < lineup; ++i)
-            if (batters[i] && batters[i]->currentPosition != BaseballBatter::DH_POSITION) list.push_back(batters[i]);
-    }
-    return list;
-}
-
-const BaseballGame::Staff& BaseballGame::StaffOf(const BaseballTeam& team) {
-    Staff& staff = IsHome(team) ? homeStaff : visitorStaff;
-    if (!staff.taken) {
-        staff.firstStarter = FirstStarter(team);
-        staff.relievers = team.ListRelievers();
-        staff.taken = true;
-    }
-    return staff;
-}
-
-void BaseballGame::ForgetFielding(const BaseballTeam& team) {
-    (IsHome(team) ? homeDefenseRating : visitorDefenseRating) = -1;
-    (IsHome(team) ? homeFielders : visitorFielders).clear();
+const BaseballGame::TeamSheet& BaseballGame::SheetOf(const BaseballTeam& team) {
+    TeamSheet& sheet = IsHome(team) ? homeSheet : visitorSheet;
+    if (sheet.taken) return sheet;
+    sheet.defenseRating = team.TeamDefenseRating();
+    sheet.fielders.clear();
+    for (const auto& b : team.BattingLineup())
+        if (b && b->currentPosition != BaseballBatter::DH_POSITION) sheet.fielders.push_back(b);
+    sheet.firstStarter = FirstStarter(team);
+    sheet.relievers = team.ListRelievers();
+    sheet.taken = true;
+    return sheet;
 }
 
 // --- Recording ------------------------------------------------------------------------------
@@ -328,12 +287,12 @@ int BaseballGame::PlayPlateAppearance() {
             batterBonus = dda;
     }
     LastBatter = currentBatter;
-    if (LastPitcher != currentPitcher) LastPitcher = currentPitcher;
+    LastPitcher = currentPitcher;
 
     int outcome = atBatModel ? atBatModel(*this)
                              : BaseballGameHelper::GetHitResult(
                                    *currentBatter, *currentPitcher, batterBonus, 0, currentInning,
-                                   DefenseRatingOf(pitching), shouldBalancePitching, numberOfOuts,
+                                   SheetOf(pitching).defenseRating, shouldBalancePitching, numberOfOuts,
                                    !CoachTeamId.empty() && atBat.Id == CoachTeamId, atBat.CoachingStyle,
                                    pitching.CoachingStyle, GameConfig.get(), IsUsingAutoBalanceV3);
     const bool called = ++halfInningPlateAppearances > MAX_PLATE_APPEARANCES_PER_HALF_INNING;
@@ -360,7 +319,7 @@ int BaseballGame::PlayPlateAppearance() {
         break;
     case GameHit::OUT: {
         if (!called) {
-            const auto error = BaseballGameHelper::IsItAnError(FieldersOf(pitching), GameConfig.get());
+            const auto error = BaseballGameHelper::IsItAnError(SheetOf(pitching).fielders, GameConfig.get());
             if (error.Item1 && error.Item2) {
                 ++runnersFromErrors;
                 ++error.Item2->SeasonErrors;
@@ -446,9 +405,9 @@ void BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
 
 // --- Base running ---------------------------------------------------------------------------
 
-BaseballBatter* BaseballGame::AtBatBatter(const std::string& id) const {
+BaseballBatter* BaseballGame::AtBatBatter(const std::string& id) {
     for (const auto& b : CurrentTeamAtBat()->listBatters)
-        if (b && Same(b->Id, id)) return b.get();
+        if (b && b->Id == id) return b.get();
     return nullptr;
 }
 
@@ -667,15 +626,15 @@ void BaseballGame::PrepareNextPitcher() {
     const BaseballTeam& team = *CurrentTeamPitch();
     BullpenManager& bullpen = GetBullpenManager(team);
     const bool home = IsHome(team);
-    const Staff& staff = StaffOf(team);
-    const PitcherPtr& starter = staff.firstStarter;
-    if (staff.relievers.empty() ||
+    const TeamSheet& sheet = SheetOf(team);
+    const PitcherPtr& starter = sheet.firstStarter;
+    if (sheet.relievers.empty() ||
         (!bullpen.HasCalledForPitchingChange() && starter && !ShouldReplaceStarter(*starter, bullpen, home))) {
-        if (currentPitcher != starter) currentPitcher = starter;
+        currentPitcher = starter;
         return;
     }
     PitcherPtr reliever =
-        bullpen.GetNextReliever(staff.relievers, currentInning, std::abs(HomeTeamScore - VisitorTeamScore));
+        bullpen.GetNextReliever(sheet.relievers, currentInning, std::abs(HomeTeamScore - VisitorTeamScore));
     currentPitcher = reliever ? std::move(reliever) : starter;
     if (currentInning == BaseballGameConsts::INNINGS_PER_MATCH && std::abs(HomeTeamScore - VisitorTeamScore) < 4 &&
         WinnerTeam().get() == &team) {
@@ -692,10 +651,10 @@ bool BaseballGame::ShouldChangePitcherAfterRun() {
     if (bullpen.HasCalledForPitchingChange()) return true;
     if (!bullpen.HasBullpenBeenCalled()) {
         // The starter is still on: no reliever has allowed a run or tired yet.
-        return currentPitcher == StaffOf(team).firstStarter &&
+        return currentPitcher == SheetOf(team).firstStarter &&
                ShouldReplaceStarter(*currentPitcher, bullpen, IsHome(team));
     }
-    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(StaffOf(team).relievers);
+    return bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(SheetOf(team).relievers);
 }
 
 void BaseballGame::CoachCallsForBullpen(const std::string& teamId, const std::string& relieverId) {
@@ -761,7 +720,7 @@ void BaseballGame::ReplacePinchHitter(const std::string& teamId, const std::stri
     const auto replacing = std::find(batters.begin(), batters.end(), *it);
     if (current == batters.end() || replacing == batters.end()) return;
     std::iter_swap(current, replacing);
-    ForgetFielding(*CurrentTeamAtBat());
+    (IsHome(*CurrentTeamAtBat()) ? homeSheet : visitorSheet).taken = false; // a new lineup
     PinchHitMapOf(*CurrentTeamAtBat()).set(currentBatter->Id, replacingPlayerId);
     currentBatter->DecreaseAtBat();
     currentBatter = *it;
@@ -800,12 +759,12 @@ void BaseballGame::ClosingGame() {
     IsFinished = true;
     const bool homeWon = WinnerTeam() == HomeTeam;
     CloseGameForBatters(*HomeTeam, *VisitorTeam, homeHitResults, homeWon);
-    const auto& homeRelievers = StaffOf(*HomeTeam).relievers;
+    const auto& homeRelievers = SheetOf(*HomeTeam).relievers;
     for (size_t p = 0; p < HomeTeam->listPitchers.size(); ++p)
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, *homeBullpenManager, homeRelievers, visitorHitResults,
                             VisitorTeamScore, homeWon, p, *HomeTeam->listPitchers[p], isHomeClosing);
     CloseGameForBatters(*VisitorTeam, *HomeTeam, visitorHitResults, !homeWon);
-    const auto& visitorRelievers = StaffOf(*VisitorTeam).relievers;
+    const auto& visitorRelievers = SheetOf(*VisitorTeam).relievers;
     for (size_t p = 0; p < VisitorTeam->listPitchers.size(); ++p)
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, *visitorBullpenManager, visitorRelievers, homeHitResults,
                             HomeTeamScore, !homeWon, p, *VisitorTeam->listPitchers[p], isVisitorClosing);
@@ -818,28 +777,7 @@ void BaseballGame::CloseGameForBatters(BaseballTeam& team, const BaseballTeam& o
                                        const InningHitResults& hitResults, bool hasWon) {
     ResetPinchHittersAndLineup(team);
     const auto& batters = team.listBatters;
-    // Each batter's entries of the record (those GetMapPlayerAndHitResults lists under his id),
-    // folded at once into his game score and the counts the deeds read.
-    struct Tally {
-        bool any = false;
-        int score = BaseballGameHelper::BATTER_GAME_SCORE_BASE;
-        int homeruns = 0;
-        int strikeouts = 0;
-    };
-    std::vector<Tally> tallies(batters.size());
-    BatterIndex index(batters);
-    for (const auto& [inning, plays] : hitResults)
-        for (const auto& hit : plays) {
-            if (!hit || hit->result == GameHit::PITCHING) continue;
-            const int i = index.Find(hit->hitterId);
-            if (i < 0) continue;
-            Tally& t = tallies[static_cast<size_t>(i)];
-            t.any = true;
-            t.score += BaseballGameHelper::GameScoreWorth(hit->result);
-            t.homeruns += hit->result == GameHit::HOMERUN;
-            t.strikeouts += hit->result == GameHit::STRIKEOUT;
-        }
-
+    const auto plays = BaseballGameHelper::GetMapPlayerAndHitResults(hitResults);
     const auto& pinchHitters = PinchHitMapOf(team);
     const bool deeds = IsUserTeam(team) && personalities;
     for (size_t i = 0; i < batters.size(); ++i) {
@@ -847,11 +785,12 @@ void BaseballGame::CloseGameForBatters(BaseballTeam& team, const BaseballTeam& o
         bool played = i < static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT);
         for (size_t k = 0; !played && k < pinchHitters.size(); ++k) played = pinchHitters.entry(k).second == batter.Id;
         batter.FinishGame(hasWon, played, 0);
-        const Tally& t = tallies[i];
-        batter.SetLastGameScore(t.score);
-        if (!deeds || !t.any) continue;
-        if (t.homeruns > 0) personalities->OnPlayerScoring(team, batter);
-        if (t.strikeouts > 3) personalities->OnPlayerHumiliatedByTeam(team, batter, opponent.Id);
+        const std::vector<int32_t>* list = plays.find(batter.Id);
+        batter.SetLastGameScore(BaseballGameHelper::GetGameScoreForBatter(list));
+        if (!deeds || !list) continue;
+        if (std::count(list->begin(), list->end(), GameHit::HOMERUN) > 0) personalities->OnPlayerScoring(team, batter);
+        if (std::count(list->begin(), list->end(), GameHit::STRIKEOUT) > 3)
+            personalities->OnPlayerHumiliatedByTeam(team, batter, opponent.Id);
     }
 }
 

@@ -141,6 +141,20 @@ public:
     void SetEasyMode(bool flag) { isEasyMode = flag; }
     void UpgradeDifficulty();
 
+    // What the game reads of a team at every plate appearance, taken when first needed and again
+    // after a pinch hitter changes its lineup (nothing else in a game changes it): the defence
+    // rating for the at-bat model, the fielders for the error roll (the lineup without its
+    // designated hitter), the first starter and the relievers. Not saved: a restored game takes
+    // it again.
+    struct TeamSheet {
+        bool taken = false;
+        int defenseRating = 0;
+        std::vector<BatterPtr> fielders;
+        PitcherPtr firstStarter;
+        BullpenManager::PitcherList relievers;
+    };
+    const TeamSheet& SheetOf(const BaseballTeam& team);
+
 private:
     bool IsHome(const BaseballTeam& team) const;
     InningHitResults& AtBatResults() { return currentTurn != 0 ? visitorHitResults : homeHitResults; }
@@ -163,7 +177,7 @@ private:
     void RunnerOut(std::string& base);
     void RunnerScores(std::string& base);
     void IncreaseAtBatTeamScore(BaseballBatter& runner);
-    BaseballBatter* AtBatBatter(const std::string& id) const;
+    BaseballBatter* AtBatBatter(const std::string& id);
     int GeneratePitchesCount(int outcome);
 
     void PrepareNextBatter();
@@ -181,26 +195,8 @@ private:
                              BaseballPitcher& pitcher, bool isClosing);
     bool IsUserTeam(const BaseballTeam& team) const;
 
-    // The fielding team's defence for the at-bat model and its fielders for the error roll, taken
-    // once per game (the lineup does not change but for pinch hitters, who reset them). Not saved:
-    // a restored game takes them again.
-    int DefenseRatingOf(const BaseballTeam& team);
-    const std::vector<BatterPtr>& FieldersOf(const BaseballTeam& team);
-    void ForgetFielding(const BaseballTeam& team);
-    int homeDefenseRating = -1;
-    int visitorDefenseRating = -1;
-    std::vector<BatterPtr> homeFielders;
-    std::vector<BatterPtr> visitorFielders;
-    // Each team's pitching staff as the game uses it, taken once per game likewise (nothing in a
-    // game moves a pitcher between the rotation and the bullpen). Not saved.
-    struct Staff {
-        bool taken = false;
-        PitcherPtr firstStarter;
-        BullpenManager::PitcherList relievers;
-    };
-    const Staff& StaffOf(const BaseballTeam& team);
-    Staff homeStaff;
-    Staff visitorStaff;
+    TeamSheet homeSheet;
+    TeamSheet visitorSheet;
     // The block the next play events are taken from, and how many of it are taken. Not saved, and
     // a copy of the game starts a block of its own (two games never write into the same one).
     struct HitBlocks {

@@ -14,7 +14,6 @@
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
-#include "engine/sports/baseball/game/PlayerIds.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/system/Format.h"
 
@@ -109,7 +108,7 @@ void ForEachWhileStarterPitches(const InningHitResults& record, const std::strin
     for (const auto& [inning, hits] : record)
         for (const auto& hit : hits) {
             if (!hit) continue;
-            if (hit->result == GameHit::PITCHING && !PlayerIds::Same(hit->hitterId, starter)) break;
+            if (hit->result == GameHit::PITCHING && hit->hitterId != starter) break;
             f(inning, *hit);
         }
 }

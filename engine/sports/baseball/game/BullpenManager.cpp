@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Logger.h"
-#include "engine/sports/baseball/game/PlayerIds.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
@@ -23,18 +22,18 @@ void BullpenManager::Visit(Platform::Archive& a) {
 int BullpenManager::FindIndex(const PitcherList& listBullpenPitchers, const std::string& pitcherId) {
     if (pitcherId.empty()) return -1;
     for (size_t i = 0; i < listBullpenPitchers.size(); ++i)
-        if (listBullpenPitchers[i] && PlayerIds::Same(listBullpenPitchers[i]->Id, pitcherId)) return static_cast<int>(i);
+        if (listBullpenPitchers[i] && listBullpenPitchers[i]->Id == pitcherId) return static_cast<int>(i);
     return -1;
 }
 
 bool BullpenManager::HasPlayed(const std::string& pitcherId) const {
     return std::any_of(listUsedRelieversId.begin(), listUsedRelieversId.end(),
-                       [&](const std::string& id) { return PlayerIds::Same(id, pitcherId); });
+                       [&](const std::string& id) { return id == pitcherId; });
 }
 
 bool BullpenManager::IsLastOfList(const PitcherList& listBullpenPitchers) const {
     return !listBullpenPitchers.empty() && listBullpenPitchers.back() && !currentRelieverId.empty() &&
-           PlayerIds::Same(listBullpenPitchers.back()->Id, currentRelieverId);
+           listBullpenPitchers.back()->Id == currentRelieverId;
 }
 
 BullpenManager::PitcherPtr BullpenManager::GetNextReliever(const PitcherList& listBullpenPitchers, int currentInning,
@@ -137,7 +136,7 @@ void BullpenManager::CallToBullpen(const std::string& relieverId) {
 
 bool BullpenManager::HasRelieverFinished(const PitcherList& listBullpenPitchers, const BaseballPitcher& pitcher) const {
     // By id: a pitcher outside the bullpen (the starter) never finished it.
-    return !currentRelieverId.empty() && PlayerIds::Same(pitcher.Id, currentRelieverId) &&
+    return !currentRelieverId.empty() && pitcher.Id == currentRelieverId &&
            FindIndex(listBullpenPitchers, pitcher.Id) >= 0;
 }
 

@@ -31,6 +31,17 @@ public:
     static std::shared_ptr<const PitchersByTeam> GetExistingPitchers();
     static void ResetExistingPitchers();
 
+    // A scenario's roster year: "Data/Scenarios/batters_" or "Data/Scenarios/pitchers_" with the
+    // year text appended unchanged; read and checked on every call, never cached.
+    static constexpr const char SCENARIO_BATTERS_PREFIX[] = "Data/Scenarios/batters_";
+    static constexpr const char SCENARIO_PITCHERS_PREFIX[] = "Data/Scenarios/pitchers_";
+    static std::shared_ptr<BattersByTeam> GetExistingBatters(const std::string& year) {
+        return LoadBatters(SCENARIO_BATTERS_PREFIX + year);
+    }
+    static std::shared_ptr<PitchersByTeam> GetExistingPitchers(const std::string& year) {
+        return LoadPitchers(SCENARIO_PITCHERS_PREFIX + year);
+    }
+
     // Read and checked from a resource path, not cached.
     static std::shared_ptr<BattersByTeam> LoadBatters(std::string_view resourcePath);
     static std::shared_ptr<PitchersByTeam> LoadPitchers(std::string_view resourcePath);

@@ -176,9 +176,13 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     cache.Refresh(*this);
-    // Energy changes once per step, whatever its length: the floors spend, the benches rest.
+    // Energy changes once per step, whatever its length: the floors spend (their coin flips drawn
+    // in one run, home first, slot by slot), the benches rest.
+    energyRolls.resize(HomePlayersOnFloor.size() + VisitorPlayersOnFloor.size());
+    RandomExtension::RollD100s(energyRolls.data(), energyRolls.size());
+    size_t roll = 0;
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
-        for (const auto& p : *floor) p->UseGameEnergy(1);
+        for (const auto& p : *floor) p->UseGameEnergy(1, energyRolls[roll++]);
     for (const bool home : {true, false})
         for (BasketballPlayer* p : cache.Bench(home)) p->RegenGameEnergy(1);
 
@@ -544,29 +548,35 @@ void BasketballGame::RegenEnergyForBench(const BasketballTeam& team, const Playe
 // --- The court cache -----------------------------------------------------------------------
 
 void BasketballGame::CourtCache::Refresh(BasketballGame& game) {
-    if (game.HomeTeam) RefreshSide(game, home, *game.HomeTeam, game.HomePlayersOnFloor);
-    if (game.VisitorTeam) RefreshSide(game, visitor, *game.VisitorTeam, game.VisitorPlayersOnFloor);
+    const auto* strategies = BasketballDataContainer::Instance().GameStrategies.get();
+    if (game.HomeTeam) RefreshSide(game, home, *game.HomeTeam, game.HomePlayersOnFloor, strategies);
+    if (game.VisitorTeam) RefreshSide(game, visitor, *game.VisitorTeam, game.VisitorPlayersOnFloor, strategies);
 }
 
 void BasketballGame::CourtCache::RefreshSide(BasketballGame& game, Side& side, const BasketballTeam& team,
-                                             const PlayerList& floor) {
-    const auto* strategies = BasketballDataContainer::Instance().GameStrategies.get();
+                                             const PlayerList& floor, const BasketballGameStrategies* strategies) {
     RefreshBonuses(side.offense, strategies, team.MainOffenseStrategy, team.SecondaryOffenseStrategy, true);
     RefreshBonuses(side.defense, strategies, team.MainDefenseStrategy, team.SecondaryDefenseStrategy, false);
 
-    const bool allFound =
-        std::all_of(side.floorStats.begin(), side.floorStats.end(), [](const auto& s) { return s != nullptr; });
-    if (side.roster == team.ListPlayers && side.floor == floor && allFound) return;
-    side.roster = team.ListPlayers;
-    side.floor = floor;
-    side.bench.clear();
-    for (const auto& p : side.roster)
-        if (p && !Contains(floor, p)) side.bench.push_back(p.get());
+    if (side.roster != team.ListPlayers || side.floor != floor) {
+        side.roster = team.ListPlayers;
+        side.floor = floor;
+        side.bench.clear();
+        for (const auto& p : side.roster)
+            if (p && !Contains(floor, p)) side.bench.push_back(p.get());
+        side.floorStats.assign(floor.size(), nullptr);
+        side.floorStatsMissing = floor.size();
+    }
+    if (side.floorStatsMissing == 0) return;
     // Only the box scores there are: the game creates one on a player's first event.
-    side.floorStats.clear();
-    for (const auto& p : floor) {
-        const auto* found = p ? (game.IsOnHomeRoster(p) ? game.homeTeamStats : game.visitorTeamStats).find(p->Id) : nullptr;
-        side.floorStats.push_back(found ? *found : nullptr);
+    side.floorStatsMissing = 0;
+    for (size_t i = 0; i < floor.size(); ++i) {
+        if (side.floorStats[i] || !floor[i]) continue;
+        const auto& map = game.IsOnHomeRoster(floor[i]) ? game.homeTeamStats : game.visitorTeamStats;
+        if (const auto* found = map.find(floor[i]->Id))
+            side.floorStats[i] = *found;
+        else
+            ++side.floorStatsMissing;
     }
 }
 

@@ -145,10 +145,13 @@ public:
             PlayerList floor;
             std::vector<BasketballPlayer*> bench;
             std::vector<std::shared_ptr<BasketGameStats>> floorStats;
+            // Floor players without a box score yet: taken again once they have one.
+            size_t floorStatsMissing = 0;
             Bonuses offense;
             Bonuses defense;
         };
-        static void RefreshSide(BasketballGame& game, Side& side, const BasketballTeam& team, const PlayerList& floor);
+        static void RefreshSide(BasketballGame& game, Side& side, const BasketballTeam& team, const PlayerList& floor,
+                                const BasketballGameStrategies* strategies);
         static void RefreshBonuses(Bonuses& bonuses, const BasketballGameStrategies* strategies, int32_t mainId,
                                    int32_t secondaryId, bool isOffense);
         Side home;
@@ -170,6 +173,8 @@ private:
     double Bonus(BasketballGameStrategy::StrategyType type, bool isOffense) const;
 
     CourtCache cache;
+    // The clock step's energy rolls of both floors; kept to draw into without allocating.
+    std::vector<int32_t> energyRolls;
     // playNextAction is playing an action; the clock's end of the game waits for its end.
     bool actionRunning = false;
     bool periodEndDue = false;

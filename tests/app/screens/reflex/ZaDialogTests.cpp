@@ -150,6 +150,17 @@ TEST_F(ZaDialogTest, WithoutATapThePieceTimeRunsOutToFalse) {
     EXPECT_TRUE(DialogGone());
 }
 
+// Left alone, the timer keeps frames coming (a window would otherwise sleep with the bar frozen)
+// until it has run out; then the loop rests.
+TEST_F(ZaDialogTest, ARunningTimerKeepsTheFramesComingUntilItRunsOut) {
+    auto game = Play();
+    ASSERT_TRUE(TapPiece(0, AZ));
+    H().AdvanceUntilIdle(REGULAR_SECONDS + 5);
+    ASSERT_TRUE(game.answer.IsCompleted());
+    EXPECT_FALSE(game.answer.Result());
+    EXPECT_TRUE(H().Loop().IsIdle());
+}
+
 TEST_F(ZaDialogTest, TheTimerBarShowsTheTimeLeftOfThePiece) {
     auto game = Play();
     auto& fill = H().Get("ZaDialog/Panel/Timer/Fill");

@@ -2,6 +2,7 @@
 // off by a kill completed at the next start, and damage that still parses caught by the manifest.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,35 @@ TEST_F(SaveFolderTest, ASecondProgramOnTheFolderRefusesAtOnceAndAKilledOneLeaves
     // This process holds its own root's lock across Inits: a second Init is no second program.
     EXPECT_NO_THROW(SaveManager::Init());
     EXPECT_TRUE(SaveFolderLock::Holds(root.HostFolder() / "pelk"));
+}
+
+TEST_F(SaveFolderTest, WhatIsNotAFileAtTheLocksNameIsMovedAside) {
+    const fs::path victim = root.HostFolder() / "victim";
+    WriteRaw(victim, {'k', 'e', 'e', 'p'});
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"a symbolic link", [&](const fs::path& lock) { fs::create_symlink(victim, lock); }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    int n = 0;
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path host = root.HostFolder() / ("planted" + std::to_string(n++));
+        const fs::path lock = host / "pelk" / SaveFolderLock::FILE_NAME;
+        fs::create_directories(lock.parent_path());
+        plant(lock);
+        SaveWorker::WaitIdle();
+        const int code = TestSupport::RunInChild([&] {
+            ::alarm(20);
+            SaveManager::SetHostDataFolder(host);
+            SaveManager::Init();
+            return fs::is_regular_file(fs::symlink_status(lock)) ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0);
+        std::error_code ec;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lock.string() + ".unreadable", ec)));
+    }
+    EXPECT_EQ(ReadRaw(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'})) << "the link's target is never written";
 }
 
 TEST_F(SaveFolderTest, ASaveFailingAtItsThirdKeyLeavesEveryKeyOfTheDayBefore) {

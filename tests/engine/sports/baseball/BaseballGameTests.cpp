@@ -212,6 +212,32 @@ TEST_F(BaseballGameTest, APlayThatMakesTheThirdOutWithRunnersOnMakesNoFourth) {
     }
 }
 
+// A team's sheet against the plain rules it is taken from, before and after a pinch hitter
+// changes the lineup of the team at bat.
+TEST_F(BaseballGameTest, TheTeamSheetHoldsWhatThePlainRulesGive) {
+    auto expectPlain = [&](const BaseballTeam& team, const char* when) {
+        const auto& sheet = game.SheetOf(team);
+        EXPECT_EQ(sheet.defenseRating, team.TeamDefenseRating()) << when;
+        std::vector<std::shared_ptr<BaseballBatter>> fielders;
+        for (const auto& b : team.BattingLineup())
+            if (b->currentPosition != "DH") fielders.push_back(b);
+        EXPECT_EQ(sheet.fielders, fielders) << when;
+        EXPECT_EQ(sheet.firstStarter, team.listPitchers.front()) << when;
+        EXPECT_EQ(sheet.relievers, team.ListRelievers()) << when;
+    };
+    visitor->listBatters[9]->DefenseRating = 99;
+    for (int i = 0; i < 3; ++i) Play(G::STRIKEOUT);
+    expectPlain(*home, "at the start");
+    expectPlain(*visitor, "at the start");
+    for (int i = 0; i < 3; ++i) Play(G::STRIKEOUT);
+    // The visitor bats again: its bench batter hits for the leadoff man, and fields after.
+    const int ratingBefore = game.SheetOf(*visitor).defenseRating;
+    game.ReplacePinchHitter("V", visitor->listBatters[9]->Id);
+    ASSERT_EQ(game.currentBatter->Id, "Vb10");
+    expectPlain(*visitor, "after a pinch hitter");
+    EXPECT_NE(game.SheetOf(*visitor).defenseRating, ratingBefore);
+}
+
 TEST_F(BaseballGameTest, ASacrificeWithTwoOutsIsAnOrdinaryOutThatEndsTheHalfInning) {
     game.playerIdOnThirdBase = "Vb9";
     game.numberOfOuts = 2;

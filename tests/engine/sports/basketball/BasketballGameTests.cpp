@@ -330,7 +330,9 @@ TEST_F(BasketballGameTest, TheCourtCacheHoldsWhatThePlainRulesGive) {
                 for (const auto& p : *floor) {
                     const BasketGameStats* stats = cache->FloorStats(*p);
                     // A box score is made on a player's first event; the cache takes the ones there are.
-                    if (stats) EXPECT_EQ(stats, game.GetGameStats(p).get()) << i;
+                    if (stats) {
+                        EXPECT_EQ(stats, game.GetGameStats(p).get()) << i;
+                    }
                 }
             for (size_t t = 0; t < BasketballGame::CourtCache::STRATEGY_TYPES_COUNT; ++t) {
                 const auto type = static_cast<Type>(t);

@@ -193,8 +193,11 @@ TEST(FootballTeam, FourthDownKicksFromTheDistanceAndOvertime) {
         for (int i = 0; i < 10; ++i) {
             const auto play = team.GetOffensiveStrategy(3, 4, c.distance, book->listOffenseStrategies, c.overtime);
             ASSERT_TRUE(play);
-            if (c.type >= 0) EXPECT_EQ(play->type, c.type) << c.distance;
-            else EXPECT_LT(play->type, S::TYPE_PUNT) << c.distance;
+            if (c.type >= 0) {
+                EXPECT_EQ(play->type, c.type) << c.distance;
+            } else {
+                EXPECT_LT(play->type, S::TYPE_PUNT) << c.distance;
+            }
         }
     // Earlier downs never kick, learner or not.
     for (int i = 0; i < 50; ++i) {
@@ -287,8 +290,10 @@ TEST(FootballTeam, GenerationFromAuthoredPlayersAndTheFillUp) {
 
     const auto random = FootballTest::Generated("R");
     EXPECT_GE(random->ListPlayers.size(), 34u);
-    for (int code = 0; code <= 16; ++code)
-        if (code != 8 && code != 9) EXPECT_TRUE(random->doesItHaveEnoughPlayersAtPosition(code)) << code;
+    for (int code = 0; code <= 16; ++code) {
+        if (code == 8 || code == 9) continue;
+        EXPECT_TRUE(random->doesItHaveEnoughPlayersAtPosition(code)) << code;
+    }
 }
 
 TEST(FootballTeam, CustomPlaysAndTheirBonuses) {

@@ -1,0 +1,41 @@
+#include "engine/sports/hockey/Install.h"
+
+#include <mutex>
+
+#include "engine/sports/common/Install.h"
+#include "engine/sports/hockey/game/HockeyGame.h"
+#include "engine/sports/hockey/game/HockeyGameConfig.h"
+#include "engine/sports/hockey/game/HockeyGameScore.h"
+#include "engine/sports/hockey/game/HockeyGameStats.h"
+#include "engine/sports/hockey/roster/HockeyPlayer.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/hockey/season/HockeyGameDay.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/season/HockeyTeamStats.h"
+#include "engine/sports/hockey/text/HockeyClubs.h"
+#include "platform/serialization/TypeRegistry.h"
+
+namespace VexoEngine20 {
+
+void InstallHockey() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InstallSportsCommon();
+        auto& types = Platform::TypeRegistry::Instance();
+        types.Register<HockeyPlayer>();
+        types.Register<HockeyPlayerHistory>();
+        types.Register<HockeyTeam>();
+        types.Register<HockeyGameStats>();
+        types.Register<HockeyGameConfig>();
+        types.Register<HockeyGameAction>();
+        types.Register<HockeyGame>();
+        types.Register<HockeyGameScore>();
+        types.Register<HockeyGameDay>();
+        types.Register<HockeyTeamStats>();
+        types.Register<HockeySeason>();
+        types.Register<HockeyClub>();
+        types.Register<HockeyClubs>();
+    });
+}
+
+} // namespace VexoEngine20
