@@ -5,6 +5,7 @@
 #include "engine/sports/common/Install.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
@@ -25,6 +26,8 @@ void InstallSoccer() {
         types.Register<SoccerGameStrategies>();
         types.Register<SoccerInGameMessage>();
         types.Register<SoccerInGameMessages>();
+        types.Register<SoccerBadge>();
+        types.Register<SoccerBadges>();
         types.Register<SoccerGame>();
         types.Register<SoccerGameScore>();
         types.Register<SoccerGameDay>();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/game/SoccerGameStats.h"
 #include "platform/serialization/Archive.h"
 
@@ -73,6 +75,55 @@ void SoccerPlayer::Visit(Platform::Archive& a) {
     a.Field("TotalSeasonRating", TotalSeasonRating);
     a.Field("ListSeasonWars", ListSeasonWars);
     a.Field("Strategy", Strategy);
+}
+
+std::shared_ptr<SoccerPlayer> SoccerPlayer::GeneratePlayer(const std::string& name, PositionType position, int level,
+                                                           double coeff, const SoccerBadges* badges) {
+    auto p = std::make_shared<SoccerPlayer>();
+    p->Name = name;
+    p->PlayerLevel = level;
+    p->Position = position;
+    p->CurrentLineupPosition = position;
+    if (level == PLAYER_LEVEL_ROOKIE) p->Age = RandomExtension::NextInt(16, 21);
+    if (coeff < 0.1) coeff = p->GetCoeffByLevel();
+    p->ShootingRating = GenerateRatingFromCoeff(coeff);
+    p->PassingRating = GenerateRatingFromCoeff(coeff);
+    p->TechnicityRating = GenerateRatingFromCoeff(coeff);
+    p->DefenseRating = GenerateRatingFromCoeff(coeff);
+    p->PreferredWing = static_cast<PreferredWingType>(RandomExtension::NextInt(0, 2));
+    auto scale = [](int32_t& skill, double by) { skill = static_cast<int32_t>(skill * by); };
+    switch (position) {
+    case PositionType::Goalkeeper:
+        for (int32_t* skill : {&p->ShootingRating, &p->PassingRating, &p->TechnicityRating, &p->DefenseRating}) scale(*skill, 0.4);
+        p->GoalkeeperRating = GenerateRatingFromCoeff(coeff) + 30;
+        break;
+    case PositionType::Defense: scale(p->ShootingRating, 0.7); scale(p->DefenseRating, 1.2); break;
+    case PositionType::Middle:
+        scale(p->DefenseRating, 0.85);
+        scale(p->ShootingRating, 0.85);
+        scale(p->PassingRating, 1.2);
+        break;
+    case PositionType::Attack: scale(p->DefenseRating, 0.7); scale(p->ShootingRating, 1.2); break;
+    default: break;
+    }
+    for (int32_t* skill : {&p->ShootingRating, &p->PassingRating, &p->TechnicityRating, &p->DefenseRating})
+        *skill = std::min(*skill, 90);
+    p->GoalkeeperRating = std::min(90, std::max(50, p->GoalkeeperRating));
+    if (badges && p->GetPlayerRating() > badges->MinRatingToGetBadge &&
+        RandomExtension::RollD100() < badges->ProbabilityToGetBadge) {
+        const auto available = badges->GetAvailableBadgesByPosition(position);
+        if (!available.empty()) p->ListBadges.push_back(ListExtensions::Sample(available)->BadgeType);
+    }
+    return p;
+}
+
+int SoccerPlayer::GenerateRatingFromCoeff(double coeff) {
+    int v = std::clamp(static_cast<int>(RandomExtension::RollGaussianD100() * coeff), 0, 99);
+    if (v >= 81) {
+        if (RandomExtension::RollD100() <= 92) v = std::min(80, v);
+        if (v >= 90 && RandomExtension::RollD100() <= 89) v = RandomExtension::NextInt(80, 89);
+    }
+    return std::min(90, v);
 }
 
 std::shared_ptr<SoccerPlayer> SoccerPlayer::Generate(PositionType position, const std::string& name, int level) {

@@ -8,6 +8,7 @@
 namespace VexoEngine20 {
 
 class SoccerGameStats;
+class SoccerBadges;
 
 // The soccer player: a line, a preferred wing, a cell of the team's 5 x 5 lineup grid, four field
 // skills and goalkeeping, badges, an individual tactic, season and career counters, a hidden
@@ -73,7 +74,13 @@ public:
     explicit SoccerPlayer(Platform::LoadTag t) : SportsPlayer(t) {}
     void Visit(Platform::Archive& a) override;
 
-    // A generated player of the line, skills drawn around the given level (1..99).
+    // A new player of the line; initialCoeff below 0.1 takes the level's coefficient. A badge
+    // may be drawn from the catalogue when one is given.
+    static std::shared_ptr<SoccerPlayer> GeneratePlayer(const std::string& name, PositionType position, int level,
+                                                        double initialCoeff, const SoccerBadges* badges);
+    static int GenerateRatingFromCoeff(double coeff);
+    // A quick player of the line for the simulator and tests: skills drawn around the given level
+    // (1..99), the line's own skill ahead of the others.
     static std::shared_ptr<SoccerPlayer> Generate(PositionType position, const std::string& name, int level);
 
     // Effective skills: raw + training track (- injury malus when asked), within 1..99.

@@ -155,3 +155,36 @@ TEST(SoccerMatchLine, ScoresCardsAndRatios) {
 }
 
 } // namespace
+
+#include "engine/sports/soccer/roster/SoccerBadges.h"
+
+namespace {
+
+TEST(SoccerPlayerGeneration, LinesShapeTheDrawnSkills) {
+    Platform::ScopedRandomSeed seed(5);
+    for (int i = 0; i < 200; ++i) {
+        const auto keeper = SoccerPlayer::GeneratePlayer("K", Line::Goalkeeper, 1, 1.0, nullptr);
+        EXPECT_GE(keeper->GoalkeeperRating, 50);
+        EXPECT_LE(keeper->GoalkeeperRating, 90);
+        EXPECT_LE(keeper->ShootingRating, 36) << "a keeper keeps 40 % of his field draws";
+        const auto forward = SoccerPlayer::GeneratePlayer("F", Line::Attack, 1, 1.0, nullptr);
+        EXPECT_EQ(forward->GoalkeeperRating, 50) << "field players keep goalkeeping at the floor";
+        EXPECT_LE(forward->ShootingRating, 90);
+    }
+}
+
+TEST(SoccerPlayerGeneration, BadgesComeFromTheLinesCatalogue) {
+    Platform::ScopedRandomSeed seed(6);
+    SoccerBadges always = SoccerBadges::Standard();
+    always.ProbabilityToGetBadge = 101;
+    always.MinRatingToGetBadge = 0;
+    for (Line line : {Line::Attack, Line::Middle, Line::Defense, Line::Goalkeeper}) {
+        const auto p = SoccerPlayer::GeneratePlayer("P", line, 1, 1.0, &always);
+        ASSERT_EQ(p->ListBadges.size(), 1u);
+        EXPECT_EQ(always.GetBadgeByType(p->ListBadges[0])->Position, line);
+    }
+    EXPECT_TRUE(SoccerBadges{}.GetAvailableBadgesByPosition(Line::Attack).empty());
+    EXPECT_EQ(SoccerBadges{}.GetBadgeByType(SoccerPlayer::BadgeType::ROULETTE_MAN), nullptr);
+}
+
+} // namespace
