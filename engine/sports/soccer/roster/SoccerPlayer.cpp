@@ -342,6 +342,39 @@ void SoccerPlayer::UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, in
     DefenseRating = stat4;
 }
 
+int SoccerPlayer::GetTrainingLevel(TrainingType type) const {
+    switch (type) {
+    case TrainingType::Passing: return TrainingAssistsLevel;
+    case TrainingType::Technicity: return TrainingTechnicityLevel;
+    case TrainingType::Defense: return TrainingDefenseLevel;
+    default: return TrainingBonus;
+    }
+}
+
+bool SoccerPlayer::CanBeTrainedInGeneral() const {
+    return TrainingBonus + TrainingAssistsLevel + TrainingTechnicityLevel + TrainingDefenseLevel < 20;
+}
+
+int SoccerPlayer::GetGeneralTrainingLevel() const {
+    return (TrainingBonus + TrainingAssistsLevel + TrainingTechnicityLevel + TrainingDefenseLevel) / 4;
+}
+
+void SoccerPlayer::TrainPlayer(TrainingType type) {
+    switch (type) {
+    case TrainingType::Passing: TrainingAssistsLevel = std::min(TrainingAssistsLevel + 1, 5); break;
+    case TrainingType::Technicity: TrainingTechnicityLevel = std::min(TrainingTechnicityLevel + 1, 5); break;
+    case TrainingType::Defense: TrainingDefenseLevel = std::min(TrainingDefenseLevel + 1, 5); break;
+    default: TrainingBonus = std::min(TrainingBonus + 1, 10); break;
+    }
+}
+
+int SoccerPlayer::GetNextTrainingLevelPrice(int currentLevel) const {
+    int price = (Age + 60) * (std::abs(currentLevel) + 1) + 85 * PlayerLevel;
+    if (PlayerLevel == PLAYER_LEVEL_ALL_STAR) price += 32 * std::abs(TrainingBonus) + 1;
+    if (!UniqueId.empty()) price += 75 * currentLevel;
+    return price;
+}
+
 double SoccerPlayer::GetSeasonPassingCompletion() const { return Ratio(SeasonPassesMade, SeasonPassesAttempts); }
 double SoccerPlayer::GetCareerPassingCompletion() const {
     return Ratio(SeasonPassesMade + CareerPassesMade, SeasonPassesAttempts + CareerPassesAttempts);

@@ -116,6 +116,17 @@ public:
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
     using SportsPlayer::UpdateFromFranchisePlayer;
 
+    // Training tracks: shooting (and goalkeeping) is TrainingBonus, capped at 10; the others at 5.
+    int GetTrainingLevel(TrainingType type) const;
+    bool CanBeTrained(TrainingType type) const { return GetTrainingLevel(type) < 5; }
+    bool CanBeTrainedInGeneral() const;
+    int GetGeneralTrainingLevel() const;
+    void TrainPlayer(TrainingType type);
+    using SportsPlayer::TrainPlayer;
+    int GetNextTrainingLevelPrice(TrainingType type) const { return GetNextTrainingLevelPrice(GetTrainingLevel(type)); }
+    int GetNextTrainingLevelPrice(int currentLevel) const;
+    using SportsPlayer::GetNextTrainingLevelPrice;
+
     bool ShouldRetireBecauseOfPerformance() const { return GetPlayerRating() < 25; }
     int GetPlayerRatingWithPotential() const;
     double GetTransferPrice() const;

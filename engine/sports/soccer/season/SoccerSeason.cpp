@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ListExtensions.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Archive.h"
 
@@ -177,8 +178,21 @@ void SoccerSeason::UpdateTeamFromGame(const SoccerGame& game, const std::string&
     const bool isHome = &team == game.HomeTeam.get();
     team.AddPointsScored(isHome ? game.HomeScore : game.VisitorScore);
     team.AddPointsAllowed(isHome ? game.VisitorScore : game.HomeScore);
-    if (team.Id != playerTeamId) team.OrganizePositions();
+    if (team.Id != playerTeamId) {
+        team.OrganizePositions();
+        const auto winner = game.WinnerTeam();
+        DoAiTraining(team, winner.get() == &team);
+    }
     if (auto stats = GetSoccerTeamStatsById(team.Id)) UpdateTeamStatsAfterGame(game, team, *stats);
+}
+
+void SoccerSeason::DoAiTraining(SoccerTeam& team, bool hasWon) {
+    if (!hasWon) return;
+    team.AddTrainingPoints(RandomExtension::NextInt(15, 22));
+    SoccerTeam::PlayerPtr best;
+    for (const auto& p : team.ListPlayers)
+        if (p->CanBeTrainedInGeneral() && (!best || p->GetPlayerRating() > best->GetPlayerRating())) best = p;
+    if (best && team.TrainingPoints >= best->GetNextTrainingLevelPrice()) TrainPlayer(*best, team);
 }
 
 void SoccerSeason::UpdateTeamStatsAfterGame(const SoccerGame& game, SoccerTeam& team, SoccerTeamStats& stats) {

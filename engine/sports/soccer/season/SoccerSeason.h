@@ -70,6 +70,9 @@ public:
     void UpdateTeamFromGame(const SoccerGame& game, const std::string& playerTeamId, SoccerTeam& team);
     static void UpdateEloFromGame(SoccerTeam& homeTeam, SoccerTeam& visitorTeam, const std::string& winnerTeamId);
     void UpdateTeamStatsAfterGame(const SoccerGame& game, SoccerTeam& team, SoccerTeamStats& stats);
+    // After a win an AI team earns 15..22 training points and trains its best trainable player
+    // when they cover his next level.
+    void DoAiTraining(SoccerTeam& team, bool hasWon);
 
 private:
     mutable std::vector<std::string> listTeamIds;

@@ -100,3 +100,31 @@ TEST(SoccerLeaders, LeadersAndTeamTotalsFollowTheSeasonCounters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SoccerTraining, TracksCapsAndTheAiTeamsWinBonus) {
+    auto p = Player(Line::Attack, 60, "A");
+    for (int i = 0; i < 12; ++i) p->TrainPlayer(SoccerPlayer::TrainingType::Shooting);
+    EXPECT_EQ(p->TrainingBonus, 10) << "the shooting track goes to 10";
+    EXPECT_FALSE(p->CanBeTrained(SoccerPlayer::TrainingType::Shooting));
+    for (int i = 0; i < 7; ++i) p->TrainPlayer(SoccerPlayer::TrainingType::Passing);
+    EXPECT_EQ(p->TrainingAssistsLevel, 5);
+    EXPECT_EQ(p->GetPassingRating(), 65);
+    EXPECT_EQ(p->GetNextTrainingLevelPrice(2), (27 + 60) * 3 + 85);
+
+    Platform::ScopedRandomSeed seed(3);
+    SoccerSeason season;
+    auto club = Club("W");
+    club->TrainingPoints = 0;
+    season.DoAiTraining(*club, false);
+    EXPECT_EQ(club->TrainingPoints, 0) << "nothing after a loss or a draw";
+    season.DoAiTraining(*club, true);
+    EXPECT_GE(club->TrainingPoints, 15);
+    EXPECT_LE(club->TrainingPoints, 22);
+    club->TrainingPoints = 1000;
+    season.DoAiTraining(*club, true);
+    EXPECT_EQ(club->ListPlayers[0]->TrainingBonus, 1) << "the first of the equally rated trains";
+}
+
+} // namespace
