@@ -317,6 +317,58 @@ void SoccerPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
     SeasonInterceptions = 0;
     LastGameScore = 0;
     TotalSeasonRating = 0;
+    if (!fromPreSeason) {
+        if (Potential >= 1) {
+            if (Age >= 21) {
+                --Potential;
+                ++PotentialBonus;
+            }
+        } else if (Age >= 31) {
+            Potential = 0;
+            PotentialBonus -= 2;
+            if (Age >= 33 || (!IsLegendary() && RandomExtension::RollD100() <= 49)) {
+                for (int32_t* skill : {&ShootingRating, &PassingRating, &TechnicityRating, &GoalkeeperRating})
+                    *skill = std::clamp(*skill - RandomExtension::NextInt(3, 5), 1, 99);
+                GoalkeeperRating = std::clamp(GoalkeeperRating, 40, 99);
+                DefenseRating = std::max(DefenseRating, 10);
+            }
+            if (Age >= 35) PotentialBonus -= 3;
+        }
+        for (int i = 0; i < 3; ++i) ApplyPotentialTraining();
+    }
+    if (std::find(ListTitles.begin(), ListTitles.end(), TITLE_ALL_STAR) != ListTitles.end()) PlayerLevel = PLAYER_LEVEL_ALL_STAR;
+}
+
+void SoccerPlayer::GeneratePotential() {
+    SportsPlayer::GeneratePotential();
+    const double share = 10.0 * RandomExtension::NextInt(2, 5) / 100.0;
+    PotentialShooting = static_cast<int32_t>(ShootingRating * share);
+    PotentialPassing = static_cast<int32_t>(PassingRating * share);
+    PotentialTechnicity = static_cast<int32_t>(TechnicityRating * share);
+    PotentialDefense = static_cast<int32_t>(DefenseRating * share);
+    PotentialGoalkeeping = static_cast<int32_t>(GoalkeeperRating * share);
+    PotentialSpeed = static_cast<PotentialLearningSpeed>(RandomExtension::NextInt(0, 2));
+    ShootingRating -= std::min(ShootingRating, PotentialShooting);
+    PassingRating -= std::min(PassingRating, PotentialPassing);
+    TechnicityRating -= std::min(TechnicityRating, PotentialTechnicity);
+    DefenseRating -= std::min(DefenseRating, PotentialDefense);
+    GoalkeeperRating -= std::min(GoalkeeperRating, PotentialGoalkeeping);
+}
+
+void SoccerPlayer::ApplyPotentialTraining() {
+    const std::pair<int32_t*, int32_t*> tracks[] = {{&PotentialShooting, &ShootingRating}, {&PotentialPassing, &PassingRating},
+                                                    {&PotentialTechnicity, &TechnicityRating}, {&PotentialDefense, &DefenseRating},
+                                                    {&PotentialGoalkeeping, &GoalkeeperRating}};
+    for (auto [potential, skill] : tracks)
+        if (*potential > 0) {
+            --*potential;
+            ++*skill;
+        }
+}
+
+bool SoccerPlayer::HasPotentialToTrain() const {
+    return PotentialShooting > 0 || PotentialPassing > 0 || PotentialTechnicity > 0 || PotentialDefense > 0 ||
+           PotentialGoalkeeping > 0;
 }
 
 void SoccerPlayer::BecomesAllStar() {

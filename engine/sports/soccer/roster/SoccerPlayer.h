@@ -114,6 +114,11 @@ public:
     int GetYearsWantedForContract() const override;
     void GetAnInjury(int days) override;
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    // A new rookie's hidden potential, taken off his raw skills until training releases it.
+    void GeneratePotential() override;
+    // One point of every positive potential moves into its raw skill.
+    void ApplyPotentialTraining();
+    bool HasPotentialToTrain() const;
     using SportsPlayer::UpdateFromFranchisePlayer;
 
     // Training tracks: shooting (and goalkeeping) is TrainingBonus, capped at 10; the others at 5.

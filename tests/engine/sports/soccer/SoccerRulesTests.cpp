@@ -188,3 +188,38 @@ TEST(SoccerPlayerGeneration, BadgesComeFromTheLinesCatalogue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SoccerSeasonEnd, CountersMoveAndPotentialIsReleased) {
+    Platform::ScopedRandomSeed seed(2);
+    auto p = Player(Line::Attack, 60, "A");
+    p->Age = 22;
+    p->SeasonGoals = 12;
+    p->SeasonXg = 9.5;
+    p->Potential = 2;
+    p->PotentialShooting = 2;
+    p->UpdatePlayerAfterSeason(false);
+    EXPECT_EQ(p->CareerGoals, 12);
+    EXPECT_EQ(p->SeasonGoals, 0);
+    EXPECT_DOUBLE_EQ(p->CareerXg, 9.5);
+    EXPECT_EQ(p->Potential, 1);
+    EXPECT_EQ(p->PotentialBonus, 1);
+    EXPECT_EQ(p->ShootingRating, 62) << "two points of potential released over the three training steps";
+
+    auto fromPreseason = Player(Line::Attack, 60, "B");
+    fromPreseason->Age = 22;
+    fromPreseason->SeasonGoals = 3;
+    fromPreseason->Potential = 2;
+    fromPreseason->UpdatePlayerAfterSeason(true);
+    EXPECT_EQ(fromPreseason->CareerGoals, 3);
+    EXPECT_EQ(fromPreseason->Age, 22);
+    EXPECT_EQ(fromPreseason->Potential, 2);
+
+    auto rookie = Player(Line::Middle, 60, "R");
+    rookie->GeneratePotential();
+    EXPECT_TRUE(rookie->HasPotentialToTrain());
+    EXPECT_EQ(rookie->PassingRating + rookie->PotentialPassing, 60) << "the potential is taken off the skill";
+}
+
+} // namespace
