@@ -94,7 +94,9 @@ void SoccerGame::PrepareStrategiesForCoachGames() {
 bool SoccerGame::IsFinished() const {
     if (!GameMetadata) return true;
     if (ActionsPlayed < GameMetadata->ActionsPerGame) return false;
-    if (!GameConfig || GameConfig->IsEliminationGame) return HomeScore != VisitorScore;
+    if (!GameConfig || GameConfig->IsEliminationGame)
+        return HomeScore != VisitorScore ||
+               ActionsPlayed >= int64_t{std::max(GameMetadata->ActionsPerGame, 1)} * (1 + MAX_EXTRA_TIME_LENGTHS);
     return true;
 }
 
@@ -445,6 +447,9 @@ void SoccerGame::ShootToGoal(const PlayerPtr& holder, const PlayerPtr& goalKeepe
 }
 
 void SoccerGame::ClosingGame() {
+    // A knockout never ends level: past the bound of extra time the lot gives one side the goal.
+    if ((!GameConfig || GameConfig->IsEliminationGame) && HomeScore == VisitorScore)
+        ++(D100() <= 50 ? HomeScore : VisitorScore);
     if (!CoachTeamId.empty()) ResetSubsAndLineup(GetPlayerTeam(CoachTeamId));
     if (!(GameConfig && GameConfig->IsMpMode)) {
         for (const auto& p : HomeTeam->ListPlayers)

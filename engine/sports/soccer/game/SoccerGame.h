@@ -27,6 +27,9 @@ public:
     using SubMap = Platform::OrderedMap<std::string, std::string>;
 
     static constexpr int32_t MAX_SUBS = 3;
+    // A knockout match still level after this many regulation lengths of extra time (two sides that
+    // cannot score, such as one with nobody on the pitch) is decided by lot.
+    static constexpr int32_t MAX_EXTRA_TIME_LENGTHS = 20;
     static inline const std::string GAME_OVER_LOG = "Game is over!";
 
     std::shared_ptr<SoccerTeam> HomeTeam;

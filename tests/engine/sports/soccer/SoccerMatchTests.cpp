@@ -117,6 +117,20 @@ TEST_F(SoccerMatch, AnEliminationMatchGoesOnUntilOneSideLeads) {
     EXPECT_GT(overtime, 0);
 }
 
+// Nobody on one side means nobody can score: a knockout match still ends, never level.
+TEST_F(SoccerMatch, AKnockoutMatchThatNobodyCanWinStillEndsWithAWinner) {
+    auto empty = std::make_shared<SoccerTeam>(Platform::LoadTag{});
+    empty->Id = "E";
+    for (auto [h, v] : {std::pair{Club("A"), empty}, std::pair{empty, Club("B")}}) {
+        auto match = Match(h, v);
+        match->GameConfig->IsEliminationGame = true;
+        PlayToEnd(*match, 1'000'000);
+        ASSERT_TRUE(match->IsFinished());
+        EXPECT_NE(match->HomeScore, match->VisitorScore);
+        EXPECT_LE(match->ActionsPlayed, 100 * (1 + SoccerGame::MAX_EXTRA_TIME_LENGTHS));
+    }
+}
+
 TEST_F(SoccerMatch, AFinishedMatchOnlyLogs) {
     PlayToEnd(*game);
     const auto before = Platform::DeepClone(*game);
