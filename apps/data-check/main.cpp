@@ -21,9 +21,19 @@
 #include "engine/core/personality/WillData.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/text/inbox/PostmanData.h"
+#include "engine/features/RandomCurvesInstance.h"
+#include "engine/features/economics/InventoryItemDefinition.h"
+#include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
+#include "engine/features/myplayer/MyPlayerMetadata.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
+#include "engine/features/randomevents/RandomEvent.h"
+#include "engine/features/sessionmap/SessionMapMetadata.h"
 #include "engine/features/stadium/StadiumData.h"
+#include "engine/features/world/WorldPlace.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
@@ -147,9 +157,20 @@ void CheckScriptables() {
         ConfigAsset::Load<Guild::GuildPostmanData>(Guild::GuildPostmanEngine::GUILD_POSTMAN_DATA_PATH);
         return std::string("inbox templates");
     });
+    // The league's mails: every kind has a template and names only what its builder fills.
+    Check([] {
+        return "league inbox templates: " +
+               std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
+               " cup champion mails";
+    });
+    Check([] {
+        auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        return "article templates: " + std::to_string(data->TreskoMagazineData->ListIssuesData.size()) +
+               " magazine issues";
+    });
 }
 
-// The career features' assets: stadium, museum expeditions, achievements, prodigy mode.
+// The career features' assets: stadium, museum expeditions, achievements, prodigy mode, random events, saga items, world places, event players, random curves, the endless-season story, session maps, the my-player career.
 void CheckCareerFeatures() {
     using namespace VexoEngine20;
     Check([] {
@@ -174,6 +195,28 @@ void CheckCareerFeatures() {
         const auto data = ProdigyMetadata::Load();
         return "prodigy: " + std::to_string(data->ListEquipments.size()) + " items of gear";
     });
+    Check([] { return "saga items: " + std::to_string(InventoryItemDefinitions::Load()->ListItems.size()) + " items"; });
+    Check([] { return "world: " + std::to_string(WorldMetadatas::Load()->ListPlaces.size()) + " places"; });
+    Check([] {
+        MpEventPlayersCollections collections;
+        collections.RefreshPlayersCollections();
+        return "event players: " + std::to_string(collections.ListCollections.size()) + " collections";
+    });
+    Check([] { return "random curves: " + std::to_string(RandomCurvesInstance::Load()->ExponentialCurveTo2->Keys.size()) + " keys"; });
+    Check([] {
+        const auto data = NeverendingData::Load();
+        data->ImportFromJson();
+        return "endless-season story: " + std::to_string(data->listHiddenPlotMessages.size()) + " plot mails, " +
+               std::to_string(data->listSponsors.size()) + " sponsors";
+    });
+    Check([] { return "session maps: " + std::to_string(SessionMapMetadatas::Load()->ListMetadatas.size()) + " maps"; });
+    Check([] {
+        const auto data = MyPlayerMetadata::Load();
+        return "my-player career: " + std::to_string(data->MyPlayerItems->ListItems.size()) + " items, " +
+               std::to_string(data->BadgesCategories->ListCategories.size()) + " badge categories, " +
+               std::to_string(data->ListSponsors.size()) + " sponsors";
+    });
+    Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 
 // The baseball module's prepared rosters.

@@ -5,12 +5,14 @@
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
+//   vexo-sim soccer games --count N [--seed S] [--commentary]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
 #include "engine/sports/hockey/Install.h"
+#include "engine/sports/soccer/Install.h"
 #include "platform/cli/Install.h"
 
 #include "BaseballFeatureCommands.h"
@@ -18,6 +20,7 @@
 #include "BasketballGames.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
+#include "SoccerGames.h"
 #include "SimCommands.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
     VexoEngine20::InstallHockey();
+    VexoEngine20::InstallSoccer();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
                                          VexoSim::RegisterBaseballStadium,
@@ -33,5 +37,6 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
+                                         VexoSim::RegisterSoccer,
                                      });
 }

@@ -1,3 +1,4 @@
+#include "engine/features/worldcup/WorldCupEngine.h"
 #include "engine/features/Install.h"
 
 #include <mutex>
@@ -5,18 +6,24 @@
 #include "engine/core/Install.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
+#include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/achievements/Achievement.h"
 #include "engine/features/achievements/AchievementsEngine.h"
 #include "engine/features/challenges/Challenge.h"
 #include "engine/features/challenges/ChallengeModel.h"
 #include "engine/features/challenges/ChallengeModels.h"
 #include "engine/features/challenges/ChallengesEngine.h"
+#include "engine/features/economics/EconomicsEngine.h"
+#include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/goals/PlayerGoal.h"
 #include "engine/features/goals/PlayerGoalData.h"
 #include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/features/myplayer/MyPlayerMetadata.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/prodigy/ProdigyAct.h"
 #include "engine/features/prodigy/ProdigyCharacter.h"
 #include "engine/features/prodigy/ProdigyEngine.h"
@@ -24,9 +31,12 @@
 #include "engine/features/prodigy/ProdigyGameResult.h"
 #include "engine/features/prodigy/ProdigyMetadata.h"
 #include "engine/features/prodigy/ProdigyRandomEvent.h"
+#include "engine/features/randomevents/RandomEvent.h"
+#include "engine/features/sessionmap/SessionMapMetadata.h"
 #include "engine/features/stadium/SouvenirEngine.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "engine/features/world/WorldPlace.h"
 #include "engine/league/Install.h"
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/text/Install.h"
@@ -88,15 +98,52 @@ void RegisterRecords() {
     types.Register<ExpeditionsData>();
     types.Register<Achievement>();
     types.Register<Achievements>();
+    types.Register<RandomEventCondition>();
+    types.Register<RandomEventReward>();
+    types.Register<RandomEventChoice>();
+    types.Register<RandomEvent>();
+    types.Register<RandomEvents>();
+    types.Register<Currency>();
+    types.Register<InventoryItemDefinition>();
+    types.Register<InventoryItemDefinitions>();
+    types.Register<Wallet>();
+    types.Register<WorldPlaceAction>();
+    types.Register<WorldPlace>();
+    types.Register<WorldMetadatas>();
+    types.Register<MpEventPlayer>();
+    types.Register<MpEventPlayers>();
+    types.Register<MpEventPlayersCollections>();
+    types.Register<RandomCurvesInstance>();
+    types.Register<NeverendingPlotMessage>();
+    types.Register<NeverendingTauntMessage>();
+    types.Register<NeverendingNpc>();
+    types.Register<Sponsor>();
+    types.Register<NeverendingData>();
+    types.Register<SessionBiome>();
+    types.Register<MyPlayerItem>();
+    types.Register<MyPlayerItems>();
+    types.Register<MyPlayerBadge>();
+    types.Register<MyPlayerBadgesCategory>();
+    types.Register<MyPlayerBadgesCategories>();
+    types.Register<MyPlayerSponsorReward>();
+    types.Register<MyPlayerSponsor>();
+    types.Register<MyPlayerMetadata>();
+    types.Register<SessionMapMetadata>();
+    types.Register<SessionMapMetadatas>();
 }
 
 void RegisterResets() {
+    Platform::RegisterReset("WorldCupEngine", [] { WorldCupEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("ChallengesEngine", [] { ChallengesEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("PlayerGoalsEngine", [] { PlayerGoalsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("StadiumEngine", [] { StadiumEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("SouvenirEngine", [] { SouvenirEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("ExpeditionEngine", [] { ExpeditionEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("AchievementsEngine", [] { AchievementsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("EconomicsEngine", [] { EconomicsEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("WorldEngine", [] { WorldEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("RandomCurvesInstance", [] { RandomCurvesInstance::ResetForTests(); });
+    Platform::RegisterReset("MyPlayerEngine", [] { MyPlayerEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
 }
 
@@ -120,6 +167,11 @@ void InstallFeatures() {
         RegisterRecords();
         RegisterResets();
         FillLeagueSeams();
+        // The equipped item's bonus comes from the career's catalogue.
+        MyFranchisePlayer::SetItemBonusLookup([](const std::string& itemId, int statIndex) {
+            const auto item = MyPlayerEngine::GetInstance().GetItemMeta(itemId);
+            return item ? item->GetStatBonus(statIndex) : 0;
+        });
     });
 }
 

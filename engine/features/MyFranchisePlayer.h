@@ -11,8 +11,12 @@
 
 namespace VexoEngine20 {
 
+class MyPlayerItem;
+class MyPlayerMetadata;
+class MyPlayerSponsor;
+
 // The user's career player: the league player he plays, five base ratings, training points and
-// the career's progress. So far only the ratings the league reads are operations here.
+// the career's progress. The operations change the record only; the career engine saves it.
 class MyFranchisePlayer : public Platform::Record, public IFranchisePlayerRatings {
     VEXO_RECORD(MyFranchisePlayer)
 public:
@@ -70,6 +74,60 @@ public:
     static void SetItemBonusLookup(ItemBonusLookup lookup) { BonusLookupSlot() = lookup; }
 
     void Visit(Platform::Archive& a) override;
+
+    static constexpr int32_t MAX_FRANCHISE_POINTS = 1000000;
+    static constexpr int32_t MAX_RATING = 99;
+    static constexpr size_t MAX_CUSTOM_FRIENDS = 20;
+    static constexpr int32_t MAX_SPONSOR_LEVEL = 10;
+    // The remote factor of baseball upgrade prices; outside (0.1, 2.0) it is ignored.
+    static constexpr const char UPGRADE_PRICE_FACTOR_KEY[] = "my_player_upgrade_price_factor";
+
+    // 1 -> Stat2, 2 -> Stat3, 3 -> Stat4, 4 -> Stat5, any other -> Stat1.
+    int32_t GetRatingByIndex(int index) const;
+    int32_t GetAverageRating() const { return (Stat1 + Stat2 + Stat3 + Stat4 + Stat5) / 5; }
+    // The points stay within 0..MAX_FRANCHISE_POINTS.
+    void AddTrainingPoints(int64_t bonus);
+    int32_t GetUpgradePrice(int index, int quantity, const MyPlayerMetadata& metadata) const;
+    // False, nothing changed, when the points do not cover the price. A negative quantity is free
+    // and lowers the rating.
+    bool TrainPlayer(int index, int quantity, const MyPlayerMetadata& metadata, bool isFree);
+
+    bool IsBadgeUnlocked(const std::string& badgeId) const;
+    void UnlockBadge(const std::string& badgeId);
+
+    bool CanSignWithNewSponsor() const { return SponsorId.empty() || SponsorLevel > 1; }
+    void SignWithSponsor(const MyPlayerSponsor& sponsor);
+    // 1, 2, 3: the sponsor's first, second, third reward.
+    void OnSponsorRewardUnlocked(int id);
+    void OnSeasonEnd();
+
+    void AskForTrade() { HasAskedForTrade = true; }
+    void DoActivity() { HasDoneActivityToday = true; }
+    void EnableChallengeMode() { IsChallengeMode = true; }
+    void OnActivityDone(bool isWin) { ++(isWin ? FriendGameWins : FriendGameLoses); }
+    void OnMessageReceived() { HasNewMessages = true; }
+    void OnMessagesRead() { HasNewMessages = false; }
+
+    // False when the catalogue friend is already one.
+    bool AddFriend(const std::string& friendId);
+    bool HasFriends() const { return GetFriendsCount() > 0; }
+    int32_t GetFriendsCount() const { return static_cast<int32_t>(ListFriendsId.size() + ListCustomFriends.size()); }
+    bool IsSeasonPlayerAFriend(const std::string& playerId) const;
+    // Nothing beyond MAX_CUSTOM_FRIENDS.
+    void AddCustomFriend(std::shared_ptr<MyPlayerFriend> newFriend);
+
+    // With `force` the item is given; else false, nothing changed, when the points are short.
+    bool BuyItem(const MyPlayerItem& item, bool force, bool hasDeal);
+    // The first item owned is equipped.
+    void AddItemToCollection(const std::string& id);
+    // Only an owned item.
+    void EquipItem(const MyPlayerItem& item);
+    int32_t GetOwnedItemsCount() const { return static_cast<int32_t>(ListOwnedItems.size()); }
+
+    // The sport's line of the last game, in its order (at most five values; the fields after
+    // the line keep theirs). The sports' own overloads come with their rules.
+    void OnGameEnd(const std::vector<double>& gameLine);
+    void OnGenericGameEnd() { HasDoneActivityToday = false; }
 
 private:
     static ItemBonusLookup& BonusLookupSlot() {

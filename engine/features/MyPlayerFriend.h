@@ -33,6 +33,9 @@ public:
     explicit MyPlayerFriend(Platform::LoadTag) : Id() {}
 
     void Visit(Platform::Archive& a) override;
+
+    int32_t GamesPlayed() const { return Wins + Loses; }
+    void OnActivityDone(bool isWin) { ++(isWin ? Wins : Loses); }
 };
 
 } // namespace VexoEngine20

@@ -14,6 +14,11 @@
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
 #include "engine/text/inbox/PostmanData.h"
+#include "engine/league/Season.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+#include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/text/articles/TreskoMagazineData.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "engine/text/journal/Chronicle.h"
 #include "engine/text/journal/ChroniclerEngine.h"
@@ -42,6 +47,11 @@ void RegisterRecords() {
     types.Register<PostmanRefusalMessage>();
     types.Register<PostmanDraftScoutingMessage>();
     types.Register<Chronicle>();
+    types.Register<TreskoArticle>();
+    types.Register<TreskoMagazineSample>();
+    types.Register<TreskoMagazineIssueData>();
+    types.Register<TreskoMagazineData>();
+    types.Register<TreskoData>();
 }
 
 // The engine core cannot build the expander nor reach its word lists and the journal by itself.
@@ -63,6 +73,10 @@ void FillCoreSeams() {
     PersonalityHooks::SetWeddingChronicler([](const std::string& playerId) {
         ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding,
                                                               playerId);
+    });
+    // The league's hall of fame mails its new member through the inbox.
+    Season::SetHofMessageSender([](IPostmanEngine& postmanEngine, const SportsTeam& team, SportsPlayer& player) {
+        postmanEngine.SendHofMessage(team, player);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -96,6 +97,12 @@ void CharacterCustomizationScreen::OnValidateClick() {
     const std::string name = Guild::GuildEngine::CleanName(CharacterNameField ? CharacterNameField->GetText() : std::string());
     if (!Guild::GuildEngine::IsValidName(name)) {
         Toast(GetString(NAME_LENGTH_ERROR, GetString(NAME_CAPTION_KEY))); // string keys: create_name_error_length, character_customize_name
+        return;
+    }
+    // Refused whole like the form's names, never cut mid-word by the field.
+    if (const size_t length = Platform::Utf8::CountCodePoints(name); length > Guild::GuildEngine::MAX_NAME_LENGTH) {
+        Toast(GetString(NAME_TOO_LONG_ERROR, GetString(NAME_CAPTION_KEY), Guild::GuildEngine::MAX_NAME_LENGTH,
+                        length)); // string key: create_name_error_too_long
         return;
     }
     selectedCharacter->Name = name;

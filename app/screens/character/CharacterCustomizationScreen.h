@@ -29,6 +29,7 @@ public:
     static constexpr const char SCREEN_PATH[] = "Lineup/CharacterCustomization";
     static constexpr const char ANALYTICS_NAME[] = "SCREEN_CHARACTER_CUSTOMIZATION";
     static constexpr const char NAME_LENGTH_ERROR[] = "create_name_error_length";
+    static constexpr const char NAME_TOO_LONG_ERROR[] = "create_name_error_too_long";
     static constexpr const char NAME_CAPTION_KEY[] = "character_customize_name";
     static constexpr float CLOSE_DELAY = 0.016f; // seconds before a screen without a member closes
     // The leading portraits are the game's own members' (the companion's among them).

@@ -4,7 +4,6 @@
 #include "app/ui/PanelAnimation.h"
 #include "app/ui/SceneExtensions.h"
 #include "engine/core/DataContainer.h"
-#include "engine/core/StringExtensions.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "platform/scene/CanvasGroup.h"
@@ -67,10 +66,10 @@ void InboxScreen::UpdateUi() {
 void InboxScreen::OnMessageClick(const std::shared_ptr<PostmanMessage>& message) {
     if (!message) return;
     selectedMessage = message;
-    // Bodies hold guild and member names as typed: the text is shown as it is, line breaks and all.
+    // A body is markup (its line breaks are <br/>); the postman escaped the names it put in.
     if (auto* text = DetailsText.Get()) {
-        text->richText = false;
-        text->SetText(VexoEngine20::StringExtensions::FromHtml(message->body));
+        text->richText = true;
+        text->SetText(message->body);
     }
     if (auto* name = DetailsSenderName.Get()) {
         name->richText = false;

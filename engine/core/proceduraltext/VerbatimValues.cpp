@@ -15,9 +15,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::atomic<uint64_t> nextId{1};
 } // namespace
 
-std::string VerbatimValues::Protect(std::string_view value) {
+std::string VerbatimValues::Protect(std::string_view value) { return Add(value, false); }
+
+std::string VerbatimValues::ProtectMarkup(std::string_view markup) { return Add(markup, true); }
+
+std::string VerbatimValues::Add(std::string_view value, bool markup) {
     uint64_t id = nextId.fetch_add(1, std::memory_order_relaxed);
-    values.emplace_back(id, std::string(value));
+    values.push_back({id, std::string(value), markup});
     std::string out(1, OPEN);
     out += std::to_string(id);
     out += CLOSE;
@@ -29,7 +33,28 @@ std::string VerbatimValues::Replace(std::string_view text, std::string_view toke
     return TextReplace::ReplaceAll(text, token, Protect(value));
 }
 
-std::string VerbatimValues::Resolve(std::string_view text) const {
+std::string VerbatimValues::ReplaceMarkup(std::string_view text, std::string_view token, std::string_view markup) {
+    if (token.empty() || text.find(token) == std::string_view::npos) return std::string(text);
+    return TextReplace::ReplaceAll(text, token, ProtectMarkup(markup));
+}
+
+std::string VerbatimValues::Resolve(std::string_view text) const { return ResolveWith(text, false); }
+
+std::string VerbatimValues::ResolveMarkup(std::string_view text) const { return ResolveWith(text, true); }
+
+std::string VerbatimValues::EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string VerbatimValues::ResolveWith(std::string_view text, bool escape) const {
     if (values.empty() || text.find(OPEN) == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
@@ -46,16 +71,16 @@ std::string VerbatimValues::Resolve(std::string_view text) const {
             digits = true;
             ++j;
         }
-        const std::string* found = nullptr;
+        const Entry* found = nullptr;
         if (digits && j < text.size() && text[j] == CLOSE) {
-            for (const auto& [key, value] : values)
-                if (key == id) {
-                    found = &value;
+            for (const auto& entry : values)
+                if (entry.id == id) {
+                    found = &entry;
                     break;
                 }
         }
         if (found) {
-            out += *found;
+            out += escape && !found->markup ? EscapeMarkup(found->value) : found->value;
             i = j + 1;
         } else {
             out += OPEN;

@@ -10,6 +10,9 @@
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
+#include "engine/sports/baseball/season/BaseballSeason.h"
+#include "engine/sports/baseball/season/BaseballSeasonHistory.h"
+#include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
@@ -36,6 +39,12 @@ void RegisterRecords() {
     types.Register<GameHit>();
     types.Register<BaseballGameScore>();
     types.Register<BaseballGameDay>();
+    types.Register<BaseballSeasonConfig>();
+    types.Register<BaseballSeason>();
+    types.Register<BaseballPlayerHistory>();
+    types.Register<BaseballSeasonStatsHistory>();
+    types.Register<BaseballPlayerAndTeamIds>();
+    types.Register<BaseballSeasonHistory>();
     types.Register<BaseballGame>();
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();

@@ -25,7 +25,7 @@ constexpr int LoserScore(int homeScore, int visitorScore) { return std::min(home
 // What every sport's game score takes from its finished game: the teams' ids and final scores.
 // TGame has its two team pointers (possibly null) and its two scores, spelled as its sport's
 // Parts spell them: HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, or homeTeam,
-// visitorTeam, homeTeamScore, visitorTeamScore.
+// visitorTeam, homeTeamScore, visitorTeamScore, or HomeTeam, VisitorTeam, HomeScore, VisitorScore.
 struct FinalScore {
     std::string homeTeamId;
     std::string visitorTeamId;
@@ -37,6 +37,9 @@ struct FinalScore {
         if constexpr (requires { game.HomeTeam; game.HomeTeamScore; })
             return {game.HomeTeam ? game.HomeTeam->Id : std::string(),
                     game.VisitorTeam ? game.VisitorTeam->Id : std::string(), game.HomeTeamScore, game.VisitorTeamScore};
+        else if constexpr (requires { game.HomeTeam; game.HomeScore; })
+            return {game.HomeTeam ? game.HomeTeam->Id : std::string(),
+                    game.VisitorTeam ? game.VisitorTeam->Id : std::string(), game.HomeScore, game.VisitorScore};
         else
             return {game.homeTeam ? game.homeTeam->Id : std::string(),
                     game.visitorTeam ? game.visitorTeam->Id : std::string(), game.homeTeamScore, game.visitorTeamScore};

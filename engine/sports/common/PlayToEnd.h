@@ -12,10 +12,11 @@ namespace VexoEngine20 {
 inline constexpr int64_t PLAY_TO_END_MAX_STEPS = 10'000'000;
 
 // Whether the game is over. The sports' Parts spell the flag their own way (IsFinished,
-// isFinished): either member serves.
+// isFinished, or a read-only IsFinished()): any of them serves.
 template <class Game>
 bool IsGameFinished(const Game& game) {
-    if constexpr (requires { game.IsFinished; }) return game.IsFinished;
+    if constexpr (requires { { game.IsFinished() } -> std::convertible_to<bool>; }) return game.IsFinished();
+    else if constexpr (requires { game.IsFinished; }) return game.IsFinished;
     else return game.isFinished;
 }
 

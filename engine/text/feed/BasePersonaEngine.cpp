@@ -173,7 +173,7 @@ void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringPro
     std::string text = ListExtensions::Sample(templates);
     auto journalist = ListExtensions::Sample(SportData().listJournalists);
     VerbatimValues values;
-    text = values.Replace(text, "PLAYER", MakePlayerLink(player, true));
+    text = values.ReplaceMarkup(text, "PLAYER", MakePlayerLink(player, true));
     text = values.Replace(text, "TEAM", TeamName(team));
     VerbatimValues forMail = values; // each text resolves its own copy of the names
     AddGenericMessage(journalist ? *journalist : PersonaCommentator{}, text, values, true, 0, std::string());

@@ -42,7 +42,8 @@ void BasePostmanEngine::sendGenericMessage(const std::string& sender, const std:
     std::string body = message;
     if (auto& expander = DataContainer::Instance().ProceduralTextEngine)
         body = expander->ReplaceAllProceduralText(body, values);
-    body = values.Resolve(body);
+    // A mail is markup (its line breaks are <br/>): the names put back are escaped to show as typed.
+    body = values.ResolveMarkup(body);
 
     MessageList& list = GetListAllMessages();
     list.push_back(std::make_shared<PostmanMessage>(RandomExtension::GenerateId(), sender, subject, std::move(body),

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -62,10 +63,82 @@ public:
     bool HasUnreadMessages(bool isNews) override;
     void CleanInboxForMyPlayerMode(bool doesNotWantToManageStadium) override;
 
+    void SendContractOfferAcceptation(const SportsPlayer& player, const std::string& teamId,
+                                              const SportsTeam& playerTeam, const SportsContract& contract) override;
+    void SendContractOfferRefusal(const SportsPlayer& player, const std::string& teamId,
+                                          const SportsTeam& playerTeam, const SportsContract& offer,
+                                          const SportsContract* bestOffer, const SportsTeam* bestOfferTeam,
+                                          bool isNegociating) override;
+    void SendCupChampionMessage(const SportsTeam& championTeam) override;
+    void AddCupMvpMessage(const SportsTeam& team, const SportsPlayer& player) override;
+    void SendNewFreeAgentsMessage(const SportsTeam& team, const PlayerList& listNewFreeAgents) override;
+    void SendFreeAgentsFromWatchlistMessage(const SportsTeam& team, const PlayerList& listNewFreeAgents) override;
+    void SendBiggestFaSignedMessage(const std::vector<TeamPlayer>& listTeamAndPlayers) override;
+    void SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) override;
+    void SendContractExpiringMessage(const SportsTeam& playerTeam, const SportsPlayer& player) override;
+    void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) override;
+    void SendTradeDeadlineMessages(const SportsTeam& team) override;
+    void SendLegendsContestMessage(const std::string& articleId) override;
+    void SendPositionPlayersOfYearMessage(const std::string& articleId) override;
+    void SendCoachOfTheYearAwardMessage(const SportsTeam& team) override;
+    void SendPlayoffsMessage() override;
+    void SendHalbrinAwardMessage(const SportsTeam& team) override;
+    void SendTavrelAwardMessage(const SportsTeam& team) override;
+    void SendTutorialMessage(const SportsTeam& team, const std::vector<std::string>& listNames) override;
+    void SendRateTheAppMessage() override;
+    void SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& listPlayers) override;
+    void SendHofMessage(const SportsTeam& team, const SportsPlayer& newHofPlayer) override;
+    void SendSoonRetiringPlayerMessage(const SportsTeam& team, const SportsPlayer& newHofPlayer) override;
+    void SendLegendsContestCityMessage(const std::string& city) override;
+    void SendSpringTrainingBeginningMessage() override;
+    void SendSpringTrainingEndMessage() override;
+    void SendNicknameMessage(const SportsPlayer& player, const NicknameResult& nicknameResult) override;
+    void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) override;
+    void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
+                                        const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) override;
+    void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
+                                             int32_t averageRating, int32_t averageReportRating) override;
+    void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) override;
+    void SendUniversitiesNudgeMessage() override;
+    void SendAllStarPreview(const std::vector<TeamPlayer>& listAllStarBatters,
+                                    const std::vector<TeamPlayer>& listAllStarPitchers) override;
+    void SendYearProjectionsMessage(const TeamList& listSortedTeams, const std::string& coachTeamId) override;
+    void SendScoutRetiringMessage(const std::string& name, int32_t age) override;
+    void SendScoutOfYearMessage(const SportsTeam& coachTeam, const Scout& awardedScout) override;
+    void SendScoutLevelUpMessage(const Scout& scout) override;
+    void SendScoutLevelUpMessage(const DraftScout& scout) override;
+    void SendDraftProjectionsMessage(const std::string& articleId) override;
+    void SendDraftFirstProspectMessage(const std::string& articleId) override;
+    void SendDraftSummaryMessage(const std::string& author, const std::string& title, const std::string& text,
+                                         const std::string& articleId) override;
+    void SendInternationalBestMessage(const SportsPlayer& player, const SportsTeam& team) override;
+    void AddWorldCupChampionMessage(const SportsTeam& team) override;
+    void SendBestPlayerOfAllTimeMessage(const SportsPlayer& bestPlayer) override;
+    void SendOmbreliaWinMessage(const SportsTeam& coachTeam) override;
+    void SendOmbreliaLossMessage(const SportsTeam& coachTeam) override;
+    void SendSuperstarGoalAchieved(const SportsTeam& team, const SportsPlayer& player) override;
+    void SendUnlockedSecretMessage(const SportsTeam& coachTeam) override;
+    void SendCoachChangedTeamCareerModeMessage(const SportsTeam& formerTeam, const SportsTeam& newTeam) override;
+    void SendNewCoachTeamWelcomeCareerModeMessage(const SportsTeam& formerTeam, const SportsTeam& newTeam) override;
+    void SendNewHofNewPlayersMessage(const std::vector<PlayerTeam>& listPlayers) override;
+    void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
+                                           const std::string& articleId) override;
+
     // Removes every mail of `list` (the same mail objects) with one save.
     void DeleteMessages(const MessageList& list);
 
+    // Every token a body of that template list may name; null for a list read elsewhere (a sport's
+    // own mails). The authored-data check holds the templates to it.
+    static const std::vector<std::string>* TokensFilledFor(std::string_view listName);
+    // Every token any builder fills.
+    static const std::vector<std::string>& AllTokens();
+
 protected:
+    // For the sports' own race mails: PLAYER0, TEAM0, PLAYER1 ... for the candidates in order.
+    void AddMvpRaceMessage(const std::vector<TeamPlayer>& listCandidates, const PostmanMessage& sample);
+    // The position letter of an all-star line; the sports with positions answer it.
+    virtual std::string GetPositionLetter(const SportsPlayer& player) const;
+
     void SaveMessages();
     // The body is expanded by the shared expander; sender and subject are kept as given.
     void sendGenericMessage(const std::string& sender, const std::string& subject, const std::string& message,

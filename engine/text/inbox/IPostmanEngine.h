@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Pair.h"
 #include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/text/inbox/PostmanMessage.h"
 
 namespace VexoEngine20 {
 
+class DraftScout;
+class PersonaNickname;
+class PersonaNicknameCategory;
+class Scout;
+class SportsContract;
+class SportsPlayer;
+class SportsTeam;
 class Stadium;
 class StadiumChef;
 class StadiumEvent;
@@ -43,6 +51,77 @@ public:
     virtual bool HasUnreadMessages(bool isNews) = 0;
 
     virtual void CleanInboxForMyPlayerMode(bool doesNotWantToManageStadium) = 0;
+
+    // The league's mails, one per kind of event. Each draws one authored template of its kind and
+    // fills the event's facts; a kind without templates sends nothing and logs once.
+    using TeamPlayer = Pair<std::shared_ptr<SportsTeam>, std::shared_ptr<SportsPlayer>>;
+    using PlayerTeam = Pair<std::shared_ptr<SportsPlayer>, std::shared_ptr<SportsTeam>>;
+    using NicknameResult = Pair<std::shared_ptr<PersonaNickname>, std::shared_ptr<PersonaNicknameCategory>>;
+    using TeamList = std::vector<std::shared_ptr<SportsTeam>>;
+    using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
+
+    virtual void SendContractOfferAcceptation(const SportsPlayer& player, const std::string& teamId,
+                                              const SportsTeam& playerTeam, const SportsContract& contract) = 0;
+    virtual void SendContractOfferRefusal(const SportsPlayer& player, const std::string& teamId,
+                                          const SportsTeam& playerTeam, const SportsContract& offer,
+                                          const SportsContract* bestOffer, const SportsTeam* bestOfferTeam,
+                                          bool isNegociating) = 0;
+    virtual void SendCupChampionMessage(const SportsTeam& championTeam) = 0;
+    virtual void AddCupMvpMessage(const SportsTeam& team, const SportsPlayer& player) = 0;
+    virtual void SendNewFreeAgentsMessage(const SportsTeam& team, const PlayerList& listNewFreeAgents) = 0;
+    virtual void SendFreeAgentsFromWatchlistMessage(const SportsTeam& team, const PlayerList& listNewFreeAgents) = 0;
+    virtual void SendBiggestFaSignedMessage(const std::vector<TeamPlayer>& listTeamAndPlayers) = 0;
+    virtual void SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) = 0;
+    virtual void SendContractExpiringMessage(const SportsTeam& playerTeam, const SportsPlayer& player) = 0;
+    virtual void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) = 0;
+    virtual void SendTradeDeadlineMessages(const SportsTeam& team) = 0;
+    virtual void SendLegendsContestMessage(const std::string& articleId) = 0;
+    virtual void SendPositionPlayersOfYearMessage(const std::string& articleId) = 0;
+    virtual void SendCoachOfTheYearAwardMessage(const SportsTeam& team) = 0;
+    virtual void SendPlayoffsMessage() = 0;
+    virtual void SendHalbrinAwardMessage(const SportsTeam& team) = 0;
+    virtual void SendTavrelAwardMessage(const SportsTeam& team) = 0;
+    virtual void SendTutorialMessage(const SportsTeam& team, const std::vector<std::string>& listNames) = 0;
+    virtual void SendRateTheAppMessage() = 0;
+    virtual void SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& listPlayers) = 0;
+    virtual void SendHofMessage(const SportsTeam& team, const SportsPlayer& newHofPlayer) = 0;
+    virtual void SendSoonRetiringPlayerMessage(const SportsTeam& team, const SportsPlayer& newHofPlayer) = 0;
+    virtual void SendLegendsContestCityMessage(const std::string& city) = 0;
+    virtual void SendSpringTrainingBeginningMessage() = 0;
+    virtual void SendSpringTrainingEndMessage() = 0;
+    virtual void SendNicknameMessage(const SportsPlayer& player, const NicknameResult& nicknameResult) = 0;
+    virtual void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
+    virtual void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
+                                        const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) = 0;
+    virtual void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
+                                             int32_t averageRating, int32_t averageReportRating) = 0;
+    virtual void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) = 0;
+    virtual void SendUniversitiesNudgeMessage() = 0;
+    virtual void SendAllStarPreview(const std::vector<TeamPlayer>& listAllStarBatters,
+                                    const std::vector<TeamPlayer>& listAllStarPitchers) = 0;
+    virtual void SendYearProjectionsMessage(const TeamList& listSortedTeams, const std::string& coachTeamId) = 0;
+    virtual void SendScoutRetiringMessage(const std::string& name, int32_t age) = 0;
+    virtual void SendScoutOfYearMessage(const SportsTeam& coachTeam, const Scout& awardedScout) = 0;
+    // An international scout.
+    virtual void SendScoutLevelUpMessage(const Scout& scout) = 0;
+    // A member of the draft staff.
+    virtual void SendScoutLevelUpMessage(const DraftScout& scout) = 0;
+    virtual void SendDraftProjectionsMessage(const std::string& articleId) = 0;
+    virtual void SendDraftFirstProspectMessage(const std::string& articleId) = 0;
+    virtual void SendDraftSummaryMessage(const std::string& author, const std::string& title, const std::string& text,
+                                         const std::string& articleId) = 0;
+    virtual void SendInternationalBestMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
+    virtual void AddWorldCupChampionMessage(const SportsTeam& team) = 0;
+    virtual void SendBestPlayerOfAllTimeMessage(const SportsPlayer& bestPlayer) = 0;
+    virtual void SendOmbreliaWinMessage(const SportsTeam& coachTeam) = 0;
+    virtual void SendOmbreliaLossMessage(const SportsTeam& coachTeam) = 0;
+    virtual void SendSuperstarGoalAchieved(const SportsTeam& team, const SportsPlayer& player) = 0;
+    virtual void SendUnlockedSecretMessage(const SportsTeam& coachTeam) = 0;
+    virtual void SendCoachChangedTeamCareerModeMessage(const SportsTeam& formerTeam, const SportsTeam& newTeam) = 0;
+    virtual void SendNewCoachTeamWelcomeCareerModeMessage(const SportsTeam& formerTeam, const SportsTeam& newTeam) = 0;
+    virtual void SendNewHofNewPlayersMessage(const std::vector<PlayerTeam>& listPlayers) = 0;
+    virtual void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
+                                           const std::string& articleId) = 0;
 
     // Stadium life. A game type without these mails sends nothing: the stadium relies on the call
     // alone.

@@ -114,9 +114,8 @@ class PostmanData final : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 
-    void Validate(ValidationReport& report, std::string_view asset) const {
-        AssetCheck(report, asset).EveryListFilled(*this);
-    }
+    // Every list holds a template, and every body names only tokens its mail's builder fills.
+    void Validate(ValidationReport& report, std::string_view asset) const;
 };
 
 } // namespace VexoEngine20

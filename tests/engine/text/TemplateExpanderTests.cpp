@@ -245,6 +245,17 @@ TEST_F(ExpanderTest, PlayerTypedNamesComeOutAsTyped) {
     }
 }
 
+// Into a markup text (a mail) a typed name goes escaped, so it opens no tag; a value that is
+// markup itself (a player link) goes in as it is.
+TEST_F(ExpanderTest, NamesPutIntoMarkupAreEscapedAndMarkupValuesAreNot) {
+    VerbatimValues values;
+    std::string text = values.Replace("GUILD thanks PLAYER.<br/>Bye", "GUILD", "<b>Bold</b> <br/>Co");
+    text = values.ReplaceMarkup(text, "PLAYER", "<link=player/7>Ann</link>");
+    text = engine.ReplaceAllProceduralText(text, values);
+    EXPECT_EQ(values.ResolveMarkup(text), "<lt>b>Bold<lt>/b> <lt>br/>Co thanks <link=player/7>Ann</link>.<br/>Bye");
+    EXPECT_EQ(values.Resolve(text), "<b>Bold</b> <br/>Co thanks <link=player/7>Ann</link>.<br/>Bye");
+}
+
 // A protected name stands inside a tag as a plain word would: the tag is expanded around it, and
 // the name still comes out as typed (here with characters no tag accepts).
 TEST_F(ExpanderTest, ProtectedNamesExpandInsideTags) {

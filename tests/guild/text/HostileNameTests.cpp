@@ -6,6 +6,7 @@
 #include "GuildTextFixture.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
 
 using namespace GuildTextTest;
 
@@ -66,15 +67,18 @@ protected:
 TEST_F(HostileNameTest, NamesComeOutAsTyped) {
     for (const std::string& name : HOSTILE) {
         const std::string complete = name + " " + name; // first name and name of the same person
+        // A mail's body is markup: its names are escaped there, which a label reads back as typed.
+        const std::string inMail = VexoEngine20::VerbatimValues::EscapeMarkup(name);
+        const std::string completeInMail = inMail + " " + inMail;
         const std::vector<std::string> expected = {
             name + "#" + name + "|" + name + "|" + name + "|" + name,  // greeting, by the newcomer's avatar
             name + "#" + name + "|" + name + "|" + name,               // reply
             name + "#" + name + "|" + name + "|" + name,               // training
-            "S0#" + name + " wins 10\n\n1. " + name + "\n",
-            "S0#" + name + " Crypt 10\n\n1. " + name + " (0 dungeon points)\n",
-            complete + "#" + complete + "/" + complete + "/" + name,   // holidays
-            complete + "#" + complete,                                 // level-up
-            complete + "#" + complete,                                 // promotion
+            "S0#" + inMail + " wins 10\n\n1. " + inMail + "\n",
+            "S0#" + inMail + " Crypt 10\n\n1. " + inMail + " (0 dungeon points)\n",
+            complete + "#" + completeInMail + "/" + completeInMail + "/" + inMail, // holidays
+            complete + "#" + completeInMail,                                       // level-up
+            complete + "#" + completeInMail,                                       // promotion
         };
         EXPECT_EQ(Texts(name), expected) << name;
     }

@@ -11,7 +11,11 @@
 #include "engine/core/NumberExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/game/BullpenManager.h"
+#include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "engine/core/Strings.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "platform/serialization/OrderedMap.h"
@@ -376,6 +380,193 @@ bool BaseballGameHelper::TryToStealBase(const BaseballBatter* catcher, double in
     const double den = x + (1 - runner) * (1 - notThrownOut) / leagueFailure;
     const double chance = den > 0 ? x / den : 0.0;
     return RandomExtension::NextDouble() < chance;
+}
+
+namespace {
+
+// Points of a result towards the game's notable batter.
+int NotablePoints(int32_t code) {
+    switch (code) {
+    case GameHit::SINGLE: return 1;
+    case GameHit::DOUBLE: return 2;
+    case GameHit::TRIPLE: return 3;
+    case GameHit::HOMERUN: return 4;
+    case GameHit::RUN: return 1;
+    default: return 0;
+    }
+}
+
+// A pitcher's counts against the batters he faced.
+struct PitchingLine {
+    int outs = 0;
+    int hits = 0;
+    int runs = 0;
+    int walks = 0;
+    int strikeouts = 0;
+
+    void Add(const GameHit& hit) {
+        if (hit.result == GameHit::WALK) ++walks;
+        else if (hit.IsHit()) ++hits;
+        else if (hit.result == GameHit::RUN) ++runs;
+        else if (hit.result == GameHit::STRIKEOUT) ++strikeouts;
+        if (hit.isOut()) ++outs;
+    }
+    double Innings() const { return outs / 3.0; }
+};
+
+template <class List>
+auto FindById(const List& list, const std::string& id) -> typename List::value_type {
+    for (const auto& p : list)
+        if (p && p->Id == id) return p;
+    return nullptr;
+}
+
+} // namespace
+
+std::string BaseballGameHelper::GetNotableBatter(const InningHitResults& hitResults) {
+    // Totals in order of each id's first point, so the strict comparison keeps the earliest on a tie.
+    Platform::OrderedMap<std::string, int> totals;
+    for (const auto& [inning, hits] : hitResults)
+        for (const auto& hit : hits)
+            if (hit && NotablePoints(hit->result) > 0) totals[hit->hitterId] += NotablePoints(hit->result);
+    std::string best;
+    int bestPoints = 0;
+    for (const auto& [id, points] : totals)
+        if (points > bestPoints) {
+            best = id;
+            bestPoints = points;
+        }
+    return best;
+}
+
+GameHitList BaseballGameHelper::GetListHitResultsForBatter(const InningHitResults& hitResults, const BaseballBatter& batter) {
+    GameHitList list;
+    for (const auto& [inning, hits] : hitResults)
+        for (const auto& hit : hits)
+            if (hit && hit->hitterId == batter.Id) list.push_back(hit);
+    return list;
+}
+
+BaseballGameStats BaseballGameHelper::GetBoxscoreStatsForBatter(const GameHitList& listHits) {
+    BaseballGameStats line;
+    for (const auto& hit : listHits) {
+        if (!hit) continue;
+        switch (hit->result) {
+        case GameHit::OUT:
+            if (!hit->IsCaughtStealing) ++line.AtBat;
+            break;
+        case GameHit::WALK: ++line.Walks; break;
+        case GameHit::SINGLE:
+        case GameHit::DOUBLE:
+        case GameHit::TRIPLE:
+            ++line.Hits;
+            ++line.AtBat;
+            break;
+        case GameHit::HOMERUN:
+            ++line.Hits;
+            ++line.AtBat;
+            ++line.Hr;
+            break;
+        case GameHit::RUN: ++line.Runs; break;
+        case GameHit::STRIKEOUT:
+            ++line.AtBat;
+            ++line.Strikeouts;
+            break;
+        case GameHit::STEAL:
+            if (!hit->IsCaughtStealing) ++line.Steals;
+            break;
+        case GameHit::RBI: ++line.Rbis; break;
+        default: break;
+        }
+    }
+    return line;
+}
+
+BaseballGameStats BaseballGameHelper::GetBoxscoreStatsForBatter(const BaseballBatter& player,
+                                                                const InningHitResults& hitResults) {
+    return GetBoxscoreStatsForBatter(GetListHitResultsForBatter(hitResults, player));
+}
+
+std::string BaseballGameHelper::GetGameStatsForBatter(std::string_view format, const BaseballBatter& batter,
+                                                      const InningHitResults& hitResults) {
+    const auto line = GetBoxscoreStatsForBatter(batter, hitResults);
+    return Platform::Format(format, line.AtBat, line.Hits, line.Runs, line.Hr, line.Walks);
+}
+
+BaseballGameStats BaseballGameHelper::GetGameStatsForPitcher(const BaseballPitcher& pitcher,
+                                                             const InningHitResults& hitResults) {
+    PitchingLine line;
+    for (const auto& [inning, hits] : hitResults)
+        for (const auto& hit : hits) {
+            if (!hit) continue;
+            if (hit->result == GameHit::PITCHING) {
+                if (hit->hitterId != pitcher.Id) break;
+                continue;
+            }
+            line.Add(*hit);
+        }
+    return BaseballGameStats(line.Innings(), line.hits, line.runs, line.walks, line.strikeouts);
+}
+
+std::string BaseballGameHelper::GetGameStatsForPitcher(std::string_view format, const BaseballPitcher& pitcher,
+                                                       const InningHitResults& hitResults) {
+    const auto line = GetGameStatsForPitcher(pitcher, hitResults);
+    return Platform::Format(format, line.Innings, line.Hits, line.Runs, line.Walks, line.Strikeouts);
+}
+
+Pair<std::shared_ptr<BaseballBatter>, std::array<int, 5>> BaseballGameHelper::FindNotableBatter(
+    const BaseballTeam& winnerTeam, const InningHitResults& hitResults) {
+    auto batter = FindById(winnerTeam.listBatters, GetNotableBatter(hitResults));
+    if (!batter) return {nullptr, {}};
+    const auto line = GetBoxscoreStatsForBatter(*batter, hitResults);
+    return {batter, {line.AtBat, line.Hits, line.Runs, line.Hr, line.Walks}};
+}
+
+Pair<std::shared_ptr<BaseballPitcher>, std::array<double, 5>> BaseballGameHelper::FindNotablePitcher(
+    const BaseballTeam& winnerTeam, const InningHitResults& hitResults) {
+    std::shared_ptr<BaseballPitcher> pitcher;
+    std::string pitcherId;
+    bool named = false;
+    bool relieved = false; // another pitcher came in: the notable one's work is over
+    PitchingLine line;
+    for (const auto& [inning, hits] : hitResults) {
+        for (const auto& hit : hits) {
+            if (!hit) continue;
+            if (hit->result != GameHit::PITCHING) {
+                line.Add(*hit);
+            } else if (!named) {
+                named = true;
+                pitcherId = hit->hitterId;
+                pitcher = FindById(winnerTeam.listPitchers, pitcherId);
+            } else if (hit->hitterId != pitcherId) {
+                relieved = true;
+                break;
+            }
+        }
+        if (relieved) break;
+    }
+    if (!pitcher) return {nullptr, {}};
+    return {pitcher, {line.Innings(), double(line.hits), double(line.runs), double(line.walks), double(line.strikeouts)}};
+}
+
+std::vector<std::shared_ptr<BaseballPitcher>> BaseballGameHelper::GetPossibleRelievers(BaseballGame& game,
+                                                                                       const BaseballTeam& team) {
+    const BullpenManager& bullpen = game.GetBullpenManager(team);
+    std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+    for (const auto& p : team.ListRelievers())
+        if (p && !bullpen.HasRelieverPlayed(*p)) relievers.push_back(p);
+    return relievers;
+}
+
+double BaseballGameHelper::GetPythagoreanProjection(const BaseballTeam& team) {
+    double scored = 0;
+    double allowed = 0;
+    for (const auto& b : team.listBatters)
+        if (b) scored += b->seasonRuns;
+    for (const auto& p : team.listPitchers)
+        if (p) allowed += p->seasonRuns;
+    if (scored <= 0) return allowed > 0 ? 0.0 : 0.5;
+    return 1.0 / (std::pow(allowed / scored, PYTHAGOREAN_EXPONENT) + 1.0);
 }
 
 } // namespace VexoEngine20

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Pair.h"
+#include "engine/sports/baseball/game/BaseballGameStats.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/common/Log5.h"
 #include "platform/serialization/OrderedMap.h"
@@ -13,6 +16,8 @@ namespace VexoEngine20 {
 class BaseballBatter;
 class BaseballPitcher;
 class BaseballGameConfig;
+class BaseballGame;
+class BaseballTeam;
 
 // The probability model of a plate appearance: from the two players' career statistics, the
 // game's difficulty settings and the league's balance level it draws the outcome of one duel
@@ -69,6 +74,36 @@ public:
     // starter is credited, on `pitcher`, a complete game and, without a run, a shutout.
     static Pair<bool, bool> IsNoHitterOrPerfectGame(const InningHitResults& pitchingHitResults,
                                                     BaseballPitcher& pitcher, bool addStats);
+    // The id with the most game points (hits by bases, runs); a tie goes to the earliest to
+    // score. Empty for a record without any point.
+    static std::string GetNotableBatter(const InningHitResults& hitResults);
+    // The batter's entries, in inning and list order.
+    static GameHitList GetListHitResultsForBatter(const InningHitResults& hitResults, const BaseballBatter& batter);
+    static BaseballGameStats GetBoxscoreStatsForBatter(const GameHitList& listHits);
+    static BaseballGameStats GetBoxscoreStatsForBatter(const BaseballBatter& player, const InningHitResults& hitResults);
+    // {0} at-bats, {1} hits, {2} runs, {3} homeruns, {4} walks.
+    static std::string GetGameStatsForBatter(std::string_view format, const BaseballBatter& batter,
+                                             const InningHitResults& hitResults);
+    // The pitcher's line from the opponents' record: his half-innings until another pitcher takes
+    // over (a reliever is credited from the next half-inning that starts with him).
+    static BaseballGameStats GetGameStatsForPitcher(const BaseballPitcher& pitcher, const InningHitResults& hitResults);
+    // {0} innings, {1} hits, {2} runs, {3} walks, {4} strikeouts.
+    static std::string GetGameStatsForPitcher(std::string_view format, const BaseballPitcher& pitcher,
+                                              const InningHitResults& hitResults);
+    // The winner's notable batter (none when he is not on that team) with
+    // [at-bats, hits, runs, homeruns, walks].
+    static Pair<std::shared_ptr<BaseballBatter>, std::array<int, 5>> FindNotableBatter(
+        const BaseballTeam& winnerTeam, const InningHitResults& hitResults);
+    // The first pitcher of the opponents' record (looked up on the winner team; none when he is
+    // not on it) with [innings, hits, runs, walks, strikeouts] until another pitcher appears.
+    static Pair<std::shared_ptr<BaseballPitcher>, std::array<double, 5>> FindNotablePitcher(
+        const BaseballTeam& winnerTeam, const InningHitResults& hitResults);
+    // The team's relievers, in roster order, that have not pitched yet in this game.
+    static std::vector<std::shared_ptr<BaseballPitcher>> GetPossibleRelievers(BaseballGame& game, const BaseballTeam& team);
+    static constexpr double PYTHAGOREAN_EXPONENT = 1.83;
+    // 1 / ((RA / RS)^1.83 + 1) from the season runs of the team's batters (RS) and runs allowed
+    // by its pitchers (RA). Before any run either way it is an even 0.5.
+    static double GetPythagoreanProjection(const BaseballTeam& team);
 
     // max / (max + 1 - min), the walk and strikeout chance of the larger and the smaller rate.
     static double GetBasicProbability(double max, double min);

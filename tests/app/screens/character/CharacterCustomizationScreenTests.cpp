@@ -123,6 +123,24 @@ TEST_F(CharacterCustomizationScreenTest, AShortNameIsRefusedAndNothingChanges) {
     }
 }
 
+TEST_F(CharacterCustomizationScreenTest, ALongNameIsTakenWholeOrRefusedWithTheLimit) {
+    auto recruit = Recruit();
+    const std::string name = recruit->Character->Name;
+    auto& screen = OpenFromDetails(*recruit);
+    const std::string tooLong = "Wandering Knight of Hollow"; // 26 letters: the field keeps them all
+    TypeName(tooLong);
+    EXPECT_EQ(screen.CharacterNameField->GetText(), tooLong);
+    Tap(SCREEN + "/Validate");
+    EXPECT_EQ(TakeToast(), "Avatar name can have at most 24 letters; it has 26.");
+    EXPECT_EQ(Top<CharacterCustomizationScreen>(), &screen) << "the screen stays";
+    EXPECT_EQ(recruit->Character->Name, name);
+
+    const std::string atTheLimit = "Wandering Knight of Holl"; // 24
+    TypeName(atTheLimit);
+    Tap(SCREEN + "/Validate");
+    EXPECT_EQ(recruit->Character->Name, atTheLimit);
+}
+
 TEST_F(CharacterCustomizationScreenTest, TheBackKeyLeavesWithoutKeepingAnything) {
     auto recruit = Recruit();
     const std::string name = recruit->Character->Name;

@@ -2,6 +2,7 @@
 // and starter game scores, complete games, no-hitters, box-score lines, game days and scores.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/game/BaseballGameStats.h"
 #include "engine/sports/baseball/game/GameHit.h"
+#include "engine/sports/baseball/roster/BaseballTeam.h"
 
 using namespace VexoEngine20;
 using namespace VexoTest::Baseball;
@@ -115,6 +117,97 @@ TEST(BaseballBoxScore, GameStatLines) {
     EXPECT_EQ(pitcher.Hits, 5);
     EXPECT_EQ(pitcher.Strikeouts, 7);
     EXPECT_EQ(pitcher.AtBat, 0);
+}
+
+TEST(BaseballBoxScore, TheNotableBatterAndTheBatterLines) {
+    // "b" and "c" both reach 4 points; "c" scores first.
+    auto record = Record({{{"P", G::PITCHING}, {"c", G::SINGLE}, {"b", G::DOUBLE}, {"c", G::RUN}},
+                          {{"P", G::PITCHING}, {"b", G::SINGLE}, {"c", G::SINGLE}, {"c", G::RUN}, {"b", G::STRIKEOUT}}});
+    EXPECT_EQ(H::GetNotableBatter(record), "c");
+    EXPECT_EQ(H::GetNotableBatter(InningHitResults{}), "");
+    EXPECT_EQ(H::GetNotableBatter(Record({{{"P", G::PITCHING}, {"a", G::OUT}, {"a", G::WALK}}})), "");
+
+    // Caught stealing: neither an at-bat nor a steal; a sacrifice and an error count for nothing.
+    auto runner = SinglesHitter(100, 30);
+    runner->Id = "r";
+    auto plays = Record({{{"P", G::PITCHING}, {"r", G::SINGLE}, {"r", G::STEAL}, {"r", G::RUN}},
+                         {{"P", G::PITCHING}, {"r", G::WALK}, {"r", G::STEAL}, {"r", G::OUT}, {"r", G::SACRIFICE}},
+                         {{"P", G::PITCHING}, {"r", G::HOMERUN}, {"r", G::RUN}, {"r", G::RBI}, {"r", G::ERROR}},
+                         {{"P", G::PITCHING}, {"r", G::STRIKEOUT}, {"r", G::OUT}}});
+    auto& caught = plays[2];
+    caught[2]->IsCaughtStealing = true;
+    caught[3]->IsCaughtStealing = true;
+    const auto line = H::GetBoxscoreStatsForBatter(*runner, plays);
+    EXPECT_EQ(line.AtBat, 4);
+    EXPECT_EQ(line.Hits, 2);
+    EXPECT_EQ(line.Hr, 1);
+    EXPECT_EQ(line.Runs, 2);
+    EXPECT_EQ(line.Walks, 1);
+    EXPECT_EQ(line.Steals, 1);
+    EXPECT_EQ(line.Rbis, 1);
+    EXPECT_EQ(line.Strikeouts, 1);
+    EXPECT_EQ(H::GetListHitResultsForBatter(plays, *runner).size(), 13u);
+    EXPECT_EQ(H::GetGameStatsForBatter("{1}-{0}, {2} R, {3} HR, {4} BB", *runner, plays), "2-4, 2 R, 1 HR, 1 BB");
+}
+
+TEST(BaseballBoxScore, PitcherLinesFollowTheMound) {
+    auto starter = Pitcher(100, 30);
+    starter->Id = "S";
+    auto reliever = Pitcher(100, 30, 1, false);
+    reliever->Id = "R";
+    // The reliever comes in mid-way through the third and starts the fourth.
+    auto record = Record({Quiet("S"),
+                          {{"S", G::PITCHING}, {"a", G::SINGLE}, {"b", G::WALK}, {"c", G::OUT}, {"d", G::STRIKEOUT},
+                           {"e", G::SACRIFICE}},
+                          {{"S", G::PITCHING}, {"a", G::HOMERUN}, {"a", G::RUN}, {"R", G::PITCHING}, {"b", G::OUT},
+                           {"c", G::OUT}, {"d", G::OUT}},
+                          {{"R", G::PITCHING}, {"a", G::OUT}, {"b", G::STRIKEOUT}, {"c", G::OUT}}});
+    const auto mine = H::GetGameStatsForPitcher(*starter, record);
+    EXPECT_EQ(mine.Innings, "2");
+    EXPECT_EQ(mine.Hits, 2);
+    EXPECT_EQ(mine.Runs, 1);
+    EXPECT_EQ(mine.Walks, 1);
+    EXPECT_EQ(mine.Strikeouts, 2);
+    const auto relief = H::GetGameStatsForPitcher(*reliever, record);
+    EXPECT_EQ(relief.Innings, "1") << "credited from the half-inning he starts";
+    EXPECT_EQ(relief.Strikeouts, 1);
+    EXPECT_EQ(H::GetGameStatsForPitcher("{0} IP, {1} H, {2} R, {3} BB, {4} K", *starter, record), "2 IP, 2 H, 1 R, 1 BB, 2 K");
+
+    auto winners = std::make_shared<BaseballTeam>(Platform::LoadTag{});
+    winners->listPitchers = {reliever, starter};
+    const auto notable = H::FindNotablePitcher(*winners, record);
+    EXPECT_EQ(notable.Item1, starter);
+    EXPECT_DOUBLE_EQ(notable.Item2[0], 2.0) << "every out until the reliever's entry";
+    EXPECT_EQ(notable.Item2[1], 2.0);
+    EXPECT_EQ(notable.Item2[2], 1.0);
+
+    auto batter = SinglesHitter(100, 30);
+    batter->Id = "a";
+    winners->listBatters = {batter};
+    const auto star = H::FindNotableBatter(*winners, record);
+    EXPECT_EQ(star.Item1, batter);
+    EXPECT_EQ(star.Item2, (std::array<int, 5>{4, 2, 1, 1, 0}));
+    EXPECT_EQ(H::FindNotableBatter(BaseballTeam(Platform::LoadTag{}), record).Item1, nullptr);
+}
+
+TEST(BaseballBoxScore, PythagoreanProjection) {
+    struct Case {
+        int scored;
+        int allowed;
+        double expected;
+    };
+    for (const Case c : {Case{500, 400, 0.6011}, Case{400, 400, 0.5}, Case{0, 0, 0.5}, Case{0, 30, 0.0}, Case{30, 0, 1.0}}) {
+        BaseballTeam team(Platform::LoadTag{});
+        auto a = SinglesHitter(100, 30);
+        auto b = SinglesHitter(100, 30);
+        a->seasonRuns = c.scored / 2;
+        b->seasonRuns = c.scored - c.scored / 2;
+        auto p = Pitcher(100, 30);
+        p->seasonRuns = c.allowed;
+        team.listBatters = {a, b};
+        team.listPitchers = {p};
+        EXPECT_NEAR(H::GetPythagoreanProjection(team), c.expected, 1e-3) << c.scored << "-" << c.allowed;
+    }
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#include "engine/sports/soccer/Install.h"
+
+#include <mutex>
+
+#include "engine/sports/common/Install.h"
+#include "engine/sports/soccer/game/SoccerGame.h"
+#include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/season/SoccerGameDay.h"
+#include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/text/SoccerInGameMessages.h"
+#include "platform/serialization/TypeRegistry.h"
+
+namespace VexoEngine20 {
+
+void InstallSoccer() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        InstallSportsCommon();
+        auto& types = Platform::TypeRegistry::Instance();
+        types.Register<SoccerPlayer>();
+        types.Register<SoccerTeam>();
+        types.Register<SoccerGameStats>();
+        types.Register<SoccerGameConfig>();
+        types.Register<SoccerGameMetadata>();
+        types.Register<SoccerGameStrategies>();
+        types.Register<SoccerInGameMessage>();
+        types.Register<SoccerInGameMessages>();
+        types.Register<SoccerBadge>();
+        types.Register<SoccerBadges>();
+        types.Register<SoccerGame>();
+        types.Register<SoccerGameScore>();
+        types.Register<SoccerGameDay>();
+        types.Register<SoccerTeamStats>();
+        types.Register<SoccerSeason>();
+    });
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/league/SportsTeam.h"
+#include "engine/sports/soccer/game/SoccerGameSettings.h"
+#include "engine/sports/soccer/roster/SoccerPlayer.h"
+
+namespace VexoEngine20 {
+
+// The soccer team: the roster, the formation that places eleven players on the 5 x 5 grid, its
+// tactics and goal counters. Lineup state lives on the players: a player plays exactly when his
+// CurrentLineupWing is not None, in the cell (CurrentLineupPosition, CurrentLineupWing).
+class SoccerTeam : public SportsTeam {
+    VEXO_RECORD(SoccerTeam)
+public:
+    using PlayerPtr = std::shared_ptr<SoccerPlayer>;
+    using PlayerList = std::vector<PlayerPtr>;
+    using Line = SoccerPlayer::PositionType;
+    using Wing = SoccerPlayer::WingPosition;
+
+    enum class FormationPattern : int32_t {
+        Formation433 = 0, Formation424 = 1, Formation343 = 2, Formation442 = 3, Formation451 = 4, Formation352 = 5
+    };
+    enum class TeamMentality : int32_t { Balanced = 0, FocusOffense = 1, FocusDefense = 2 };
+
+    PlayerList ListPlayers;
+    int32_t MvpCount = 0;
+    int32_t RookieYearCount = 0;
+    std::string TeamCaptainId;
+    double MoneyPayrollToTransferBalance = 0;
+    FormationPattern CurrentFormation = FormationPattern::Formation433;
+    TeamMentality Mentality = TeamMentality::Balanced;
+
+    SoccerTeam() = default;
+    SoccerTeam(const std::string& city, const std::string& teamName, const std::string& color);
+    explicit SoccerTeam(Platform::LoadTag t) : SportsTeam(t) {}
+    void Visit(Platform::Archive& a) override;
+
+    int32_t PointsAllowed() const { return pointsAllowed; }
+    int32_t PointsScored() const { return pointsScored; }
+    double TransferMoney() const { return transferMoney; }
+    void AddPointsScored(int goals) { pointsScored += goals; }
+    void AddPointsAllowed(int goals) { pointsAllowed += goals; }
+
+    std::string teamCompleteName() const override;
+    double currentPayroll() const override;
+    double nextYearPayroll() const override;
+    std::vector<Pair<std::string, double>> listTeamNeeds() const override { return {}; }
+    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
+    std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const override { return GetSoccerPlayerById(id); }
+    std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const override;
+    std::shared_ptr<SportsPlayer> GetBestPlayer() const override;
+    std::vector<std::shared_ptr<SportsPlayer>> GetListAllPlayers() const override;
+    void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& list) override;
+    void AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool reorganize) override;
+    void ApplyMoraleBonus(int bonus) override;
+    void ApplyEnergyBonus(int bonus) override;
+    void ApplyStadiumBonus(int bonus) { ApplyEnergyBonus(bonus); ApplyMoraleBonus(bonus); }
+
+    PlayerPtr GetSoccerPlayerById(const std::string& id) const;
+    void RemovePlayerById(const std::string& id);
+    void ReleasePlayer(const SportsPlayer& player) { RemovePlayerById(player.Id); }
+    void SetListPlayers(PlayerList list) { ListPlayers = std::move(list); }
+    PlayerList GetListPlayersAtPosition(Line line) const;
+    PlayerList GetListPlayersAtPositionSortedByRating(Line line) const;
+    PlayerList GetGoaliePlayers() const { return GetListPlayersAtPosition(Line::Goalkeeper); }
+    PlayerList GetListPlayingPlayers() const;
+    PlayerList GetListStarters() const { return GetListPlayingPlayers(); }
+    // Players whose lineup line matches, the bench included (it keeps its last line).
+    PlayerList GetListPlayingPlayersAtPosition(Line line) const;
+    PlayerPtr GetPlayerAtCoords(Wing wing, Line line) const;
+    // The player in the cell, else one of the nearest on the line at random; none for an empty line.
+    PlayerPtr GetPlayerClosestTooCoords(Wing wing, Line line) const;
+    PlayerPtr GetPlayingGoalie() const;
+    void OrganizePositions();
+    void CheckLineupSanity();
+    void InsertAtPlayerPosition(const PlayerPtr& from, const PlayerPtr& to);
+    SoccerGameStrategies& GetStrategies();
+    void SetStrategies(std::shared_ptr<SoccerGameStrategies> s) { strategies = std::move(s); }
+    void ChangeStrategy();
+
+    // A full roster for the simulator and tests: 2 keepers, 6 defenders, 6 midfielders, 4 forwards
+    // drawn around a team level, then the lineup.
+    void GenerateTeam(const std::vector<std::string>& names, int level);
+
+    static Wing GetWingFromLineCountAndIndex(int count, int index);
+    static int LineCount(FormationPattern formation, Line line);
+
+private:
+    void OrganiseLine(Line line);
+
+    int32_t pointsAllowed = 0;
+    int32_t pointsScored = 0;
+    double transferMoney = 0;
+    std::shared_ptr<SoccerGameStrategies> strategies;
+};
+
+} // namespace VexoEngine20

@@ -1,0 +1,221 @@
+#include "engine/sports/soccer/season/SoccerSeason.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ListExtensions.h"
+#include "engine/core/RandomExtension.h"
+#include "engine/sports/common/PlayToEnd.h"
+#include "platform/serialization/Archive.h"
+
+namespace VexoEngine20 {
+
+void SoccerTeamStats::Visit(Platform::Archive& a) {
+    SportsTeamStats::Visit(a);
+    a.Field("Ties", Ties);
+    a.Field("GoalsScored", GoalsScored);
+    a.Field("GoalsTaken", GoalsTaken);
+}
+
+void SoccerTeamStats::ReinitStats() {
+    SportsTeamStats::ReinitStats();
+    Ties = 0;
+    GoalsScored = 0;
+    GoalsTaken = 0;
+}
+
+void SoccerSeason::Visit(Platform::Archive& a) {
+    Season::Visit(a);
+    a.Field("ListTeams", ListTeams);
+    a.Field("ListTeamsStats", ListTeamsStats);
+    a.Field("freeAgentsTeam", freeAgentsTeam);
+    a.Field("ListPlayoffsWildcardTeamIds", ListPlayoffsWildcardTeamIds);
+    a.Field("ListPlayoffsFirstRoundTeamIds", ListPlayoffsFirstRoundTeamIds);
+    a.Field("ListPlayoffsSecondRoundTeamIds", ListPlayoffsSecondRoundTeamIds);
+    a.Field("CurrentPlayoffsStep", CurrentPlayoffsStep);
+    a.Field("IsEasyMode", IsEasyMode);
+    a.Field("IsAcceptingTradeNotifications", IsAcceptingTradeNotifications);
+    a.Field("MvpPlayerId", MvpPlayerId);
+    a.Field("RotyPlayerId", RotyPlayerId);
+    a.Field("GoalYearPlayerId", GoalYearPlayerId);
+}
+
+void SoccerSeason::AddNewTeam(const std::shared_ptr<SportsTeam>& newTeam) {
+    auto team = std::dynamic_pointer_cast<SoccerTeam>(newTeam);
+    if (!team) return;
+    ListTeams.push_back(team);
+    ListTeamsStats.push_back(std::make_shared<SoccerTeamStats>(team->Id));
+    listTeamIds.clear();
+}
+
+const std::vector<std::string>& SoccerSeason::getListTeamIds() const {
+    if (listTeamIds.size() != ListTeams.size()) {
+        listTeamIds.clear();
+        for (const auto& t : ListTeams) listTeamIds.push_back(t->Id);
+    }
+    return listTeamIds;
+}
+
+SoccerSeason::TeamPtr SoccerSeason::getTeamById(const std::string& teamId) const {
+    for (const auto& t : ListTeams)
+        if (t->Id == teamId) return t;
+    return nullptr;
+}
+
+std::shared_ptr<SoccerTeamStats> SoccerSeason::GetSoccerTeamStatsById(const std::string& teamId) const {
+    for (const auto& s : ListTeamsStats)
+        if (s->TeamId == teamId) return s;
+    return nullptr;
+}
+
+std::shared_ptr<SportsTeamStats> SoccerSeason::GetTeamStatsById(const std::string& teamId) const {
+    return GetSoccerTeamStatsById(teamId);
+}
+
+std::vector<std::shared_ptr<SoccerTeamStats>> SoccerSeason::GetSortedListTeamStats() const {
+    auto sorted = ListTeamsStats;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->GetSeasonPoints() > b->GetSeasonPoints(); });
+    return sorted;
+}
+
+std::vector<std::shared_ptr<SoccerPlayer>> SoccerSeason::GetAllListPlayers() const {
+    std::vector<std::shared_ptr<SoccerPlayer>> all;
+    for (const auto& t : ListTeams) all.insert(all.end(), t->ListPlayers.begin(), t->ListPlayers.end());
+    return all;
+}
+
+SoccerSeason::TeamPtr SoccerSeason::GetPlayerTeamById(const std::string& playerId) const {
+    for (const auto& t : ListTeams)
+        if (t->GetSoccerPlayerById(playerId)) return t;
+    return nullptr;
+}
+
+std::shared_ptr<SportsPlayer> SoccerSeason::GetPlayerById(const std::string& playerId) const {
+    if (auto team = GetPlayerTeamById(playerId)) return team->GetSoccerPlayerById(playerId);
+    if (freeAgentsTeam)
+        if (auto p = freeAgentsTeam->GetSoccerPlayerById(playerId)) return p;
+    for (const auto& [teamId, players] : MapHallOfFame)
+        for (const auto& p : players)
+            if (p && p->Id == playerId) return p;
+    return nullptr;
+}
+
+bool SoccerSeason::IsSeasonComplete() const {
+    return IsInPlayoffs() ? arePlayoffsFinished : CurrentDay > DaysInSeason();
+}
+
+std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) {
+    if (day < 0 || static_cast<size_t>(day) >= ListGamedaysIds.size()) return nullptr;
+    return GetGameDayById(ListGamedaysIds[static_cast<size_t>(day)]);
+}
+
+std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDayById(const std::string& gamedayId) {
+    auto* found = listGamedays.find(gamedayId);
+    return found ? *found : nullptr;
+}
+
+void SoccerSeason::AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) {
+    listGamedays.set(gameDay->id, gameDay);
+    ListGamedaysIds.push_back(gameDay->id);
+}
+
+void SoccerSeason::GenerateGameDayForDay(int) {
+    auto day = std::make_shared<SoccerGameDay>();
+    auto ids = getListTeamIds();
+    ListExtensions::Shuffle(ids);
+    if (!ids.empty() && !ListTeams.empty() && ids.back() == ListTeams.front()->Id && CurrentDay == 1) ListExtensions::Shuffle(ids);
+    for (size_t i = 0; i + 1 < ids.size(); i += 2) {
+        auto score = std::make_shared<SoccerGameScore>();
+        score->homeTeamId = ids[i];
+        score->visitorTeamId = ids[i + 1];
+        day->AddGameScore(score);
+    }
+    AddGameDay(day);
+}
+
+void SoccerSeason::GenerateDaysForSeason(int days) {
+    for (int d = 0; d < days; ++d) GenerateGameDayForDay(d);
+}
+
+void SoccerSeason::GenerateScoreForGameScore(SoccerGameScore& gameScore, const TeamMap& teams, const std::string& playerTeamId) {
+    const TeamPtr* home = teams.find(gameScore.homeTeamId);
+    const TeamPtr* visitor = teams.find(gameScore.visitorTeamId);
+    if (!home || !visitor || !*home || !*visitor) return;
+    (*home)->OrganizePositions();
+    (*visitor)->OrganizePositions();
+    SoccerGame game(*home, *visitor);
+    auto config = std::make_shared<SoccerGameConfig>();
+    config->UserTeamId = playerTeamId;
+    config->IsHardMode = IsHardMode();
+    config->IsExtremeMode = IsExtremeMode();
+    config->IsEliminationGame = IsInPlayoffs();
+    game.GameConfig = config;
+    PlayToEnd(game);
+    gameScore.InitFromGame(&game);
+    UpdateTeamsFromGame(game, playerTeamId);
+}
+
+void SoccerSeason::UpdateTeamsFromGame(const SoccerGame& game, const std::string& playerTeamId) {
+    const auto winner = game.WinnerTeam();
+    UpdateEloFromGame(*game.HomeTeam, *game.VisitorTeam, winner ? winner->Id : std::string());
+    UpdateTeamFromGame(game, playerTeamId, *game.HomeTeam);
+    UpdateTeamFromGame(game, playerTeamId, *game.VisitorTeam);
+}
+
+void SoccerSeason::UpdateEloFromGame(SoccerTeam& home, SoccerTeam& visitor, const std::string& winnerTeamId) {
+    if (winnerTeamId.empty()) return;
+    const double k = home.Elo <= 2100 ? 32 : home.Elo < 2400 ? 24 : 16;
+    const float exponent = static_cast<float>(visitor.Elo - home.Elo) / 400.0f;
+    const double expected = 1.0 / (std::pow(10.0, static_cast<double>(exponent)) + 1.0);
+    const double result = winnerTeamId == home.Id ? 1.0 : 0.0;
+    const double change = std::floor(k * (result - expected));
+    home.addElo(change);
+    visitor.addElo(-change);
+}
+
+void SoccerSeason::UpdateTeamFromGame(const SoccerGame& game, const std::string& playerTeamId, SoccerTeam& team) {
+    const bool isHome = &team == game.HomeTeam.get();
+    team.AddPointsScored(isHome ? game.HomeScore : game.VisitorScore);
+    team.AddPointsAllowed(isHome ? game.VisitorScore : game.HomeScore);
+    if (team.Id != playerTeamId) {
+        team.OrganizePositions();
+        const auto winner = game.WinnerTeam();
+        DoAiTraining(team, winner.get() == &team);
+    }
+    if (auto stats = GetSoccerTeamStatsById(team.Id)) UpdateTeamStatsAfterGame(game, team, *stats);
+}
+
+void SoccerSeason::DoAiTraining(SoccerTeam& team, bool hasWon) {
+    if (!hasWon) return;
+    team.AddTrainingPoints(RandomExtension::NextInt(15, 22));
+    SoccerTeam::PlayerPtr best;
+    for (const auto& p : team.ListPlayers)
+        if (p->CanBeTrainedInGeneral() && (!best || p->GetPlayerRating() > best->GetPlayerRating())) best = p;
+    if (best && team.TrainingPoints >= best->GetNextTrainingLevelPrice()) TrainPlayer(*best, team);
+}
+
+void SoccerSeason::UpdateTeamStatsAfterGame(const SoccerGame& game, SoccerTeam& team, SoccerTeamStats& stats) {
+    const auto winner = game.WinnerTeam();
+    const auto loser = game.LoserTeam();
+    const bool playoffs = IsInPlayoffs();
+    if (!winner) {
+        team.UpdateStreak(false, playoffs, true);
+        ++stats.Ties;
+    } else if (winner.get() == &team) {
+        double quotient = loser->Popularity() / 20.0;
+        if (loser->Id == team.RivalTeamId) quotient *= 1.2;
+        team.AddPopularity(std::max(1, static_cast<int>(quotient)));
+        team.UpdateStreak(true, playoffs, false);
+        ++(playoffs ? stats.PlayoffsWins : stats.Wins);
+    } else {
+        double quotient = team.Popularity() / 22.0;
+        if (winner->Id == team.RivalTeamId) quotient *= 1.2;
+        team.AddPopularity(-std::max(1, static_cast<int>(quotient)));
+        team.UpdateStreak(false, playoffs, false);
+        ++(playoffs ? stats.PlayoffsLoses : stats.Loses);
+    }
+    stats.Streak = team.Streak;
+}
+
+} // namespace VexoEngine20
