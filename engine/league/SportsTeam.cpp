@@ -8,6 +8,7 @@
 #include "engine/core/StringExtensions.h"
 #include "engine/league/SportsPlayer.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/Utf8.h"
 
@@ -164,5 +165,11 @@ int SportsTeam::ResetFaContracts() {
 }
 
 double SportsTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const { return row.Percentage(); }
+
+std::string SportsTeam::teamCompleteName() const { return getTeamCompleteName(false); }
+
+std::string SportsTeam::getTeamCompleteName(bool startsWithLowerCase) const {
+    return Platform::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City, Name);
+}
 
 } // namespace VexoEngine20

@@ -112,11 +112,12 @@ public:
     virtual std::string ToString() const { return City + " " + Name; }
 
     std::string GetId() const final { return Id; }
-    virtual std::string teamCompleteName() const = 0;
+    // "The {City} {Name}", or "the ..." inside a sentence.
+    virtual std::string teamCompleteName() const;
     virtual double currentPayroll() const = 0;
     virtual double nextYearPayroll() const = 0;
     virtual std::vector<Pair<std::string, double>> listTeamNeeds() const = 0;
-    virtual std::string getTeamCompleteName(bool startsWithLowerCase) const = 0;
+    virtual std::string getTeamCompleteName(bool startsWithLowerCase) const;
     virtual std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const = 0;
     virtual std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const = 0;
     virtual std::shared_ptr<SportsPlayer> GetBestPlayer() const = 0;
@@ -152,6 +153,21 @@ protected:
     SportsTeam();
     explicit SportsTeam(Platform::LoadTag) {}
     void reinitElo() { Elo = ELO_START; }
+
+    // What the players' current contracts pay, and what they earn next year: the payrolls of
+    // every sport's roster.
+    template <class Players> static double CurrentContractsOf(const Players& players) {
+        double payroll = 0;
+        for (const auto& p : players)
+            if (p && p->CurrentContract) payroll += p->CurrentContract->money;
+        return payroll;
+    }
+    template <class Players> static double NextYearContractsOf(const Players& players) {
+        double payroll = 0;
+        for (const auto& p : players)
+            if (p) payroll += p->getNextYearMoneyContract();
+        return payroll;
+    }
 };
 
 } // namespace VexoEngine20

@@ -28,11 +28,6 @@ std::string Expand(const std::string& text) {
     return expander ? expander->ReplaceAllProceduralText(text) : text;
 }
 
-std::string MessageOf(const TreskoData::SampleList& list) {
-    auto sample = ListExtensions::Sample(list);
-    return sample ? sample->Message : std::string();
-}
-
 IDataSaver& Saver() {
     auto& saver = DataContainer::Instance().DataSaver;
     if (!saver) throw std::logic_error("the article writer needs the data saver");

@@ -141,12 +141,6 @@ BaseballTeam::BatterList BaseballTeam::BattingLineup() const {
 
 // ---- Names and look-ups ----
 
-std::string BaseballTeam::teamCompleteName() const { return Platform::Format(TEAM_NAME_FORMATTER, City, Name); }
-
-std::string BaseballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return Platform::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City, Name);
-}
-
 BaseballTeam::BatterPtr BaseballTeam::getBatterById(const std::string& playerId) const { return ById(listBatters, playerId); }
 
 BaseballTeam::BatterPtr BaseballTeam::getBatterByName(const std::string& playerName) const {
@@ -293,17 +287,14 @@ void BaseballTeam::SetMinorTeamPayrollSource(MinorTeamPayrollSource source) { Mi
 bool BaseballTeam::IsUserTeam() const { return DataContainer::Instance().getPlayerTeamId() == Id; }
 
 double BaseballTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& p : GetListAllPlayers())
-        if (p->CurrentContract) payroll += p->CurrentContract->money;
+    double payroll = CurrentContractsOf(GetListAllPlayers());
     if (MinorTeamSource() && IsUserTeam())
         if (auto minor = MinorTeamSource()()) payroll += minor->current;
     return payroll;
 }
 
 double BaseballTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& p : GetListAllPlayers()) payroll += p->getNextYearMoneyContract();
+    double payroll = NextYearContractsOf(GetListAllPlayers());
     if (MinorTeamSource() && IsUserTeam())
         if (auto minor = MinorTeamSource()()) payroll += minor->nextYear;
     return payroll;

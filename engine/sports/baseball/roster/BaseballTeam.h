@@ -86,8 +86,6 @@ public:
     // The first nine batters (fewer on a short roster).
     BatterList BattingLineup() const;
 
-    std::string teamCompleteName() const override;
-    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
 
     // Look-ups: none when absent.
     BatterPtr getBatterById(const std::string& playerId) const;

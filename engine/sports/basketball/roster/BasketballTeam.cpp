@@ -173,24 +173,12 @@ BasketballTeam::RotationStrategy BasketballTeam::GetRotationStrategyForQuarter(i
 
 // ---- Names, money and needs ----
 
-std::string BasketballTeam::teamCompleteName() const { return Platform::Format(TEAM_NAME_FORMATTER, City, Name); }
-
-std::string BasketballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return Platform::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City, Name);
-}
-
 double BasketballTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p && p->CurrentContract) payroll += p->CurrentContract->money;
-    return payroll;
+    return CurrentContractsOf(ListPlayers);
 }
 
 double BasketballTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p) payroll += p->getNextYearMoneyContract();
-    return payroll;
+    return NextYearContractsOf(ListPlayers);
 }
 
 std::vector<Pair<std::string, double>> BasketballTeam::listTeamNeeds() const {

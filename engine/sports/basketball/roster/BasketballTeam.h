@@ -77,8 +77,6 @@ public:
     // Quarters 2..4 have their own policy; quarter 1 and overtime use the first one.
     RotationStrategy GetRotationStrategyForQuarter(int quarter) const;
 
-    std::string teamCompleteName() const override;
-    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     double getMoneyForFreeAgents() const { return TeamMoney() - currentPayroll(); }

@@ -103,24 +103,12 @@ void FootballTeam::Visit(Platform::Archive& a) {
 
 // ---- SportsTeam ----
 
-std::string FootballTeam::teamCompleteName() const { return Platform::Format(TEAM_NAME_FORMATTER, City, Name); }
-
-std::string FootballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return Platform::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City, Name);
-}
-
 double FootballTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p && p->CurrentContract) payroll += p->CurrentContract->money;
-    return payroll;
+    return CurrentContractsOf(ListPlayers);
 }
 
 double FootballTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p) payroll += p->getNextYearMoneyContract();
-    return payroll;
+    return NextYearContractsOf(ListPlayers);
 }
 
 double FootballTeam::calculateTeamNeedsForPlayersAtPosition(const PlayerList& players, double total) {

@@ -59,11 +59,9 @@ public:
     void Visit(Platform::Archive& a) override;
 
     // SportsTeam, in the order of its slots.
-    std::string teamCompleteName() const override;
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override;
-    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
     std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const override;
     std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const override;
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;

@@ -15,12 +15,6 @@ namespace VexoEngine20 {
 
 namespace {
 
-std::string Format(std::string format, const std::string& a, const std::string& b) {
-    format.replace(format.find("{0}"), 3, a);
-    format.replace(format.find("{1}"), 3, b);
-    return format;
-}
-
 int SortKey(const HockeyPlayer& p) { return p.GetPlayerRating() + p.Energy / 5; }
 
 // Generated roster: 5 of each forward position, 6 defencemen, 2 goalies.
@@ -51,24 +45,12 @@ void HockeyTeam::Visit(Platform::Archive& a) {
     a.Field("listDefenseStrategies", listDefenseStrategies);
 }
 
-std::string HockeyTeam::teamCompleteName() const { return Format(TEAM_NAME_FORMATTER, City, Name); }
-
-std::string HockeyTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City, Name);
-}
-
 double HockeyTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p && p->CurrentContract) payroll += p->CurrentContract->money;
-    return payroll;
+    return CurrentContractsOf(ListPlayers);
 }
 
 double HockeyTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p) payroll += p->getNextYearMoneyContract();
-    return payroll;
+    return NextYearContractsOf(ListPlayers);
 }
 
 double HockeyTeam::CalculateTeamNeedsForPlayersAtPosition(const PlayerList& players, int position, double target) {

@@ -36,8 +36,6 @@ public:
 
     void Visit(Platform::Archive& a) override;
 
-    std::string teamCompleteName() const override;
-    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
     // Without the minor team's payroll: the hockey minor team comes with the offseason.
     double currentPayroll() const override;
     double nextYearPayroll() const override;

@@ -31,14 +31,9 @@ void SoccerTeam::Visit(Platform::Archive& a) {
     a.Field("strategies", strategies);
 }
 
-std::string SoccerTeam::teamCompleteName() const { return getTeamCompleteName(false); }
-std::string SoccerTeam::getTeamCompleteName(bool lower) const { return (lower ? "the " : "The ") + City + " " + Name; }
 
 double SoccerTeam::currentPayroll() const {
-    double payroll = MoneyPayrollToTransferBalance;
-    for (const auto& p : ListPlayers)
-        if (p && p->CurrentContract) payroll += p->CurrentContract->money;
-    return payroll;
+    return MoneyPayrollToTransferBalance + CurrentContractsOf(ListPlayers);
 }
 
 double SoccerTeam::nextYearPayroll() const {

@@ -45,11 +45,9 @@ public:
     void AddPointsScored(int goals) { pointsScored += goals; }
     void AddPointsAllowed(int goals) { pointsAllowed += goals; }
 
-    std::string teamCompleteName() const override;
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override { return {}; }
-    std::string getTeamCompleteName(bool startsWithLowerCase) const override;
     std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const override { return GetSoccerPlayerById(id); }
     std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const override;
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;

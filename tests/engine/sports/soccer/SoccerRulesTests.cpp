@@ -116,7 +116,9 @@ TEST(SoccerTeamGrid, ShortRostersAndSpareKeepers) {
     team->OrganizePositions();
     EXPECT_EQ(team->GetListPlayingPlayers().size(), 11u);
     for (const auto& p : team->GetListPlayingPlayers())
-        if (p->IsGoalie() && p->CurrentLineupPosition != Line::Goalkeeper) EXPECT_NE(p->CurrentLineupWing, Wing::Right);
+        if (p->IsGoalie() && p->CurrentLineupPosition != Line::Goalkeeper) {
+            EXPECT_NE(p->CurrentLineupWing, Wing::Right);
+        }
 }
 
 TEST(SoccerPlayerFigures, PriceAndTransferPriceByRating) {
