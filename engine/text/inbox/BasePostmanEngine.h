@@ -123,6 +123,30 @@ public:
     void SendNewHofNewPlayersMessage(const std::vector<PlayerTeam>& listPlayers) override;
     void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
                                            const std::string& articleId) override;
+    void SendStadiumBeginningMessage(const SportsTeam& team, const StadiumMailFacts& stadium) override;
+    void SendStadiumExtensionsMessage(const StadiumMailFacts& stadium) override;
+    void SendStadiumAwardsMessage(const std::string& articleId) override;
+    void SendSpecialGuestMessage(const StadiumMailFacts& stadium, const Npc& guest) override;
+    void SendStadiumAfterEventMessage(const StadiumMailFacts& stadium, const StadiumEventMailFacts& stadiumEvent,
+                                      int32_t attendance) override;
+    void SendChefRetiringMessage(const StadiumChefMailFacts& chef) override;
+    void SendRenewStadiumMenuMessage(const SportsTeam& coachTeam, const StadiumMailFacts& stadium,
+                                     const StadiumChefMailFacts& chef) override;
+    void SendUniversityBestPlayerMessage(const UniversityData& university, const UniversityMetadata& universityMetadata,
+                                         const SportsPlayer& bestPlayer) override;
+    void SendUniversityRankingMessages(const UniversityMetadatas& listMetadatas,
+                                       const UniversityList& listFirstLeagueUniversities,
+                                       const UniversityList& listSecondLeagueUniversities) override;
+    void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam, const UniversityData& bestFriendUniversity,
+                                              const UniversityMetadata* metadata) override;
+    void SendMyUniversityReminderMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                         const UniversityMetadata* metadata) override;
+    void SendMyUniversityFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                      const UniversityMetadata* metadata) override;
+    void SendMinorTeamReportMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) override;
+    void SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) override;
+    void SendMinorCoachRetireMessage(const MinorTeam& minorTeam, const MinorCoach& minorCoach) override;
+    void SendCoachRetireMessage(const MinorCoach& minorCoach) override;
 
     // Removes every mail of `list` (the same mail objects) with one save.
     void DeleteMessages(const MessageList& list);

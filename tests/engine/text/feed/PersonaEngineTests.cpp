@@ -5,6 +5,10 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/IStringProvider.h"
 #include "engine/league/TestLeague.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/minor/MinorTeam.h"
+#include "engine/league/scouting/Scout.h"
+#include "engine/league/universities/UniversityData.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/serialization/RecordOps.h"
@@ -27,6 +31,22 @@ public:
     std::vector<std::string> GetStringArray(const std::string&) const override {
         return {"m2", "m1", "m7to10", "m3to4", "m5to6", "big"};
     }
+};
+
+// A farm club reduced to its name, for the posts that name it.
+class FarmClub final : public MinorTeam {
+    VEXO_RECORD(FarmClub)
+public:
+    FarmClub() = default;
+    explicit FarmClub(Platform::LoadTag t) : MinorTeam(t) {}
+    double GetCurrentPayroll() const override { return 0; }
+    double GetNextYearPayroll() const override { return 0; }
+    bool HandleMinorTeam(SportsTeam&, bool, IPostmanEngine*) override { return false; }
+    std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {}; }
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
+    void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>&) override {}
+    bool CanPlayerBeTrained(const SportsPlayer&) const override { return false; }
+    int32_t GetTrainingThreshold(const SportsPlayer&) const override { return 0; }
 };
 
 class InboxForTests final : public BasePostmanEngine {
@@ -299,6 +319,16 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     TestGameScore score;
     auto other = std::make_shared<TestPlayer>();
     other->Name = "Lindqvist";
+    other->OriginCity = "Tarsk";
+    Scout scout("Halloran", 2, "Essen");
+    MinorCoach coach;
+    coach.Name = "Brann";
+    FarmClub farm;
+    farm.Name = "Ferns";
+    UniversityData university(3, "Pim Oster", 0, true);
+    UniversityMetadata metadata;
+    metadata.Id = 3;
+    metadata.Name = "Corrin Hall";
     const std::vector<std::function<void()>> builders = {
         [&] { engine.CreateNewSeasonMessage(); },
         [&] { engine.CreateOffseasonMessage(); },
@@ -327,12 +357,20 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
         [&] { engine.AddRetiringPlayerMessages(reds, *star); },
         [&] { engine.AddHofMessages(reds, *star); },
         [&] { engine.AddAlumniCupOpeningMessage(); },
+        [&] { engine.AddScoutingRumorMessage(*other, &reds, scout); },
+        [&] { engine.AddInternationalScoutingRumorMessage(*other, &reds, scout); },
+        [&] { engine.AddCoachHiredMessage(reds, coach); },
+        [&] { engine.AddMinorCoachHiredMessage(reds, coach, farm); },
+        [&] { engine.AddSentToMinorsMessage(*other, reds, farm); },
+        [&] { engine.AddMyUniversityJoinMessage(reds, university, &metadata); },
+        [&] { engine.AddMyUniversityCoachFiredMessage(reds, university, &metadata); },
         [&] { engine.AddPlayerOfTheWeekMessage(strings, *star, reds, inbox); },
         [&] { engine.AddPlayerOfTheMonthMessage(strings, *star, reds, inbox); },
         [&] { engine.AddMvpMessage(strings, *star, reds, inbox); },
         [&] { engine.AddRotyMessage(strings, *star, reds, inbox); },
     };
-    const char* tokens[] = {"PLAYER", "TEAM", "COACH", "CITY", "WINNER", "LOSER", "SCORE", "QUOTE", "NAME", "{", "\x01"};
+    const char* tokens[] = {"PLAYER", "TEAM", "COACH", "CITY", "WINNER", "LOSER", "SCORE", "QUOTE", "NAME", "SCOUT",
+                            "MINOR", "UNIVERSITY", "HER", "{", "\x01"};
     for (size_t i = 0; i < builders.size(); ++i) {
         SCOPED_TRACE("builder " + std::to_string(i));
         engine.ClearMessages();
