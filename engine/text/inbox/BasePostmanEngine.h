@@ -154,6 +154,8 @@ public:
     // Every token a body of that template list may name; null for a list read elsewhere (a sport's
     // own mails). The authored-data check holds the templates to it.
     static const std::vector<std::string>* TokensFilledFor(std::string_view listName);
+    // The tokens a subject of that list may name (most builders keep the subject as written).
+    static const std::vector<std::string>& SubjectTokensFilledFor(std::string_view listName);
     // Every token any builder fills.
     static const std::vector<std::string>& AllTokens();
 

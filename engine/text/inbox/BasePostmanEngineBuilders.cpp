@@ -969,7 +969,28 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& TokenTable()
     return table;
 }
 
+// The tokens a builder fills in the subjects of its template list (its senders it mostly replaces
+// whole).
+const std::map<std::string, std::vector<std::string>, std::less<>>& SubjectTokenTable() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
+        {"listFreeAgencyTeam", {"CITY"}},
+        {"listFreeAgencyFromWatchlistMessages", {"CITY"}},
+        {"listDraftBeginningMessages", {"TEAM"}},
+        {"listTradeDeadlineMessages", {"CITY"}},
+        {"listRetiringPlayersMessages", {"TEAM"}},
+        {"listStadiumExtensionsMessages", {"PARK"}},
+        {"listUniversityBestPlayerMessages", {"UNIVERSITY", "CITY"}},
+    };
+    return table;
+}
+
 } // namespace
+
+const std::vector<std::string>& BasePostmanEngine::SubjectTokensFilledFor(std::string_view listName) {
+    static const std::vector<std::string> none;
+    auto it = SubjectTokenTable().find(listName);
+    return it == SubjectTokenTable().end() ? none : it->second;
+}
 
 const std::vector<std::string>* BasePostmanEngine::TokensFilledFor(std::string_view listName) {
     auto it = TokenTable().find(listName);

@@ -511,6 +511,18 @@ TEST_F(MailBuilderTest, ATemplateNamingATokenItsBuilderNeverFillsIsNamedByTheChe
     EXPECT_NE(text.find("postman.json: ListWorldCupEndMessages[0].body: names COACH"), std::string::npos) << text;
     EXPECT_EQ(text.find("names TEAM"), std::string::npos) << text;
     EXPECT_NE(text.find("listPlayoffsMessages"), std::string::npos) << text;
+
+    // A subject names only what its builder fills there.
+    PostmanData subjects = *inbox.postmanData;
+    subjects.listStadiumBeginningMessage = {
+        std::make_shared<PostmanMessage>("", "Director", "A word about PARK", "PARK awaits", "", "", "", false)};
+    subjects.listStadiumExtensionsMessages = {
+        std::make_shared<PostmanMessage>("", "Director", "PARK grows", "PARK grows", "", "", "", false)};
+    ValidationReport subjectReport;
+    subjects.Validate(subjectReport, "postman.json");
+    EXPECT_NE(subjectReport.Text().find("listStadiumBeginningMessage[0].subject: names PARK"), std::string::npos)
+        << subjectReport.Text();
+    EXPECT_EQ(subjectReport.Text().find("listStadiumExtensionsMessages"), std::string::npos) << subjectReport.Text();
 }
 
 } // namespace

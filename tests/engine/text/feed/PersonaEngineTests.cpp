@@ -385,6 +385,37 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     EXPECT_EQ(engine.GetAnalystById("a1"), nullptr);
 }
 
+// The scouting, staff and university posts name the people of their event.
+TEST_F(PersonaTest, ScoutingStaffAndUniversityPostsNameTheirPeople) {
+    engine.personaData = ConfigAsset::Load<PersonaData>("Data/persona");
+    star->OriginCity = "Tarsk";
+    Scout scout("Halloran", 2, "Essen");
+    MinorCoach coach;
+    coach.Name = "Brann";
+    FarmClub farm;
+    farm.Name = "Ferns";
+    UniversityData university(3, "Pim Oster", 0, true);
+    university.OverrideName = "New Corrin";
+    UniversityMetadata metadata;
+    metadata.Id = 3;
+    metadata.Name = "Corrin Hall";
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> posts = {
+        {[&] { engine.AddScoutingRumorMessage(*star, nullptr, scout); }, {"Okafor", "<b>Halloran</b>"}},
+        {[&] { engine.AddInternationalScoutingRumorMessage(*star, &reds, scout); }, {"Okafor", "Tarsk", "Porto Reds"}},
+        {[&] { engine.AddCoachHiredMessage(reds, coach); }, {"<b>Brann</b>", "Porto Reds"}},
+        {[&] { engine.AddMinorCoachHiredMessage(reds, coach, farm); }, {"<b>Brann</b>", "<b>Ferns</b>"}},
+        {[&] { engine.AddSentToMinorsMessage(*star, reds, farm); }, {"<b>Okafor</b>", "<b>Ana Ruiz</b>", "<b>Ferns</b>"}},
+        {[&] { engine.AddMyUniversityJoinMessage(reds, university, &metadata); }, {"Ana Ruiz", "New Corrin"}},
+        {[&] { engine.AddMyUniversityCoachFiredMessage(reds, university, &metadata); }, {"Pim Oster", "Ana Ruiz", "New Corrin"}},
+    };
+    for (const auto& [post, names] : posts) {
+        engine.ClearMessages();
+        post();
+        const std::string content = engine.GetListMessages().back()->Content;
+        for (const auto& name : names) EXPECT_NE(content.find(name), std::string::npos) << name << " in " << content;
+    }
+}
+
 TEST_F(PersonaTest, TheAuthoredTemplatesPassTheirChecks) {
     EXPECT_NO_THROW(ConfigAsset::Load<PersonaData>("Data/persona"));
     EXPECT_NO_THROW(ConfigAsset::Load<PostmanData>("Data/postman"));
