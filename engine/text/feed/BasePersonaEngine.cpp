@@ -175,14 +175,17 @@ void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringPro
                                                 const SportsTeam& team, const std::vector<std::string>& templates,
                                                 const std::string& subject, IPostmanEngine& postmanEngine,
                                                 bool isNews) {
-    std::string text = ListExtensions::Sample(templates);
+    const std::string sample = ListExtensions::Sample(templates);
     auto journalist = ListExtensions::Sample(SportData().listJournalists);
     VerbatimValues values;
-    text = values.ReplaceMarkup(text, "PLAYER", MakePlayerLink(player, true));
+    std::string text = values.ReplaceMarkup(sample, "PLAYER", MakePlayerLink(player, true));
     text = values.Replace(text, "TEAM", TeamNameOf(team));
-    VerbatimValues forMail = values; // each text resolves its own copy of the names
     AddGenericMessage(journalist ? *journalist : PersonaCommentator{}, text, values, true, 0, std::string());
-    postmanEngine.SendGenericMessage(stringProvider.GetString(AWARD_SENDER_KEY), subject, text, std::string(), isNews,
+    // The mail is markup: its link carries the name escaped.
+    VerbatimValues forMail;
+    std::string mail = forMail.ReplaceMarkup(sample, "PLAYER", MakeEscapedPlayerLink(player, true));
+    mail = forMail.Replace(mail, "TEAM", TeamNameOf(team));
+    postmanEngine.SendGenericMessage(stringProvider.GetString(AWARD_SENDER_KEY), subject, mail, std::string(), isNews,
                                      std::move(forMail));
 }
 

@@ -54,10 +54,7 @@ std::string ReplaceAll(std::string text, std::string_view token, std::string_vie
 // holding "<" shows as written and opens no tag.
 std::string Escaped(std::string_view name) { return VerbatimValues::EscapeMarkup(name); }
 std::string Bold(std::string_view name) { return StringExtensions::Bold(Escaped(name)); }
-// The shared expander's bold player link, its name escaped.
-std::string Link(const SportsPlayer& player) {
-    return "<b><link=player/" + Escaped(player.Id) + ">" + Escaped(player.Name) + "</link></b>";
-}
+std::string Link(const SportsPlayer& player) { return BaseProceduralTextEngine::MakeEscapedPlayerLink(player, true); }
 std::string TeamNameOf(const SportsTeam& team) { return team.getTeamCompleteName(true); }
 
 // One mail being written. Facts go in protected: a name typed by the player or drawn from the

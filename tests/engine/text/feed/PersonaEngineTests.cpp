@@ -256,6 +256,18 @@ TEST_F(PersonaTest, AnAwardIsPostedAndMailedWithTheNamesIntact) {
     EXPECT_EQ(inbox.GetListAllMessages().back()->subject, "<season_mvp_election>");
 }
 
+TEST_F(PersonaTest, AnAwardMailShowsAPlayersNameAsWritten) {
+    auto data = std::make_shared<PersonaData>();
+    data->listJournalists = {Voice("j1", "Marta")};
+    data->listMvpMessages = {"MVP: PLAYER"};
+    engine.personaData = data;
+    star->Name = "Ito <i>Kai";
+    FakeStrings strings;
+    InboxForTests inbox;
+    engine.AddMvpMessage(strings, *star, reds, inbox);
+    EXPECT_EQ(inbox.GetListAllMessages().back()->body, "MVP: <b><link=player/p-star>Ito <lt>i>Kai</link></b>");
+}
+
 TEST_F(PersonaTest, MoundVisitsFollowEnergyAndMorale) {
     auto data = std::make_shared<PersonaData>();
     for (int energy : {0, 1, 2})
