@@ -34,7 +34,10 @@ struct LeagueMessageSlots {
         SendUniversityRankingMessages;
     std::function<void(IPostmanEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>
         SendMyUniversityFiredMessage;
+    std::function<void(IPostmanEngine&, const UniversityData&, const UniversityMetadata&, const SportsPlayer&)>
+        SendUniversityBestPlayerMessage;
     // Feed.
+    std::function<void(BasePersonaEngine&, const SportsPlayer&, const SportsTeam*, const Scout&)> AddScoutingRumorMessage;
     std::function<void(BasePersonaEngine&, const SportsPlayer&, const SportsTeam*, const Scout&)>
         AddInternationalScoutingRumorMessage;
     std::function<void(BasePersonaEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>
