@@ -6,6 +6,7 @@
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
@@ -28,6 +29,8 @@ void InstallSoccer() {
         types.Register<SoccerInGameMessages>();
         types.Register<SoccerBadge>();
         types.Register<SoccerBadges>();
+        types.Register<SoccerPlayerGoalMetadata>();
+        types.Register<SoccerGoalMetadatas>();
         types.Register<SoccerGame>();
         types.Register<SoccerGameScore>();
         types.Register<SoccerGameDay>();
