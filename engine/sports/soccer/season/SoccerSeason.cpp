@@ -228,12 +228,7 @@ void SoccerSeason::GenerateScoreForGameScore(SoccerGameScore& gameScore, const T
     (*home)->OrganizePositions();
     (*visitor)->OrganizePositions();
     SoccerGame game(*home, *visitor);
-    auto config = std::make_shared<SoccerGameConfig>();
-    config->UserTeamId = playerTeamId;
-    config->IsHardMode = IsHardMode();
-    config->IsExtremeMode = IsExtremeMode();
-    config->IsEliminationGame = IsInPlayoffs();
-    game.GameConfig = config;
+    game.GameConfig = std::make_shared<SoccerGameConfig>(SeasonConfig.get(), playerTeamId, IsInPlayoffs());
     PlayToEnd(game);
     gameScore.InitFromGame(&game);
     UpdateTeamsFromGame(game, playerTeamId);

@@ -323,3 +323,30 @@ TEST(SoccerPlayerGeneration, OriginComesFromTheScoutingWorld) {
 }
 
 } // namespace
+
+#include "engine/league/SeasonConfig.h"
+
+namespace {
+
+TEST(SoccerMatchOptions, SeasonModesAndModifiers) {
+    SeasonConfig hard;
+    hard.IsHardMode = true;
+    const SoccerGameConfig league(&hard, "U", false);
+    EXPECT_EQ(league.UserTeamId, "U");
+    EXPECT_TRUE(league.IsHardMode);
+    EXPECT_FALSE(league.IsExtremeMode);
+    EXPECT_FALSE(league.IsEliminationGame);
+    EXPECT_EQ(league.EasyModeMalus, 5);
+    const SoccerGameConfig knockout(nullptr, "U", true);
+    EXPECT_TRUE(knockout.IsEliminationGame);
+    EXPECT_FALSE(knockout.IsHardMode) << "no settings, no modes";
+
+    SoccerGameConfig mp;
+    mp.ImportFromModifiers({0, 5, 5, 42});
+    EXPECT_TRUE(mp.IsHardMode);
+    EXPECT_TRUE(mp.IsSuperTech);
+    EXPECT_FALSE(mp.IsExtremeMode || mp.IsSuperDefense || mp.IsSuperAttack || mp.IsSuperGks || mp.IsRookieFriday);
+    EXPECT_FALSE(mp.IsMpMode);
+}
+
+} // namespace
