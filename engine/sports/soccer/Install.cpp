@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/sports/common/Install.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
@@ -36,6 +37,10 @@ void InstallSoccer() {
         types.Register<SoccerGameDay>();
         types.Register<SoccerTeamStats>();
         types.Register<SoccerSeason>();
+        // A favourite player's new goal level raises his skills.
+        PlayerGoalsEngine::SetSoccerFavoriteLevelUpHandler([](SportsPlayer& player, int32_t newLevel) {
+            if (auto* soccer = dynamic_cast<SoccerPlayer*>(&player)) soccer->LevelUpFavoritePlayer(newLevel);
+        });
     });
 }
 

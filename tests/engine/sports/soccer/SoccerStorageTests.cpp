@@ -13,7 +13,9 @@
 #include "engine/core/ValidationReport.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/soccer/Install.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
@@ -194,6 +196,27 @@ TEST(SoccerRivals, TheUsersTeamKeepsItsRivalryRecordAndDrawsAreNeither) {
         EXPECT_EQ(user->Popularity(), c.popularity) << c.home << "-" << c.visitor;
     }
     EXPECT_EQ(rival->RivalryWins + rival->RivalryLosses, 0) << "an AI team keeps no rivalry record";
+}
+
+TEST_F(WithSaver, AFavouritePlayersLevelUpRaisesHisSkillsInASoccerCareer) {
+    InstallSoccer();
+    DataContainer::Instance().Type = DataContainer::GameType::Soccer;
+    auto generic = std::make_shared<PlayerGoalGenericMetadatas>();
+    generic->MaxLevel = 4;
+    generic->TrainingPointsRequiredForLevelUp = {1, 1, 1, 1};
+    auto goal = std::make_shared<SoccerPlayerGoalMetadata>();
+    goal->MinRange = goal->MaxRange = 2;
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    goals.InitMetadata(generic, DataContainer::GameType::Soccer, std::vector<std::shared_ptr<SoccerPlayerGoalMetadata>>{goal});
+    auto team = Club("F");
+    auto& favourite = *team->ListPlayers[5];
+    goals.DesignateAsFavoritePlayer(favourite);
+    // Levels 1, 2 and 3: nothing, defence + 10, every field skill + 1.
+    for (int level = 1; level <= 3; ++level) goals.LevelUpPlayer(*team, favourite);
+    EXPECT_EQ(goals.GetPlayerCurrentLevel(favourite), 3);
+    EXPECT_EQ(favourite.DefenseRating, 71);
+    EXPECT_EQ(favourite.ShootingRating, 61);
+    EXPECT_EQ(favourite.GoalkeeperRating, 60);
 }
 
 // Assets written to a resource root of their own.
