@@ -117,8 +117,12 @@ bool SoccerSeason::IsSeasonComplete() const {
 }
 
 std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) {
-    // Without a saver the cache is the only copy of the days: it is kept whole.
-    if (listGamedays.size() > CACHED_DAYS && Saver()) listGamedays.clear();
+    // Without a saver the cache is the only copy of the days: it is kept whole. With one, the days
+    // are saved before they are dropped, so a result not saved yet is never lost.
+    if (listGamedays.size() > CACHED_DAYS && Saver()) {
+        SaveGamedays();
+        listGamedays.clear();
+    }
     if (day < 0 || static_cast<size_t>(day) >= ListGamedaysIds.size()) return nullptr;
     return GetGameDayById(ListGamedaysIds[static_cast<size_t>(day)]);
 }

@@ -75,11 +75,14 @@ TEST_F(WithSaver, GameDaysAreStoredLoadedOnDemandAndDeleted) {
     EXPECT_EQ(again->GetListGameScores()[0]->FinalHomeTeamScore, day->GetListGameScores()[0]->FinalHomeTeamScore);
     EXPECT_EQ(again->GetListGameScores()[0]->GetHomeTeam(), nullptr) << "saved days hold team ids only";
 
-    // Walking the calendar never keeps more than the cache's limit plus the day just read.
+    // Walking the calendar never keeps more than the cache's limit plus the day just read, and a
+    // result changed in memory survives the cache being emptied.
+    reloaded->GetGameDay(5)->GetListGameScores()[2]->FinalVisitorTeamScore = 4;
     for (int d = 0; d < 40; ++d) {
         ASSERT_TRUE(reloaded->GetGameDay(d)) << d;
         EXPECT_LE(reloaded->CachedDaysCount(), SoccerSeason::CACHED_DAYS + 1);
     }
+    EXPECT_EQ(reloaded->GetGameDay(5)->GetListGameScores()[2]->FinalVisitorTeamScore, 4);
     reloaded->CurrentDay = 3;
     EXPECT_EQ(reloaded->GetLastGameDay()->id, reloaded->ListGamedaysIds[2]);
     const auto& someone = reloaded->getListTeamIds()[4];
