@@ -45,6 +45,9 @@
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
+#include "engine/sports/soccer/Install.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "guild/Install.h"
 #include "platform/cli/CommandLine.h"
 #include "platform/cli/Install.h"
@@ -289,6 +292,13 @@ void CheckHockeyClubs() {
     Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
 }
 
+// The soccer module's commentary lines and favourite-player goal templates.
+void CheckSoccerAssets() {
+    using namespace VexoEngine20;
+    Check([] { return "soccer commentary: " + std::to_string(SoccerInGameMessages::Load()->ListMessages.size()) + " lines"; });
+    Check([] { return "soccer goals: " + std::to_string(SoccerGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +309,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
     VexoEngine20::InstallHockey();
+    VexoEngine20::InstallSoccer();
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -323,6 +334,7 @@ int main(int argc, char** argv) {
         CheckBasketballCommentary();
         CheckFootballAssets();
         CheckHockeyClubs();
+        CheckSoccerAssets();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";
