@@ -61,8 +61,11 @@ TEST_F(BaseballTeamUpkeepTest, AWorthyExpiringPlayerGetsAnExtensionOfTheYearsHeW
     EXPECT_FALSE(offer.isMinorTeam);
     EXPECT_EQ(offer.teamId, "T1");
     EXPECT_EQ(offer.fanFactor, 77);
-    for (const auto& b : team->listBatters)
-        if (b != star) EXPECT_TRUE(b->ListOfferedContract.empty()) << b->Id << ": rated 60, no contract";
+    for (const auto& b : team->listBatters) {
+        if (b != star) {
+            EXPECT_TRUE(b->ListOfferedContract.empty()) << b->Id << ": rated 60, no contract";
+        }
+    }
 }
 
 TEST_F(BaseballTeamUpkeepTest, NoMoneyForExtensionsOrNoExpiringContractMeansNoOffer) {
