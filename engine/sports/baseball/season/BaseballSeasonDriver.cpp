@@ -96,8 +96,13 @@ int BaseballSeasonDriver::PlayDay(const std::shared_ptr<BaseballSeason>& seasonP
     // The day's games, the standings and the season land together or not at all.
     SaveBatch batch(DataContainer::Instance().DataSaver);
     int played = 0;
-    // A day past the calendar has no games: the day still passes.
-    if (const auto day = season.CurrentGameDay()) {
+    // A day past the calendar has no games: the day still passes. A listed day that cannot be
+    // loaded is an error, not a day without games.
+    const auto day = season.CurrentGameDay();
+    if (!day && season.CurrentDay >= 0 && static_cast<size_t>(season.CurrentDay) < season.ListGamedaysIds.size())
+        throw std::runtime_error("game day " + std::to_string(season.CurrentDay) + " (" +
+                                 season.ListGamedaysIds[static_cast<size_t>(season.CurrentDay)] + ") cannot be read");
+    if (day) {
         const auto config = GameConfigFor(season);
         for (const auto& score : day->GetListGameScores()) {
             if (!score || !score->summary.empty() || score->HasBeenPlayed()) continue;
