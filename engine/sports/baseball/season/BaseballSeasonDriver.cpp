@@ -69,6 +69,9 @@ std::shared_ptr<BaseballSeason> BaseballSeasonDriver::NewSeason(const std::vecto
     SaveBatch batch(DataContainer::Instance().DataSaver);
     season->GenerateDaysForSeason(season->DaysInSeason());
     store.SaveSeason(season, true);
+    // The new calendar is all in memory and each save lets one day go: let them go now, inside
+    // this save (each day is written once), or every day of the season would write them all.
+    while (season->CachedGameDaysCount() > static_cast<size_t>(BaseballSeason::MAX_DAYS_TO_SAVE)) season->SaveGamedays();
     batch.Commit();
     return season;
 }
