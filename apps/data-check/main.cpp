@@ -37,6 +37,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
+#include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/football/Install.h"
@@ -219,7 +220,7 @@ void CheckCareerFeatures() {
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 
-// The baseball module's prepared rosters.
+// The baseball module's prepared rosters and its in-game messages.
 void CheckBaseballRosters() {
     using VexoEngine20::BaseballExistingPlayers;
     Check([] {
@@ -229,6 +230,10 @@ void CheckBaseballRosters() {
     Check([] {
         return "baseball pitchers: " +
                std::to_string(BaseballExistingPlayers::LoadPitchers(BaseballExistingPlayers::PITCHERS_RESOURCE)->size()) + " teams";
+    });
+    Check([] {
+        return "baseball in-game messages: " +
+               std::to_string(VexoEngine20::BaseballInGameMessages::Load()->ListMessages.size()) + " lines";
     });
 }
 

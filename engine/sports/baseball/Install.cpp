@@ -16,11 +16,13 @@
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
 #include "engine/sports/baseball/season/BaseballLeagueRules.h"
+#include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -49,6 +51,9 @@ void RegisterRecords() {
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();
     types.Register<BullpenManager>();
+    types.Register<BaseballMinorTeam>();
+    types.Register<BaseballInGameMessage>();
+    types.Register<BaseballInGameMessages>();
 }
 
 void RegisterResets() {
