@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "BaseballSeasonFixtures.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
 #include "engine/sports/baseball/season/BaseballVexoEngine.h"
@@ -103,6 +105,30 @@ TEST_F(BaseballStore, SavingWithThePlayerSavesTheSeasonWithoutAProfileOrSlot) {
     store().RestartGame();
     ASSERT_NE(store().GetSeason(), nullptr);
     EXPECT_EQ(store().GetSeason()->CurrentDay, 5);
+}
+
+TEST_F(BaseballStore, ACoachChangingTeamTakesTheFarmPlayersBackUpAndTheFarmStartsOver) {
+    for (int farmPlayers : {3, 0}) {
+        auto farm = std::make_shared<VexoEngine20::BaseballMinorTeam>(Platform::LoadTag{});
+        farm->City = "Old Town";
+        if (farmPlayers) {
+            farm->ListBatters = {RatedBatter("FB0", "2B", 50), RatedBatter("FB1", "SS", 50)};
+            farm->ListPitchers = {RatedPitcher("FP0", 50, true)};
+        }
+        VexoEngine20::DataContainer::Instance().SetMinorTeam(farm);
+        auto oldClub = TeamWith(9, 5, 4);
+        auto newClub = TeamWith(0, 0, 0);
+        newClub->City = "Fallow Creek";
+        const size_t batters = oldClub->listBatters.size(), pitchers = oldClub->listPitchers.size();
+        auto season = LeagueOf(0);
+        VexoEngine20::BaseballVexoEngine::ChangeTeamInCareerMode(*season, *oldClub, *newClub);
+        EXPECT_TRUE(farm->ListBatters.empty());
+        EXPECT_TRUE(farm->ListPitchers.empty());
+        EXPECT_EQ(farm->City, "Fallow Creek");
+        EXPECT_EQ(oldClub->listBatters.size(), batters + (farmPlayers ? 2 : 0));
+        EXPECT_EQ(oldClub->listPitchers.size(), pitchers + (farmPlayers ? 1 : 0));
+        if (farmPlayers) EXPECT_NE(oldClub->getBatterById("FB1"), nullptr);
+    }
 }
 
 } // namespace
