@@ -1,6 +1,7 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
 //   vexo-sim baseball games --count N [--seed S]
+//   vexo-sim baseball season [--seed S] [--save DIR] [--days N]
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
@@ -17,6 +18,7 @@
 
 #include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
+#include "BaseballSeasonCommand.h"
 #include "BasketballGames.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallSoccer();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
+                                         VexoSim::RegisterBaseballSeason,
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,

@@ -1,6 +1,6 @@
 # vexo-sim's command line: a seed outside 0..2^63-1 is refused with exit 2 and one line naming
 # the flag, a seed repeats its checksum (the last line, which CI compares across compilers), and
-# the commentary is plain text; the stadium and prodigy commands follow the same rules.
+# the commentary is plain text; the stadium, prodigy and season commands follow the same rules.
 #   cmake -DSIM=<path of vexo-sim> -P tests/apps/vexo-sim/CommandLine.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SIM)
@@ -92,6 +92,42 @@ run(baseball prodigy --seed 4 --position P)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "innings" OR NOT out MATCHES "\nProfessional: ")
   fail("baseball prodigy --position P: exit ${rc}, output '${out}'")
 endif()
+
+# The season: bad arguments, a season straight through, the same season stopped and resumed from
+# its save folder to the same checksum, and a damaged season file kept aside with exit 1.
+foreach(bad "season;--seed;-1" "season;--days;0" "season;--days;x" "season;--save" "season;--bogus")
+  run(baseball ${bad})
+  if(NOT rc EQUAL 2)
+    fail("baseball ${bad}: exit ${rc}")
+  endif()
+endforeach()
+run(baseball season --help)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "--save")
+  fail("baseball season --help: exit ${rc}, output '${out}'")
+endif()
+run(baseball season --seed 5)
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\nChampion: " OR NOT out MATCHES "Final standings" OR NOT straight)
+  fail("baseball season --seed 5: exit ${rc}, output '${out}' '${err}'")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-season-save")
+file(REMOVE_RECURSE "${dir}")
+run(baseball season --seed 5 --save "${dir}" --days 30)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at day 30")
+  fail("baseball season --days 30: exit ${rc}, output '${out}' '${err}'")
+endif()
+run(baseball season --save "${dir}")
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the season" OR NOT resumed STREQUAL straight)
+  fail("baseball season resumed: exit ${rc}, '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+file(WRITE "${dir}/pelk/Save/PREFS_SEASON.binary" "not a season")
+run(baseball season --save "${dir}")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary.unreadable"
+   OR EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary")
+  fail("baseball season on a damaged save: exit ${rc}, stderr '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} vexo-sim case(s) failed")
