@@ -127,7 +127,9 @@ TEST_F(BaseballStore, ACoachChangingTeamTakesTheFarmPlayersBackUpAndTheFarmStart
         EXPECT_EQ(farm->City, "Fallow Creek");
         EXPECT_EQ(oldClub->listBatters.size(), batters + (farmPlayers ? 2 : 0));
         EXPECT_EQ(oldClub->listPitchers.size(), pitchers + (farmPlayers ? 1 : 0));
-        if (farmPlayers) EXPECT_NE(oldClub->getBatterById("FB1"), nullptr);
+        if (farmPlayers) {
+            EXPECT_NE(oldClub->getBatterById("FB1"), nullptr);
+        }
     }
 }
 
