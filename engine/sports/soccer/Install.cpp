@@ -1,3 +1,4 @@
+#include "engine/sports/soccer/season/MyPlayerSoccerEngine.h"
 #include "engine/sports/soccer/Install.h"
 
 #include <mutex>
@@ -33,6 +34,7 @@ void InstallSoccer() {
         types.Register<SoccerGameDay>();
         types.Register<SoccerTeamStats>();
         types.Register<SoccerSeason>();
+        MyPlayerSoccerEngine::Register();
     });
 }
 
