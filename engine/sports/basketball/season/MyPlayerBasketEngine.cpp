@@ -71,7 +71,7 @@ bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<MyFr
     case UnlockCondition::CareerGames: return player->PlayedGames() >= v;
     case UnlockCondition::CareerTotalPoints: return player->GetCareerPointsMade() >= v;
     case UnlockCondition::CareerTotalRebounds: return player->GetCareerRebounds() >= v;
-    case UnlockCondition::CareerTotalAssists: return int64_t{player->careerAssists} + player->SeasonAssists >= v;
+    case UnlockCondition::CareerTotalAssists: return player->careerAssists >= v;
     default: return false;
     }
 }
