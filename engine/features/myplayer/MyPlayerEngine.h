@@ -101,6 +101,8 @@ public:
     void ProlongateContract(SportsTeam& coachTeam, bool isExtension);
 
     void AddTrainingPoints(int32_t bonus);
+    // The season is not read: the points are the career's.
+    void AddTrainingPoints(const Season&, int32_t bonus) { AddTrainingPoints(bonus); }
     void TrainPlayer(int index, int quantity, SportsPlayer* player, bool isFree, const SportCondition& sport = {});
     // Every base rating set to `value` (at most 99), free of charge.
     void LevelUpToAllStat(SportsPlayer* player, int32_t value);

@@ -261,4 +261,25 @@ TEST_F(MyPlayerCareerLife, TheCareerEventDrawKeepsToItsConditions) {
     }
 }
 
+// A baseball random event's my-player rewards reach the career, saved.
+TEST_F(MyPlayerCareerLife, ARandomEventRewardsTheCareerWithPointsAndAFriend) {
+    DataContainer::Instance().Type = DataContainer::GameType::Baseball;
+    RandomEvent e;
+    auto choice = std::make_shared<RandomEventChoice>();
+    auto points = std::make_shared<RandomEventReward>();
+    points->RewardValueType = RandomEventReward::RewardType::MY_PLAYER_TP;
+    points->RewardValue = 300;
+    auto pal = std::make_shared<RandomEventReward>();
+    pal->RewardValueType = RandomEventReward::RewardType::MY_PLAYER_FRIEND;
+    pal->RewardFriendValue = "f_tilly";
+    choice->ListRewards = {points, pal};
+    e.ListChoices = {choice};
+    const int32_t before = engine.GetPlayer()->FranchisePoints;
+    RandomEventRewards::ApplyRandomEventRewards(*season, *team, e, 0, nullptr, nullptr);
+    engine.RestartGame();
+    EXPECT_EQ(engine.GetPlayer()->FranchisePoints, before + 300);
+    EXPECT_EQ(engine.GetPlayer()->ListFriendsId, std::vector<std::string>{"f_tilly"});
+    EXPECT_EQ(StoredInbox().size(), 1u);
+}
+
 } // namespace
