@@ -297,8 +297,7 @@ void MyPlayerEngine::AddCustomFriend(const SportsPlayer& existingPlayer) {
     newFriend->Name = existingPlayer.Name;
     newFriend->Subtitle = existingPlayer.Nickname;
     newFriend->Avatar = DataContainer::Instance().GetPlayerAvatar(existingPlayer.Id);
-    newFriend->PlayerId = existingPlayer.Id;
-    if (sportSpecificEngine) sportSpecificEngine->ImportFriendRatings(*newFriend, existingPlayer);
+    newFriend->ImportStatsFromRealPlayer(existingPlayer);
     record->AddCustomFriend(newFriend);
     // Refused beyond twenty friends, the player still gets his hello.
     if (MyPlayerMetadata && !MyPlayerMetadata->ListNewFriendGenericMessages.empty())

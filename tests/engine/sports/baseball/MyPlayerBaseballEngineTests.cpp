@@ -8,12 +8,16 @@
 
 #include "BaseballTeamFixtures.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/IStringProvider.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/league/Season.h"
+#include "platform/serialization/Archive.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/roster/BaseballRatingHelper.h"
 #include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/RandomSource.h"
@@ -149,6 +153,52 @@ TEST_F(MyPlayerBaseballCareer, ApprovalsReadTheSeasonAndStayInTheirRanges) {
     EXPECT_EQ(rules.GetApprovalFansScore(me, record), 30);
     for (int i = 0; i < 12; ++i) me->AddTitle(MyPlayerBaseballEngine::TITLE_MVP);
     EXPECT_EQ(rules.GetApprovalFansScore(me, record), 100);
+}
+
+// A teammate who becomes a friend brings his scouting grades, on a scale where 80 is the top.
+TEST_F(MyPlayerBaseballCareer, AFriendFromTheLeagueTakesTheBattersGrades) {
+    auto me = SinglesHitter(100, 30);
+    me->Id = "me";
+    auto mate = SinglesHitter(400, 120);
+    mate->Id = "mate";
+    mate->Name = "Orrin";
+    mate->Nickname = "The Hook";
+    mate->preferedPosition = "SS";
+    engine.CreateFranchisePlayer(*me, false, false);
+    engine.AddCustomFriend(*mate);
+    const auto f = engine.GetPlayer()->ListCustomFriends.at(0);
+    EXPECT_EQ(f->PlayerId, "mate");
+    EXPECT_EQ(f->Name, "Orrin");
+    EXPECT_EQ(f->Stat1, BaseballRatingHelper::GetHittingRating(*mate) * 100 / 80);
+    EXPECT_EQ(f->Stat3, BaseballRatingHelper::GetSpeedRating(*mate) * 100 / 80);
+    EXPECT_EQ(f->Stat4, BaseballRatingHelper::GetDefenseRating(*mate) * 100 / 80);
+    EXPECT_EQ(f->Stat5, 0);
+    // The league's name and position reach the friend, the nickname before the position.
+    struct Keys final : IStringProvider {
+        std::string GetString(const std::string& res) const override { return res; }
+        std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+        std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+        std::vector<std::string> GetStringArray(const std::string&) const override { return {}; }
+    } strings;
+    struct League final : Season {
+        std::shared_ptr<BaseballBatter> mate;
+        void Visit(Platform::Archive& a) override { Season::Visit(a); }
+        std::string_view TypeName() const override { return "League"; }
+        int DraftDay() const override { return 0; }
+        int DaysInSeason() const override { return 0; }
+        int DraftRoundsNumber() const override { return 0; }
+        void AddNewTeam(const std::shared_ptr<SportsTeam>&) override {}
+        void GenerateGameDayForDay(int) override {}
+        void SaveGamedays() override {}
+        bool IsSeasonComplete() const override { return false; }
+        std::shared_ptr<SportsTeam> GetTeamById(const std::string&) const override { return nullptr; }
+        std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string&) const override { return nullptr; }
+        std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& id) const override { return id == mate->Id ? mate : nullptr; }
+        bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
+    } league;
+    league.mate = mate;
+    engine.UpdateCustomFriendsMetadata(league, strings);
+    EXPECT_EQ(f->Subtitle, "The Hook - SS");
 }
 
 } // namespace
