@@ -56,12 +56,16 @@ bool MyPlayerBaseballEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<My
     default: break;
     }
     // The statistics rows are answered after a game only.
-    const auto* batter = dynamic_cast<const BaseballBatter*>(&p);
-    if (!game || !batter) return false;
+    if (!game) return false;
     switch (condition) {
     case UnlockCondition::Hits: return game->Hits >= v;
     case UnlockCondition::Homeruns: return game->Hr >= v;
     case UnlockCondition::Steals: return game->Steals >= v;
+    default: break;
+    }
+    const auto* batter = dynamic_cast<const BaseballBatter*>(&p);
+    if (!batter) return false;
+    switch (condition) {
     case UnlockCondition::SeasonHits: return batter->seasonHits >= v;
     case UnlockCondition::SeasonHomeRuns: return batter->seasonHomeruns >= v;
     case UnlockCondition::SeasonSteals: return batter->seasonSteals >= v;
