@@ -7,6 +7,7 @@
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
+//   vexo-sim baseball|basketball|football|soccer myplayer --games N [--seed S]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
@@ -22,6 +23,7 @@
 #include "BasketballGames.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
+#include "MyPlayerCommands.h"
 #include "SoccerGames.h"
 #include "SimCommands.h"
 
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,
+                                         VexoSim::RegisterMyPlayerCareers,
                                      });
 }

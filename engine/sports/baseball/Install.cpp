@@ -1,3 +1,4 @@
+#include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/baseball/Install.h"
 
 #include <memory>
@@ -73,6 +74,7 @@ void InstallBaseball() {
         SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
         RegisterResets();
         FillBaseballFeatureSeams();
+        MyPlayerBaseballEngine::Register();
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/sports/basketball/season/MyPlayerBasketEngine.h"
 #include "engine/sports/basketball/Install.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ void InstallBasketball() {
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();
+        MyPlayerBasketEngine::Register();
     });
 }
 

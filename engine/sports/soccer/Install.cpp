@@ -1,3 +1,4 @@
+#include "engine/sports/soccer/season/MyPlayerSoccerEngine.h"
 #include "engine/sports/soccer/Install.h"
 
 #include <mutex>
@@ -41,6 +42,7 @@ void InstallSoccer() {
         PlayerGoalsEngine::SetSoccerFavoriteLevelUpHandler([](SportsPlayer& player, int32_t newLevel) {
             if (auto* soccer = dynamic_cast<SoccerPlayer*>(&player)) soccer->LevelUpFavoritePlayer(newLevel);
         });
+        MyPlayerSoccerEngine::Register();
     });
 }
 
