@@ -344,7 +344,6 @@ TEST_F(MailBuilderTest, TheMailsStillWaitingHaveTheirTemplatesReady) {
         {"SendRenewStadiumMenuMessage", "ListStadiumRenewMenuMessages"},
         {"SendUniversityBestPlayerMessage", "listUniversityBestPlayerMessages"},
         {"SendMinorTeamReportMessage", "listMinorTeamReportMessages"},
-        {"SendPostDraftRankingMessage", "listPostDraftRankingArticles"},
         {"SendUniversityRankingMessages", "listUniversitiesRankingMessages"},
         {"SendUniversityBestFriendFiredMessage", "listUniversityBestFriendFiredMessages"},
         {"SendMyUniversityReminderMessage", "ListMyUniversityReminderMessages"},
