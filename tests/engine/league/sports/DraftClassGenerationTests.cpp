@@ -17,6 +17,7 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/CommonDraftEngine.h"
 #include "engine/league/LeagueMessages.h"
+#include "engine/league/TestLeague.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/baseball/Install.h"
@@ -266,6 +267,37 @@ TEST_F(DraftClassGenerationTest, ADraftedPlayerBringsHisUniversityPointsAndACoun
     const int32_t gained = university->RankingPoints - points;
     EXPECT_GE(gained, static_cast<int32_t>(0.75 * player->GetPlayerRating()) - 1);
     EXPECT_LE(gained, static_cast<int32_t>(1.25 * player->GetPlayerRating()));
+}
+
+// A team whose needs are given.
+class NeedyTeam final : public VexoEngine20::Testing::TestTeam {
+public:
+    std::vector<Pair<std::string, double>> needs;
+    std::vector<Pair<std::string, double>> listTeamNeeds() const override { return needs; }
+};
+
+std::shared_ptr<BasketballPlayer> AtPosition(std::string id, int32_t position) {
+    auto p = std::make_shared<BasketballPlayer>(Platform::LoadTag{});
+    p->Id = std::move(id);
+    p->Position = position;
+    return p;
+}
+
+TEST(BasketballDraftClassTest, AnAiTeamTakesTheFirstProspectOfItsGreatestNeed) {
+    BasketballDraftClass draft;
+    const auto guard = AtPosition("guard", BasketballPlayer::POSITION_PG);
+    const auto firstCenter = AtPosition("c1", BasketballPlayer::POSITION_CENTER);
+    draft.ListPlayers = {guard, firstCenter, AtPosition("c2", BasketballPlayer::POSITION_CENTER)};
+    NeedyTeam team;
+    team.needs = {{"0", 0.5}, {"4", 2.0}, {"2", 3.0}}; // no small forward in the class
+    BasketballDraftEngine engine;
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, team), firstCenter);
+    team.needs = {{"2", 1.0}};
+    Platform::ScopedRandomSeed s(8115);
+    const auto any = engine.ChoosePlayerToDraft(draft, nullptr, team);
+    EXPECT_NE(std::find(draft.ListPlayers.begin(), draft.ListPlayers.end(), any), draft.ListPlayers.end());
+    BasketballDraftClass empty;
+    EXPECT_EQ(engine.ChoosePlayerToDraft(empty, nullptr, team), nullptr);
 }
 
 TEST(BasketballDraftClassTest, APickIsGradedByItsDraftRatingAndRound) {
