@@ -14,6 +14,7 @@
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
+#include "engine/text/inbox/DraftMailSlots.h"
 #include "engine/text/inbox/PostmanData.h"
 #include "engine/league/Season.h"
 #include "engine/league/scouting/DraftScout.h"
@@ -137,6 +138,7 @@ void InstallText() {
         InstallLeague();
         RegisterRecords();
         FillCoreSeams();
+        FillDraftMailSlots();
         RegisterResets();
     });
 }

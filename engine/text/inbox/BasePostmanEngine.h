@@ -96,6 +96,9 @@ public:
     void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) override;
     void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
                                         const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) override;
+    void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, ITreskoEngine& treskoEngine,
+                                     const TeamIdAndPlayers& mapTeamIdAndPlayers, const TeamList& listRankedTeams,
+                                     const std::vector<int32_t>& listTeamPoints, const std::string& playerTeamId) override;
     void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
                                              int32_t averageRating, int32_t averageReportRating) override;
     void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) override;

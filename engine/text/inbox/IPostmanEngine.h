@@ -8,6 +8,7 @@
 #include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "engine/text/inbox/StadiumMailFacts.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
@@ -15,6 +16,8 @@ class DraftScout;
 class MinorCoach;
 class MinorTeam;
 class Npc;
+class IPersonaEngine;
+class ITreskoEngine;
 class PersonaNickname;
 class PersonaNicknameCategory;
 class Scout;
@@ -96,6 +99,13 @@ public:
     virtual void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
     virtual void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
                                         const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) = 0;
+    // The draft's rankings article (the picks of each team, the teams ranked with their points out
+    // of 80, the user's team in bold), stored by the article writer and announced by a mail.
+    using TeamIdAndPlayers = Platform::OrderedMap<std::string, PlayerList>;
+    virtual void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, ITreskoEngine& treskoEngine,
+                                             const TeamIdAndPlayers& mapTeamIdAndPlayers, const TeamList& listRankedTeams,
+                                             const std::vector<int32_t>& listTeamPoints,
+                                             const std::string& playerTeamId) = 0;
     virtual void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
                                              int32_t averageRating, int32_t averageReportRating) = 0;
     virtual void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) = 0;
