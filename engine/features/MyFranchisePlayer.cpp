@@ -1,6 +1,7 @@
 #include "engine/features/MyFranchisePlayer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/DataContainer.h"
@@ -112,9 +113,13 @@ void MyFranchisePlayer::SignWithSponsor(const MyPlayerSponsor& sponsor) {
 }
 
 void MyFranchisePlayer::OnSponsorRewardUnlocked(int id) {
-    if (id == 1) ++SponsorReward0Count;
-    else if (id == 2) ++SponsorReward1Count;
-    else if (id == 3) ++SponsorReward2Count;
+    // A count that reached the int range stays there.
+    auto bump = [](int32_t& count) {
+        if (count < INT32_MAX) ++count;
+    };
+    if (id == 1) bump(SponsorReward0Count);
+    else if (id == 2) bump(SponsorReward1Count);
+    else if (id == 3) bump(SponsorReward2Count);
 }
 
 void MyFranchisePlayer::OnSeasonEnd() {

@@ -2,6 +2,7 @@
 // The generated tree of a session map: nodes depth by depth from one start to the boss, linked
 // parent to children. T is the sport's team type; Config the sport's game rules a node's biomes
 // bend.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,21 @@ public:
         return nullptr;
     }
 
+    // Whether the boss can be reached from the start by following the children.
+    bool HasPathToBoss() const {
+        if (ListLevels.empty() || ListLevels.front()->LeafLevel != 0) return false;
+        std::vector<std::string> seen, frontier{ListLevels.front()->NodeId};
+        while (!frontier.empty()) {
+            const auto node = GetLevelByNodeId(frontier.back());
+            frontier.pop_back();
+            if (!node || std::find(seen.begin(), seen.end(), node->NodeId) != seen.end()) continue;
+            if (node->IsBossNode) return true;
+            seen.push_back(node->NodeId);
+            frontier.insert(frontier.end(), node->ListChildrenIds.begin(), node->ListChildrenIds.end());
+        }
+        return false;
+    }
+
     // The candidates of a node (boss or level biomes, then the difficulty's), each kept on a d100
     // at or below its probability; a biome listed twice is rolled twice.
     std::vector<std::shared_ptr<SessionBiome>> DrawBiomes(const SessionMapMetadata& metadata, const Level& level) const {
@@ -129,6 +145,12 @@ SessionMap<T, Config> GenerateSessionMap(const SessionMapMetadata& metadata, con
     SessionMap<T, Config> map;
     map.MetadataId = metadata.Id;
     const int32_t m = metadata.MaxLeavesLevel;
+    // A branching factor below 1 caps every depth at no node and leaves the boss unreachable:
+    // such a map is refused as one with no nodes.
+    if (m < 1) {
+        Logger::LogWarning(StringExtensions::Format("Session map {0}: MaxLeavesLevel {1} must be at least 1", metadata.Id, m));
+        return map;
+    }
     const int32_t depths = RandomExtension::NextInt(metadata.MinLeavesLevelsNumber, metadata.MaxLeavesLevelsNumber);
     std::vector<std::vector<std::shared_ptr<Level>>> byDepth;
     for (int32_t i = 0; i < depths; ++i) {

@@ -60,7 +60,8 @@ protected:
 TEST_F(EconomicsFixture, BuyingAtTheBalanceLeavesZeroAndOneCoinShortIsRefused) {
     engine.AddCurrency("coins", 99);
     EXPECT_FALSE(engine.PurchaseItem("drink", "coins"));
-    EXPECT_EQ(Stored(), nullptr); // a refused purchase saves nothing
+    EXPECT_FALSE(engine.UseItem("drink"));
+    EXPECT_EQ(Stored(), nullptr); // neither a refused purchase nor a refused use saves
     engine.AddCurrency("coins", 1);
     EXPECT_TRUE(engine.PurchaseItem("drink", "coins"));
     EXPECT_EQ(engine.GetCurrencyAmount("coins"), 0);

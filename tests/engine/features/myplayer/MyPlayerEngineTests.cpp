@@ -164,6 +164,16 @@ TEST_F(MyPlayerEngineFixture, GamesPayPointsUnlockBadgesOnceAndPaySponsorRewards
     Play(0);
     EXPECT_EQ(record->FranchisePoints, 80 + 100 + 200);
     EXPECT_EQ(record->SponsorReward1Count, 1);
+
+    // An overflowing reward saturates the points and the count, and the save holds the same.
+    engine.MyPlayerMetadata->ListSponsors[0]->ListRewards[0]->FranchisePointsReward = INT32_MAX;
+    record->FranchisePoints = MyFranchisePlayer::MAX_FRANCHISE_POINTS - 1;
+    record->SponsorReward0Count = INT32_MAX;
+    Play(0);
+    EXPECT_EQ(record->FranchisePoints, MyFranchisePlayer::MAX_FRANCHISE_POINTS);
+    EXPECT_EQ(record->SponsorReward0Count, INT32_MAX);
+    EXPECT_EQ(Stored()->FranchisePoints, MyFranchisePlayer::MAX_FRANCHISE_POINTS);
+    EXPECT_EQ(Stored()->SponsorReward0Count, INT32_MAX);
 }
 
 TEST_F(MyPlayerEngineFixture, BuyingAnEpicItemUnlocksItsBadgeAndTrainingReachesThePlayer) {

@@ -317,7 +317,8 @@ TEST_F(RandomEventsFixture, APickedChoiceAppliesItsRewardsAndIsRemembered) {
 
 TEST_F(RandomEventsFixture, TheValidatorNamesBrokenReferences) {
     auto first = Event("A");
-    auto follow = Event("B", {Cond(CT::PREVIOUS_EVENT, 0, "A"), Cond(CT::PREVIOUS_CHOICE, 0, "NOPE")});
+    auto follow = Event("B", {Cond(CT::PREVIOUS_EVENT, 0, "A"), Cond(CT::PREVIOUS_CHOICE, 0, "NOPE"),
+                              Cond(CT::PREVIOUS_EVENT, 0, "GONE")});
     follow->ListChoices[0]->ListRewards = {Reward(RT::OTHER_EVENT, 0, "MISSING")};
     events.ListEvents = {first, follow, Event("A")};
     ValidationReport report;
@@ -327,6 +328,8 @@ TEST_F(RandomEventsFixture, TheValidatorNamesBrokenReferences) {
     EXPECT_NE(text.find("ListEvents[1].ListConditions[0].StringValue: must name a unique event"), std::string::npos) << text;
     EXPECT_NE(text.find("ListEvents[1].ListConditions[1].StringValue: unknown id \"NOPE\""), std::string::npos) << text;
     EXPECT_NE(text.find("RandomEventId: unknown id \"MISSING\""), std::string::npos) << text;
+    // A prerequisite event that does not exist.
+    EXPECT_NE(text.find("ListEvents[1].ListConditions[2].StringValue: unknown id \"GONE\""), std::string::npos) << text;
 }
 
 TEST(RandomEventsAsset, TheAuthoredEventsLoadAndTheRecordsRoundTrip) {

@@ -84,7 +84,18 @@ TEST_F(SessionMapFixture, TheNodeCountOfEachDepthFollowsTheDrawAndItsRules) {
         EXPECT_EQ(map.InitialLives, 3);
         EXPECT_EQ(map.MetadataId, "meta");
         EXPECT_TRUE(map.ListLevels.back()->IsBossNode);
+        EXPECT_TRUE(map.HasPathToBoss());
     }
+    // No branching: no node at all rather than a boss nobody reaches.
+    const auto none = GenerateSessionMap<TestTeam, TestRules>(Metadata(0, 4), teams);
+    EXPECT_TRUE(none.ListLevels.empty());
+    EXPECT_FALSE(none.HasPathToBoss());
+    // A boss cut off from the start is seen.
+    Script({4, 2, 2, 100, 100, 2, 100});
+    auto cut = GenerateSessionMap<TestTeam, TestRules>(Metadata(2, 4), teams);
+    Platform::RandomSource::ClearScript();
+    for (const auto& l : AtDepth(cut, 2)) l->ListChildrenIds.clear();
+    EXPECT_FALSE(cut.HasPathToBoss());
 }
 
 TEST_F(SessionMapFixture, ChildrenAreLinkedHalfToHalf) {
