@@ -383,7 +383,9 @@ int RunCareer(const CareerOptions& o) {
     std::printf("Player: %s, age %d, level %d, %s; %d games this season, %.0f in all\n", me->GetCompleteName().c_str(),
                 me->Age, me->PlayerLevel, myTeam->getTeamCompleteName(false).c_str(), me->SeasonGames, me->PlayedGames());
     if (engine.IsCareerFinished(league)) std::printf("Career over: older than %d\n", MyPlayerEngine::CAREER_END_AGE);
-    std::printf("Team record: %d won, %d lost, %d tied\n", wins, losses, ties);
+    std::printf("Team record: %d won, %d lost", wins, losses);
+    if (ties > 0) std::printf(", %d tied", ties);
+    std::printf("\n");
     std::printf("Ratings: %d %d %d %d %d (average %d); with the item: %d %d %d %d %d\n", record->Stat1, record->Stat2,
                 record->Stat3, record->Stat4, record->Stat5, record->GetAverageRating(), record->GetTotalStat1Rating(),
                 record->GetTotalStat2Rating(), record->GetTotalStat3Rating(), record->GetTotalStat4Rating(),
@@ -391,7 +393,7 @@ int RunCareer(const CareerOptions& o) {
     std::printf("Last game line: %g %g %g %g %g\n", record->LastGameStats1, record->LastGameStats2, record->LastGameStats3,
                 record->LastGameStats4, record->LastGameStats5);
     std::printf("Training points: %d\n", record->FranchisePoints);
-    std::printf("Renewals:");
+    std::printf("Renewal points:");
     for (int32_t r : renewals) std::printf(" %d", r);
     std::printf("%s\n", renewals.empty() ? " none" : "");
     std::printf("Badges (%zu):\n", record->ListUnlockedBadges.size());
@@ -406,11 +408,19 @@ int RunCareer(const CareerOptions& o) {
     std::printf("Items owned: %d, equipped: %s\n", record->GetOwnedItemsCount(), item ? item->Name.c_str() : "none");
     const auto friends = engine.GetListFriends();
     std::printf("Friends (%zu):\n", friends.size());
-    for (const auto& f : friends) std::printf("  %s (%s)\n", f->Name.c_str(), f->Subtitle.c_str());
+    for (const auto& f : friends)
+        if (f->Subtitle.empty()) std::printf("  %s\n", f->Name.c_str());
+        else std::printf("  %s (%s)\n", f->Name.c_str(), f->Subtitle.c_str());
+    // A mail's sender is a friend's id: shown by his name when he is still a friend.
+    const auto senderName = [&friends](const std::string& id) {
+        for (const auto& f : friends)
+            if (f->Id == id) return f->Name;
+        return id;
+    };
     const auto& mails = engine.GetInboxMessages();
     std::printf("Mails (%zu), the newest:\n", mails.size());
     for (size_t i = mails.size() > MAILS_SHOWN ? mails.size() - MAILS_SHOWN : 0; i < mails.size(); ++i)
-        std::printf("  %s: %s\n", mails[i]->sender.c_str(), PlainText(mails[i]->body).c_str());
+        std::printf("  %s: %s\n", senderName(mails[i]->sender).c_str(), PlainText(mails[i]->body).c_str());
     const auto asSeason = std::shared_ptr<Season>(std::shared_ptr<void>(), &league);
     std::printf("Approval: coach %d, fans %d, teammates %d\n", engine.GetApprovalCoachScore(me),
                 engine.GetApprovalFansScore(me), engine.GetApprovalTeammatesScore(me));
