@@ -52,14 +52,6 @@ void HockeyGameScore::Copy(const HockeyGameScore& other) {
     Summary = other.Summary;
 }
 
-std::string HockeyGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string HockeyGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
 const HockeyGameScore::StatsMap& HockeyGameScore::GetWinnerTeamStats() const {
     return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, HomeTeamStats, VisitorTeamStats);
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/league/GameScore.h"
 #include "engine/sports/common/GameResult.h"
+#include "engine/sports/common/SportGameScore.h"
 #include "engine/sports/hockey/game/HockeyGameStats.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "platform/serialization/OrderedMap.h"
@@ -15,7 +15,7 @@ class HockeyGame;
 
 // One scheduled hockey game and, once played, its result with both sides' player lines (the very
 // maps the game produced, in the order the game created them).
-class HockeyGameScore : public GameScore {
+class HockeyGameScore : public SportGameScore {
     VEXO_RECORD(HockeyGameScore)
 public:
     using StatsMap = Platform::OrderedMap<std::string, std::shared_ptr<HockeyGameStats>>;
@@ -46,9 +46,6 @@ public:
     void Copy(const HockeyGameScore& other);
 
     int GetGameScoreForPitcher(const SportsTeam&) const override { return 0; }
-    // A level score names the visitor.
-    std::string GetWinnerTeamId() const override;
-    std::string GetLoserTeamId() const override;
     int GetHomeTeamScore() const override { return FinalHomeTeamScore; }
     int GetVisitorTeamScore() const override { return FinalVisitorTeamScore; }
     int GetWinnerScore() const { return GameResult::WinnerScore(FinalHomeTeamScore, FinalVisitorTeamScore); }

@@ -40,14 +40,6 @@ void SoccerGameScore::Copy(const SoccerGameScore& other) {
     Summary = other.Summary;
 }
 
-std::string SoccerGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string SoccerGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
 const SoccerStatsMap& SoccerGameScore::GetWinnerTeamStats() const {
     return FinalHomeTeamScore > FinalVisitorTeamScore ? HomeTeamStats : VisitorTeamStats;
 }

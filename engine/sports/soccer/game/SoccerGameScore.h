@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/league/GameScore.h"
+#include "engine/sports/common/SportGameScore.h"
 #include "engine/sports/soccer/game/SoccerGameStats.h"
 
 namespace VexoEngine20 {
@@ -13,7 +13,7 @@ class SoccerTeam;
 
 // One scheduled match and, once played, its result with both sides' player lines. A draw names
 // the visitor as winner and the home team as loser: callers that care test the scores first.
-class SoccerGameScore : public GameScore, public ISoccerGameStatsCalculator {
+class SoccerGameScore : public SportGameScore, public ISoccerGameStatsCalculator {
     VEXO_RECORD(SoccerGameScore)
 public:
     int32_t FinalHomeTeamScore = 0;
@@ -32,8 +32,6 @@ public:
     void InitFromGame(const SoccerGame* game);
     void Copy(const SoccerGameScore& other);
     int GetGameScoreForPitcher(const SportsTeam&) const override { return 0; }
-    std::string GetWinnerTeamId() const override;
-    std::string GetLoserTeamId() const override;
     int GetHomeTeamScore() const override { return FinalHomeTeamScore; }
     int GetVisitorTeamScore() const override { return FinalVisitorTeamScore; }
     int GetWinnerScore() const { return std::max(FinalHomeTeamScore, FinalVisitorTeamScore); }
