@@ -57,6 +57,23 @@ public:
         }
         return bestElem;
     }
+    // The first element with the greatest value, whatever its sign (unlike MaxByOrDefault); null
+    // elements are passed over, and a list without any gives the default.
+    template <class T, class F>
+    static T FirstMaxBy(const std::vector<T>& list, F selector) {
+        using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
+        T best{};
+        R bestValue{};
+        for (const auto& e : list) {
+            if (!e) continue;
+            const R value = selector(e);
+            if (!best || value > bestValue) {
+                best = e;
+                bestValue = value;
+            }
+        }
+        return best;
+    }
     template <class K, class V>
     static V GetValueOrDefault(const Platform::OrderedMap<K, V>& map, const K& key) {
         const V* v = map.find(key);

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/league/GameScore.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/common/GameResult.h"
+#include "engine/sports/common/SportGameScore.h"
 
 namespace VexoEngine20 {
 
 class BaseballTeam;
 
 // One scheduled baseball game and, once played, its result with both teams' play records.
-class BaseballGameScore : public GameScore {
+class BaseballGameScore : public SportGameScore {
     VEXO_RECORD(BaseballGameScore)
 public:
     static constexpr int32_t GAME_TURN_HOME = 0;
@@ -39,12 +39,6 @@ public:
 
     int WinnerScore() const { return GameResult::WinnerScore(homeTeamScore, visitorTeamScore); }
     int LoserScore() const { return GameResult::LoserScore(homeTeamScore, visitorTeamScore); }
-    std::string GetWinnerTeamId() const override {
-        return GameResult::Winner(homeTeamScore, visitorTeamScore, homeTeamId, visitorTeamId);
-    }
-    std::string GetLoserTeamId() const override {
-        return GameResult::Loser(homeTeamScore, visitorTeamScore, homeTeamId, visitorTeamId);
-    }
     int GetHomeTeamScore() const override { return homeTeamScore; }
     int GetVisitorTeamScore() const override { return visitorTeamScore; }
     // A recorded 0-0 is "not played" here, though its summary says it was.

@@ -172,17 +172,7 @@ std::shared_ptr<SportsPlayer> BaseballTeam::getPlayerByName(const std::string& p
 }
 
 std::shared_ptr<SportsPlayer> BaseballTeam::GetBestPlayer() const {
-    BatterPtr best;
-    double bestWoba = 0;
-    for (const auto& b : listBatters) {
-        if (!b) continue;
-        const double woba = b->CareerWoba();
-        if (!best || woba > bestWoba) {
-            best = b;
-            bestWoba = woba;
-        }
-    }
-    return best;
+    return ListExtensions::FirstMaxBy(listBatters, [](const BatterPtr& b) { return b->CareerWoba(); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> BaseballTeam::GetListAllPlayers() const {

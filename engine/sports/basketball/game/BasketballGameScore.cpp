@@ -35,14 +35,6 @@ void BasketballGameScore::TakeFinalScore(const GameResult::FinalScore& final) {
     summary = COMPLETED_SUMMARY;
 }
 
-std::string BasketballGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string BasketballGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
 int BasketballGameScore::GetWinnerScore() const {
     return GameResult::WinnerScore(finalHomeTeamScore, finalVisitorTeamScore);
 }

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/league/GameScore.h"
 #include "engine/sports/basketball/game/BasketGameStats.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/common/GameResult.h"
+#include "engine/sports/common/SportGameScore.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 // One scheduled basketball game and its result, with both teams' box scores by player id.
-class BasketballGameScore : public GameScore {
+class BasketballGameScore : public SportGameScore {
     VEXO_RECORD(BasketballGameScore)
 public:
     using StatsMap = Platform::OrderedMap<std::string, std::shared_ptr<BasketGameStats>>;
@@ -51,8 +51,6 @@ public:
     // team ids and team references stay.
     void copy(const BasketballGameScore& gameScore);
 
-    std::string GetWinnerTeamId() const override;
-    std::string GetLoserTeamId() const override;
     int GetWinnerScore() const;
     int GetLoserScore() const;
     int GetHomeTeamScore() const override { return finalHomeTeamScore; }

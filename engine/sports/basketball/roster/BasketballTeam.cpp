@@ -231,17 +231,7 @@ std::shared_ptr<SportsPlayer> BasketballTeam::getPlayerByName(const std::string&
 std::shared_ptr<SportsPlayer> BasketballTeam::GetBestPlayer() const { return GetBestBasketballPlayer(); }
 
 BasketballTeam::PlayerPtr BasketballTeam::GetBestBasketballPlayer() const {
-    PlayerPtr best;
-    int bestRating = 0;
-    for (const auto& p : ListPlayers) {
-        if (!p) continue;
-        const int rating = p->GetPlayerRating();
-        if (!best || rating > bestRating) {
-            best = p;
-            bestRating = rating;
-        }
-    }
-    return best;
+    return ListExtensions::FirstMaxBy(ListPlayers, [](const PlayerPtr& p) { return p->GetPlayerRating(); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> BasketballTeam::GetListAllPlayers() const {

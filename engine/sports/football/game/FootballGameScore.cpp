@@ -42,14 +42,6 @@ void FootballGameScore::Visit(Platform::Archive& a) {
     a.Field("MapVisitorPlayerAndStats", MapVisitorPlayerAndStats);
 }
 
-std::string FootballGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string FootballGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(finalHomeTeamScore, finalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
 int FootballGameScore::getWinnerScore() const { return GameResult::WinnerScore(finalHomeTeamScore, finalVisitorTeamScore); }
 
 int FootballGameScore::getLoserScore() const { return GameResult::LoserScore(finalHomeTeamScore, finalVisitorTeamScore); }

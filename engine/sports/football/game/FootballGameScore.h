@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/league/GameScore.h"
+#include "engine/sports/common/SportGameScore.h"
 #include "engine/sports/football/game/FootballGameStats.h"
 #include "engine/sports/football/game/FootballStrategyLearner.h"
 #include "platform/serialization/OrderedMap.h"
@@ -16,7 +16,7 @@ class FootballTeam;
 
 // One scheduled football game and, once played, its result: the team counters, the play
 // results filed for each team, yards by player id and the passers' statistics.
-class FootballGameScore : public GameScore {
+class FootballGameScore : public SportGameScore {
     VEXO_RECORD(FootballGameScore)
 public:
     using CounterMap = Platform::OrderedMap<int32_t, int32_t>;
@@ -50,9 +50,6 @@ public:
 
     // No pitcher in football.
     int GetGameScoreForPitcher(const SportsTeam&) const override { return 0; }
-    // A tie names the visitor as winner.
-    std::string GetWinnerTeamId() const override;
-    std::string GetLoserTeamId() const override;
     int GetHomeTeamScore() const override { return finalHomeTeamScore; }
     int GetVisitorTeamScore() const override { return finalVisitorTeamScore; }
     int getWinnerScore() const;

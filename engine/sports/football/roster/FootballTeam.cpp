@@ -155,17 +155,7 @@ std::shared_ptr<SportsPlayer> FootballTeam::getPlayerByName(const std::string& p
 }
 
 std::shared_ptr<SportsPlayer> FootballTeam::GetBestPlayer() const {
-    PlayerPtr best;
-    int bestRating = 0;
-    for (const auto& p : ListPlayers) {
-        if (!p) continue;
-        const int rating = p->GetPlayerRating();
-        if (!best || rating > bestRating) {
-            best = p;
-            bestRating = rating;
-        }
-    }
-    return best;
+    return ListExtensions::FirstMaxBy(ListPlayers, [](const PlayerPtr& p) { return p->GetPlayerRating(); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> FootballTeam::GetListAllPlayers() const {

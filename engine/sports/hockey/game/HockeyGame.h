@@ -41,7 +41,7 @@ public:
     using PlayerPtr = std::shared_ptr<HockeyPlayer>;
     using PlayerList = std::vector<PlayerPtr>;
     using TeamPtr = std::shared_ptr<HockeyTeam>;
-    using StatsMap = Platform::OrderedMap<std::string, std::shared_ptr<HockeyGameStats>>;
+    using StatsMap = HockeyStatsMap;
     using PenaltyMap = Platform::OrderedMap<std::string, int32_t>;
 
     static constexpr int32_t ACTION_GOAL_LEAD = 0;

@@ -37,7 +37,7 @@ public:
     using PlayerPtr = std::shared_ptr<HockeyPlayer>;
     using PlayerList = std::vector<PlayerPtr>;
     using Ids = std::vector<std::string>;
-    using StatsMap = Platform::OrderedMap<std::string, std::shared_ptr<HockeyGameStats>>;
+    using StatsMap = HockeyStatsMap;
 
     static constexpr int OFFENSE_STRATEGY_FAST_OFFENSE = 0;
     static constexpr int OFFENSE_STRATEGY_ASSISTS = 1;

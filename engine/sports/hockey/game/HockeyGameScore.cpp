@@ -2,9 +2,11 @@
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
-#include "platform/serialization/Archive.h"
+#include "engine/sports/common/PlayerStatsGameScoreVisit.h"
 
 namespace VexoEngine20 {
+
+template class PlayerStatsGameScore<HockeyTeam, HockeyStatsMap>;
 
 namespace {
 
@@ -19,50 +21,6 @@ int Sum(const HockeyGameScore::StatsMap& map, Value value) {
 } // namespace
 
 HockeyGameScore::HockeyGameScore() { id = RandomExtension::GenerateId(); }
-
-void HockeyGameScore::Visit(Platform::Archive& a) {
-    GameScore::Visit(a);
-    a.Field("FinalHomeTeamScore", FinalHomeTeamScore);
-    a.Field("FinalVisitorTeamScore", FinalVisitorTeamScore);
-    a.Field("Summary", Summary);
-    a.Field("HomeTeam", HomeTeam);
-    a.Field("VisitorTeam", VisitorTeam);
-    a.Field("HomeTeamStats", HomeTeamStats);
-    a.Field("VisitorTeamStats", VisitorTeamStats);
-}
-
-void HockeyGameScore::InitFromGame(const HockeyGame* game) {
-    if (!game) return;
-    const auto final = GameResult::FinalScore::Of(*game);
-    homeTeamId = final.homeTeamId;
-    visitorTeamId = final.visitorTeamId;
-    FinalHomeTeamScore = final.homeScore;
-    FinalVisitorTeamScore = final.visitorScore;
-    HomeTeamStats = game->HomeTeamStats;
-    VisitorTeamStats = game->VisitorTeamStats;
-    Summary = GameResult::COMPLETED_SUMMARY;
-}
-
-void HockeyGameScore::Copy(const HockeyGameScore& other) {
-    id = other.id;
-    FinalHomeTeamScore = other.FinalHomeTeamScore;
-    FinalVisitorTeamScore = other.FinalVisitorTeamScore;
-    HomeTeamStats = other.HomeTeamStats;
-    VisitorTeamStats = other.VisitorTeamStats;
-    Summary = other.Summary;
-}
-
-std::string HockeyGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string HockeyGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-const HockeyGameScore::StatsMap& HockeyGameScore::GetWinnerTeamStats() const {
-    return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, HomeTeamStats, VisitorTeamStats);
-}
 
 std::string HockeyGameScore::GetBestAttacker() const {
     std::string best;
@@ -100,10 +58,5 @@ int HockeyGameScore::GetFaceoffWins(bool isHome) const {
     return Sum(GetTeamStats(isHome), [](const auto& s) { return s.FaceoffWins; });
 }
 int HockeyGameScore::GetGoals(bool isHome) const { return Sum(GetTeamStats(isHome), [](const auto& s) { return s.Goals; }); }
-
-void HockeyGameScore::PrepareForSave() {
-    HomeTeam.reset();
-    VisitorTeam.reset();
-}
 
 } // namespace VexoEngine20

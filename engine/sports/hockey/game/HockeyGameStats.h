@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
@@ -50,5 +53,8 @@ public:
     float GetWeightedPoints() const;
     int GetGameScore() const;
 };
+
+// One side's lines of a game by player id, in the order the game created them.
+using HockeyStatsMap = Platform::OrderedMap<std::string, std::shared_ptr<HockeyGameStats>>;
 
 } // namespace VexoEngine20

@@ -182,10 +182,7 @@ std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::GetListAllPlayers() const
 }
 
 std::shared_ptr<SportsPlayer> HockeyTeam::GetBestPlayer() const {
-    PlayerPtr best;
-    for (const auto& p : ListPlayers)
-        if (p && (!best || p->GetPlayerRating() > best->GetPlayerRating())) best = p;
-    return best;
+    return ListExtensions::FirstMaxBy(ListPlayers, [](const PlayerPtr& p) { return p->GetPlayerRating(); });
 }
 
 HockeyTeam::PlayerList HockeyTeam::GetOffensePlayers() const {

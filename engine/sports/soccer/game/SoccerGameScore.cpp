@@ -1,56 +1,15 @@
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 
 #include "engine/core/RandomExtension.h"
-#include "engine/sports/common/GameResult.h"
+#include "engine/sports/common/PlayerStatsGameScoreVisit.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
-#include "platform/serialization/Archive.h"
+#include "engine/sports/soccer/roster/SoccerTeam.h"
 
 namespace VexoEngine20 {
 
+template class PlayerStatsGameScore<SoccerTeam, SoccerStatsMap>;
+
 SoccerGameScore::SoccerGameScore() { id = RandomExtension::GenerateId(); }
-
-void SoccerGameScore::Visit(Platform::Archive& a) {
-    GameScore::Visit(a);
-    a.Field("FinalHomeTeamScore", FinalHomeTeamScore);
-    a.Field("FinalVisitorTeamScore", FinalVisitorTeamScore);
-    a.Field("Summary", Summary);
-    a.Field("HomeTeam", HomeTeam);
-    a.Field("VisitorTeam", VisitorTeam);
-    a.Field("HomeTeamStats", HomeTeamStats);
-    a.Field("VisitorTeamStats", VisitorTeamStats);
-}
-
-void SoccerGameScore::InitFromGame(const SoccerGame* game) {
-    if (!game) return;
-    homeTeamId = game->HomeTeam ? game->HomeTeam->Id : std::string();
-    visitorTeamId = game->VisitorTeam ? game->VisitorTeam->Id : std::string();
-    FinalHomeTeamScore = game->HomeScore;
-    FinalVisitorTeamScore = game->VisitorScore;
-    HomeTeamStats = game->HomeTeamStats;
-    VisitorTeamStats = game->VisitorTeamStats;
-    Summary = GameResult::COMPLETED_SUMMARY;
-}
-
-void SoccerGameScore::Copy(const SoccerGameScore& other) {
-    id = other.id;
-    FinalHomeTeamScore = other.FinalHomeTeamScore;
-    FinalVisitorTeamScore = other.FinalVisitorTeamScore;
-    HomeTeamStats = other.HomeTeamStats;
-    VisitorTeamStats = other.VisitorTeamStats;
-    Summary = other.Summary;
-}
-
-std::string SoccerGameScore::GetWinnerTeamId() const {
-    return GameResult::Winner(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-std::string SoccerGameScore::GetLoserTeamId() const {
-    return GameResult::Loser(FinalHomeTeamScore, FinalVisitorTeamScore, homeTeamId, visitorTeamId);
-}
-
-const SoccerStatsMap& SoccerGameScore::GetWinnerTeamStats() const {
-    return FinalHomeTeamScore > FinalVisitorTeamScore ? HomeTeamStats : VisitorTeamStats;
-}
 
 int SoccerGameScore::GetAssists(bool isHome) const {
     int total = 0;

@@ -51,10 +51,7 @@ std::shared_ptr<SportsPlayer> SoccerTeam::getPlayerByName(const std::string& nam
 }
 
 std::shared_ptr<SportsPlayer> SoccerTeam::GetBestPlayer() const {
-    PlayerPtr best;
-    for (const auto& p : ListPlayers)
-        if (!best || p->GetPlayerRating() > best->GetPlayerRating()) best = p;
-    return best;
+    return ListExtensions::FirstMaxBy(ListPlayers, [](const PlayerPtr& p) { return p->GetPlayerRating(); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> SoccerTeam::GetListAllPlayers() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Pair.h"
@@ -62,6 +63,26 @@ TEST(ListExtensions, MaxByOrDefaultKeepsTheEarliestPositiveMaximum) {
     EXPECT_EQ(ListExtensions::MaxByOrDefault(std::vector<double>{0.25, 0.5, 0.1}, [](double v) { return v; }), 0.5);
     EXPECT_EQ(ListExtensions::MaxByOrDefault(std::vector<double>{-0.5}, [](const double& v) -> const double& { return v; }),
               0.0);
+}
+
+TEST(ListExtensions, FirstMaxByTakesTheEarliestMaximumOfAnySignAndSkipsNulls) {
+    using Item = std::shared_ptr<Pair<std::string, int>>;
+    struct Case {
+        std::vector<std::optional<int>> values; // nullopt: a null element
+        std::string expected;                   // "" for the default (null)
+    };
+    const std::vector<Case> cases = {
+        {{3, 7, 7}, "#1"},     {{0, 0}, "#0"},           {{-5, -1, -1}, "#1"}, {{}, ""},
+        {{std::nullopt}, ""},  {{std::nullopt, -2, 4, std::nullopt, 4}, "#2"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Item> items;
+        for (size_t i = 0; i < c.values.size(); ++i)
+            items.push_back(c.values[i] ? std::make_shared<Pair<std::string, int>>("#" + std::to_string(i), *c.values[i])
+                                        : nullptr);
+        Item best = ListExtensions::FirstMaxBy(items, [](const Item& p) { return p->Item2; });
+        EXPECT_EQ(best ? best->Item1 : "", c.expected);
+    }
 }
 
 TEST(ListExtensions, SampleLookupAndContains) {
