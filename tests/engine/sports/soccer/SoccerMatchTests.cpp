@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "SoccerFixtures.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/soccer/game/SoccerGameHelper.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
@@ -89,6 +91,52 @@ TEST_F(SoccerMatch, ASentOffPlayerStaysOnButHisPassesFail) {
     game->MovingByDefenseOrPassing(holder, At(*visitor, Wing::CenterLeft, Line::Attack));
     EXPECT_EQ(stats->PassesCompleted, 0);
     EXPECT_FALSE(game->IsBallAtHomeTeam);
+}
+
+// Cards follow the fouls; once sent off, a defender plays on with his side a man short in the duels.
+TEST_F(SoccerMatch, ARedCardLeavesTheSideTenInItsDuels) {
+    auto defender = At(*visitor, Wing::CenterLeft, Line::Attack);
+    auto stats = game->GetGameStats(*defender, true);
+    struct Booking { std::deque<int> rolls; int yellows, reds; };
+    // The yellow roll misses every time: the third foul is a yellow anyway, the second yellow a red.
+    for (const Booking& b : {Booking{{90}, 0, 0}, Booking{{90}, 0, 0}, Booking{{90, 50}, 1, 0}, Booking{{90, 50}, 2, 1}}) {
+        RandomSource::ScriptInts(b.rolls);
+        game->BookFoul(defender);
+        ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+        EXPECT_EQ(stats->YellowCards, b.yellows) << "foul " << stats->Fouls;
+        EXPECT_EQ(stats->RedCards, b.reds) << "foul " << stats->Fouls;
+    }
+    ASSERT_TRUE(stats->HasRedCard());
+
+    // A failed duel against him: the foul roll hits, yet a sent-off player commits no foul.
+    RandomSource::ScriptInts({1});
+    EXPECT_FALSE(game->SimulatePotentialFoul(defender, SoccerSkillTestResult{}, false));
+    EXPECT_EQ(stats->Fouls, 4);
+
+    // These dice lose a pass against a defender with no card (60 + 20 against 60 + 40); against him
+    // his side's defence has 100 less and the pass goes through.
+    EXPECT_FALSE(SoccerGameHelper::Resolve(60, 60, 20, 40).IsSuccess);
+    auto passer = At(*home, Wing::CenterLeft, Line::Defense);
+    game->CurrentBallPositionX = Wing::CenterLeft;
+    game->CurrentBallPositionY = Line::Defense;
+    // tackle, long-pass roll, the duel, no foul on the pass, column roll
+    RandomSource::ScriptInts({10, 90, 20, 40, 50, 40});
+    game->MovingByDefenseOrPassing(passer, defender);
+    ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->PassesCompleted, 1);
+    EXPECT_EQ(game->CurrentBallPositionY, Line::Middle);
+    EXPECT_TRUE(game->IsBallAtHomeTeam);
+
+    // A completed pass can still book him (the foul roll, then the card): every later foul adds a
+    // red card. The commentary's and the new column's draws are left to the seed.
+    RandomSource::ScriptInts({1, 90, 50});
+    SoccerSkillTestResult won;
+    won.IsSuccess = true;
+    game->OnPassSuccessful(passer, defender, won);
+    EXPECT_FALSE(game->MessageToDisplay.empty()) << "a card always speaks";
+    EXPECT_EQ(stats->Fouls, 5);
+    EXPECT_EQ(stats->RedCards, 2);
+    EXPECT_EQ(visitor->GetListPlayingPlayers().size(), 11u) << "a sent-off player stays on the grid";
 }
 
 TEST_F(SoccerMatch, ATeamDownToTenPlaysTheMatchOut) {
@@ -181,6 +229,17 @@ TEST(SoccerLeagueBands, ManyMatchesStayWithinBands) {
         for (bool side : {true, false}) {
             shots += score.GetShotsCount(side);
             onTarget += score.GetShotsOnGoal(side);
+            // Each match on its own stays possible: no more on target than shots, no more goals than
+            // on target, no more passes completed than tried, and the scorers add up to the score.
+            const int scored = side ? score.FinalHomeTeamScore : score.FinalVisitorTeamScore;
+            int scorers = 0;
+            for (const auto& [id, s] : score.GetTeamStats(side))
+                if (s->Position != Line::Goalkeeper) scorers += s->Goals;
+            ASSERT_LE(score.GetShotsOnGoal(side), score.GetShotsCount(side)) << "match " << i;
+            ASSERT_LE(scored, score.GetShotsOnGoal(side)) << "match " << i;
+            ASSERT_LE(score.GetPassesCompleted(side), score.GetPassesAttempted(side)) << "match " << i;
+            ASSERT_GE(score.GetXg(side), 0.0) << "match " << i;
+            ASSERT_EQ(scorers, scored) << "match " << i;
         }
     }
     const double perMatch = goals / matches;
