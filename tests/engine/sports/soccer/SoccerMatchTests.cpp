@@ -139,6 +139,69 @@ TEST_F(SoccerMatch, ARedCardLeavesTheSideTenInItsDuels) {
     EXPECT_EQ(visitor->GetListPlayingPlayers().size(), 11u) << "a sent-off player stays on the grid";
 }
 
+// A shot off target is a stop without a line; a critical failure of the shooter is on target.
+TEST_F(SoccerMatch, EveryMissIsTheKeepersStopAndOnlyThoseOnTargetCount) {
+    struct Case { int a, b; bool onTarget; };
+    // 15 at 0-0 + 60 against 60 + 30.
+    for (const Case c : {Case{11, 60, false}, Case{30, 40, true}, Case{5, 55, true}}) {
+        auto match = Match(Club("H"), Club("V"));
+        auto shooter = At(*match->HomeTeam, Wing::CenterLeft, Line::Attack);
+        auto keeper = match->VisitorTeam->GetPlayingGoalie();
+        RandomSource::ScriptInts({c.a, c.b});
+        match->ShootToGoal(shooter, keeper, 1);
+        const auto shot = match->GetGameStats(*shooter, false);
+        EXPECT_EQ(shot->Shots, 1);
+        EXPECT_EQ(shot->ShotsOnTarget, c.onTarget ? 1 : 0) << c.a << " " << c.b;
+        EXPECT_EQ(match->GetGameStats(*keeper, false)->Stops, 1);
+        EXPECT_EQ(match->LastLoopStopPlayerId, keeper->Id);
+        if (!c.onTarget) {
+            EXPECT_TRUE(match->MessageToDisplay.empty());
+        }
+        EXPECT_EQ(match->HomeScore, 0);
+        EXPECT_FALSE(match->IsBallAtHomeTeam);
+        RandomSource::ClearScript();
+    }
+}
+
+// The last passer gets the assist though his pass was an ordinary one; the side that conceded
+// shoots next, from close range.
+TEST_F(SoccerMatch, TheLastPasserAssistsAndTheConcedingSideShootsNext) {
+    auto passer = At(*home, Wing::CenterRight, Line::Attack);
+    auto shooter = At(*home, Wing::CenterLeft, Line::Attack);
+    game->CurrentBallPositionY = Line::ReadyToShoot;
+    game->assistPlayerId = passer->Id;
+    game->isRealAssist = false;
+    RandomSource::ScriptInts({45, 10});
+    game->ShootToGoal(shooter, visitor->GetPlayingGoalie(), 1);
+    RandomSource::ClearScript();
+    ASSERT_EQ(game->HomeScore, 1);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->Assists, 1);
+    EXPECT_TRUE(game->assistPlayerId.empty());
+
+    // 60 + 45 against 90 + 11 scores at close range only (a long shot has 25 less).
+    RandomSource::ScriptInts({45, 11});
+    game->PlayNextAction();
+    EXPECT_EQ(game->VisitorScore, 1);
+    EXPECT_EQ(game->GetShotsCount(false), 1);
+}
+
+// A long pass from the defence that ends in a foul still moves the ball two lines up.
+TEST_F(SoccerMatch, AFouledLongPassStillReachesTheAttackLine) {
+    auto passer = At(*home, Wing::CenterLeft, Line::Defense);
+    auto defender = At(*visitor, Wing::CenterLeft, Line::Attack);
+    game->CurrentBallPositionX = Wing::CenterLeft;
+    game->CurrentBallPositionY = Line::Defense;
+    // tackle, the long-pass roll, the duel (40 + 20 against 60 + 40), the foul roll, no yellow
+    RandomSource::ScriptInts({10, 1, 20, 40, 1, 90});
+    game->MovingByDefenseOrPassing(passer, defender);
+    ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+    EXPECT_EQ(game->CurrentBallPositionY, Line::Attack);
+    EXPECT_TRUE(game->IsBallAtHomeTeam);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->PassesCompleted, 0);
+    EXPECT_EQ(game->GetGameStats(*defender, false)->Fouls, 1);
+    EXPECT_FALSE(game->isShootingFreeKick) << "a free kick only on the attack line";
+}
+
 TEST_F(SoccerMatch, ATeamDownToTenPlaysTheMatchOut) {
     auto ten = Club("T", 60, 10);
     auto match = Match(Club("F"), ten);
