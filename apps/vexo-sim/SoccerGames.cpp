@@ -23,7 +23,7 @@ namespace {
 constexpr int LEAGUE_TEAMS = 20;
 
 struct Totals {
-    double goals = 0, shots = 0, onTarget = 0, xg = 0, passes = 0, completed = 0, fouls = 0, yellows = 0, reds = 0;
+    double goals = 0, shots = 0, onTarget = 0, xg = 0, passes = 0, completed = 0, fouls = 0, yellows = 0, reds = 0, sentOff = 0;
     double homePossession = 0, actions = 0;
     int draws = 0, homeWins = 0, awayWins = 0, maxGoals = 0;
     Checksum checksum;
@@ -60,6 +60,8 @@ void Tally(const SoccerGameScore& score, Totals& t) {
         t.fouls += score.GetFouls(side);
         t.yellows += score.GetYellowCards(side);
         t.reds += score.GetRedCards(side);
+        // A booked player's later fouls add red cards of their own: the players sent off are fewer.
+        for (const auto& [id, s] : score.GetTeamStats(side)) t.sentOff += s->HasRedCard();
         for (int value : {score.GetShotsCount(side), score.GetShotsOnGoal(side), score.GetPassesAttempted(side),
                           score.GetPassesCompleted(side), score.GetFouls(side), score.GetCards(side), score.GetStopsCount(side)})
             t.checksum.Mix(static_cast<uint64_t>(value));
@@ -112,9 +114,10 @@ int RunSoccerGames(const GamesOptions& o) {
     std::printf("  passes completed  %6.1f / %5.1f attempted  (%.1f%%)\n", per(t.completed), per(t.passes), pct(t.completed, t.passes));
     std::printf("  fouls             %6.2f\n", per(t.fouls));
     std::printf("  yellow cards      %6.2f\n", per(t.yellows));
-    std::printf("  red cards         %6.3f\n", per(t.reds));
+    std::printf("  red cards         %6.3f   (players sent off %.3f; they stay on the pitch)\n", per(t.reds), per(t.sentOff));
     std::printf("  penalties         %6.2f   (the match engine awards none: fouls give free kicks)\n", 0.0);
-    std::printf("Home possession share: %.1f%% of actions\n", 100.0 * Platform::Ratio(t.homePossession, o.count));
+    const double homeShare = 100.0 * Platform::Ratio(t.homePossession, o.count);
+    std::printf("Possession (share of actions): home %.1f%%, away %.1f%%\n", homeShare, 100.0 - homeShare);
     std::printf("Results: home wins %.1f%%, draws %.1f%%, away wins %.1f%%\n", pct(t.homeWins, o.count), pct(t.draws, o.count),
                 pct(t.awayWins, o.count));
     std::printf("Actions per match: %.1f\n", t.actions / o.count);

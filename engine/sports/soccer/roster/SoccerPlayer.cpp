@@ -469,14 +469,15 @@ double SoccerPlayer::GetWarForAge(int age) const {
     // A saved season for a past age; nothing outside the history.
     auto known = [&](int a) {
         if (a == Age) return projected;
-        const long index = static_cast<long>(ListSeasonWars.size()) - (Age - a);
-        return index >= 0 && index < static_cast<long>(ListSeasonWars.size()) ? ListSeasonWars[static_cast<size_t>(index)] : 0.0;
+        const int64_t index = static_cast<int64_t>(ListSeasonWars.size()) - (int64_t{Age} - a);
+        return index >= 0 && index < static_cast<int64_t>(ListSeasonWars.size()) ? ListSeasonWars[static_cast<size_t>(index)] : 0.0;
     };
     if (age <= Age) return known(age);
     // Each later age weighs the three before it; walked upwards once instead of recursing three ways.
+    // A 64-bit counter: an int would wrap past the largest age and never end.
     double w3 = known(Age - 2), w2 = known(Age - 1), w1 = projected;
-    for (int a = Age + 1; a <= age; ++a) {
-        const double next = GetWeightedWarFromWars({w3, w2, w1}, a);
+    for (int64_t a = int64_t{Age} + 1; a <= age; ++a) {
+        const double next = GetWeightedWarFromWars({w3, w2, w1}, static_cast<int>(a));
         w3 = w2;
         w2 = w1;
         w1 = next;

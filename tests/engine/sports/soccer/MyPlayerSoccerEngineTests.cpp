@@ -58,6 +58,8 @@ protected:
         meta->BadgesCategories->ListCategories = {category};
         engine.MyPlayerMetadata = meta;
     }
+    // The saver's root goes with the fixture: later suites must not write through it.
+    void TearDown() override { Platform::ResetAllForTests(); }
 };
 
 TEST_F(MyPlayerSoccerCareer, SeededMatchesPayTheirPointsAndBadgesByTheRules) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "SoccerFixtures.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/soccer/game/SoccerGameHelper.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
@@ -89,6 +91,115 @@ TEST_F(SoccerMatch, ASentOffPlayerStaysOnButHisPassesFail) {
     game->MovingByDefenseOrPassing(holder, At(*visitor, Wing::CenterLeft, Line::Attack));
     EXPECT_EQ(stats->PassesCompleted, 0);
     EXPECT_FALSE(game->IsBallAtHomeTeam);
+}
+
+// Cards follow the fouls; once sent off, a defender plays on with his side a man short in the duels.
+TEST_F(SoccerMatch, ARedCardLeavesTheSideTenInItsDuels) {
+    auto defender = At(*visitor, Wing::CenterLeft, Line::Attack);
+    auto stats = game->GetGameStats(*defender, true);
+    struct Booking { std::deque<int> rolls; int yellows, reds; };
+    // The yellow roll misses every time: the third foul is a yellow anyway, the second yellow a red.
+    for (const Booking& b : {Booking{{90}, 0, 0}, Booking{{90}, 0, 0}, Booking{{90, 50}, 1, 0}, Booking{{90, 50}, 2, 1}}) {
+        RandomSource::ScriptInts(b.rolls);
+        game->BookFoul(defender);
+        ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+        EXPECT_EQ(stats->YellowCards, b.yellows) << "foul " << stats->Fouls;
+        EXPECT_EQ(stats->RedCards, b.reds) << "foul " << stats->Fouls;
+    }
+    ASSERT_TRUE(stats->HasRedCard());
+
+    // A failed duel against him: the foul roll hits, yet a sent-off player commits no foul.
+    RandomSource::ScriptInts({1});
+    EXPECT_FALSE(game->SimulatePotentialFoul(defender, SoccerSkillTestResult{}, false));
+    EXPECT_EQ(stats->Fouls, 4);
+
+    // These dice lose a pass against a defender with no card (60 + 20 against 60 + 40); against him
+    // his side's defence has 100 less and the pass goes through.
+    EXPECT_FALSE(SoccerGameHelper::Resolve(60, 60, 20, 40).IsSuccess);
+    auto passer = At(*home, Wing::CenterLeft, Line::Defense);
+    game->CurrentBallPositionX = Wing::CenterLeft;
+    game->CurrentBallPositionY = Line::Defense;
+    // tackle, long-pass roll, the duel, no foul on the pass, column roll
+    RandomSource::ScriptInts({10, 90, 20, 40, 50, 40});
+    game->MovingByDefenseOrPassing(passer, defender);
+    ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->PassesCompleted, 1);
+    EXPECT_EQ(game->CurrentBallPositionY, Line::Middle);
+    EXPECT_TRUE(game->IsBallAtHomeTeam);
+
+    // A completed pass can still book him (the foul roll, then the card): every later foul adds a
+    // red card. The commentary's and the new column's draws are left to the seed.
+    RandomSource::ScriptInts({1, 90, 50});
+    SoccerSkillTestResult won;
+    won.IsSuccess = true;
+    game->OnPassSuccessful(passer, defender, won);
+    EXPECT_FALSE(game->MessageToDisplay.empty()) << "a card always speaks";
+    EXPECT_EQ(stats->Fouls, 5);
+    EXPECT_EQ(stats->RedCards, 2);
+    EXPECT_EQ(visitor->GetListPlayingPlayers().size(), 11u) << "a sent-off player stays on the grid";
+}
+
+// A shot off target is a stop without a line; a critical failure of the shooter is on target.
+TEST_F(SoccerMatch, EveryMissIsTheKeepersStopAndOnlyThoseOnTargetCount) {
+    struct Case { int a, b; bool onTarget; };
+    // 15 at 0-0 + 60 against 60 + 30.
+    for (const Case c : {Case{11, 60, false}, Case{30, 40, true}, Case{5, 55, true}}) {
+        auto match = Match(Club("H"), Club("V"));
+        auto shooter = At(*match->HomeTeam, Wing::CenterLeft, Line::Attack);
+        auto keeper = match->VisitorTeam->GetPlayingGoalie();
+        RandomSource::ScriptInts({c.a, c.b});
+        match->ShootToGoal(shooter, keeper, 1);
+        const auto shot = match->GetGameStats(*shooter, false);
+        EXPECT_EQ(shot->Shots, 1);
+        EXPECT_EQ(shot->ShotsOnTarget, c.onTarget ? 1 : 0) << c.a << " " << c.b;
+        EXPECT_EQ(match->GetGameStats(*keeper, false)->Stops, 1);
+        EXPECT_EQ(match->LastLoopStopPlayerId, keeper->Id);
+        if (!c.onTarget) {
+            EXPECT_TRUE(match->MessageToDisplay.empty());
+        }
+        EXPECT_EQ(match->HomeScore, 0);
+        EXPECT_FALSE(match->IsBallAtHomeTeam);
+        RandomSource::ClearScript();
+    }
+}
+
+// The last passer gets the assist though his pass was an ordinary one; the side that conceded
+// shoots next, from close range.
+TEST_F(SoccerMatch, TheLastPasserAssistsAndTheConcedingSideShootsNext) {
+    auto passer = At(*home, Wing::CenterRight, Line::Attack);
+    auto shooter = At(*home, Wing::CenterLeft, Line::Attack);
+    game->CurrentBallPositionY = Line::ReadyToShoot;
+    game->assistPlayerId = passer->Id;
+    game->isRealAssist = false;
+    RandomSource::ScriptInts({45, 10});
+    game->ShootToGoal(shooter, visitor->GetPlayingGoalie(), 1);
+    RandomSource::ClearScript();
+    ASSERT_EQ(game->HomeScore, 1);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->Assists, 1);
+    EXPECT_TRUE(game->assistPlayerId.empty());
+
+    // 60 + 45 against 90 + 11 scores at close range only (a long shot has 25 less).
+    RandomSource::ScriptInts({45, 11});
+    game->PlayNextAction();
+    EXPECT_EQ(game->VisitorScore, 1);
+    EXPECT_EQ(game->GetShotsCount(false), 1);
+}
+
+// A long pass from the defence that ends in a foul still moves the ball two lines up.
+TEST_F(SoccerMatch, AFouledLongPassStillReachesTheAttackLine) {
+    auto passer = At(*home, Wing::CenterLeft, Line::Defense);
+    auto defender = At(*visitor, Wing::CenterLeft, Line::Attack);
+    game->CurrentBallPositionX = Wing::CenterLeft;
+    game->CurrentBallPositionY = Line::Defense;
+    // tackle, the long-pass roll, the duel (40 + 20 against 60 + 40), the foul roll, no yellow
+    RandomSource::ScriptInts({10, 1, 20, 40, 1, 90});
+    game->MovingByDefenseOrPassing(passer, defender);
+    ASSERT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+    EXPECT_EQ(game->CurrentBallPositionY, Line::Attack);
+    EXPECT_TRUE(game->IsBallAtHomeTeam);
+    EXPECT_EQ(game->GetGameStats(*passer, false)->PassesCompleted, 0);
+    EXPECT_EQ(game->GetGameStats(*defender, false)->Fouls, 1);
+    EXPECT_FALSE(game->isShootingFreeKick) << "a free kick only on the attack line";
 }
 
 TEST_F(SoccerMatch, ATeamDownToTenPlaysTheMatchOut) {
@@ -181,6 +292,17 @@ TEST(SoccerLeagueBands, ManyMatchesStayWithinBands) {
         for (bool side : {true, false}) {
             shots += score.GetShotsCount(side);
             onTarget += score.GetShotsOnGoal(side);
+            // Each match on its own stays possible: no more on target than shots, no more goals than
+            // on target, no more passes completed than tried, and the scorers add up to the score.
+            const int scored = side ? score.FinalHomeTeamScore : score.FinalVisitorTeamScore;
+            int scorers = 0;
+            for (const auto& [id, s] : score.GetTeamStats(side))
+                if (s->Position != Line::Goalkeeper) scorers += s->Goals;
+            ASSERT_LE(score.GetShotsOnGoal(side), score.GetShotsCount(side)) << "match " << i;
+            ASSERT_LE(scored, score.GetShotsOnGoal(side)) << "match " << i;
+            ASSERT_LE(score.GetPassesCompleted(side), score.GetPassesAttempted(side)) << "match " << i;
+            ASSERT_GE(score.GetXg(side), 0.0) << "match " << i;
+            ASSERT_EQ(scorers, scored) << "match " << i;
         }
     }
     const double perMatch = goals / matches;

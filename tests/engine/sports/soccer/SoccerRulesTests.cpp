@@ -156,6 +156,35 @@ TEST(SoccerMatchLine, ScoresCardsAndRatios) {
     EXPECT_EQ(booked.RedCards, 2);
 }
 
+// Every quotient over counters that may still be 0 gives the value its rule states.
+TEST(SoccerQuotients, NothingCountedYetGivesTheStatedValues) {
+    auto fresh = Player(Line::Goalkeeper, 60, "G");
+    for (double ratio : {fresh->GetSeasonPassingCompletion(), fresh->GetCareerPassingCompletion(),
+                         fresh->GetSeasonShootingPercentage(), fresh->GetCareerShootingPercentage(),
+                         fresh->GetSeasonInterceptionsPerGame(), fresh->GetAverageGameRating(),
+                         fresh->GetSeasonSavePercentage(), fresh->GetSavePercentage(),
+                         fresh->GetSeasonCleanSheetPercentage(), fresh->GetCleanSheetPercentage(), fresh->GetSeasonWar(0),
+                         fresh->GetSeasonWar(38)})
+        EXPECT_EQ(ratio, 0.0);
+
+    // A side without passes or shots: the team quotients are not numbers (a goal and no shot is
+    // an infinity), as the match's own view has no guard.
+    Platform::ScopedRandomSeed seed(3);
+    auto game = Match(Club("H"), Club("V"));
+    EXPECT_TRUE(std::isnan(game->GetPassingPercentage(true)));
+    EXPECT_TRUE(std::isnan(game->GetShotPercentage(false)));
+    game->HomeScore = 1;
+    EXPECT_TRUE(std::isinf(game->GetShotPercentage(true)));
+
+    // A team that neither scored nor conceded has no points projection.
+    EXPECT_TRUE(std::isnan(SoccerGameHelper::GetPythagoreanProjection(*Club("P"))));
+
+    // A tuning without actions: over at once, at full progress.
+    game->GameMetadata->ActionsPerGame = 0;
+    EXPECT_TRUE(game->IsFinished());
+    EXPECT_EQ(game->GameProgress(), 100);
+}
+
 } // namespace
 
 #include "engine/sports/soccer/roster/SoccerBadges.h"

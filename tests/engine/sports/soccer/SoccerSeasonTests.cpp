@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SoccerFixtures.h"
+#include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "platform/system/RandomSource.h"
 
@@ -55,6 +57,49 @@ TEST(SoccerSeasonDay, AMatchDayMovesTheTableAndElo) {
     const auto table = season.GetSortedListTeamStats();
     for (size_t i = 1; i < table.size(); ++i) EXPECT_GE(table[i - 1]->GetSeasonPoints(), table[i]->GetSeasonPoints());
     EXPECT_GT(goals, 0);
+}
+
+// A stored result and a table row read as their rules say, draws and goalless matches included.
+TEST(SoccerStoredResult, DrawsGoallessMatchesCopiesAndTableRows) {
+    SoccerGameScore level;
+    level.homeTeamId = "H";
+    level.visitorTeamId = "V";
+    level.FinalHomeTeamScore = level.FinalVisitorTeamScore = 1;
+    // The ids of a draw name the visitor as winner; the table reads the match itself, where a draw
+    // has no winner (the season test above).
+    EXPECT_TRUE(level.IsDraw());
+    EXPECT_EQ(level.GetWinnerTeamId(), "V");
+    EXPECT_EQ(level.GetLoserTeamId(), "H");
+    EXPECT_EQ(level.GetWinnerScore(), 1);
+    EXPECT_EQ(level.GetLoserScore(), 1);
+
+    Platform::ScopedRandomSeed seed(5);
+    auto goalless = Match(Club("A"), Club("B"));
+    SoccerGameScore stored;
+    stored.InitFromGame(goalless.get());
+    EXPECT_EQ(stored.Summary, "Completed");
+    EXPECT_FALSE(stored.HasBeenPlayed()) << "0-0 reads as not played";
+    SoccerGameScore copy;
+    copy.homeTeamId = "keep";
+    copy.Copy(level);
+    EXPECT_EQ(copy.homeTeamId, "keep");
+    EXPECT_EQ(copy.FinalVisitorTeamScore, 1);
+
+    SoccerGameDay day;
+    day.AddGameScore(std::make_shared<SoccerGameScore>(level));
+    EXPECT_NE(day.GetGameScoreByTeamId("V"), nullptr);
+    EXPECT_EQ(day.GetGameScoreByTeamId("X"), nullptr);
+
+    SoccerTeamStats row("H");
+    row.Wins = 5;
+    row.Ties = 3;
+    row.Loses = 2;
+    row.Streak = "W2";
+    EXPECT_EQ(row.GetSeasonPoints(), 18);
+    row.ReinitStats();
+    EXPECT_EQ(row.GetSeasonPoints(), 0);
+    EXPECT_EQ(row.Loses, 0);
+    EXPECT_EQ(row.Streak, "-");
 }
 
 TEST(SoccerSeasonDay, EloKFactorFallsWithTheHomeRating) {
