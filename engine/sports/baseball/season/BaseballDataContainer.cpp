@@ -1,7 +1,10 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 
+#include <exception>
 #include <stdexcept>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
@@ -42,7 +45,23 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& ne
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
-    return std::async(std::launch::async, [this, saveGameDays] { SaveSeason(GetSeason(), saveGameDays); }).share();
+    // Everything is serialised here, on the caller's thread, so the caller may play on at once:
+    // only the writes run on the saver's worker. The days go first, held in a batch and handed
+    // over together; a failed day write is reported by the saver like any batch write.
+    try {
+        auto toSave = GetSeason();
+        if (!toSave) throw std::invalid_argument("BaseballDataContainer::SaveSeasonAsync: no season to save");
+        if (saveGameDays) {
+            SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
+            toSave->SaveGamedays();
+            days.Commit();
+        }
+        return Saver().SaveAsync(PREFS_SEASON, toSave, true);
+    } catch (...) {
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future().share();
+    }
 }
 
 void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> newSeason) { season = std::move(newSeason); }

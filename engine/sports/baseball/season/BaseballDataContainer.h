@@ -35,7 +35,9 @@ public:
     // Caches the season and saves it now; then, when asked, its game days (the season trims the
     // days it keeps in memory). The saver's failure reaches the caller.
     void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
-    // The same on a worker task; the future carries its failure.
+    // The same, serialised now on the caller's thread and written on the saver's worker: the
+    // season may change as soon as this returns. The future carries the season's failure (also
+    // none to save).
     std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
     // Replaces the cached season without saving it.
     void LoadGameSave(std::shared_ptr<BaseballSeason> season);

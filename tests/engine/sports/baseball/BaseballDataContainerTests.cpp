@@ -65,6 +65,33 @@ TEST_F(BaseballStore, SavingWithTheDaysTrimsTheSeasonsDayCache) {
     EXPECT_THROW(store().SaveSeason(nullptr, false), std::invalid_argument);
 }
 
+// The caller plays on while the save is written: what lands is the season as it stood at the
+// call, days included, and the in-memory season is never read by another thread.
+TEST_F(BaseballStore, AnAsyncSaveWritesTheSeasonAsItStoodAtTheCall) {
+    EXPECT_THROW(store().SaveSeasonAsync(false).get(), std::invalid_argument) << "no season: the future fails";
+    auto season = LeagueOf(4);
+    const std::string firstName = season->ListTeams[0]->Name;
+    season->GenerateDaysForSeason(6);
+    season->CurrentDay = 12;
+    store().LoadGameSave(season);
+    auto saved = store().SaveSeasonAsync(true);
+    EXPECT_EQ(season->CachedGameDaysCount(), 5u) << "the days are saved and trimmed before it returns";
+    for (int change = 0; change < 200; ++change) {
+        season->CurrentDay = 13 + change;
+        season->ListTeams[0]->Name = "Renamed " + std::to_string(change);
+    }
+    season->ListTeams.push_back(season->ListTeams[1]);
+    saved.get();
+    saver->WaitForWrites();
+    store().RestartGame();
+    const auto reloaded = store().GetSeason();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->CurrentDay, 12);
+    EXPECT_EQ(reloaded->ListTeams.size(), 4u);
+    EXPECT_EQ(reloaded->ListTeams[0]->Name, firstName);
+    EXPECT_NE(reloaded->GetGameDay(5), nullptr);
+}
+
 TEST_F(BaseballStore, YearlySnapshotsAreFiledUnderTheirYear) {
     auto season = LeagueOf(2);
     season->ListTeams[0]->listBatters.push_back(RatedBatter("B1", "1B", 60));
