@@ -8,11 +8,14 @@
 
 #include "BaseballSeasonFixtures.h"
 #include "engine/core/DataContainerRecords.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/league/SportsContract.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
 #include "engine/sports/baseball/season/BaseballVexoEngine.h"
+#include "platform/system/RandomSource.h"
 
 namespace VexoTest::Baseball {
 namespace {
@@ -158,6 +161,37 @@ TEST_F(BaseballStore, ACoachChangingTeamTakesTheFarmPlayersBackUpAndTheFarmStart
             EXPECT_NE(oldClub->getBatterById("FB1"), nullptr);
         }
     }
+}
+
+// The user's payroll counts the farm team he has, loaded or only stored, and a payroll query
+// never makes one (that would draw random numbers in the middle of a day).
+TEST_F(BaseballStore, TheUsersPayrollCountsTheStoredFarmTeamAndNeverMakesOne) {
+    auto& container = VexoEngine20::DataContainer::Instance();
+    auto club = TeamWith(2, 1, 1);
+    club->listBatters[0]->CurrentContract = std::make_shared<VexoEngine20::SportsContract>(2, 10, false, false);
+    container.Player = std::make_shared<VexoEngine20::PlayerProfile>();
+    container.Player->TeamId = club->Id;
+
+    Platform::RandomSource::Seed(17);
+    const double expectedDraw = Platform::RandomSource::NextDouble();
+    Platform::RandomSource::Seed(17);
+    EXPECT_DOUBLE_EQ(club->currentPayroll(), 10) << "no farm team: none is made";
+    EXPECT_EQ(container.FindMinorTeam<VexoEngine20::BaseballMinorTeam>(), nullptr);
+    EXPECT_EQ(Platform::RandomSource::NextDouble(), expectedDraw) << "the query drew nothing";
+
+    auto farm = std::make_shared<VexoEngine20::BaseballMinorTeam>(Platform::LoadTag{});
+    farm->ListBatters = {RatedBatter("FB0", "2B", 50)};
+    farm->ListBatters[0]->CurrentContract = std::make_shared<VexoEngine20::SportsContract>(1, 1.5, false, false);
+    container.SetMinorTeam(farm);
+    container.SaveMinorTeam<VexoEngine20::BaseballMinorTeam>();
+    EXPECT_DOUBLE_EQ(club->currentPayroll(), 11.5);
+    EXPECT_DOUBLE_EQ(club->nextYearPayroll(), 10) << "the farm's one-year deal ends";
+
+    container.SetMinorTeam(nullptr); // as after a restart: only the stored farm team is left
+    EXPECT_DOUBLE_EQ(club->currentPayroll(), 11.5);
+    container.Player->TeamId = "someone else";
+    EXPECT_DOUBLE_EQ(club->currentPayroll(), 10) << "an AI team has no farm team";
+    container.Player.reset();
 }
 
 } // namespace
