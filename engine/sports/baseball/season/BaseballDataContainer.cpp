@@ -2,9 +2,12 @@
 
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveManager.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
@@ -26,12 +29,37 @@ IDataSaver& BaseballDataContainer::Saver() const {
     return *DataSaver;
 }
 
+std::filesystem::path BaseballDataContainer::SeasonFile() {
+    return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) / (PREFS_SEASON + SaveManager::FILE_EXTENSION);
+}
+
+namespace {
+
+bool SeasonFileExists() {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(BaseballDataContainer::SeasonFile(), ec));
+}
+
+} // namespace
+
 std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
     if (season) return season;
-    std::shared_ptr<BaseballSeason> loaded;
-    lastSeasonLoad = Saver().LoadOrKeepAside(PREFS_SEASON, &loaded, Platform::DescOf<std::shared_ptr<BaseballSeason>>(), true);
-    if (lastSeasonLoad == LoadOutcome::Loaded && loaded) season = std::move(loaded);
+    // The season is the save itself: one that cannot be read is left in place, never moved aside
+    // or replaced by a new league.
+    auto loaded = Saver().Load<std::shared_ptr<BaseballSeason>>(PREFS_SEASON, true);
+    if (loaded) {
+        season = std::move(loaded);
+        lastSeasonLoad = SeasonLoad::Loaded;
+    } else {
+        lastSeasonLoad = SeasonFileExists() ? SeasonLoad::Unreadable : SeasonLoad::Missing;
+    }
     return season;
+}
+
+void BaseballDataContainer::RefuseOverUnreadable() const {
+    // Once that file is gone (deleted by the user, or the folder cleared) a new season may be saved.
+    if (lastSeasonLoad == SeasonLoad::Unreadable && SeasonFileExists())
+        throw std::runtime_error("the saved season cannot be read (" + SeasonFile().string() + "); it is kept and nothing was saved");
 }
 
 void BaseballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
@@ -39,6 +67,7 @@ void BaseballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason
 void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& newSeason, bool saveGameDays) {
     // Saving no season would delete the stored one.
     if (!newSeason) throw std::invalid_argument("BaseballDataContainer::SaveSeason: no season to save");
+    RefuseOverUnreadable();
     season = newSeason;
     Saver().Save(PREFS_SEASON, season, true);
     if (saveGameDays) season->SaveGamedays();
@@ -51,6 +80,7 @@ std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDay
     try {
         auto toSave = GetSeason();
         if (!toSave) throw std::invalid_argument("BaseballDataContainer::SaveSeasonAsync: no season to save");
+        RefuseOverUnreadable();
         if (saveGameDays) {
             SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
             toSave->SaveGamedays();
@@ -95,7 +125,7 @@ std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStat
 void BaseballDataContainer::ResetForTests() {
     currentGame.Reset();
     season.reset();
-    lastSeasonLoad = LoadOutcome::Missing;
+    lastSeasonLoad = SeasonLoad::Missing;
     DataSaver.reset();
 }
 

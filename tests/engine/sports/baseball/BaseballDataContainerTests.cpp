@@ -21,7 +21,7 @@ namespace VexoTest::Baseball {
 namespace {
 
 using VexoEngine20::BaseballDataContainer;
-using VexoEngine20::LoadOutcome;
+using SeasonLoad = VexoEngine20::BaseballDataContainer::SeasonLoad;
 
 class BaseballStore : public BaseballSaveFolderTest {
 protected:
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(BaseballStore, TheSeasonLoadsLazilyAndReloadsAfterARestart) {
     EXPECT_EQ(store().GetSeason(), nullptr);
-    EXPECT_EQ(store().LastSeasonLoad(), LoadOutcome::Missing);
+    EXPECT_EQ(store().LastSeasonLoad(), SeasonLoad::Missing);
     // Nothing was cached: a season stored behind the store's back is found on the next call.
     auto season = LeagueOf(3);
     season->CurrentDay = 17;
@@ -106,7 +106,7 @@ TEST_F(BaseballStore, YearlySnapshotsAreFiledUnderTheirYear) {
     EXPECT_EQ(store().GetSeasonStatsHistory(4), nullptr);
 }
 
-TEST_F(BaseballStore, ADamagedSeasonIsKeptAsideAndReadsAsNone) {
+TEST_F(BaseballStore, ADamagedSeasonStaysInPlaceAndIsNeverSavedOver) {
     auto season = LeagueOf(2);
     store().SaveSeason(season, false);
     store().RestartGame();
@@ -115,10 +115,25 @@ TEST_F(BaseballStore, ADamagedSeasonIsKeptAsideAndReadsAsNone) {
         file.seekp(40);
         file.write("damage", 6);
     }
+    const auto damagedSize = std::filesystem::file_size(KeyFile("PREFS_SEASON"));
     EXPECT_EQ(store().GetSeason(), nullptr);
-    EXPECT_EQ(store().LastSeasonLoad(), LoadOutcome::KeptAside);
-    EXPECT_FALSE(std::filesystem::exists(KeyFile("PREFS_SEASON")));
-    EXPECT_TRUE(std::filesystem::exists(root / "pelk" / "Save" / "PREFS_SEASON.binary.unreadable"));
+    EXPECT_EQ(store().LastSeasonLoad(), SeasonLoad::Unreadable);
+    EXPECT_EQ(BaseballDataContainer::SeasonFile(), KeyFile("PREFS_SEASON"));
+    // A new league may not take its place, now or on the worker.
+    EXPECT_THROW(store().SaveSeason(LeagueOf(3), false), std::runtime_error);
+    EXPECT_THROW(store().SaveSeasonAsync(false).get(), std::invalid_argument) << "nothing cached to save";
+    store().LoadGameSave(LeagueOf(3));
+    EXPECT_THROW(store().SaveSeasonAsync(false).get(), std::runtime_error);
+    saver->WaitForWrites();
+    EXPECT_EQ(std::filesystem::file_size(KeyFile("PREFS_SEASON")), damagedSize);
+    EXPECT_FALSE(std::filesystem::exists(root / "pelk" / "Save" / "PREFS_SEASON.binary.unreadable"));
+
+    // Once the user removes it, a new season is saved.
+    std::filesystem::remove(KeyFile("PREFS_SEASON"));
+    store().SaveSeason(LeagueOf(3), false);
+    store().RestartGame();
+    ASSERT_NE(store().GetSeason(), nullptr);
+    EXPECT_EQ(store().LastSeasonLoad(), SeasonLoad::Loaded);
 }
 
 TEST_F(BaseballStore, WithoutASaverTheSeasonOperationsFailClearly) {
