@@ -147,8 +147,9 @@ int RunSeason(const SeasonOptions& o) {
         data.DataSaver = saver;
         store.DataSaver = saver;
         season = store.GetSeason();
-        if (!season && store.LastSeasonLoad() == LoadOutcome::KeptAside)
-            return Fail("the season saved in " + o.saveDir + " cannot be read; it was kept aside and nothing was saved");
+        if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable)
+            return Fail("the saved season cannot be read: " + BaseballDataContainer::SeasonFile().string() +
+                        " (it is left as it is and nothing was saved)");
     } catch (const std::exception& e) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }

@@ -156,6 +156,10 @@ public:
     // cannot be read is kept aside (the new team takes its place at the next save).
     template <class T>
     std::shared_ptr<T> GetMinorTeam();
+    // The same without making one: the cached minor team, else the stored one (then cached), else
+    // none. Draws no random numbers, so a query may ask it at any point.
+    template <class T>
+    std::shared_ptr<T> FindMinorTeam();
     void SetMinorTeam(std::shared_ptr<Platform::Record> team);
     template <class T = MinorTeam>
     void SaveMinorTeam();

@@ -44,6 +44,12 @@ std::shared_ptr<T> DataContainer::GetMinorTeam() {
 }
 
 template <class T>
+std::shared_ptr<T> DataContainer::FindMinorTeam() {
+    if (!minorTeam && DataSaver) minorTeam = LoadSavedState<std::shared_ptr<T>>(*DataSaver, PREFS_MINOR_TEAM, true);
+    return std::dynamic_pointer_cast<T>(minorTeam);
+}
+
+template <class T>
 void DataContainer::SaveMinorTeam() {
     Saver().Save(PREFS_MINOR_TEAM, std::dynamic_pointer_cast<T>(minorTeam), true);
 }

@@ -27,7 +27,7 @@ struct LeagueMessageSlots {
     // Inbox.
     std::function<void(IPostmanEngine&, const MinorTeam&, const MinorCoach&)> SendMinorCoachRetireMessage;
     // The farm's coach may level up: to the user's team, about its minor team.
-    std::function<void(IPostmanEngine&, const SportsTeam&, const MinorTeam&)> SendMinorCoachLevelUpMessage;
+    std::function<void(IPostmanEngine&, const SportsTeam&, MinorTeam&)> SendMinorCoachLevelUpMessage;
     std::function<void(IPostmanEngine&, const Scout&)> SendScoutLevelUpMessage;
     // The draft staff and the draft.
     std::function<void(IPostmanEngine&, const DraftScout&)> SendDraftScoutLevelUpMessage;

@@ -80,6 +80,9 @@ void FillCoreSeams() {
     // The league's mechanics mail through the inbox.
     league.SendMinorCoachRetireMessage = [](IPostmanEngine& postman, const MinorTeam& minorTeam,
                                             const MinorCoach& coach) { postman.SendMinorCoachRetireMessage(minorTeam, coach); };
+    league.SendMinorCoachLevelUpMessage = [](IPostmanEngine& postman, const SportsTeam& playerTeam, MinorTeam& minorTeam) {
+        postman.SendMinorCoachLevelUpMessage(playerTeam, minorTeam);
+    };
     // One of the draft staff levels up under its own tag; any other scout is an international one.
     league.SendScoutLevelUpMessage = [](IPostmanEngine& postman, const Scout& scout) {
         if (const auto* draftScout = dynamic_cast<const DraftScout*>(&scout))

@@ -110,7 +110,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "innings" OR NOT out MATCHES "\nProfessiona
 endif()
 
 # The season: bad arguments, a season straight through, the same season stopped and resumed from
-# its save folder to the same checksum, and a damaged season file kept aside with exit 1.
+# its save folder to the same checksum, and a damaged season file left in place with exit 1.
 foreach(bad "season;--seed;-1" "season;--days;0" "season;--days;x" "season;--save" "season;--bogus")
   run(baseball ${bad})
   if(NOT rc EQUAL 2)
@@ -137,12 +137,19 @@ string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the season" OR NOT resumed STREQUAL straight)
   fail("baseball season resumed: exit ${rc}, '${resumed}' against '${straight}', output '${out}' '${err}'")
 endif()
+# A damaged season stops the run and stays where it is, also on a second try.
 file(WRITE "${dir}/pelk/Save/PREFS_SEASON.binary" "not a season")
-run(baseball season --save "${dir}")
-if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary.unreadable"
-   OR EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary")
-  fail("baseball season on a damaged save: exit ${rc}, stderr '${err}'")
-endif()
+foreach(attempt 1 2)
+  run(baseball season --save "${dir}")
+  set(kept "")
+  if(EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary")
+    file(READ "${dir}/pelk/Save/PREFS_SEASON.binary" kept)
+  endif()
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT kept STREQUAL "not a season"
+     OR EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary.unreadable")
+    fail("baseball season on a damaged save (${attempt}): exit ${rc}, stderr '${err}'")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${dir}")
 
 # The my-player careers: the seed rules, a checksum that repeats, --games required and positive.

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
@@ -16,8 +18,14 @@ namespace VexoEngine20 {
 
 namespace {
 
+std::optional<BaseballTeam::MinorTeamPayroll> StoredFarmPayroll() {
+    const auto farm = DataContainer::Instance().FindMinorTeam<BaseballMinorTeam>();
+    if (!farm) return std::nullopt;
+    return BaseballTeam::MinorTeamPayroll{farm->GetCurrentPayroll(), farm->GetNextYearPayroll()};
+}
+
 BaseballTeam::MinorTeamPayrollSource& MinorTeamSource() {
-    static BaseballTeam::MinorTeamPayrollSource source;
+    static BaseballTeam::MinorTeamPayrollSource source = StoredFarmPayroll;
     return source;
 }
 
@@ -272,9 +280,16 @@ void BaseballTeam::UpdatePlayers(BatterList batters, PitcherList pitchers) {
 
 // ---- Money and needs ----
 
-void BaseballTeam::SetMinorTeamPayrollSource(MinorTeamPayrollSource source) { MinorTeamSource() = std::move(source); }
+void BaseballTeam::SetMinorTeamPayrollSource(MinorTeamPayrollSource source) {
+    MinorTeamSource() = source ? std::move(source) : MinorTeamPayrollSource(StoredFarmPayroll);
+}
 
-bool BaseballTeam::IsUserTeam() const { return DataContainer::Instance().getPlayerTeamId() == Id; }
+bool BaseballTeam::IsUserTeam() const {
+    auto& data = DataContainer::Instance();
+    // With no save open there is no profile to load, so no user (a league built beforehand).
+    if (!data.Player && !data.DataSaver) return false;
+    return data.getPlayerTeamId() == Id;
+}
 
 double BaseballTeam::currentPayroll() const {
     double payroll = CurrentContractsOf(GetListAllPlayers());

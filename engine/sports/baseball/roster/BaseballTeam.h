@@ -130,8 +130,9 @@ public:
     // roster of fewer than nine batters.
     int TeamDefenseRating() const;
 
-    // The user's farm team, as far as the team needs it. The farm team's owner fills this slot
-    // at start-up; while it is empty, or it answers nothing, there is no farm team.
+    // The user's farm team, as far as the team needs it. By default the farm team already loaded
+    // or stored (a payroll query never makes one: that would draw random numbers); none resets to
+    // that default. While it answers nothing there is no farm team.
     struct MinorTeamPayroll {
         double current = 0;
         double nextYear = 0;

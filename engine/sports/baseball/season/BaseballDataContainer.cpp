@@ -1,7 +1,13 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 
+#include <exception>
 #include <stdexcept>
+#include <system_error>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveManager.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
@@ -23,12 +29,37 @@ IDataSaver& BaseballDataContainer::Saver() const {
     return *DataSaver;
 }
 
+std::filesystem::path BaseballDataContainer::SeasonFile() {
+    return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) / (PREFS_SEASON + SaveManager::FILE_EXTENSION);
+}
+
+namespace {
+
+bool SeasonFileExists() {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(BaseballDataContainer::SeasonFile(), ec));
+}
+
+} // namespace
+
 std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
     if (season) return season;
-    std::shared_ptr<BaseballSeason> loaded;
-    lastSeasonLoad = Saver().LoadOrKeepAside(PREFS_SEASON, &loaded, Platform::DescOf<std::shared_ptr<BaseballSeason>>(), true);
-    if (lastSeasonLoad == LoadOutcome::Loaded && loaded) season = std::move(loaded);
+    // The season is the save itself: one that cannot be read is left in place, never moved aside
+    // or replaced by a new league.
+    auto loaded = Saver().Load<std::shared_ptr<BaseballSeason>>(PREFS_SEASON, true);
+    if (loaded) {
+        season = std::move(loaded);
+        lastSeasonLoad = SeasonLoad::Loaded;
+    } else {
+        lastSeasonLoad = SeasonFileExists() ? SeasonLoad::Unreadable : SeasonLoad::Missing;
+    }
     return season;
+}
+
+void BaseballDataContainer::RefuseOverUnreadable() const {
+    // Once that file is gone (deleted by the user, or the folder cleared) a new season may be saved.
+    if (lastSeasonLoad == SeasonLoad::Unreadable && SeasonFileExists())
+        throw std::runtime_error("the saved season cannot be read (" + SeasonFile().string() + "); it is kept and nothing was saved");
 }
 
 void BaseballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
@@ -36,13 +67,31 @@ void BaseballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason
 void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& newSeason, bool saveGameDays) {
     // Saving no season would delete the stored one.
     if (!newSeason) throw std::invalid_argument("BaseballDataContainer::SaveSeason: no season to save");
+    RefuseOverUnreadable();
     season = newSeason;
     Saver().Save(PREFS_SEASON, season, true);
     if (saveGameDays) season->SaveGamedays();
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
-    return std::async(std::launch::async, [this, saveGameDays] { SaveSeason(GetSeason(), saveGameDays); }).share();
+    // Everything is serialised here, on the caller's thread, so the caller may play on at once:
+    // only the writes run on the saver's worker. The days go first, held in a batch and handed
+    // over together; a failed day write is reported by the saver like any batch write.
+    try {
+        auto toSave = GetSeason();
+        if (!toSave) throw std::invalid_argument("BaseballDataContainer::SaveSeasonAsync: no season to save");
+        RefuseOverUnreadable();
+        if (saveGameDays) {
+            SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
+            toSave->SaveGamedays();
+            days.Commit();
+        }
+        return Saver().SaveAsync(PREFS_SEASON, toSave, true);
+    } catch (...) {
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future().share();
+    }
 }
 
 void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> newSeason) { season = std::move(newSeason); }
@@ -76,7 +125,7 @@ std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStat
 void BaseballDataContainer::ResetForTests() {
     currentGame.Reset();
     season.reset();
-    lastSeasonLoad = LoadOutcome::Missing;
+    lastSeasonLoad = SeasonLoad::Missing;
     DataSaver.reset();
 }
 

@@ -2,6 +2,7 @@
 // The baseball mode's process-wide store: the current season ("PREFS_SEASON") and the live game
 // ("PREFS_CURRENT_GAME") in memory, loaded on first use, and the yearly statistics snapshots
 // ("PREFS_SEASON_STATS_HISTORY_<year>"). Every key belongs to the current save slot.
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -26,16 +27,25 @@ public:
     // The saver of the season and the snapshots; the facade gives it the core container's saver.
     std::shared_ptr<IDataSaver> DataSaver;
 
+    // What the last look into storage for the season found.
+    enum class SeasonLoad { Loaded, Missing, Unreadable };
+
     // The cached season, else the stored one (cached); none when nothing readable is stored, and
-    // the next call tries again. A stored season that cannot be read is kept aside (SaveNotices
-    // reports where) and reads as none: LastSeasonLoad() tells it from a missing one.
+    // the next call tries again. A stored season that cannot be read stays where it is and reads
+    // as none (LastSeasonLoad() tells it from a missing one): the game stops rather than start
+    // over, and no season save replaces that file while it is there.
     std::shared_ptr<BaseballSeason> GetSeason();
-    LoadOutcome LastSeasonLoad() const { return lastSeasonLoad; }
+    SeasonLoad LastSeasonLoad() const { return lastSeasonLoad; }
+    // Where the saver keeps the season's file.
+    static std::filesystem::path SeasonFile();
     void SaveSeason(bool saveGameDays);
     // Caches the season and saves it now; then, when asked, its game days (the season trims the
-    // days it keeps in memory). The saver's failure reaches the caller.
+    // days it keeps in memory). The saver's failure reaches the caller; so does a stored season
+    // that could not be read (std::runtime_error, nothing saved).
     void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
-    // The same on a worker task; the future carries its failure.
+    // The same, serialised now on the caller's thread and written on the saver's worker: the
+    // season may change as soon as this returns. The future carries the season's failure (also
+    // none to save).
     std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
     // Replaces the cached season without saving it.
     void LoadGameSave(std::shared_ptr<BaseballSeason> season);
@@ -64,9 +74,10 @@ public:
 private:
     BaseballDataContainer();
     IDataSaver& Saver() const;
+    void RefuseOverUnreadable() const;
 
     std::shared_ptr<BaseballSeason> season;
-    LoadOutcome lastSeasonLoad = LoadOutcome::Missing;
+    SeasonLoad lastSeasonLoad = SeasonLoad::Missing;
     LiveGameStore<BaseballGame> currentGame{PREFS_CURRENT_GAME};
 };
 

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "BaseballSeasonFixtures.h"
 #include "BaseballTeamFixtures.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/Install.h"
+#include "platform/system/Resources.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
@@ -42,7 +47,7 @@ struct BaseballMinorTeamTest : ::testing::Test {
         farm.MinorCoach->CoachingBonus = 5;
         farm.Difficulty = 10;
         LeagueMessages::Slots().SendMinorCoachLevelUpMessage = [this](IPostmanEngine& postman, const SportsTeam& team,
-                                                                      const MinorTeam& minor) {
+                                                                      MinorTeam& minor) {
             EXPECT_EQ(&postman, &inbox);
             EXPECT_EQ(team.Id, club->Id);
             EXPECT_EQ(&minor, &farm);
@@ -126,6 +131,55 @@ TEST_F(BaseballMinorTeamTest, TheCoachsLevelUpMailGoesOnceWhenTheWinReachesIt) {
     RandomSource::ScriptDoubles({0.0});
     farm.HandleMinorTeam(*club, true, nullptr);
     EXPECT_EQ(levelUpMails, 1);
+}
+
+// The level-up mail end to end: the farm game, the installed slot and the inbox's own builder
+// over the shipped templates, saved with the user's mail.
+class ShippedInbox final : public BasePostmanEngine {
+public:
+    void Init() override { postmanData = ConfigAsset::Load<PostmanData>("Data/postman"); }
+};
+
+struct FarmCoachMail : BaseballSaveFolderTest {
+    void SetUp() override {
+        BaseballSaveFolderTest::SetUp();
+        InstallText();
+        Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
+        auto& container = DataContainer::Instance();
+        if (!container.ProceduralTextEngine) container.ProceduralTextEngine = std::make_shared<BaseProceduralTextEngine>();
+    }
+    void TearDown() override {
+        Platform::Resources::SetRoot("");
+        BaseballSaveFolderTest::TearDown();
+    }
+};
+
+TEST_F(FarmCoachMail, TheFarmCoachsLevelUpSendsARealMail) {
+    ASSERT_TRUE(LeagueMessages::Slots().SendMinorCoachLevelUpMessage) << "the text library fills the slot";
+    Platform::ScopedRandomSeed seed{8};
+    auto club = TeamWith(14, 5, 4);
+    BaseballMinorTeam farm{Platform::LoadTag{}};
+    farm.Name = "Sandpipers";
+    for (int i = 0; i < MinorTeam::AI_TEAMS_COUNT; ++i) farm.ListAiTeams.push_back(std::make_shared<AiMinorTeam>(Platform::LoadTag{}));
+    farm.MinorCoach = std::make_shared<MinorCoach>(Platform::LoadTag{});
+    farm.MinorCoach->Name = "Odile Brack";
+    farm.MinorCoach->Wins = MinorCoach::GetRequiredWinsForLevel(2) - 1;
+    ShippedInbox inbox;
+    inbox.Init();
+
+    RandomSource::ScriptDoubles({0.0});
+    ASSERT_TRUE(farm.HandleMinorTeam(*club, true, &inbox));
+    ASSERT_EQ(inbox.GetListAllMessages().size(), 1u);
+    const auto& mail = *inbox.GetListAllMessages().back();
+    EXPECT_EQ(mail.tag, BasePostmanEngine::MINOR_TEAM_TAG);
+    EXPECT_EQ(mail.sender, "Odile Brack of The " + club->City + " Sandpipers");
+    EXPECT_FALSE(mail.body.empty());
+    for (const char* token : {"MINORTEAMCOACH", "MINORTEAM", "COACH", "TEAM"}) EXPECT_EQ(mail.body.find(token), std::string::npos) << token;
+
+    // A win that does not reach the level sends nothing more.
+    RandomSource::ScriptDoubles({0.0});
+    farm.HandleMinorTeam(*club, true, &inbox);
+    EXPECT_EQ(inbox.GetListAllMessages().size(), 1u);
 }
 
 TEST_F(BaseballMinorTeamTest, PlayersGoDownAndComeBackUpOnlyFromWhereTheyAre) {
