@@ -22,6 +22,7 @@
 #include "engine/text/articles/TreskoArticle.h"
 #include "engine/text/articles/TreskoData.h"
 #include "engine/text/articles/TreskoMagazineData.h"
+#include "engine/text/articles/TreskoSample.h"
 #include "engine/text/inbox/PostmanMessage.h"
 #include "engine/text/journal/Chronicle.h"
 #include "engine/text/journal/ChroniclerEngine.h"
@@ -51,6 +52,13 @@ void RegisterRecords() {
     types.Register<PostmanDraftScoutingMessage>();
     types.Register<Chronicle>();
     types.Register<TreskoArticle>();
+    types.Register<TreskoSample>();
+    types.Register<TreskoConclusionSample>();
+    types.Register<TreskoHitSample>();
+    types.Register<TreskoKSample>();
+    types.Register<TreskoOutSample>();
+    types.Register<TreskoPitcherSample>();
+    types.Register<TreskoInterviewSample>();
     types.Register<TreskoMagazineSample>();
     types.Register<TreskoMagazineIssueData>();
     types.Register<TreskoMagazineData>();

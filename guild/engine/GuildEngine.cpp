@@ -582,8 +582,12 @@ void GuildEngine::AiBuyItem(GuildHuman& human, bool canPostOnPersona, bool /*isC
     avatar.SpendGold(price);
     if (canPostOnPersona) {
         Logger::Log(avatar.GetCompleteName() + " just acquired " + item->Name);
-        if (auto persona = GuildServices::Persona())
-            persona->AddGenericNpcMessage(avatar, BOUGHT_ITEM_POST_START + item->Name + BOUGHT_ITEM_POST_END, false);
+        if (auto persona = GuildServices::Persona()) {
+            // The item's name stays out of the template passes and reaches the markup post escaped.
+            VexoEngine20::VerbatimValues values;
+            persona->AddGenericNpcMessage(avatar, BOUGHT_ITEM_POST_START + values.Protect(item->Name) + BOUGHT_ITEM_POST_END,
+                                          values, false);
+        }
     }
     human.AddLoveForGame(1);
 }

@@ -29,13 +29,14 @@ void PersonaCell::Describe(Platform::FieldTable& f) {
 }
 
 void PersonaCell::SetMessage(const VexoEngine20::PersonaMessage& message) {
-    // Authors are often names a player typed: their text is never read as markup.
+    // Authors are often names a player typed: their text is never read as markup. A post is
+    // markup (bold names, links); the feed escaped the names it put in.
     if (auto* author = Author.Get()) {
         author->richText = false;
         author->SetText(message.Author);
     }
     if (auto* text = Text.Get()) {
-        text->richText = false;
+        text->richText = true;
         text->SetText(message.Content);
     }
     auto* background = CellBackground.Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/DataContainer.h"
@@ -15,6 +16,7 @@
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 
@@ -274,8 +276,15 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
     }
     if (treskoEngine) {
         const auto reporter = personaEngine ? personaEngine->GetRandomReporter() : nullptr;
+        // The writer reads the winners' facts; a winner that is none stays none.
+        using Facts = std::optional<StadiumMailFacts>;
+        auto factsOf = [](const std::shared_ptr<Stadium>& s) { return s ? Facts(s->MailFacts()) : Facts(); };
+        auto ptr = [](const Facts& f) { return f ? &*f : nullptr; };
+        const Facts ballparkFacts = factsOf(ballpark), foodFacts = factsOf(food), shoppingFacts = factsOf(shopping),
+                    familyFacts = factsOf(family), touristsFacts = factsOf(tourists), museumFacts = factsOf(museum);
         const std::string articleId = treskoEngine->CreateArticleAboutStadiumAwards(
-            reporter.get(), ballpark.get(), food.get(), shopping.get(), family.get(), tourists.get(), museum.get());
+            reporter.get(), ptr(ballparkFacts), ptr(foodFacts), ptr(shoppingFacts), ptr(familyFacts),
+            ptr(touristsFacts), ptr(museumFacts));
         if (postmanEngine) postmanEngine->SendStadiumAwardsMessage(articleId);
     }
     AddAwardToStadium(season, *ballpark, Stadium::AWARD_BEST_BALLPARK);

@@ -1,11 +1,29 @@
 #include "engine/text/articles/TreskoData.h"
 
+#include "engine/core/JsonConverter.h"
 #include "engine/core/ValidationReport.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
 void TreskoData::Visit(Platform::Archive& a) {
+    a.Field("ListArticleTitles", ListArticleTitles);
+    a.Field("ArticleIntros", ArticleIntros);
+    a.Field("InningIntros", InningIntros);
+    a.Field("OutsLabels", OutsLabels);
+    a.Field("HitsLabels", HitsLabels);
+    a.Field("KLabels", KLabels);
+    a.Field("RunsLabels", RunsLabels);
+    a.Field("RunsInterviews", RunsInterviews);
+    a.Field("WalkLabels", WalkLabels);
+    a.Field("InningAdditionnalInfo", InningAdditionnalInfo);
+    a.Field("InningManyRunsLabel", InningManyRunsLabel);
+    a.Field("PitcherPerformance", PitcherPerformance);
+    a.Field("PitcherPerformanceExpectations", PitcherPerformanceExpectations);
+    a.Field("ArticleConclusions", ArticleConclusions);
+    a.Field("ArticleConclusionsPlayoffs", ArticleConclusionsPlayoffs);
+    a.Field("ArticleConclusionsStanding", ArticleConclusionsStanding);
+    a.Field("ArticleConclusionsSameDivision", ArticleConclusionsSameDivision);
     a.Field("ListAllStarTitles", ListAllStarTitles);
     a.Field("ListAllStarMessages", ListAllStarMessages);
     a.Field("ListPowerRankingsTitles", ListPowerRankingsTitles);
@@ -28,8 +46,47 @@ void TreskoData::Visit(Platform::Archive& a) {
     a.Field("TreskoMagazineData", TreskoMagazineData);
 }
 
+void TreskoData::ImportFromJson() {
+    // Read whole first: a resource that fails leaves this asset as it was.
+    const auto imported = JsonConverter::FromResFile<TreskoData>(IMPORT_RESOURCE_PATH);
+    ListArticleTitles = imported.ListArticleTitles;
+    ArticleIntros = imported.ArticleIntros;
+    InningIntros = imported.InningIntros;
+    OutsLabels = imported.OutsLabels;
+    HitsLabels = imported.HitsLabels;
+    KLabels = imported.KLabels;
+    RunsLabels = imported.RunsLabels;
+    RunsInterviews = imported.RunsInterviews;
+    WalkLabels = imported.WalkLabels;
+    InningAdditionnalInfo = imported.InningAdditionnalInfo;
+    InningManyRunsLabel = imported.InningManyRunsLabel;
+    PitcherPerformance = imported.PitcherPerformance;
+    PitcherPerformanceExpectations = imported.PitcherPerformanceExpectations;
+    ArticleConclusions = imported.ArticleConclusions;
+    ArticleConclusionsPlayoffs = imported.ArticleConclusionsPlayoffs;
+    ArticleConclusionsStanding = imported.ArticleConclusionsStanding;
+    ArticleConclusionsSameDivision = imported.ArticleConclusionsSameDivision;
+    ListAllStarTitles = imported.ListAllStarTitles;
+    ListAllStarMessages = imported.ListAllStarMessages;
+    ListPowerRankingsTitles = imported.ListPowerRankingsTitles;
+    ListPowerRankingsMessages = imported.ListPowerRankingsMessages;
+    ListPositionPlayersYearTitles = imported.ListPositionPlayersYearTitles;
+    ListPositionPlayersYearMessages = imported.ListPositionPlayersYearMessages;
+    ListDefendersYearTitles = imported.ListDefendersYearTitles;
+    ListDefendersYearMessages = imported.ListDefendersYearMessages;
+    ListStadiumAwardsTitles = imported.ListStadiumAwardsTitles;
+    ListStadiumAwardsMessages = imported.ListStadiumAwardsMessages;
+}
+
 void TreskoData::Validate(ValidationReport& report, std::string_view asset) const {
     AssetCheck check(report, asset);
+    check.NonEmpty(ListDraftProjectionTitles, "ListDraftProjectionTitles");
+    check.NonEmpty(ListDraftProjectionMessages, "ListDraftProjectionMessages");
+    check.NonEmpty(ListDraftProspectInterviewTitles, "ListDraftProspectInterviewTitles");
+    check.NonEmpty(ListDraftProspectInterviewIntros, "ListDraftProspectInterviewIntros");
+    check.NonEmpty(ListDraftProspectInterviewPickPosition, "ListDraftProspectInterviewPickPosition");
+    check.NonEmpty(ListDraftProspectInterviewInterest, "ListDraftProspectInterviewInterest");
+    check.NonEmpty(ListDraftProspectInterviewConclusions, "ListDraftProspectInterviewConclusions");
     check.NonEmpty(ListStadiumAwardsTitles, "ListStadiumAwardsTitles");
     check.NonEmpty(ListStadiumAwardsMessages, "ListStadiumAwardsMessages");
     check.NonEmpty(ListDraftSummaryTitles, "ListDraftSummaryTitles");

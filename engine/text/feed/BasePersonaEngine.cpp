@@ -87,7 +87,8 @@ IPersonaEngine::MessageList BasePersonaEngine::GetListMessages() {
 void BasePersonaEngine::SaveMessages() { TextStore::SaveList(PREFS_PERSONA, Messages()); }
 
 std::string BasePersonaEngine::Expand(const std::string& content, VerbatimValues& values, bool ucFirst) {
-    std::string text = values.Resolve(ReplaceAllProceduralText(content, values));
+    // A post is shown as markup: the protected names go back escaped, once.
+    std::string text = values.ResolveMarkup(ReplaceAllProceduralText(content, values));
     return ucFirst ? StringExtensions::UcFirst(text) : text;
 }
 
@@ -138,6 +139,11 @@ IPersonaEngine::PostPtr BasePersonaEngine::AddGenericMessage(const std::string& 
 IPersonaEngine::PostPtr BasePersonaEngine::AddGenericNpcMessage(const Npc& npc, const std::string& content,
                                                                 bool shouldSave) {
     VerbatimValues values;
+    return AddGenericNpcMessage(npc, content, values, shouldSave);
+}
+
+IPersonaEngine::PostPtr BasePersonaEngine::AddGenericNpcMessage(const Npc& npc, const std::string& content,
+                                                                VerbatimValues& values, bool shouldSave) {
     std::string text = Expand(content, values, false);
     auto post = std::make_shared<PersonaMessage>(npc.Id, npc.GetCompleteName(), std::move(text), std::string(), -1);
     post->AuthorType = PersonaMessage::AuthorTypes::NpcCoach;
@@ -155,20 +161,28 @@ IPersonaEngine::PostPtr BasePersonaEngine::AddPollMessage(const SportsTeam& coac
 
 // ----- Shared steps of the builders -----
 
+BasePersonaEngine::PostToken BasePersonaEngine::Link(std::string token, const Npc& player) {
+    return Markup(std::move(token), MakeEscapedPlayerLink(player, true));
+}
+
+BasePersonaEngine::PostToken BasePersonaEngine::BoldName(std::string token, std::string_view name) {
+    return Markup(std::move(token), StringExtensions::Bold(VerbatimValues::EscapeMarkup(name)));
+}
+
 void BasePersonaEngine::AddJournalistPost(const std::vector<std::string>& templates,
-                                          const std::vector<std::pair<std::string, std::string>>& tokens) {
+                                          const std::vector<PostToken>& tokens) {
     std::string text = ListExtensions::Sample(templates);
     auto journalist = ListExtensions::Sample(SportData().listJournalists);
     VerbatimValues values;
-    for (const auto& [token, value] : tokens) text = values.Replace(text, token, value);
+    for (const auto& t : tokens)
+        text = t.markup ? values.ReplaceMarkup(text, t.token, t.value) : values.Replace(text, t.token, t.value);
     AddGenericMessage(journalist ? *journalist : PersonaCommentator{}, text, values, true, 0, std::string());
 }
 
 void BasePersonaEngine::AddMessageFromTeamAndPlayer(const SportsTeam& coachTeam, const SportsPlayer& player,
                                                     const std::vector<std::string>& templates) {
-    AddJournalistPost(templates, {{"PLAYER", MakePlayerLink(player, true)},
-                                  {"COACH", StringExtensions::Bold(coachTeam.CoachName)},
-                                  {"TEAM", TeamNameOf(coachTeam)}});
+    AddJournalistPost(templates, {Link("PLAYER", player), BoldName("COACH", coachTeam.CoachName),
+                                  Plain("TEAM", TeamNameOf(coachTeam))});
 }
 
 void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
@@ -177,11 +191,11 @@ void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringPro
                                                 bool isNews) {
     const std::string sample = ListExtensions::Sample(templates);
     auto journalist = ListExtensions::Sample(SportData().listJournalists);
+    // Post and mail are both markup: the link carries the name escaped.
     VerbatimValues values;
-    std::string text = values.ReplaceMarkup(sample, "PLAYER", MakePlayerLink(player, true));
+    std::string text = values.ReplaceMarkup(sample, "PLAYER", MakeEscapedPlayerLink(player, true));
     text = values.Replace(text, "TEAM", TeamNameOf(team));
     AddGenericMessage(journalist ? *journalist : PersonaCommentator{}, text, values, true, 0, std::string());
-    // The mail is markup: its link carries the name escaped.
     VerbatimValues forMail;
     std::string mail = forMail.ReplaceMarkup(sample, "PLAYER", MakeEscapedPlayerLink(player, true));
     mail = forMail.Replace(mail, "TEAM", TeamNameOf(team));
@@ -293,10 +307,10 @@ void BasePersonaEngine::AddTeamMessageForGame(const PersonaData& data, const Spo
 void BasePersonaEngine::AddTradeMessage(const SportsTeam& coachTeam, const SportsTeam& secondTeam,
                                         const PlayerList& listCoachTeamSelectedPlayers,
                                         const PlayerList& listSecondTeamSelectedPlayers) {
-    AddJournalistPost(SportData().listTradeMessages, {{"COACH_PLAYERS", JoinNames(listCoachTeamSelectedPlayers)},
-                                                      {"TEAM2_PLAYERS", JoinNames(listSecondTeamSelectedPlayers)},
-                                                      {"TEAM2", TeamNameOf(secondTeam)},
-                                                      {"TEAM", TeamNameOf(coachTeam)}});
+    AddJournalistPost(SportData().listTradeMessages, {Plain("COACH_PLAYERS", JoinNames(listCoachTeamSelectedPlayers)),
+                                                      Plain("TEAM2_PLAYERS", JoinNames(listSecondTeamSelectedPlayers)),
+                                                      Plain("TEAM2", TeamNameOf(secondTeam)),
+                                                      Plain("TEAM", TeamNameOf(coachTeam))});
 }
 
 void BasePersonaEngine::AddDraftMessage(const PersonaCommentator& commentator, const std::string& content) {
@@ -317,9 +331,8 @@ void BasePersonaEngine::AddWorldCupChampionMessage(const SportsTeam& team) {
 
 void BasePersonaEngine::AddTradeRumorMessage(const SportsPlayer& player, const SportsTeam& team,
                                              const SportsTeam& secondTeam) {
-    AddJournalistPost(SportData().ListTradeRumorMessages, {{"PLAYER", MakePlayerLink(player, true)},
-                                                           {"TEAM2", TeamNameOf(secondTeam)},
-                                                           {"TEAM", TeamNameOf(team)}});
+    AddJournalistPost(SportData().ListTradeRumorMessages, {Link("PLAYER", player), Plain("TEAM2", TeamNameOf(secondTeam)),
+                                                           Plain("TEAM", TeamNameOf(team))});
 }
 
 void BasePersonaEngine::AddTrainingMessage(const SportsPlayer& player, const SportsTeam& team) {
@@ -327,9 +340,8 @@ void BasePersonaEngine::AddTrainingMessage(const SportsPlayer& player, const Spo
 }
 
 void BasePersonaEngine::AddInterviewExtractMessage(const SportsTeam& team, const std::string& quote) {
-    AddJournalistPost(SportData().ListInterviewQuoteMessages, {{"QUOTE", quote},
-                                                               {"COACH", StringExtensions::Bold(team.CoachName)},
-                                                               {"TEAM", TeamNameOf(team)}});
+    AddJournalistPost(SportData().ListInterviewQuoteMessages, {Plain("QUOTE", quote), BoldName("COACH", team.CoachName),
+                                                               Plain("TEAM", TeamNameOf(team))});
 }
 
 void BasePersonaEngine::AddRetiringPlayerMessages(const SportsTeam& coachTeam, const SportsPlayer& player) {
@@ -352,51 +364,48 @@ std::string UniversityNameOf(const UniversityData& universityData, const Univers
 } // namespace
 
 void BasePersonaEngine::AddScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team, const Scout& scout) {
-    AddJournalistPost(SportData().ListScoutingRumors, {{"PLAYER", MakePlayerLink(prospect, true)},
-                                                       {"SCOUT", StringExtensions::Bold(scout.Name)},
-                                                       {"TEAM", TeamNameOrNone(team)}});
+    AddJournalistPost(SportData().ListScoutingRumors, {Link("PLAYER", prospect), BoldName("SCOUT", scout.Name),
+                                                       Plain("TEAM", TeamNameOrNone(team))});
 }
 
 void BasePersonaEngine::AddInternationalScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team,
                                                              const Scout& scout) {
-    AddJournalistPost(SportData().ListInternationalScoutingRumors, {{"PLAYER", MakePlayerLink(prospect, true)},
-                                                                    {"SCOUT", StringExtensions::Bold(scout.Name)},
-                                                                    {"CITY", prospect.OriginCity},
-                                                                    {"TEAM", TeamNameOrNone(team)}});
+    AddJournalistPost(SportData().ListInternationalScoutingRumors,
+                      {Link("PLAYER", prospect), BoldName("SCOUT", scout.Name), Plain("CITY", prospect.OriginCity),
+                       Plain("TEAM", TeamNameOrNone(team))});
 }
 
 void BasePersonaEngine::AddCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach) {
     AddJournalistPost(SportData().ListCoachHiredMessages,
-                      {{"COACH", StringExtensions::Bold(coach.Name)}, {"TEAM", TeamNameOf(team)}});
+                      {BoldName("COACH", coach.Name), Plain("TEAM", TeamNameOf(team))});
 }
 
 void BasePersonaEngine::AddMinorCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach,
                                                   const MinorTeam& minorTeam) {
-    AddJournalistPost(SportData().ListMinorCoachHiredMessages, {{"COACH", StringExtensions::Bold(coach.Name)},
-                                                                {"MINOR", StringExtensions::Bold(minorTeam.Name)},
-                                                                {"TEAM", TeamNameOf(team)}});
+    AddJournalistPost(SportData().ListMinorCoachHiredMessages, {BoldName("COACH", coach.Name),
+                                                                BoldName("MINOR", minorTeam.Name),
+                                                                Plain("TEAM", TeamNameOf(team))});
 }
 
 void BasePersonaEngine::AddSentToMinorsMessage(const SportsPlayer& player, const SportsTeam& team,
                                                const MinorTeam& minorTeam) {
-    AddJournalistPost(SportData().ListPlayerSentToMinorsMessages, {{"PLAYER", StringExtensions::Bold(player.Name)},
-                                                                   {"COACH", StringExtensions::Bold(team.CoachName)},
-                                                                   {"MINOR", StringExtensions::Bold(minorTeam.Name)},
-                                                                   {"TEAM", TeamNameOf(team)}});
+    AddJournalistPost(SportData().ListPlayerSentToMinorsMessages,
+                      {BoldName("PLAYER", player.Name), BoldName("COACH", team.CoachName),
+                       BoldName("MINOR", minorTeam.Name), Plain("TEAM", TeamNameOf(team))});
 }
 
 void BasePersonaEngine::AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
                                                    const UniversityMetadata* metadata) {
     AddJournalistPost(SportData().ListMyUniversityJoinMessages,
-                      {{"COACH", coachTeam.CoachName}, {"UNIVERSITY", UniversityNameOf(universityData, metadata)}});
+                      {Plain("COACH", coachTeam.CoachName),
+                       Plain("UNIVERSITY", UniversityNameOf(universityData, metadata))});
 }
 
 void BasePersonaEngine::AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
                                                          const UniversityMetadata* metadata) {
     AddJournalistPost(SportData().ListMyUniversityCoachFiredMessages,
-                      {{"UCOACH", universityData.CoachName},
-                       {"COACH", coachTeam.CoachName},
-                       {"UNIVERSITY", UniversityNameOf(universityData, metadata)}});
+                      {Plain("UCOACH", universityData.CoachName), Plain("COACH", coachTeam.CoachName),
+                       Plain("UNIVERSITY", UniversityNameOf(universityData, metadata))});
 }
 
 // ----- Look-ups -----

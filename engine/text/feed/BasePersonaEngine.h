@@ -15,8 +15,8 @@ class Npc;
 class VerbatimValues;
 
 // Keeps the feed (the newest posts, saved whole) and the sport-independent post builders.
-// Every post is expanded by this engine's own expander. Names handed in by callers are kept
-// out of the template passes, so they reach the post exactly as written.
+// Every post is expanded by this engine's own expander. A post is markup: names handed in by
+// callers are kept out of the template passes and put back escaped, so they read as written.
 class BasePersonaEngine : public BaseProceduralTextEngine, public IPersonaEngine {
 public:
     static inline const std::string PREFS_PERSONA = "PREFS_PERSONA";
@@ -38,6 +38,9 @@ public:
     PostPtr AddGenericMessage(const std::string& fanName, const std::string& content, bool shouldSave,
                               int32_t priority, const std::string& fanId,
                               PersonaMessage::AuthorTypes authorType) override;
+    PostPtr AddGenericMessage(const PersonaCommentator& commentator, const std::string& content,
+                              VerbatimValues& values, bool shouldSave, int32_t priority,
+                              const std::string& gameScoreId, bool ucFirst = false) override;
     PostPtr AddPollMessage(const SportsTeam& coachTeam, const std::string& text, const std::string& choice1,
                            const std::string& choice2) override;
     void CreateNewSeasonMessage() override;
@@ -93,6 +96,7 @@ public:
 
     // A post by a person of the game: priority -1, author type NpcCoach.
     PostPtr AddGenericNpcMessage(const Npc& npc, const std::string& content, bool shouldSave);
+    PostPtr AddGenericNpcMessage(const Npc& npc, const std::string& content, VerbatimValues& values, bool shouldSave);
     void SaveMessages();
 
     // Award posts: the post, then the same text mailed through the inbox.
@@ -112,11 +116,8 @@ protected:
     void AddMessageFromTeamAndPlayer(const SportsTeam& coachTeam, const SportsPlayer& player,
                                      const std::vector<std::string>& listMessages);
 
-    // The three adders with names already protected in `values`; they expand, resolve and post.
+    // The adders with names already protected in `values`; they expand, resolve and post.
     // `ucFirst` upper-cases the finished text's first letter.
-    PostPtr AddGenericMessage(const PersonaCommentator& commentator, const std::string& content,
-                              VerbatimValues& values, bool shouldSave, int32_t priority,
-                              const std::string& gameScoreId, bool ucFirst = false);
     PostPtr AddGenericMessage(const std::string& fanName, const std::string& content, VerbatimValues& values,
                               bool shouldSave, int32_t priority, const std::string& fanId,
                               PersonaMessage::AuthorTypes authorType, bool ucFirst = false);
@@ -125,9 +126,21 @@ protected:
     const PersonaData& SportData() const;
 
 private:
+    // A token of a journalist's post: a plain value (escaped when the post resolves) or markup the
+    // builder wrote around names it escaped itself.
+    struct PostToken {
+        std::string token;
+        std::string value;
+        bool markup = false;
+    };
+    static PostToken Plain(std::string token, std::string value) { return {std::move(token), std::move(value), false}; }
+    static PostToken Markup(std::string token, std::string markup) { return {std::move(token), std::move(markup), true}; }
+    // A player's link or a bold name, the name escaped.
+    static PostToken Link(std::string token, const Npc& player);
+    static PostToken BoldName(std::string token, std::string_view name);
+
     // Draws a journalist, replaces the tokens and posts (saved, priority 0, no game score).
-    void AddJournalistPost(const std::vector<std::string>& listMessages,
-                           const std::vector<std::pair<std::string, std::string>>& tokens);
+    void AddJournalistPost(const std::vector<std::string>& listMessages, const std::vector<PostToken>& tokens);
     PostPtr Post(PostPtr post, bool shouldSave);
     std::string Expand(const std::string& content, VerbatimValues& values, bool ucFirst);
     // The cached feed, loaded from the store on first use.

@@ -19,6 +19,7 @@ class Scout;
 class UniversityData;
 class UniversityMetadata;
 class IStringProvider;
+class VerbatimValues;
 
 // The social feed generator of one game type, as the data container hands it out.
 // Templates come as read-only data: a builder that uses up samples works on the caller's list.
@@ -38,8 +39,13 @@ public:
     virtual void ClearMessages() = 0;
     // A copy of the feed, oldest first.
     virtual MessageList GetListMessages() = 0;
+    // A post is markup: the names a caller protected in `values` are put back escaped, the values
+    // protected as markup (links, bold names already escaped) as they are.
     virtual PostPtr AddGenericMessage(const PersonaCommentator& commentator, const std::string& content,
                                       bool shouldSave, int32_t priority, const std::string& gameScoreId) = 0;
+    virtual PostPtr AddGenericMessage(const PersonaCommentator& commentator, const std::string& content,
+                                      VerbatimValues& values, bool shouldSave, int32_t priority,
+                                      const std::string& gameScoreId, bool ucFirst = false) = 0;
     // An empty fanId posts under the name as id.
     virtual PostPtr AddGenericMessage(const std::string& fanName, const std::string& content, bool shouldSave,
                                       int32_t priority, const std::string& fanId,

@@ -67,13 +67,14 @@ protected:
 TEST_F(HostileNameTest, NamesComeOutAsTyped) {
     for (const std::string& name : HOSTILE) {
         const std::string complete = name + " " + name; // first name and name of the same person
-        // A mail's body is markup: its names are escaped there, which a label reads back as typed.
+        // A mail's body and a post's text are markup: their names are escaped there, which a label
+        // reads back as typed. A post's author is plain.
         const std::string inMail = VexoEngine20::VerbatimValues::EscapeMarkup(name);
         const std::string completeInMail = inMail + " " + inMail;
         const std::vector<std::string> expected = {
-            name + "#" + name + "|" + name + "|" + name + "|" + name,  // greeting, by the newcomer's avatar
-            name + "#" + name + "|" + name + "|" + name,               // reply
-            name + "#" + name + "|" + name + "|" + name,               // training
+            name + "#" + inMail + "|" + inMail + "|" + inMail + "|" + inMail, // greeting, by the newcomer's avatar
+            name + "#" + inMail + "|" + inMail + "|" + inMail,                // reply
+            name + "#" + inMail + "|" + inMail + "|" + inMail,                // training
             "S0#" + inMail + " wins 10\n\n1. " + inMail + "\n",
             "S0#" + inMail + " Crypt 10\n\n1. " + inMail + " (0 dungeon points)\n",
             complete + "#" + completeInMail + "/" + completeInMail + "/" + inMail, // holidays

@@ -8,6 +8,7 @@
 #include "app/screens/feed/PersonaView.h"
 #include "app/shell/AbstractPlayerScreen.h"
 #include "common/LogCapture.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "guild/characters/GuildCharacter.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -157,15 +158,18 @@ TEST_F(PersonaViewTest, AMemberWhoLeftHasNoPortraitAndNoSheet) {
     for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("Loading"), std::string::npos) << line.message;
 }
 
-TEST_F(PersonaViewTest, NamesAndTextsAreShownAsTyped) {
+// A post is markup: its own tags are read, the names put into it show as typed.
+TEST_F(PersonaViewTest, NamesAreShownAsTypedInAPostsMarkup) {
     auto me = PlayerGuild()->ListPlayers.front();
     me->Character->Name = "Aldwyn <b>the Bold</b>";
-    Feed()->AddGenericNpcMessage(*me->Character, "We are <color=red>unbeatable</color>", false);
+    VexoEngine20::VerbatimValues values;
+    Feed()->AddGenericNpcMessage(*me->Character, "<b>" + values.Protect(me->Character->Name) + "</b> is <i>unbeatable</i>",
+                                 values, false);
     Refresh();
     ASSERT_EQ(Cells().size(), 1u);
     EXPECT_EQ(AuthorOf(*Cells().front()), me->Character->GetCompleteName());
     EXPECT_NE(AuthorOf(*Cells().front()).find("<b>the Bold</b>"), std::string::npos);
-    EXPECT_EQ(TextOf(*Cells().front()), "We are <color=red>unbeatable</color>");
+    EXPECT_EQ(TextOf(*Cells().front()), "Aldwyn <b>the Bold</b> is unbeatable");
 }
 
 TEST_F(PersonaViewTest, TheViewFindsTheScreenThatHoldsIt) {

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "common/RecordSweep.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/league/TestLeague.h"
+#include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
 #include "StadiumTestSupport.h"
 
 using namespace VexoEngine20;
@@ -373,6 +376,84 @@ TEST_F(StadiumFixture, OnlyTheUsersStadiumMailsItsGuestAndItsRetiringChef) {
     engine.OnSeasonEnded({ai, user}, "user", &inbox);
     EXPECT_EQ(inbox.mails, std::vector<std::string>{"chef Mara Quince user of The Salt Cellar"});
     EXPECT_EQ(user->Chef, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Notes the winners the stadium awards article is written about; writes nothing else.
+class AwardsWriter final : public ITreskoEngine {
+public:
+    std::vector<std::string> winners;
+    void Init(std::shared_ptr<const TreskoData>) override {}
+    std::shared_ptr<TreskoArticle> GetArticleById(const std::string&) override { return nullptr; }
+    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&, const SportsTeam&, const SportsTeam&,
+                                    const TreskoTeamStats&, const TreskoTeamStats&, bool, bool, bool) override {
+        return {};
+    }
+    std::string CreateArticleAboutAllStarGame(const PersonaCommentator&, const std::vector<TeamPlayer>&,
+                                              const std::vector<TeamPlayer>&, const std::string&,
+                                              const std::string&) override {
+        return {};
+    }
+    std::string CreateArticleAboutPowerRankings(const PersonaCommentator&, const TeamList&, const std::string&) override {
+        return {};
+    }
+    std::string CreateArticleAboutDraftRankings(const PersonaCommentator&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string CreateArticleForDraftSummary(const std::vector<TeamPlayer>&, IPersonaEngine&, IPostmanEngine&) override {
+        return {};
+    }
+    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator&, const std::vector<TeamPlayer>&,
+                                                        const std::vector<std::string>&,
+                                                        const std::vector<std::string>&) override {
+        return {};
+    }
+    std::string CreateArticleAboutGamescore(const Season*, const GameScore&, const SportsTeam&, const SportsTeam&,
+                                            const TreskoTeamStats&, const TreskoTeamStats&, const PersonaCommentator&,
+                                            bool) override {
+        return {};
+    }
+    std::string CreateArticleAboutStadiumAwards(const PersonaCommentator*, const StadiumMailFacts* attendance,
+                                                const StadiumMailFacts* food, const StadiumMailFacts* shopping,
+                                                const StadiumMailFacts* family, const StadiumMailFacts* tourists,
+                                                const StadiumMailFacts* museum) override {
+        winners.clear();
+        for (const StadiumMailFacts* s : {attendance, food, shopping, family, tourists, museum})
+            winners.push_back(s ? s->Name : "none");
+        return "awards-1";
+    }
+    std::string CreateArticleAboutDraftProjections(const IStringProvider&, const PersonaCommentator&, const PlayerList&,
+                                                   const DraftClass*, const TeamList&) override {
+        return {};
+    }
+    std::string CreateArticleForDraftFirstProspect(const PersonaCommentator&, const PlayerList&) override { return {}; }
+    std::optional<std::string> CreateArticleForMagazine(const Season*, IPersonaEngine&, IPostmanEngine&, int32_t) override {
+        return std::nullopt;
+    }
+};
+
+// The article learns the winners' names; outside baseball there is no tourist or museum winner.
+TEST_F(StadiumFixture, TheAwardsArticleNamesTheWinningStadiums) {
+    TestSeason season;
+    for (const char* id : {"a", "b"}) {
+        auto team = std::make_shared<TestTeam>("City", id);
+        team->Id = id;
+        season.AddNewTeam(team);
+    }
+    std::vector<std::shared_ptr<Stadium>> list{NewStadium("a"), NewStadium("b")};
+    for (auto& s : list) s->ListSeasonAttendances = {10000};
+    list[1]->FoodFansPoints = 5;
+    engine.GetStadiumContainer().SaveListStadiums(&list);
+    AwardsWriter writer;
+    engine.GiveAwards(season, "a", nullptr, &writer, nullptr);
+    EXPECT_EQ(writer.winners, (std::vector<std::string>{"Park a", "Park b", "Park a", "Park a", "Park a", "Park b"}));
+
+    DataContainer::Instance().Type = DataContainer::GameType::Basketball;
+    engine.GiveAwards(season, "a", nullptr, &writer, nullptr);
+    EXPECT_EQ(writer.winners, (std::vector<std::string>{"Park a", "Park b", "Park a", "Park a", "none", "none"}));
 }
 
 } // namespace

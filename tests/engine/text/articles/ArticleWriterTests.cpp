@@ -1,8 +1,13 @@
 // The article writer: stored articles, the draft summary and the magazine's numbered issues.
 #include <algorithm>
+#include <deque>
+#include <functional>
 
 #include "../feed/TextEngineFixture.h"
 #include "engine/core/ConfigAsset.h"
+#include "engine/core/IStringProvider.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/SportsTeamStats.h"
 #include "engine/league/TestLeague.h"
 #include "engine/text/articles/BaseTreskoEngine.h"
@@ -11,6 +16,8 @@
 #include "engine/text/articles/TreskoTeamStats.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
+#include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
 using VexoEngine20::Testing::TestPlayer;
@@ -29,14 +36,86 @@ class Writer final : public BaseTreskoEngine {
 public:
     std::vector<Type> dropped;
     int asked = 0;
+    // A fact the sport adds to every sub-article, escaped as a sport writer does.
+    std::string fact;
+
+    // The sport's own articles are not under test here.
+    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&, const SportsTeam&, const SportsTeam&,
+                                    const TreskoTeamStats&, const TreskoTeamStats&, bool, bool, bool) override {
+        return {};
+    }
+    std::string CreateArticleAboutAllStarGame(const PersonaCommentator&, const std::vector<TeamPlayer>&,
+                                              const std::vector<TeamPlayer>&, const std::string&,
+                                              const std::string&) override {
+        return {};
+    }
+    std::string CreateArticleAboutPowerRankings(const PersonaCommentator&, const TeamList&, const std::string&) override {
+        return {};
+    }
+    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator&, const std::vector<TeamPlayer>&,
+                                                        const std::vector<std::string>&,
+                                                        const std::vector<std::string>&) override {
+        return {};
+    }
+    std::string CreateArticleAboutGamescore(const Season*, const GameScore&, const SportsTeam&, const SportsTeam&,
+                                            const TreskoTeamStats&, const TreskoTeamStats&, const PersonaCommentator&,
+                                            bool) override {
+        return {};
+    }
 
 protected:
     std::optional<std::string> TransformMagazineArticle(const Season*, const std::string& text, Type type) override {
         ++asked;
         if (std::find(dropped.begin(), dropped.end(), type) != dropped.end()) return std::nullopt;
-        return text;
+        return fact.empty() ? text : text + " " + VerbatimValues::EscapeMarkup(fact);
     }
 };
+
+class Titles final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string& res) const override {
+        return res == "draft_player_titles" ? std::vector<std::string>{"All-Star", "Coastal Ace"}
+                                            : std::vector<std::string>{};
+    }
+};
+
+// A class known only by its prospects' titles.
+class Prospects final : public DraftClass {
+    VEXO_RECORD(Prospects)
+public:
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
+    int GetDraftPickQuality(const SportsPlayer&, int) const override { return 0; }
+    int GetPlayersCount() const override { return 0; }
+    std::vector<std::shared_ptr<SportsPlayer>> GeneratePlayers() override { return {}; }
+};
+
+// An article as the reader's label shows it: tags dropped, "<lt>" read as "<".
+std::string Rendered(const std::string& markup) {
+    std::string out;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] != '<') {
+            out += markup[i];
+        } else if (markup.compare(i, 4, "<lt>") == 0) {
+            out += '<';
+            i += 3;
+        } else {
+            i = markup.find('>', i);
+            if (i == std::string::npos) break;
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<TestPlayer> Prospect(std::string id, std::string name, int rating) {
+    auto p = std::make_shared<TestPlayer>();
+    p->Id = std::move(id);
+    p->Name = std::move(name);
+    p->Rating = rating;
+    return p;
+}
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -177,6 +256,104 @@ TEST_F(ArticleTest, TheDraftSummaryIsMailedFirstWithTheArticlesId) {
               std::string::npos)
         << article->Content;
     EXPECT_EQ(feed.GetListMessages().back()->Content, article->Title);
+}
+
+// Names are markup-like as typed: every kind of article escapes them once, so the reader sees
+// them as written, and the article's feed post carries the finished title unchanged.
+TEST_F(ArticleTest, EveryArticleShowsNamesAsTyped) {
+    const std::string typed = "Ito <i>Kai & Co";
+    auto team = std::make_shared<TestTeam>("Port <b>", typed);
+    team->City = typed;
+    auto pick = Prospect("p9", typed, 60);
+    PersonaCommentator ada;
+    ada.id = "r7";
+    ada.name = "Ada Reel";
+    StadiumMailFacts park{typed, "Dir"};
+    Titles titles;
+    writer.fact = typed;
+    OnlyIssue({Type::Trade}, {Type::Trade});
+
+    const std::vector<std::pair<const char*, std::function<std::string()>>> kinds = {
+        {"draft summary", [&] { return writer.CreateArticleForDraftSummary({{team, pick}}, feed, inbox); }},
+        {"stadium awards",
+         [&] { return writer.CreateArticleAboutStadiumAwards(&ada, &park, &park, &park, &park, &park, &park); }},
+        {"draft projections",
+         [&] { return writer.CreateArticleAboutDraftProjections(titles, ada, {pick}, nullptr, {team}); }},
+        {"first prospect", [&] { return writer.CreateArticleForDraftFirstProspect(ada, {pick}); }},
+        {"magazine", [&] { return writer.CreateArticleForMagazine(nullptr, feed, inbox, 9).value_or(""); }},
+        {"given values", [&] {
+             VerbatimValues values;
+             writer.CreateTreskoArticle("j1", "Ada", "On " + values.Protect(typed), "By " + values.Protect(typed),
+                                        "game-7", true, values);
+             return std::string("game-7");
+         }},
+    };
+    for (const auto& [name, write] : kinds) {
+        SCOPED_TRACE(name);
+        feed.ClearMessages();
+        auto article = writer.GetArticleById(write());
+        ASSERT_NE(article, nullptr);
+        for (const std::string& text : {article->Title, article->Content}) {
+            EXPECT_EQ(text.find("<i>"), std::string::npos) << text;
+            EXPECT_EQ(text.find("<lt>lt>"), std::string::npos) << text;
+            EXPECT_EQ(text.find('\x01'), std::string::npos) << text;
+        }
+        EXPECT_NE(Rendered(article->Content).find(typed), std::string::npos) << article->Content;
+        for (const auto& post : feed.GetListMessages()) EXPECT_EQ(post->Content, article->Title);
+    }
+}
+
+TEST_F(ArticleTest, StadiumAwardsNameTheWinnersAndTheTouristPrizesOnlyWhenGiven) {
+    data->ListStadiumAwardsMessages = {std::make_shared<PersonaTreskoSample>()};
+    data->ListStadiumAwardsMessages[0]->Message = "ATTENDANCE FOOD SHOPPING FAMILY TOURISTS MUSEUM";
+    writer.Init(data);
+    StadiumMailFacts a{"Arena", ""}, b{"Bowl", ""}, c{"Court", ""}, d{"Dome", ""}, e{"Field", ""}, f{"Garden", ""};
+    auto baseball = writer.GetArticleById(writer.CreateArticleAboutStadiumAwards(nullptr, &a, &b, &c, &d, &e, &f));
+    ASSERT_NE(baseball, nullptr);
+    EXPECT_EQ(baseball->Content, "Arena Bowl Court Dome Field Garden");
+    auto other = writer.GetArticleById(writer.CreateArticleAboutStadiumAwards(nullptr, &a, &b, &c, &d, nullptr, nullptr));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Content, "Arena Bowl Court Dome TOURISTS MUSEUM");
+    EXPECT_TRUE(feed.GetListMessages().empty());
+}
+
+TEST_F(ArticleTest, DraftProjectionsListTheTenBestWithTheirTitlesAgainstTheTeamsCities) {
+    std::vector<std::shared_ptr<SportsPlayer>> prospects;
+    for (int i = 0; i < 12; ++i) prospects.push_back(Prospect("p" + std::to_string(i), "Pro" + std::to_string(i), 40 + i));
+    std::vector<std::shared_ptr<SportsTeam>> teams;
+    for (int i = 0; i < 10; ++i) teams.push_back(std::make_shared<TestTeam>("City" + std::to_string(i), "T"));
+    Prospects draftClass;
+    draftClass.MapPlayerIdAndTitles["p11"] = 1;
+    // Every factor 1.0: the order is the ratings'.
+    Platform::RandomSource::ScriptDoubles(std::deque<double>(12, 0.5));
+    PersonaCommentator ada;
+    ada.id = "r7";
+    ada.name = "Ada Reel";
+    auto article = writer.GetArticleById(
+        writer.CreateArticleAboutDraftProjections(Titles(), ada, prospects, &draftClass, teams));
+    ASSERT_NE(article, nullptr);
+    const std::string& text = article->Content;
+    EXPECT_NE(text.find("1. Pro11 (Coastal Ace) to City0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("2. Pro10 to City1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("10. Pro2 to City9\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Pro1 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("PLAYERS"), std::string::npos) << text;
+}
+
+TEST_F(ArticleTest, TheFirstProspectInterviewNamesTheBestProspect) {
+    Platform::RandomSource::ScriptDoubles({0.5, 0.5});
+    PersonaCommentator ada;
+    ada.id = "r7";
+    ada.name = "Ada Reel";
+    auto article = writer.GetArticleById(
+        writer.CreateArticleForDraftFirstProspect(ada, {Prospect("a", "Ola Brenn", 50), Prospect("b", "Sami Tull", 70)}));
+    ASSERT_NE(article, nullptr);
+    EXPECT_NE(article->Content.find("Sami Tull"), std::string::npos) << article->Content;
+    EXPECT_EQ(article->Content.find("Ola Brenn"), std::string::npos) << article->Content;
+    for (const char* token : {"NAME", "UNIVERSITY", "COACH", "UHEA"})
+        EXPECT_EQ(article->Content.find(token), std::string::npos) << article->Content;
+    EXPECT_EQ(Count(article->Content, "\n"), 4u) << article->Content;
+    EXPECT_EQ(article->AuthorId, "jr7");
 }
 
 TEST(TreskoTeamStatsTest, GamesBehindAndLeadDropTheHalfGame) {

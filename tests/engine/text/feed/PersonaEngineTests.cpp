@@ -54,6 +54,23 @@ public:
     void Init() override {}
 };
 
+// A post as its label shows it: tags dropped, "<lt>" read as "<".
+std::string Rendered(const std::string& markup) {
+    std::string out;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] != '<') {
+            out += markup[i];
+        } else if (markup.compare(i, 4, "<lt>") == 0) {
+            out += '<';
+            i += 3;
+        } else {
+            i = markup.find('>', i);
+            if (i == std::string::npos) break;
+        }
+    }
+    return out;
+}
+
 template <class T>
 std::shared_ptr<T> Sample(int32_t type, std::string message) {
     auto s = std::make_shared<T>();
@@ -383,15 +400,36 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     };
     const char* tokens[] = {"PLAYER", "TEAM", "COACH", "CITY", "WINNER", "LOSER", "SCORE", "QUOTE", "NAME", "SCOUT",
                             "MINOR", "UNIVERSITY", "HER", "{", "\x01"};
-    for (size_t i = 0; i < builders.size(); ++i) {
-        SCOPED_TRACE("builder " + std::to_string(i));
-        engine.ClearMessages();
-        builders[i]();
-        auto list = engine.GetListMessages();
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_FALSE(list[0]->Content.empty());
-        for (const char* token : tokens) EXPECT_EQ(list[0]->Content.find(token), std::string::npos) << list[0]->Content;
-    }
+    auto runAll = [&](const std::function<void(const std::string&)>& check) {
+        for (size_t i = 0; i < builders.size(); ++i) {
+            SCOPED_TRACE("builder " + std::to_string(i));
+            engine.ClearMessages();
+            builders[i]();
+            auto list = engine.GetListMessages();
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_FALSE(list[0]->Content.empty());
+            for (const char* token : tokens)
+                EXPECT_EQ(list[0]->Content.find(token), std::string::npos) << list[0]->Content;
+            check(list[0]->Content);
+        }
+    };
+    runAll([](const std::string&) {});
+
+    // Every name of the event holding markup: a post is markup, so the names are escaped once
+    // and read as written once the post is shown; the builders' own tags stay tags.
+    const std::string typed = "Ito <i>Kai & Co";
+    for (std::string* name : {&star->Name, &other->Name, &reds.CoachName, &reds.Name, &blues.Name, &scout.Name,
+                              &coach.Name, &farm.Name, &university.CoachName, &university.OverrideName, &metadata.Name})
+        *name = typed;
+    int named = 0;
+    runAll([&](const std::string& content) {
+        EXPECT_EQ(content.find("<i>"), std::string::npos) << content;
+        EXPECT_EQ(content.find("<lt>lt>"), std::string::npos) << content;
+        if (content.find("Kai") == std::string::npos) return;
+        ++named;
+        EXPECT_NE(Rendered(content).find(typed), std::string::npos) << content;
+    });
+    EXPECT_GE(named, 20);
     EXPECT_NE(engine.GetCommentatorById("c2"), nullptr);
     EXPECT_EQ(engine.GetJournalistById("c2"), nullptr);
     EXPECT_EQ(engine.GetAnalystById("a1"), nullptr);
