@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "../feed/SportlessArticleWriter.h"
 #include "../feed/TextEngineFixture.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/IStringProvider.h"
@@ -32,36 +33,12 @@ public:
 };
 
 // A sport writer that drops the kinds it has no facts for.
-class Writer final : public BaseTreskoEngine {
+class Writer final : public VexoTests::SportlessArticleWriter {
 public:
     std::vector<Type> dropped;
     int asked = 0;
     // A fact the sport adds to every sub-article, escaped as a sport writer does.
     std::string fact;
-
-    // The sport's own articles are not under test here.
-    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&, const SportsTeam&, const SportsTeam&,
-                                    const TreskoTeamStats&, const TreskoTeamStats&, bool, bool, bool) override {
-        return {};
-    }
-    std::string CreateArticleAboutAllStarGame(const PersonaCommentator&, const std::vector<TeamPlayer>&,
-                                              const std::vector<TeamPlayer>&, const std::string&,
-                                              const std::string&) override {
-        return {};
-    }
-    std::string CreateArticleAboutPowerRankings(const PersonaCommentator&, const TeamList&, const std::string&) override {
-        return {};
-    }
-    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator&, const std::vector<TeamPlayer>&,
-                                                        const std::vector<std::string>&,
-                                                        const std::vector<std::string>&) override {
-        return {};
-    }
-    std::string CreateArticleAboutGamescore(const Season*, const GameScore&, const SportsTeam&, const SportsTeam&,
-                                            const TreskoTeamStats&, const TreskoTeamStats&, const PersonaCommentator&,
-                                            bool) override {
-        return {};
-    }
 
 protected:
     std::optional<std::string> TransformMagazineArticle(const Season*, const std::string& text, Type type) override {

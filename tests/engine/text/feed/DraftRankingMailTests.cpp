@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SportlessArticleWriter.h"
 #include "TextEngineFixture.h"
 #include "common/LogCapture.h"
 #include "engine/core/ConfigAsset.h"
@@ -26,7 +27,7 @@ public:
     void Init() override { postmanData = ConfigAsset::Load<PostmanData>("Data/postman"); }
 };
 
-class Writer final : public BaseTreskoEngine {};
+class Writer final : public VexoTests::SportlessArticleWriter {};
 
 class DraftRankingMailTest : public VexoTests::TextEngineTest {
 protected:
