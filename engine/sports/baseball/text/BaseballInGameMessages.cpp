@@ -10,6 +10,7 @@
 #include "engine/core/StringExtensions.h"
 #include "engine/core/ValidationReport.h"
 #include "engine/core/proceduraltext/TextReplace.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/GameHit.h"
@@ -116,16 +117,16 @@ std::optional<std::string> BaseballInGameMessages::ShouldShowMessage(const Baseb
 std::string BaseballInGameMessages::ReplaceContent(const BaseballGame& game, std::string_view content) {
     std::string text(content);
     if (game.LastBatter) {
-        const std::string batter = StringExtensions::Bold(game.LastBatter->Name);
+        const std::string batter = StringExtensions::Bold(VerbatimValues::EscapeMarkup(game.LastBatter->Name));
         TextReplace::ReplaceAllIn(text, "PLAYER", batter);
         TextReplace::ReplaceAllIn(text, "BATTER", batter);
     }
-    if (game.LastPitcher) TextReplace::ReplaceAllIn(text, "PITCHER", StringExtensions::Bold(game.LastPitcher->Name));
+    if (game.LastPitcher) TextReplace::ReplaceAllIn(text, "PITCHER", StringExtensions::Bold(VerbatimValues::EscapeMarkup(game.LastPitcher->Name)));
     // TEAM2 first, or TEAM would take the front of it.
     const bool byCity = RandomExtension::GetRandomBool();
     if (game.HomeTeam && game.VisitorTeam) {
-        TextReplace::ReplaceAllIn(text, "TEAM2", byCity ? game.VisitorTeam->City : "the " + game.VisitorTeam->Name);
-        TextReplace::ReplaceAllIn(text, "TEAM", byCity ? game.HomeTeam->City : "the " + game.HomeTeam->Name);
+        TextReplace::ReplaceAllIn(text, "TEAM2", VerbatimValues::EscapeMarkup(byCity ? game.VisitorTeam->City : "the " + game.VisitorTeam->Name));
+        TextReplace::ReplaceAllIn(text, "TEAM", VerbatimValues::EscapeMarkup(byCity ? game.HomeTeam->City : "the " + game.HomeTeam->Name));
     }
     TextReplace::ReplaceAllIn(text, "SCORE", std::to_string(game.HomeTeamScore) + "-" + std::to_string(game.VisitorTeamScore));
     const int distance = RandomExtension::NextInt(MIN_HOMERUN_DISTANCE, MAX_HOMERUN_DISTANCE);

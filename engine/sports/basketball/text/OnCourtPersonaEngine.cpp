@@ -8,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/ValidationReport.h"
 #include "engine/core/StringExtensions.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "platform/serialization/Archive.h"
 
@@ -97,12 +98,12 @@ std::string OnCourtPersonaEngine::ReplaceCommonStrings(std::string text, const B
                                                        const BasketballPlayer* dPlayer) {
     std::string oName;
     if (oPlayer) {
-        oName = StringExtensions::Bold(oPlayer->Name);
+        oName = StringExtensions::Bold(VerbatimValues::EscapeMarkup(oPlayer->Name));
         if (!oPlayer->Nickname.empty() && RandomExtension::RollD100() <= 9)
-            oName = StringExtensions::Bold(oPlayer->Nickname);
+            oName = StringExtensions::Bold(VerbatimValues::EscapeMarkup(oPlayer->Nickname));
     }
     ReplaceAll(text, OFFENSIVE_PLAYER_TOKEN, oName);
-    const std::string dName = dPlayer && !dPlayer->Name.empty() ? StringExtensions::Bold(dPlayer->Name) : std::string();
+    const std::string dName = dPlayer && !dPlayer->Name.empty() ? StringExtensions::Bold(VerbatimValues::EscapeMarkup(dPlayer->Name)) : std::string();
     ReplaceAll(text, DEFENSIVE_PLAYER_TOKEN, dName);
     return text;
 }

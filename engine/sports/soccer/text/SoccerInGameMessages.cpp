@@ -8,6 +8,7 @@
 #include "engine/core/ValidationReport.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "platform/serialization/Archive.h"
 
@@ -18,7 +19,8 @@ void ReplaceAll(std::string& text, const std::string& token, const std::string& 
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
         text.replace(at, token.size(), value);
 }
-std::string Bold(const std::string& s) { return "<b>" + s + "</b>"; }
+// A line is markup: a name is escaped before it is set in bold.
+std::string Bold(const std::string& s) { return "<b>" + VerbatimValues::EscapeMarkup(s) + "</b>"; }
 } // namespace
 
 void SoccerInGameMessage::Visit(Platform::Archive& a) {
@@ -117,11 +119,11 @@ std::string SoccerInGameMessages::OnFoulOrCard(const SoccerGame& game, const Soc
 std::string SoccerInGameMessages::ReplaceContent(const SoccerGame& game, std::string content, const SoccerPlayer* player) const {
     if (player) ReplaceAll(content, "PLAYER", Bold(player->Name));
     if (RandomExtension::GetRandomBool()) {
-        ReplaceAll(content, "TEAM2", game.VisitorTeam->City);
-        ReplaceAll(content, "TEAM", game.HomeTeam->City);
+        ReplaceAll(content, "TEAM2", VerbatimValues::EscapeMarkup(game.VisitorTeam->City));
+        ReplaceAll(content, "TEAM", VerbatimValues::EscapeMarkup(game.HomeTeam->City));
     } else {
-        ReplaceAll(content, "TEAM2", "the " + game.VisitorTeam->Name);
-        ReplaceAll(content, "TEAM", "the " + game.HomeTeam->Name);
+        ReplaceAll(content, "TEAM2", "the " + VerbatimValues::EscapeMarkup(game.VisitorTeam->Name));
+        ReplaceAll(content, "TEAM", "the " + VerbatimValues::EscapeMarkup(game.HomeTeam->Name));
     }
     ReplaceAll(content, "SCORE", std::to_string(game.HomeScore) + "-" + std::to_string(game.VisitorScore));
     content = LeagueMessages::ReplaceAllProceduralText(content);

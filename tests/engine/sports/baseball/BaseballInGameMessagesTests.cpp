@@ -146,6 +146,24 @@ TEST_F(BaseballInGameMessagesTest, TheTeamsAreBothCitiesOrBothNamesAndTheScoreRe
               "<b>Kettering</b> (<b>Kettering</b>) off <b>Oakes</b>: he rounds the bases");
 }
 
+// A line is markup: names holding markup characters are escaped, the line's own bold stays.
+TEST_F(BaseballInGameMessagesTest, NamesWithMarkupCharactersOpenNoTag) {
+    game.LastBatter->Name = "Kett <i>";
+    game.LastPitcher->Name = "<b>Oakes";
+    game.HomeTeam->City = "Port <Alder>";
+    game.VisitorTeam->City = "Stone <i>";
+    game.HomeTeam->Name = "<u>Herons";
+    game.VisitorTeam->Name = "Miners <s>";
+    for (int i = 0; i < 20; ++i) {
+        const std::string line = BaseballInGameMessages::ReplaceContent(game, "PLAYER off PITCHER, TEAM2 at TEAM");
+        EXPECT_EQ(line.find("<i>"), std::string::npos) << line;
+        EXPECT_EQ(line.find("<Alder>"), std::string::npos) << line;
+        EXPECT_EQ(line.find("<u>"), std::string::npos) << line;
+        EXPECT_EQ(line.find("<s>"), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("<b>Kett <lt>i></b> off <b><lt>b>Oakes</b>, ", 0), 0u) << line;
+    }
+}
+
 TEST(BaseballInGameMessagesAsset, TheShippedLinesServeEverySituationAndLevel) {
     const auto messages = BaseballInGameMessages::Load();
     EXPECT_EQ(messages->ProbabilityForHomerunMessage, 50);
