@@ -1,20 +1,9 @@
 #include "engine/sports/hockey/season/HockeySeason.h"
 
-#include "engine/core/DataContainer.h"
-#include "engine/core/IDataSaver.h"
 #include "engine/core/ListExtensions.h"
-#include "engine/core/Logger.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
-
-namespace {
-
-std::string DayKey(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
-
-IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
-
-} // namespace
 
 void HockeySeason::Visit(Platform::Archive& a) {
     Season::Visit(a);
@@ -51,15 +40,7 @@ void HockeySeason::GenerateGameDayForDay(int) {
     AddGameDay(day);
 }
 
-void HockeySeason::SaveGamedays() {
-    IDataSaver* saver = Saver();
-    if (!saver) return;
-    for (const auto& [id, day] : listGamedays)
-        if (day) {
-            day->PrepareForSave();
-            saver->Save(DayKey(id), day, true);
-        }
-}
+void HockeySeason::SaveGamedays() { gameDays.SaveAll(); }
 
 bool HockeySeason::IsSeasonComplete() const {
     if (IsInPlayoffs()) return arePlayoffsFinished;
@@ -85,51 +66,22 @@ std::shared_ptr<SportsPlayer> HockeySeason::GetPlayerById(const std::string& pla
     return nullptr;
 }
 
-std::shared_ptr<HockeyGameDay> HockeySeason::GetGameDay(int day) {
-    // Without a saver the cache is the only copy of the days: it is kept whole.
-    if (listGamedays.size() > CACHED_DAYS && Saver()) listGamedays.clear();
-    if (day < 0 || static_cast<size_t>(day) >= ListGamedaysIds.size()) return nullptr;
-    return GetGameDayById(ListGamedaysIds[static_cast<size_t>(day)]);
-}
+std::shared_ptr<HockeyGameDay> HockeySeason::GetGameDay(int day) { return gameDays.GetDay(ListGamedaysIds, day); }
 
 std::shared_ptr<HockeyGameDay> HockeySeason::GetLastGameDay() {
     if (CurrentDay <= 0) return nullptr;
     return GetGameDay(CurrentDay - 1);
 }
 
-std::shared_ptr<HockeyGameDay> HockeySeason::GetGameDayById(const std::string& id) {
-    if (auto* cached = listGamedays.find(id)) return *cached;
-    std::shared_ptr<HockeyGameDay> day;
-    if (IDataSaver* saver = Saver()) day = saver->Load<std::shared_ptr<HockeyGameDay>>(DayKey(id), true);
-    // A day not found stays missing until the cache is next emptied.
-    listGamedays[id] = day;
-    return day;
-}
+std::shared_ptr<HockeyGameDay> HockeySeason::GetGameDayById(const std::string& id) { return gameDays.GetById(id); }
 
-void HockeySeason::AddGameDay(const std::shared_ptr<HockeyGameDay>& gameDay) {
-    if (!gameDay) return;
-    listGamedays[gameDay->id] = gameDay;
-    ListGamedaysIds.push_back(gameDay->id);
-    if (IDataSaver* saver = Saver()) saver->Save(DayKey(gameDay->id), gameDay, true);
-}
+void HockeySeason::AddGameDay(const std::shared_ptr<HockeyGameDay>& gameDay) { gameDays.Add(ListGamedaysIds, gameDay); }
 
 void HockeySeason::GenerateDaysForSeason(int days) {
     for (int day = 0; day < days; ++day) GenerateGameDayForDay(day);
 }
 
-void HockeySeason::DeleteAllGameDays() {
-    listGamedays.clear();
-    if (IDataSaver* saver = Saver()) {
-        for (const auto& id : ListGamedaysIds) {
-            try {
-                saver->Delete(DayKey(id), true);
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-        }
-    }
-    ListGamedaysIds.clear();
-}
+void HockeySeason::DeleteAllGameDays() { gameDays.DeleteAll(ListGamedaysIds); }
 
 std::shared_ptr<HockeyGameScore> HockeySeason::GetTodayTeamGameScore(const std::string& teamId) {
     auto day = GetCurrentGameDay();

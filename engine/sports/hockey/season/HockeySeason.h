@@ -6,10 +6,10 @@
 
 #include "engine/league/IGameDayCreator.h"
 #include "engine/league/Season.h"
+#include "engine/sports/common/GameDayCache.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/season/HockeyGameDay.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
-#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
@@ -73,7 +73,7 @@ public:
     void DeleteAllGameDays();
     std::shared_ptr<HockeyGameScore> GetTodayTeamGameScore(const std::string& teamId);
     // The days held in memory (loaded or created since the season was built).
-    size_t CachedDaysCount() const { return listGamedays.size(); }
+    size_t CachedDaysCount() const { return gameDays.Count(); }
 
     // Look-ups.
     std::shared_ptr<HockeyTeam> getTeamById(const std::string& teamId) const;
@@ -89,7 +89,7 @@ public:
 private:
     // Not saved: built on first use from ListTeams; the days held in memory.
     std::vector<std::string> listTeamIds;
-    Platform::OrderedMap<std::string, std::shared_ptr<HockeyGameDay>> listGamedays;
+    GameDayCache<HockeyGameDay> gameDays{CACHED_DAYS};
 };
 
 } // namespace VexoEngine20

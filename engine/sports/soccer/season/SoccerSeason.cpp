@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/DataContainer.h"
-#include "engine/core/IDataSaver.h"
 #include "engine/core/ListExtensions.h"
-#include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
-
-namespace {
-
-std::string DayKey(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
-
-IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
-
-} // namespace
 
 void SoccerTeamStats::Visit(Platform::Archive& a) {
     SportsTeamStats::Visit(a);
@@ -116,25 +105,9 @@ bool SoccerSeason::IsSeasonComplete() const {
     return IsInPlayoffs() ? arePlayoffsFinished : CurrentDay > DaysInSeason();
 }
 
-std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) {
-    // Without a saver the cache is the only copy of the days: it is kept whole. With one, the days
-    // are saved before they are dropped, so a result not saved yet is never lost.
-    if (listGamedays.size() > CACHED_DAYS && Saver()) {
-        SaveGamedays();
-        listGamedays.clear();
-    }
-    if (day < 0 || static_cast<size_t>(day) >= ListGamedaysIds.size()) return nullptr;
-    return GetGameDayById(ListGamedaysIds[static_cast<size_t>(day)]);
-}
+std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) { return gameDays.GetDay(ListGamedaysIds, day); }
 
-std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDayById(const std::string& gamedayId) {
-    if (auto* cached = listGamedays.find(gamedayId)) return *cached;
-    std::shared_ptr<SoccerGameDay> day;
-    if (IDataSaver* saver = Saver()) day = saver->Load<std::shared_ptr<SoccerGameDay>>(DayKey(gamedayId), true);
-    // A day that cannot be read stays missing until the cache is next emptied: its matches are not played.
-    listGamedays.set(gamedayId, day);
-    return day;
-}
+std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDayById(const std::string& gamedayId) { return gameDays.GetById(gamedayId); }
 
 std::shared_ptr<SoccerGameDay> SoccerSeason::GetLastGameDay() {
     if (CurrentDay <= 0) return nullptr;
@@ -146,36 +119,11 @@ std::shared_ptr<SoccerGameScore> SoccerSeason::GetTodayTeamGameScore(const std::
     return day ? day->GetGameScoreByTeamId(teamId) : nullptr;
 }
 
-void SoccerSeason::AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) {
-    if (!gameDay) return;
-    listGamedays.set(gameDay->id, gameDay);
-    ListGamedaysIds.push_back(gameDay->id);
-    if (IDataSaver* saver = Saver()) saver->Save(DayKey(gameDay->id), gameDay, true);
-}
+void SoccerSeason::AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) { gameDays.Add(ListGamedaysIds, gameDay); }
 
-void SoccerSeason::SaveGamedays() {
-    IDataSaver* saver = Saver();
-    if (!saver) return;
-    for (const auto& [id, day] : listGamedays)
-        if (day) {
-            day->PrepareForSave();
-            saver->Save(DayKey(id), day, true);
-        }
-}
+void SoccerSeason::SaveGamedays() { gameDays.SaveAll(); }
 
-void SoccerSeason::DeleteAllGameDays() {
-    listGamedays.clear();
-    if (IDataSaver* saver = Saver()) {
-        for (const auto& id : ListGamedaysIds) {
-            try {
-                saver->Delete(DayKey(id), true);
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-        }
-    }
-    ListGamedaysIds.clear();
-}
+void SoccerSeason::DeleteAllGameDays() { gameDays.DeleteAll(ListGamedaysIds); }
 
 std::shared_ptr<SoccerGameScore> SoccerSeason::GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore) {
     auto day = GetCurrentGameDay();

@@ -6,6 +6,7 @@
 
 #include "engine/league/IGameDayCreator.h"
 #include "engine/league/Season.h"
+#include "engine/sports/common/GameDayCache.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerTeamStats.h"
@@ -75,7 +76,7 @@ public:
     void GenerateDaysForSeason(int days);
     // Forgets the cache and deletes every stored day (a failed delete is logged, the rest go on).
     void DeleteAllGameDays();
-    size_t CachedDaysCount() const { return listGamedays.size(); }
+    size_t CachedDaysCount() const { return gameDays.Count(); }
     // Today's match between the same two sides; a result played elsewhere (a match watched live)
     // is copied into it.
     std::shared_ptr<SoccerGameScore> GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore);
@@ -96,7 +97,7 @@ public:
 private:
     // Not saved: team ids built from ListTeams on first use; the days held in memory.
     mutable std::vector<std::string> listTeamIds;
-    Platform::OrderedMap<std::string, std::shared_ptr<SoccerGameDay>> listGamedays;
+    GameDayCache<SoccerGameDay> gameDays{CACHED_DAYS};
 };
 
 } // namespace VexoEngine20

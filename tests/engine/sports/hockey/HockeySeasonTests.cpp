@@ -83,6 +83,31 @@ TEST_F(WithSaver, TheScheduleGivesEveryClubOneGameADayAndItsDaysAreStored) {
     EXPECT_EQ(season->CachedDaysCount(), 0u);
 }
 
+TEST_F(WithSaver, AResultOnACachedDaySurvivesTheCacheFillingUp) {
+    auto season = League(4);
+    season->GenerateDaysForSeason(12);
+    const auto today = season->GetGameDay(0);
+    ASSERT_TRUE(today);
+    const auto score = today->GetListGameScores().front();
+    score->FinalHomeTeamScore = 4;
+    score->FinalVisitorTeamScore = 2;
+    score->Summary = "Completed";
+    // A week of look-ups fills the cache and empties it before the day is saved by anyone else.
+    for (int day = 1; day <= static_cast<int>(HockeySeason::CACHED_DAYS) + 2; ++day) ASSERT_TRUE(season->GetGameDay(day));
+
+    HockeySeason reloaded;
+    reloaded.ListGamedaysIds = season->ListGamedaysIds;
+    for (HockeySeason* s : {season.get(), &reloaded}) {
+        const auto day = s->GetGameDay(0);
+        ASSERT_TRUE(day);
+        const auto kept = day->GetGameScoreById(score->id);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->FinalHomeTeamScore, 4);
+        EXPECT_EQ(kept->FinalVisitorTeamScore, 2);
+        EXPECT_EQ(kept->Summary, "Completed");
+    }
+}
+
 TEST_F(WithSaver, ADayNeverSavedIsCachedAsMissing) {
     auto season = League(2);
     season->ListGamedaysIds.push_back("lost");
