@@ -18,6 +18,7 @@
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
 
