@@ -1,4 +1,4 @@
-# Project-wide build helpers: one static library per folder, one test binary per test folder,
+# Project-wide build helpers: one static library per folder (shared with VEXO_SHARED), one test binary per test folder,
 # one executable per apps/ folder, one benchmark per bench/ file, one fuzzer per fuzz/ file.
 #
 # Every library and program declares what it uses (DEPS) and links only that. A library's DEPS
@@ -17,6 +17,10 @@ set_property(GLOBAL PROPERTY VEXO_PROGRAMS "")
 function(vexo_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -fwrapv)
   target_compile_features(${target} PUBLIC cxx_std_20)
+  if(VEXO_SHARED)
+    # One code model for libraries and programs alike, so a precompiled header fits both.
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
   if(VEXO_DEV_LOG)
     target_compile_definitions(${target} PUBLIC VEXO_DEV_LOG=1)
   endif()
@@ -129,7 +133,12 @@ function(vexo_library target dir)
   set_property(GLOBAL PROPERTY VEXO_LIB_${target}_CLOSURE ${target} ${closure})
   set_property(GLOBAL PROPERTY VEXO_LIB_${target}_LINK ${target})
   if(srcs)
-    add_library(${target} STATIC ${srcs} ${hdrs})
+    if(VEXO_SHARED)
+      add_library(${target} SHARED ${srcs} ${hdrs})
+      set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+    else()
+      add_library(${target} STATIC ${srcs} ${hdrs})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     set(scope PUBLIC)
   else()

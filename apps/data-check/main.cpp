@@ -37,6 +37,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/Install.h"
+#include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/football/Install.h"
@@ -44,6 +45,9 @@
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
+#include "engine/sports/soccer/Install.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "guild/Install.h"
 #include "platform/cli/CommandLine.h"
 #include "platform/cli/Install.h"
@@ -219,7 +223,7 @@ void CheckCareerFeatures() {
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
 }
 
-// The baseball module's prepared rosters.
+// The baseball module's prepared rosters and its in-game messages.
 void CheckBaseballRosters() {
     using VexoEngine20::BaseballExistingPlayers;
     Check([] {
@@ -229,6 +233,10 @@ void CheckBaseballRosters() {
     Check([] {
         return "baseball pitchers: " +
                std::to_string(BaseballExistingPlayers::LoadPitchers(BaseballExistingPlayers::PITCHERS_RESOURCE)->size()) + " teams";
+    });
+    Check([] {
+        return "baseball in-game messages: " +
+               std::to_string(VexoEngine20::BaseballInGameMessages::Load()->ListMessages.size()) + " lines";
     });
 }
 
@@ -284,6 +292,13 @@ void CheckHockeyClubs() {
     Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
 }
 
+// The soccer module's commentary lines and favourite-player goal templates.
+void CheckSoccerAssets() {
+    using namespace VexoEngine20;
+    Check([] { return "soccer commentary: " + std::to_string(SoccerInGameMessages::Load()->ListMessages.size()) + " lines"; });
+    Check([] { return "soccer goals: " + std::to_string(SoccerGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -294,6 +309,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();
     VexoEngine20::InstallHockey();
+    VexoEngine20::InstallSoccer();
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
@@ -318,6 +334,7 @@ int main(int argc, char** argv) {
         CheckBasketballCommentary();
         CheckFootballAssets();
         CheckHockeyClubs();
+        CheckSoccerAssets();
     }
     if (problems != 0) {
         std::cerr << "data-check: " << problems << (problems == 1 ? " problem" : " problems") << "\n";

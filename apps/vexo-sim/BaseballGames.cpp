@@ -23,11 +23,12 @@
 using namespace VexoEngine20;
 
 namespace VexoSim {
+
 namespace {
-
 constexpr int LEAGUE_SIZE = 30;
+}
 
-std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
+std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeague() {
     const auto batters = BaseballExistingPlayers::GetExistingBatters();
     const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
     const auto& lastNames = DataContainer::Instance().GetListLastNames();
@@ -47,6 +48,8 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
     }
     return teams;
 }
+
+namespace {
 
 struct Totals {
     double runs = 0, sacrifices = 0, pitchersUsed = 0;
@@ -89,7 +92,7 @@ int RunBaseballGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
     std::vector<std::shared_ptr<BaseballTeam>> teams;
     try {
-        teams = MakeLeague();
+        teams = MakeBaseballLeague();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexo-sim: cannot build the baseball league: %s\n", e.what());
         return EXIT_BAD_DATA;

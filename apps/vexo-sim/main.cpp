@@ -1,11 +1,13 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
 //   vexo-sim baseball games --count N [--seed S]
+//   vexo-sim baseball season [--seed S] [--save DIR] [--days N]
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
+//   vexo-sim baseball|basketball|football|soccer myplayer --games N [--seed S]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
 #include "engine/sports/baseball/Install.h"
@@ -17,9 +19,11 @@
 
 #include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
+#include "BaseballSeasonCommand.h"
 #include "BasketballGames.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
+#include "MyPlayerCommands.h"
 #include "SoccerGames.h"
 #include "SimCommands.h"
 
@@ -32,11 +36,13 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallSoccer();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
+                                         VexoSim::RegisterBaseballSeason,
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,
+                                         VexoSim::RegisterMyPlayerCareers,
                                      });
 }

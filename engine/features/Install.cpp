@@ -172,6 +172,14 @@ void InstallFeatures() {
             const auto item = MyPlayerEngine::GetInstance().GetItemMeta(itemId);
             return item ? item->GetStatBonus(statIndex) : 0;
         });
+        // A random event's my-player rewards go to the career; a new friend is saved at once.
+        RandomEventRewards::SetMyPlayerRewards({
+            [](const Season& season, int32_t value) { MyPlayerEngine::GetInstance().AddTrainingPoints(season, value); },
+            [](const std::string& friendId) {
+                auto& engine = MyPlayerEngine::GetInstance();
+                if (engine.AddFriend(friendId)) engine.SaveFranchisePlayer();
+            },
+        });
     });
 }
 

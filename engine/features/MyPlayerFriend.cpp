@@ -1,4 +1,6 @@
 #include "engine/features/MyPlayerFriend.h"
+
+#include "engine/features/myplayer/MyPlayerEngine.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
@@ -18,6 +20,11 @@ void MyPlayerFriend::Visit(Platform::Archive& a) {
     a.Field("Wins", Wins);
     a.Field("Loses", Loses);
     a.Field("BecomeFriendMessage", BecomeFriendMessage);
+}
+
+void MyPlayerFriend::ImportStatsFromRealPlayer(const SportsPlayer& player) {
+    PlayerId = player.Id;
+    if (const auto* rules = MyPlayerEngine::GetInstance().GetSportRules()) rules->ImportFriendRatings(*this, player);
 }
 
 } // namespace VexoEngine20

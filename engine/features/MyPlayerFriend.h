@@ -7,6 +7,8 @@
 
 namespace VexoEngine20 {
 
+class SportsPlayer;
+
 // A friend of the user's career player: authored in the career catalogue, or made from a league
 // player and saved inside the career record.
 class MyPlayerFriend : public Platform::Record {
@@ -36,6 +38,9 @@ public:
 
     int32_t GamesPlayed() const { return Wins + Loses; }
     void OnActivityDone(bool isWin) { ++(isWin ? Wins : Loses); }
+    // The league player's id, and his ratings as the current sport's career rules read them
+    // (only the id for a sport without them).
+    void ImportStatsFromRealPlayer(const SportsPlayer& player);
 };
 
 } // namespace VexoEngine20

@@ -11,13 +11,15 @@
 
 namespace VexoEngine20 {
 
-class IPostmanEngine; // the inbox of the current game type (text library)
+class BasePersonaEngine; // the feed of the current game type (text library)
+class IPostmanEngine;    // the inbox of the current game type (text library)
 class SportsTeam;
+class UniversityData;
 
 // The year's draft class of a league: the prospects (held by the sport's class), the user's
 // favourite and revealed prospects, the scouting reports filed on them and their honour titles.
-// Saved whole under PREFS_DRAFT by the data container. The generation of a class with its
-// universities, ages and titles is not built yet; the sports generate their prospects.
+// Saved whole under PREFS_DRAFT by the data container. The sport generates the prospects; the
+// class gives them their universities, ages, nicknames and honour titles.
 // A subclass that overrides GetPlayerById brings the typed form back with
 // `using DraftClass::GetPlayerById;`.
 class DraftClass : public Platform::Record {
@@ -84,11 +86,37 @@ public:
     using ProspectReportMaker = std::shared_ptr<ScoutingReport> (*)(SportsPlayer& player, SportsTeam* coachTeam,
                                                                     IPostmanEngine* postmanEngine);
     static void SetProspectReportMaker(ProspectReportMaker maker);
+    static ProspectReportMaker GetProspectReportMaker();
+
+    // University id -> its prospects of the class, in class order.
+    using UniversityProspects = Platform::OrderedMap<int32_t, std::vector<std::shared_ptr<SportsPlayer>>>;
+
+    // A new class of the sport's type: its prospects generated and spread over the universities
+    // (steered toward the user's own while it has room), aged 17 to 21, some nicknamed, the
+    // universities' and the top prospects' titles given; then saved, and the friendly universities
+    // reveal their prospects. In a league without universities (logged) the prospects are aged,
+    // nicknamed and titled all the same, and no university hears of them.
+    template <class T>
+    static std::shared_ptr<T> GenerateDraftClass(BasePersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                                                 bool isWomenLeague) {
+        auto draft = std::make_shared<T>();
+        Generate(draft, personaEngine, postmanEngine, isWomenLeague);
+        return draft;
+    }
+    // One chance in twenty that the feed's nickname for him becomes his.
+    static void AddPlayerNickname(BasePersonaEngine* personaEngine, SportsPlayer& player);
+    // By friendship with the user: from 3 a university reveals its best prospect, from 5 every
+    // prospect and mails about its best.
+    void SendUniversityReportFromDraftClass(IPostmanEngine* postmanEngine, const UniversityProspects& prospects);
 
 protected:
     DraftClass() = default;
 
 private:
+    static void Generate(const std::shared_ptr<DraftClass>& draft, BasePersonaEngine* personaEngine,
+                         IPostmanEngine* postmanEngine, bool isWomenLeague);
+    void GiveTitles(const std::vector<std::shared_ptr<SportsPlayer>>& players, const UniversityProspects& byUniversity,
+                    const std::vector<std::shared_ptr<UniversityData>>& universities);
     void FileReport(SportsTeam* coachTeam, SportsPlayer& player, IPostmanEngine* postmanEngine);
 };
 

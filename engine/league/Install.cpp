@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Install.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/HistoryRecord.h"
 #include "engine/league/IdleGenerator.h"
 #include "engine/league/SeasonConfig.h"
@@ -61,6 +62,13 @@ void RegisterResets() {
     Platform::RegisterReset("UniversityEngine", [] { UniversityEngine::GetInstance().ResetForTests(); });
 }
 
+// The draft class files the draft staff's report on each prospect it reveals.
+void FillSeams() {
+    DraftClass::SetProspectReportMaker([](SportsPlayer& player, SportsTeam* coachTeam, IPostmanEngine* postman) {
+        return ScoutingEngine::GetInstance().OnDraftProspectScouted(player, coachTeam, postman);
+    });
+}
+
 } // namespace
 
 void InstallLeague() {
@@ -69,6 +77,7 @@ void InstallLeague() {
         InstallCore();
         RegisterRecords();
         RegisterResets();
+        FillSeams();
     });
 }
 

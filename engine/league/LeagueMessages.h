@@ -2,6 +2,7 @@
 // The inbox mails, feed posts and text expansion that the league mechanics ask for. The text
 // library sits above this layer: it fills these slots at start-up. A slot left empty sends
 // nothing (a mail or post), or leaves the text as it is (an expansion).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ class SportsPlayer;
 class MinorTeam;
 class MinorCoach;
 class Scout;
+class DraftScout;
 class UniversityData;
 class UniversityMetadata;
 class UniversityMetadatas;
@@ -24,7 +26,18 @@ class UniversityMetadatas;
 struct LeagueMessageSlots {
     // Inbox.
     std::function<void(IPostmanEngine&, const MinorTeam&, const MinorCoach&)> SendMinorCoachRetireMessage;
+    // The farm's coach may level up: to the user's team, about its minor team.
+    std::function<void(IPostmanEngine&, const SportsTeam&, const MinorTeam&)> SendMinorCoachLevelUpMessage;
     std::function<void(IPostmanEngine&, const Scout&)> SendScoutLevelUpMessage;
+    // The draft staff and the draft.
+    std::function<void(IPostmanEngine&, const DraftScout&)> SendDraftScoutLevelUpMessage;
+    std::function<void(IPostmanEngine&, const std::string& name, int32_t age)> SendScoutRetiringMessage;
+    std::function<void(IPostmanEngine&, const SportsTeam&, const Scout&)> SendScoutOfYearMessage;
+    std::function<void(IPostmanEngine&, const SportsTeam& coachTeam, const std::string& author, bool isPositive,
+                       int32_t averageRating, int32_t averageReportRating)>
+        SendPostDraftScoutingReport;
+    std::function<void(IPostmanEngine&, const UniversityData&, const UniversityMetadata*, const SportsPlayer& bestPlayer)>
+        SendUniversityBestPlayerMessage;
     std::function<void(IPostmanEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>
         SendUniversityBestFriendFiredMessage;
     std::function<void(IPostmanEngine&, const UniversityMetadatas&, const std::vector<std::shared_ptr<UniversityData>>&,
@@ -33,8 +46,11 @@ struct LeagueMessageSlots {
     std::function<void(IPostmanEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>
         SendMyUniversityFiredMessage;
     // Feed.
+    std::function<void(BasePersonaEngine&, const SportsPlayer&, const SportsTeam*, const Scout&)> AddScoutingRumorMessage;
     std::function<void(BasePersonaEngine&, const SportsPlayer&, const SportsTeam*, const Scout&)>
         AddInternationalScoutingRumorMessage;
+    // The feed's nickname for a player; empty when it has none.
+    std::function<std::string(BasePersonaEngine&, const SportsPlayer&)> GetNicknameForPlayer;
     std::function<void(BasePersonaEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>
         AddMyUniversityJoinMessage;
     std::function<void(BasePersonaEngine&, const SportsTeam&, const UniversityData&, const UniversityMetadata*)>

@@ -24,6 +24,9 @@ public:
     // The two player kinds of a sport that has them (baseball batters and pitchers).
     virtual bool IsBatter(const SportsPlayer&) const { return false; }
     virtual bool IsPitcher(const SportsPlayer&) const { return false; }
+    // Hockey's forwards and defencemen, whom the draft staff's batting and pitching scouts study.
+    virtual bool IsOffensivePlayer(const SportsPlayer&) const { return false; }
+    virtual bool IsDefensivePlayer(const SportsPlayer&) const { return false; }
 
     // Scenario goals: the players tested for the MVP and the all-star goals.
     virtual std::vector<std::shared_ptr<SportsPlayer>> GetMvpCandidates(const SportsTeam&) const { return {}; }

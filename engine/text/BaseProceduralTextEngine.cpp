@@ -370,6 +370,12 @@ std::string BaseProceduralTextEngine::MakePlayerLink(const Npc& player, bool bol
     return bold ? "<b>" + link + "</b>" : link;
 }
 
+std::string BaseProceduralTextEngine::MakeEscapedPlayerLink(const Npc& player, bool bold) {
+    std::string link = "<link=player/" + VerbatimValues::EscapeMarkup(player.Id) + ">" +
+                       VerbatimValues::EscapeMarkup(player.Name) + "</link>";
+    return bold ? "<b>" + link + "</b>" : link;
+}
+
 std::string BaseProceduralTextEngine::GetArticleForEpithet(std::string_view word) {
     if (word.empty()) return {};
     switch (std::toupper(static_cast<unsigned char>(word.front()))) {

@@ -105,6 +105,8 @@ public:
 
     // Any person with an Id and a Name (a SportsPlayer).
     static std::string MakePlayerLink(const Npc& player, bool bold);
+    // The same link for a text shown as markup (a mail): the name escaped, so it opens no tag.
+    static std::string MakeEscapedPlayerLink(const Npc& player, bool bold);
     // "an " before a vowel, "a " otherwise; no article for an empty word.
     static std::string GetArticleForEpithet(std::string_view word);
     std::string GenerateCoupletForNpc(const Npc& npc);

@@ -10,11 +10,14 @@
 #include "engine/league/Install.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/text/BaseProceduralTextEngine.h"
+#include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/feed/PersonaSample.h"
+#include "engine/text/inbox/DraftMailSlots.h"
 #include "engine/text/inbox/PostmanData.h"
 #include "engine/league/Season.h"
+#include "engine/league/scouting/DraftScout.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
 #include "engine/text/articles/TreskoData.h"
@@ -74,6 +77,48 @@ void FillCoreSeams() {
         ChroniclerEngine::GetInstance().AddChronicleForMornel(Chronicle::ChronicleType::MornelWedding,
                                                               playerId);
     });
+    // The league's mechanics mail through the inbox.
+    league.SendMinorCoachRetireMessage = [](IPostmanEngine& postman, const MinorTeam& minorTeam,
+                                            const MinorCoach& coach) { postman.SendMinorCoachRetireMessage(minorTeam, coach); };
+    // One of the draft staff levels up under its own tag; any other scout is an international one.
+    league.SendScoutLevelUpMessage = [](IPostmanEngine& postman, const Scout& scout) {
+        if (const auto* draftScout = dynamic_cast<const DraftScout*>(&scout))
+            postman.SendScoutLevelUpMessage(*draftScout);
+        else
+            postman.SendScoutLevelUpMessage(scout);
+    };
+    league.SendUniversityBestFriendFiredMessage = [](IPostmanEngine& postman, const SportsTeam& coachTeam,
+                                                     const UniversityData& university, const UniversityMetadata* metadata) {
+        postman.SendUniversityBestFriendFiredMessage(coachTeam, university, metadata);
+    };
+    league.SendUniversityRankingMessages = [](IPostmanEngine& postman, const UniversityMetadatas& metadatas,
+                                              const IPostmanEngine::UniversityList& first,
+                                              const IPostmanEngine::UniversityList& second) {
+        postman.SendUniversityRankingMessages(metadatas, first, second);
+    };
+    league.SendMyUniversityFiredMessage = [](IPostmanEngine& postman, const SportsTeam& coachTeam,
+                                             const UniversityData& university, const UniversityMetadata* metadata) {
+        postman.SendMyUniversityFiredMessage(coachTeam, university, metadata);
+    };
+    league.SendUniversityBestPlayerMessage = [](IPostmanEngine& postman, const UniversityData& university,
+                                                const UniversityMetadata& metadata, const SportsPlayer& bestPlayer) {
+        postman.SendUniversityBestPlayerMessage(university, metadata, bestPlayer);
+    };
+    // And they post to the feed.
+    league.AddScoutingRumorMessage = [](BasePersonaEngine& feed, const SportsPlayer& prospect, const SportsTeam* team,
+                                        const Scout& scout) { feed.AddScoutingRumorMessage(prospect, team, scout); };
+    league.AddInternationalScoutingRumorMessage = [](BasePersonaEngine& feed, const SportsPlayer& prospect,
+                                                     const SportsTeam* team, const Scout& scout) {
+        feed.AddInternationalScoutingRumorMessage(prospect, team, scout);
+    };
+    league.AddMyUniversityJoinMessage = [](BasePersonaEngine& feed, const SportsTeam& coachTeam,
+                                           const UniversityData& university, const UniversityMetadata* metadata) {
+        feed.AddMyUniversityJoinMessage(coachTeam, university, metadata);
+    };
+    league.AddMyUniversityCoachFiredMessage = [](BasePersonaEngine& feed, const SportsTeam& coachTeam,
+                                                 const UniversityData& university, const UniversityMetadata* metadata) {
+        feed.AddMyUniversityCoachFiredMessage(coachTeam, university, metadata);
+    };
     // The league's hall of fame mails its new member through the inbox.
     Season::SetHofMessageSender([](IPostmanEngine& postmanEngine, const SportsTeam& team, SportsPlayer& player) {
         postmanEngine.SendHofMessage(team, player);
@@ -93,6 +138,7 @@ void InstallText() {
         InstallLeague();
         RegisterRecords();
         FillCoreSeams();
+        FillDraftMailSlots();
         RegisterResets();
     });
 }

@@ -191,7 +191,7 @@ void PlayerGoalsEngine::IncrementGoalCounter(const SportsPlayer& player, int32_t
     SaveGoals();
 }
 
-void PlayerGoalsEngine::LevelUpPlayer(SportsTeam& coachTeam, const SportsPlayer& player) {
+void PlayerGoalsEngine::LevelUpPlayer(SportsTeam& coachTeam, SportsPlayer& player) {
     const int32_t price = GetLevelUpPrice(player);
     coachTeam.AddTrainingPoints(-price);
     PlayerGoalData& data = GetPlayerGoalData();

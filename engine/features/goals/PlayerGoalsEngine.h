@@ -80,7 +80,7 @@ public:
     // never designated); in a soccer career the sport's level-up bonus follows; below the highest
     // level he gets his next goal, at it the finished goal stays; saved. The caller checks
     // IsLevelUpAvailable first.
-    void LevelUpPlayer(SportsTeam& coachTeam, const SportsPlayer& player);
+    void LevelUpPlayer(SportsTeam& coachTeam, SportsPlayer& player);
     int32_t GetResetGoalPrice();
     // His level (0 when never designated) is below the highest.
     bool CanResetGoalPrice(const SportsPlayer& player);
@@ -112,7 +112,7 @@ public:
     void RestartGame();
 
     // The soccer module's bonus for a favourite's new level, filled at its start-up. Unset: none.
-    using FavoriteLevelUpHandler = void (*)(const SportsPlayer& player, int32_t newLevel);
+    using FavoriteLevelUpHandler = void (*)(SportsPlayer& player, int32_t newLevel);
     static void SetSoccerFavoriteLevelUpHandler(FavoriteLevelUpHandler handler);
 
 private:

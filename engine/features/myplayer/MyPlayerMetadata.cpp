@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/ConfigAsset.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/IStringProvider.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/features/MyFranchisePlayer.h"
@@ -73,6 +74,32 @@ std::string MyPlayerItem::GetEffectsLabel(const IStringProvider& stringProvider)
         out += "+" + std::to_string(bonus) + " " + stringProvider.GetString(KEYS[i - 1]);
     }
     return out;
+}
+
+void MyPlayerItem::CalculateFanBonus() {
+    switch (Rarity) {
+    case ItemRarity::Uncommon: FansBonus = 1; break;
+    case ItemRarity::Rare: FansBonus = 3; break;
+    case ItemRarity::Epic: FansBonus = 5; break;
+    case ItemRarity::Orvalent: FansBonus = 10; break;
+    default: FansBonus = 0; break;
+    }
+}
+
+void MyPlayerItem::SetRandomStats() {
+    int draws = 1;
+    switch (Rarity) {
+    case ItemRarity::Uncommon: draws = 2; break;
+    case ItemRarity::Rare: draws = 3; break;
+    case ItemRarity::Epic: draws = 5; break;
+    case ItemRarity::Orvalent: draws = 10; break;
+    default: break;
+    }
+    int ratings = 5;
+    if (DataContainer::Instance().Type == DataContainer::GameType::Baseball) ratings = Type == ItemType::Bat ? 2 : 4;
+    int32_t* bonuses[] = {&Stat1Bonus, &Stat2Bonus, &Stat3Bonus, &Stat4Bonus, &Stat5Bonus};
+    for (int32_t* b : bonuses) *b = 0;
+    for (int i = 0; i < draws; ++i) ++*bonuses[RandomExtension::NextInt(1, ratings) - 1];
 }
 
 void MyPlayerItems::Visit(Platform::Archive& a) { a.Field("ListItems", ListItems); }

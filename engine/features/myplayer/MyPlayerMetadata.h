@@ -73,6 +73,12 @@ public:
     int32_t GetStatBonus(int statIndex) const;
     // "+2 hitting, +1 speed": the positive bonuses in order.
     std::string GetEffectsLabel(const IStringProvider& stringProvider) const;
+
+    // Authoring helpers for the catalogue's editors (the game never calls them): the fans' bonus
+    // of the rarity, and bonuses drawn one point at a time, more for a rarer item. A baseball
+    // bat's points go to the first two ratings, another baseball item's to the first four.
+    void CalculateFanBonus();
+    void SetRandomStats();
 };
 
 class MyPlayerItems : public Platform::Record {

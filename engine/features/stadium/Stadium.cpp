@@ -178,7 +178,7 @@ void Stadium::ManageSpecialGuests(const std::vector<std::shared_ptr<StadiumGuest
     const auto guest = ListExtensions::Sample(listPotentialGuests);
     if (!guest) return;
     StadiumGuestId = guest->Id;
-    if (!isAiTeam && postmanEngine) postmanEngine->SendSpecialGuestMessage(*this, *guest);
+    if (!isAiTeam && postmanEngine) postmanEngine->SendSpecialGuestMessage(MailFacts(), *guest);
 }
 
 std::shared_ptr<StadiumGuest> Stadium::CurrentGuest(const StadiumData& stadiumData) const {

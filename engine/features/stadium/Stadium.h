@@ -135,6 +135,9 @@ public:
     int32_t GetPriceLevelSum() const;
     bool OwnsShop(int32_t shopId) const;
 
+    // What the inbox tells of the park.
+    StadiumMailFacts MailFacts() const { return {Name, DirectorName}; }
+
     void Visit(Platform::Archive& a) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/core/catalogue/ColorRgba.h"
 #include "engine/core/persons/Npc.h"
 #include "engine/features/stadium/StadiumFoodTypes.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
 
@@ -75,6 +76,8 @@ public:
     bool HasBonusWithIngredient(FoodIngredient ingredient) const;
     bool HasMalusWithIngredient(FoodIngredient ingredient) const;
     bool ShouldRetire() const { return Age >= RetirementAge; }
+    // What the inbox tells of the chef.
+    StadiumChefMailFacts MailFacts() const { return {FirstName, Name, GetCompleteName(), RestaurantName}; }
     void OnBestFoodStadiumAwardWon();
     void HasWonChefChallenge();
     void OnMealSelected(const StadiumMeal& meal);

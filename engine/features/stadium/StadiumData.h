@@ -98,6 +98,8 @@ public:
 
     // Every type but the promotions and the retro nights.
     bool IsCustomizable() const { return type != EventType::TYPE_PROMO && type != EventType::TYPE_RETRO; }
+    // What the inbox tells of the event.
+    StadiumEventMailFacts MailFacts() const { return {Name, EventAttractionName}; }
 
     void Visit(Platform::Archive& a) override;
 };

@@ -118,7 +118,7 @@ double StadiumEngine::OnGameEnded(Stadium& stadium, int32_t seasonDay, int32_t h
             text = TextReplace::ReplaceAll(text, Stadium::EVENT_NAME_TOKEN, booked.EventAttractionName);
             text = TextReplace::ReplaceAll(text, Stadium::PARK_NAME_TOKEN, stadium.Name);
             if (personaEngine && !text.empty()) personaEngine->AddArbitraryFanMessage(text);
-            if (postmanEngine) postmanEngine->SendStadiumAfterEventMessage(stadium, booked, total);
+            if (postmanEngine) postmanEngine->SendStadiumAfterEventMessage(stadium.MailFacts(), booked.MailFacts(), total);
             ChallengesEngine::GetInstance().SetProgressToChallengesOfType(ChallengeType::STADIUM_EVENT, 1, true);
         }
         stadium.OnEventEnded();
@@ -317,7 +317,7 @@ void StadiumEngine::OnSeasonEnded(const std::vector<std::shared_ptr<Stadium>>& l
         if (const auto chef = stadium->Chef) {
             chef->OnSeasonEnded();
             if (chef->ShouldRetire()) {
-                if (stadium->TeamId == playerTeamId && postmanEngine) postmanEngine->SendChefRetiringMessage(*chef);
+                if (stadium->TeamId == playerTeamId && postmanEngine) postmanEngine->SendChefRetiringMessage(chef->MailFacts());
                 stadium->RetireChef();
             }
         }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
+#include "engine/league/LeagueMessages.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/Numeric.h"
 
@@ -29,6 +31,20 @@ DraftScout::DraftScout(std::string name, int32_t universityId, int32_t age, std:
 void DraftScout::ImproveLeadership(int32_t bonus) { LeaderSkill = Improved(LeaderSkill, bonus); }
 void DraftScout::ImproveBatting(int32_t bonus) { BattingSkill = Improved(BattingSkill, bonus); }
 void DraftScout::ImprovePitching(int32_t bonus) { PitchingSkill = Improved(PitchingSkill, bonus); }
+
+bool DraftScout::CanLevelUp(const ScoutingMetadata& metadata) const {
+    if (Level >= 5 || Level < 1) return false;
+    const auto& required = metadata.ListDraftScoutLevelUpRequiredProspects;
+    if (static_cast<size_t>(Level - 1) >= required.size()) return false;
+    return ScoutedPlayers >= required[static_cast<size_t>(Level - 1)];
+}
+
+void DraftScout::OnProspectScouted(const ScoutingMetadata& metadata, IPostmanEngine* postman) {
+    const bool could = CanLevelUp(metadata);
+    ++ScoutedPlayers;
+    if (could || !CanLevelUp(metadata) || !postman) return;
+    if (const auto& send = LeagueMessages::Slots().SendDraftScoutLevelUpMessage) send(*postman, *this);
+}
 
 void DraftScout::OnSeasonEnds() {
     ++Age;

@@ -37,6 +37,11 @@ public:
     void ImproveLeadership(int32_t bonus);
     void ImproveBatting(int32_t bonus);
     void ImprovePitching(int32_t bonus);
+    // Never at level 5; otherwise enough prospects scouted for the draft (the asset's list at
+    // Level - 1). No drafted player is needed.
+    bool CanLevelUp(const ScoutingMetadata& metadata) const override;
+    // One more prospect scouted; the level-up mail goes out when it makes him newly able to level up.
+    void OnProspectScouted(const ScoutingMetadata& metadata, IPostmanEngine* postman);
     // Ages a year; an old scout may decide to retire and loses a little, a younger one gains.
     void OnSeasonEnds();
     int32_t GetRecruitingPrice() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/RandomExtension.h"
+#include "engine/league/LeagueMessages.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
@@ -23,6 +24,22 @@ void DraftScouts::SetScoutAtJob(const std::shared_ptr<DraftScout>& scout, ScoutT
 void DraftScouts::SetNewLeader(const std::shared_ptr<DraftScout>& scout) { TakeJob(LeaderScout, scout); }
 void DraftScouts::SetNewPitchingScout(const std::shared_ptr<DraftScout>& scout) { TakeJob(PitchingScout, scout); }
 void DraftScouts::SetNewBattingScout(const std::shared_ptr<DraftScout>& scout) { TakeJob(BattingScout, scout); }
+
+void DraftScouts::OnSeasonEnds(IPostmanEngine* postman) {
+    OnSeasonEndForScout(LeaderScout, postman);
+    OnSeasonEndForScout(PitchingScout, postman);
+    OnSeasonEndForScout(BattingScout, postman);
+}
+
+// The scout is held by value: retiring him empties the job it was read from.
+void DraftScouts::OnSeasonEndForScout(std::shared_ptr<DraftScout> scout, IPostmanEngine* postman) {
+    if (!scout) return;
+    scout->OnSeasonEnds();
+    if (!scout->WantsToRetire) return;
+    if (const auto& send = LeagueMessages::Slots().SendScoutRetiringMessage; send && postman)
+        send(*postman, scout->Name, scout->Age);
+    RetireDraftScout(scout.get());
+}
 
 void DraftScouts::RetireDraftScout(const DraftScout* scout) {
     if (!scout) return;

@@ -10,6 +10,8 @@
 
 namespace VexoEngine20 {
 
+class IPostmanEngine;
+
 // The user's draft staff: a leader, a pitching scout and a batting scout (each job may be
 // empty), and the candidates waiting for a job. A scout is a candidate or holds a job, never both.
 class DraftScouts : public Platform::Record {
@@ -29,6 +31,10 @@ public:
     void SetNewLeader(const std::shared_ptr<DraftScout>& scout);
     void SetNewPitchingScout(const std::shared_ptr<DraftScout>& scout);
     void SetNewBattingScout(const std::shared_ptr<DraftScout>& scout);
+    // The leader's, the pitching scout's and the batting scout's season end, in that order; a
+    // scout who now wants to retire says so in the inbox and leaves his job.
+    void OnSeasonEnds(IPostmanEngine* postman);
+    void OnSeasonEndForScout(std::shared_ptr<DraftScout> scout, IPostmanEngine* postman);
     // Empties the first job (leader, pitching, batting) the scout holds; none: nothing.
     void RetireDraftScout(const DraftScout* scout);
     // Leader, then pitching scout, then batting scout; none when no job holder matches.

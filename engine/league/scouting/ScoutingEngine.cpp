@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/SavedState.h"
 #include "engine/core/personality/PersonalityHooks.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/league/SportLeagueRules.h"
 #include "engine/league/SportsPlayer.h"
@@ -466,6 +468,185 @@ void ScoutingEngine::ImportDraftGameSave(std::shared_ptr<DraftScouts> imported) 
     if (!imported) return;
     draftScouts = std::move(imported);
     SaveDraftScouts();
+}
+
+namespace {
+
+constexpr size_t DRAFT_CANDIDATES = 7;
+constexpr int32_t DRAFT_SCOUT_MIN_AGE = 32;
+constexpr int32_t DRAFT_SCOUT_MAX_AGE = 64;
+constexpr int32_t PERFECT_SCOUT_SKILL = 99;
+constexpr int32_t POSITIVE_POST_DRAFT_GAP = 8;
+
+} // namespace
+
+std::shared_ptr<DraftScout> ScoutingEngine::GenerateDraftScout(const std::string& name, int32_t universityId, int32_t age,
+                                                               const std::string& originCity) {
+    const auto& m = Metadata();
+    auto scout = std::make_shared<DraftScout>(name, universityId, age, originCity);
+    scout->Nickname = Draw(m.ListNicknames);
+    scout->GenerateFirstNameFromGender(PersonalityHooks::TextMetadata().get());
+    scout->Bio = GenerateScoutBio(*scout, Draw(m.ListScoutBios), scout->Nickname);
+    return scout;
+}
+
+void ScoutingEngine::AddDraftCandidates(std::vector<std::shared_ptr<DraftScout>>& list, size_t count,
+                                        const std::vector<std::string>& familyNames, const std::vector<std::string>& cities,
+                                        int32_t highestUniversityId) {
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name = Draw(familyNames);
+        const int32_t universityId = RandomExtension::NextInt(0, std::max(highestUniversityId, 0));
+        const int32_t age = RandomExtension::NextInt(DRAFT_SCOUT_MIN_AGE, DRAFT_SCOUT_MAX_AGE);
+        const std::string city = Draw(cities);
+        list.push_back(GenerateDraftScout(name, universityId, age, city));
+    }
+}
+
+std::vector<std::shared_ptr<DraftScout>> ScoutingEngine::GenerateListDraftScouts(const std::vector<std::string>& familyNames,
+                                                                                 const std::vector<std::string>& cities,
+                                                                                 int32_t highestUniversityId) {
+    std::vector<std::shared_ptr<DraftScout>> list;
+    AddDraftCandidates(list, DRAFT_CANDIDATES, familyNames, cities, highestUniversityId);
+    return list;
+}
+
+bool ScoutingEngine::OnPlayerRetires(SportsPlayer& player, const std::vector<std::string>& cities) {
+    const auto& m = Metadata();
+    if (RandomExtension::RollD100() > m.ProbabilityForRetiredToScout) return false;
+    const std::string city = player.OriginCity.empty() ? Draw(cities) : player.OriginCity;
+    auto scout = GenerateDraftScout(player.Name, player.UniversityId, player.Age, city);
+    if (!player.Nickname.empty()) scout->Nickname = player.Nickname;
+    scout->Bio = GenerateScoutBio(*scout, Draw(m.ListRetiredPlayerScoutBios), scout->Nickname);
+    const int32_t level = player.PlayerLevel;
+    scout->ImproveLeadership(5 * level);
+    const bool isPitcher = DataContainer::Instance().Type == DataContainer::GameType::Baseball &&
+                           SportLeagueRules::Current().IsPitcher(player);
+    if (isPitcher)
+        scout->ImprovePitching(7 * level);
+    else
+        scout->ImproveBatting(7 * level);
+    if (level == SportsPlayer::PLAYER_LEVEL_ALL_STAR) scout->AddTitle(DraftScout::TITLE_ALL_STAR);
+    if (player.IsMvp()) {
+        scout->ImproveLeadership(10);
+        scout->ImprovePitching(16);
+        scout->ImproveBatting(16);
+        scout->AddTitle(DraftScout::TITLE_MVP);
+    }
+    GetDraftScouts().ListAvailableScouts.push_back(std::move(scout));
+    return true;
+}
+
+std::shared_ptr<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam* coachTeam,
+                                                                       IPostmanEngine* postman) {
+    const auto& m = Metadata();
+    DraftScouts& staff = GetDraftScouts();
+    if (staff.LeaderScout) staff.LeaderScout->OnProspectScouted(m, postman);
+
+    const auto& rules = SportLeagueRules::Current();
+    const auto type = DataContainer::Instance().Type;
+    const bool isBaseball = type == DataContainer::GameType::Baseball;
+    std::shared_ptr<DraftScout> positionScout;
+    bool gradesBatting = false;
+    if (isBaseball) {
+        if (rules.IsPitcher(player)) {
+            positionScout = staff.PitchingScout;
+        } else if (rules.IsBatter(player)) {
+            positionScout = staff.BattingScout;
+            gradesBatting = true;
+        }
+        if (positionScout) positionScout->OnProspectScouted(m, postman);
+    } else if (type == DataContainer::GameType::Hockey) {
+        // Forwards by the batting scout, defencemen by the pitching scout; hockey keeps no reports.
+        if (rules.IsOffensivePlayer(player)) {
+            if (staff.BattingScout) staff.BattingScout->OnProspectScouted(m, postman);
+        } else if (rules.IsDefensivePlayer(player)) {
+            if (staff.PitchingScout) staff.PitchingScout->OnProspectScouted(m, postman);
+        }
+    }
+
+    if (coachTeam && RandomExtension::RollD100() < m.ProbabilityToSendRumorMessage && staff.LeaderScout) {
+        if (const auto& post = LeagueMessages::Slots().AddScoutingRumorMessage)
+            if (auto persona = DataContainer::Instance().GetPersonaEngine()) post(*persona, player, coachTeam, *staff.LeaderScout);
+    }
+    if (!isBaseball) return nullptr;
+
+    std::shared_ptr<ScoutingReport> report;
+    double variation = 1;
+    int32_t grade = 0;
+    if (positionScout) {
+        const int32_t total = staff.GetScoutTotalSkill(gradesBatting ? positionScout->BattingSkill : positionScout->PitchingSkill);
+        report = std::make_shared<ScoutingReport>(positionScout->Id, player.Id);
+        report->AccuracyLevel = positionScout->ScoutingAccuracy;
+        if (total < PERFECT_SCOUT_SKILL) {
+            double d = (100.0 - total) / 100.0 / 5.0;
+            // A scout without a positive attitude always underrates; a positive one now and then.
+            if (!positionScout->HasPositiveAttitude() || RandomExtension::RollD100() >= 96) d = -d;
+            variation = RandomExtension::NextDouble(0.95, 1.05) * (1 + d);
+        }
+        if (report->AccuracyLevel == Accuracy::HIGH) {
+            if (variation > 1)
+                variation -= 0.05;
+            else if (variation < 1)
+                variation += 0.05;
+        }
+        const int32_t estimate = GetProspectRating(*positionScout, player, report->AccuracyLevel).first;
+        grade = Platform::TruncateToInt(variation * estimate);
+    } else {
+        report = std::make_shared<ScoutingReport>("", player.Id);
+        report->AccuracyLevel = Accuracy::LOW;
+        variation = RandomExtension::NextDouble(0.5, 1.5);
+        grade = Platform::TruncateToInt(variation * Platform::TruncateToInt(rules.GetDraftRating(player)));
+    }
+    report->Rating = std::min(grade, MAX_REPORT_RATING);
+    report->VariationFactor = static_cast<float>(variation);
+    return report;
+}
+
+void ScoutingEngine::OnSeasonEnds(const std::vector<std::string>& familyNames, const std::vector<std::string>& cities,
+                                  int32_t highestUniversityId, IPostmanEngine* postman) {
+    DraftScouts& staff = GetDraftScouts();
+    staff.OnSeasonEnds(postman);
+    auto& candidates = staff.ListAvailableScouts;
+    if (candidates.size() < DRAFT_CANDIDATES)
+        AddDraftCandidates(candidates, DRAFT_CANDIDATES - candidates.size(), familyNames, cities, highestUniversityId);
+    SaveDraftScouts();
+}
+
+void ScoutingEngine::RetireDraftScout(const DraftScout* scout) {
+    GetDraftScouts().RetireDraftScout(scout);
+    SaveDraftScouts();
+}
+
+void ScoutingEngine::AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postman) {
+    const std::shared_ptr<DraftScout> awarded = GetDraftScouts().AddScoutOfYearTitle();
+    if (!awarded) return;
+    SaveDraftScouts();
+    if (const auto& send = LeagueMessages::Slots().SendScoutOfYearMessage; send && postman) send(*postman, coachTeam, *awarded);
+}
+
+void ScoutingEngine::GeneratePostDraftScoutingReport(const SportsTeam& coachTeam, const DraftClass& draftClass,
+                                                     const std::vector<std::shared_ptr<SportsPlayer>>& draftedPlayers,
+                                                     IPostmanEngine* postman) {
+    const std::shared_ptr<DraftScout> leader = GetDraftScouts().LeaderScout;
+    if (!leader || draftedPlayers.empty()) return;
+    const auto& rules = SportLeagueRules::Current();
+    int64_t reportTotal = 0;
+    int64_t gradeTotal = 0;
+    for (const auto& player : draftedPlayers) {
+        if (!player) continue;
+        const auto report = draftClass.GetProspectScoutingReport(*player);
+        if (!report || report->Rating <= 0) continue;
+        reportTotal += report->Rating;
+        gradeTotal += Platform::TruncateToInt(rules.GetDraftRating(*player));
+    }
+    if (reportTotal <= 0 || gradeTotal <= 0) return;
+    const auto count = static_cast<int64_t>(draftedPlayers.size());
+    const int32_t gradeAverage = Platform::SaturateToInt32(gradeTotal / count);
+    int32_t reportAverage = Platform::SaturateToInt32(reportTotal / count);
+    if (reportAverage == gradeAverage) --reportAverage;
+    const bool isPositive = std::abs(int64_t{gradeAverage} - reportAverage) < POSITIVE_POST_DRAFT_GAP;
+    if (const auto& send = LeagueMessages::Slots().SendPostDraftScoutingReport; send && postman)
+        send(*postman, coachTeam, leader->GetCompleteName(), isPositive, gradeAverage, reportAverage);
 }
 
 } // namespace VexoEngine20

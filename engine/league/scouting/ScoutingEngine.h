@@ -13,6 +13,7 @@
 
 namespace VexoEngine20 {
 
+class DraftClass;
 class IPostmanEngine;
 class MinorCoach;
 class SportsPlayer;
@@ -101,6 +102,30 @@ public:
     void SaveDraftScouts();
     // An imported staff replaces the cache and is saved; none changes nothing.
     void ImportDraftGameSave(std::shared_ptr<DraftScouts> imported);
+    // A candidate for the draft staff with a nickname, a first name and a bio.
+    std::shared_ptr<DraftScout> GenerateDraftScout(const std::string& name, int32_t universityId, int32_t age,
+                                                   const std::string& originCity);
+    // Seven new candidates: family name, university 0..highest, age 32..64 and city drawn for each.
+    std::vector<std::shared_ptr<DraftScout>> GenerateListDraftScouts(const std::vector<std::string>& familyNames,
+                                                                     const std::vector<std::string>& cities,
+                                                                     int32_t highestUniversityId);
+    // A retiring player may join the candidates, his career adding to his skills and titles.
+    // The caller saves the staff.
+    bool OnPlayerRetires(SportsPlayer& player, const std::vector<std::string>& cities);
+    // The staff counts the prospect for their level-ups, the leader may start a rumour about him,
+    // and (in baseball) the position scout grades him. None outside baseball.
+    std::shared_ptr<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam* coachTeam,
+                                                           IPostmanEngine* postman);
+    // The staff's season end, the candidates refilled to seven, then one save.
+    void OnSeasonEnds(const std::vector<std::string>& familyNames, const std::vector<std::string>& cities,
+                      int32_t highestUniversityId, IPostmanEngine* postman);
+    void RetireDraftScout(const DraftScout* scout);
+    // The staff's title draw; a winner is saved and announced.
+    void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postman);
+    // The leader compares his staff's grades of the drafted players with their true grades.
+    void GeneratePostDraftScoutingReport(const SportsTeam& coachTeam, const DraftClass& draftClass,
+                                         const std::vector<std::shared_ptr<SportsPlayer>>& draftedPlayers,
+                                         IPostmanEngine* postman);
 
 private:
     ScoutingEngine() = default;
@@ -108,6 +133,9 @@ private:
     const Continent* ContinentOf(const Scout& scout) const;
     void AddProspect(const std::shared_ptr<SportsPlayer>& prospect);
     std::string ReplaceCommonBioTokens(std::string text);
+    void AddDraftCandidates(std::vector<std::shared_ptr<DraftScout>>& list, size_t count,
+                            const std::vector<std::string>& familyNames, const std::vector<std::string>& cities,
+                            int32_t highestUniversityId);
 
     std::shared_ptr<ScoutList> listScouts;
     std::shared_ptr<ReportList> listScoutingReports;

@@ -5,8 +5,10 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/StringExtensions.h"
+#include "engine/league/Season.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/league/SportsTeam.h"
+#include "engine/league/trades/TradeOffer.h"
 #include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
@@ -157,6 +159,40 @@ std::optional<Trader::PlayerList> Trader::GetPlayersOfTeam(const SportsTeam& tea
         players.push_back(std::move(player));
     }
     return players;
+}
+
+const std::vector<std::string>* Trader::GetTeamTradeBlock(const TradeBlockMap* tradeBlock, const std::string& teamId) {
+    return tradeBlock ? tradeBlock->find(teamId) : nullptr;
+}
+
+void Trader::AddPlayerToTradeBlock(TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId) {
+    tradeBlock[teamId].push_back(playerId);
+}
+
+bool Trader::IsPlayerInTradeBlock(const TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId) {
+    return Contains(tradeBlock.find(teamId), playerId);
+}
+
+void Trader::RemovePlayerToTradeBlock(TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId) {
+    auto* ids = tradeBlock.find(teamId);
+    if (!ids) return;
+    if (auto it = std::find(ids->begin(), ids->end(), playerId); it != ids->end()) ids->erase(it);
+}
+
+bool Trader::CleanTradeOffers(const Season& season, OfferList* listOffers) {
+    if (!listOffers) return false;
+    auto allOnTeam = [&season](const std::string& teamId, const std::vector<std::string>& playerIds) {
+        const auto team = season.GetTeamById(teamId);
+        // A team gone from the season can trade nobody: its offers are as stale as a gone player's.
+        if (!team) return false;
+        return std::all_of(playerIds.begin(), playerIds.end(), [&](const auto& id) { return team->getPlayerById(id) != nullptr; });
+    };
+    const auto before = listOffers->size();
+    std::erase_if(*listOffers, [&](const std::shared_ptr<TradeOffer>& offer) {
+        return !offer || !allOnTeam(offer->proposingTeamId, offer->listProposingTeamPlayersId) ||
+               !allOnTeam(offer->secondTeamId, offer->listWantedPlayersId);
+    });
+    return listOffers->size() != before;
 }
 
 } // namespace VexoEngine20

@@ -10,14 +10,32 @@
 #include <utility>
 #include <vector>
 
+#include "platform/serialization/OrderedMap.h"
+
 namespace VexoEngine20 {
 
+class Season;
 class SportsPlayer;
 class SportsTeam;
+class TradeOffer;
+
+// Why a trade was or was not carried out; anything but Done moved nobody.
+enum class TradeOutcome : int32_t {
+    Done = 0,
+    // A named player is not (or no longer) on his team, or is named twice.
+    PlayerNotOnTeam = 1,
+    // Both sides are the same team.
+    SameTeam = 2,
+    // A team could not pay for the trade or would be left short of players.
+    NotEnoughMoneyOrRoster = 3,
+};
 
 class Trader {
 public:
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
+    // Team id -> ids of the players that team is willing to release.
+    using TradeBlockMap = Platform::OrderedMap<std::string, std::vector<std::string>>;
+    using OfferList = std::vector<std::shared_ptr<TradeOffer>>;
 
     // The balance of a hard refusal (any value above 0 refuses).
     static constexpr int32_t HARD_REFUSAL = 1000;
@@ -57,6 +75,19 @@ public:
     // The players of `team` an offer names, in the offer's order; none when an id is not on the
     // team (the offer is stale or malformed, and nothing must be traded).
     static std::optional<PlayerList> GetPlayersOfTeam(const SportsTeam& team, const std::vector<std::string>& playerIds);
+
+    // ---- The trade block (a team without an entry has an empty block) ----
+    // The team's block; none when it has no entry or there is no map.
+    static const std::vector<std::string>* GetTeamTradeBlock(const TradeBlockMap* tradeBlock, const std::string& teamId);
+    // Appends without a duplicate check: a player added twice is listed twice.
+    static void AddPlayerToTradeBlock(TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId);
+    static bool IsPlayerInTradeBlock(const TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId);
+    // Removes the first entry of the player, when there is one.
+    static void RemovePlayerToTradeBlock(TradeBlockMap& tradeBlock, const std::string& teamId, const std::string& playerId);
+
+    // Drops, in place, the offers naming a player no longer on his team (or a team no longer in
+    // the season); true when any was dropped. No list: false.
+    static bool CleanTradeOffers(const Season& season, OfferList* listOffers);
 };
 
 } // namespace VexoEngine20

@@ -1,5 +1,7 @@
 #include "engine/league/universities/UniversityData.h"
 
+#include "engine/league/DraftClass.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -7,6 +9,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/SportLeagueRules.h"
 #include "engine/league/SportsPlayer.h"
 #include "platform/serialization/Archive.h"
@@ -85,6 +88,14 @@ void UniversityMetadatas::Validate(ValidationReport& report, std::string_view as
         check.NonEmpty(m.Name, at + ".Name");
         check.NonEmpty(m.City, at + ".City");
         check.NonEmpty(m.Motto, at + ".Motto");
+        // The class's own titles (all-star, the extra top prospect) are never a university's.
+        const bool titleKnown = m.PlayerTitleId < 0 || m.PlayerTitleId == DraftClass::TITLE_AMERICAN_PLAYER ||
+                                m.PlayerTitleId == DraftClass::TITLE_TEXAS_PLAYER ||
+                                m.PlayerTitleId == DraftClass::TITLE_CALIFORNIA_PLAYER ||
+                                m.PlayerTitleId == DraftClass::TITLE_NY_PLAYER ||
+                                m.PlayerTitleId == DraftClass::TITLE_EUROPE_PLAYER;
+        check.Require(titleKnown, at + ".PlayerTitleId",
+                      "is " + std::to_string(m.PlayerTitleId) + ", not a university title (1, 2, 4, 5, 6) nor negative");
     }
     check.Percent(ProbabilityToBeFired, "ProbabilityToBeFired");
     check.NotNegative(AvailablePolicies, "AvailablePolicies");

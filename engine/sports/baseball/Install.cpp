@@ -1,3 +1,4 @@
+#include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/baseball/Install.h"
 
 #include <memory>
@@ -16,11 +17,13 @@
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/game/BullpenManager.h"
 #include "engine/sports/baseball/game/GameHit.h"
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
 #include "engine/sports/baseball/season/BaseballLeagueRules.h"
+#include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -49,6 +52,9 @@ void RegisterRecords() {
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();
     types.Register<BullpenManager>();
+    types.Register<BaseballMinorTeam>();
+    types.Register<BaseballInGameMessage>();
+    types.Register<BaseballInGameMessages>();
 }
 
 void RegisterResets() {
@@ -68,6 +74,7 @@ void InstallBaseball() {
         SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
         RegisterResets();
         FillBaseballFeatureSeams();
+        MyPlayerBaseballEngine::Register();
     });
 }
 

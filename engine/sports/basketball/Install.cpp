@@ -1,3 +1,4 @@
+#include "engine/sports/basketball/season/MyPlayerBasketEngine.h"
 #include "engine/sports/basketball/Install.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -26,6 +28,7 @@ void RegisterRecords() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Register<BasketballPlayer>();
     types.Register<BasketballTeam>();
+    types.Register<BasketballDraftClass>();
     types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();
@@ -52,6 +55,7 @@ void InstallBasketball() {
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();
+        MyPlayerBasketEngine::Register();
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/sports/football/season/MyPlayerFootballEngine.h"
 #include "engine/sports/football/Install.h"
 
 #include <mutex>
@@ -48,6 +49,7 @@ void InstallFootball() {
         InstallSportsCommon();
         RegisterRecords();
         RegisterResets();
+        MyPlayerFootballEngine::Register();
     });
 }
 

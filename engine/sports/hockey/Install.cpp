@@ -1,5 +1,6 @@
 #include "engine/sports/hockey/Install.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/sports/common/Install.h"
@@ -9,7 +10,9 @@
 #include "engine/sports/hockey/game/HockeyGameStats.h"
 #include "engine/sports/hockey/roster/HockeyPlayer.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/hockey/season/HockeyDraftClass.h"
 #include "engine/sports/hockey/season/HockeyGameDay.h"
+#include "engine/sports/hockey/season/HockeyLeagueRules.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
@@ -35,6 +38,8 @@ void InstallHockey() {
         types.Register<HockeySeason>();
         types.Register<HockeyClub>();
         types.Register<HockeyClubs>();
+        types.Register<HockeyDraftClass>();
+        SportLeagueRules::Set(DataContainer::GameType::Hockey, std::make_shared<HockeyLeagueRules>());
     });
 }
 

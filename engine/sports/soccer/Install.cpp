@@ -1,11 +1,14 @@
+#include "engine/sports/soccer/season/MyPlayerSoccerEngine.h"
 #include "engine/sports/soccer/Install.h"
 
 #include <mutex>
 
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/sports/common/Install.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
@@ -28,11 +31,18 @@ void InstallSoccer() {
         types.Register<SoccerInGameMessages>();
         types.Register<SoccerBadge>();
         types.Register<SoccerBadges>();
+        types.Register<SoccerPlayerGoalMetadata>();
+        types.Register<SoccerGoalMetadatas>();
         types.Register<SoccerGame>();
         types.Register<SoccerGameScore>();
         types.Register<SoccerGameDay>();
         types.Register<SoccerTeamStats>();
         types.Register<SoccerSeason>();
+        // A favourite player's new goal level raises his skills.
+        PlayerGoalsEngine::SetSoccerFavoriteLevelUpHandler([](SportsPlayer& player, int32_t newLevel) {
+            if (auto* soccer = dynamic_cast<SoccerPlayer*>(&player)) soccer->LevelUpFavoritePlayer(newLevel);
+        });
+        MyPlayerSoccerEngine::Register();
     });
 }
 

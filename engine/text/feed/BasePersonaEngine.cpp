@@ -13,6 +13,11 @@
 #include "engine/league/GameScore.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/league/SportsTeam.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/minor/MinorTeam.h"
+#include "engine/league/scouting/Scout.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/text/TextStore.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Format.h"
@@ -22,7 +27,7 @@ namespace VexoEngine20 {
 namespace {
 
 // "A team name" of the feed texts.
-std::string TeamName(const SportsTeam& team) { return team.getTeamCompleteName(true); }
+std::string TeamNameOf(const SportsTeam& team) { return team.getTeamCompleteName(true); }
 
 std::string JoinNames(const IPersonaEngine::PlayerList& players) {
     std::string out;
@@ -163,21 +168,24 @@ void BasePersonaEngine::AddMessageFromTeamAndPlayer(const SportsTeam& coachTeam,
                                                     const std::vector<std::string>& templates) {
     AddJournalistPost(templates, {{"PLAYER", MakePlayerLink(player, true)},
                                   {"COACH", StringExtensions::Bold(coachTeam.CoachName)},
-                                  {"TEAM", TeamName(coachTeam)}});
+                                  {"TEAM", TeamNameOf(coachTeam)}});
 }
 
 void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                                 const SportsTeam& team, const std::vector<std::string>& templates,
                                                 const std::string& subject, IPostmanEngine& postmanEngine,
                                                 bool isNews) {
-    std::string text = ListExtensions::Sample(templates);
+    const std::string sample = ListExtensions::Sample(templates);
     auto journalist = ListExtensions::Sample(SportData().listJournalists);
     VerbatimValues values;
-    text = values.ReplaceMarkup(text, "PLAYER", MakePlayerLink(player, true));
-    text = values.Replace(text, "TEAM", TeamName(team));
-    VerbatimValues forMail = values; // each text resolves its own copy of the names
+    std::string text = values.ReplaceMarkup(sample, "PLAYER", MakePlayerLink(player, true));
+    text = values.Replace(text, "TEAM", TeamNameOf(team));
     AddGenericMessage(journalist ? *journalist : PersonaCommentator{}, text, values, true, 0, std::string());
-    postmanEngine.SendGenericMessage(stringProvider.GetString(AWARD_SENDER_KEY), subject, text, std::string(), isNews,
+    // The mail is markup: its link carries the name escaped.
+    VerbatimValues forMail;
+    std::string mail = forMail.ReplaceMarkup(sample, "PLAYER", MakeEscapedPlayerLink(player, true));
+    mail = forMail.Replace(mail, "TEAM", TeamNameOf(team));
+    postmanEngine.SendGenericMessage(stringProvider.GetString(AWARD_SENDER_KEY), subject, mail, std::string(), isNews,
                                      std::move(forMail));
 }
 
@@ -228,8 +236,8 @@ void BasePersonaEngine::AddFanMessage(FanSampleList& listMessagesFan, const Pers
     text = values.Replace(text, "PLAYER2", second ? second->Name : std::string());
     text = values.Replace(text, "PLAYER", first ? first->Name : std::string());
     text = values.Replace(text, COACH_TOKEN, playerTeam.CoachName);
-    text = values.Replace(text, "TEAM2", TeamName(noPlayerTeam));
-    text = values.Replace(text, "TEAM", TeamName(playerTeam));
+    text = values.Replace(text, "TEAM2", TeamNameOf(noPlayerTeam));
+    text = values.Replace(text, "TEAM", TeamNameOf(playerTeam));
     if (first) text = ReplaceGenderTexts(text, *first);
 
     // The caller's working list loses the sample; the templates themselves are read-only.
@@ -274,12 +282,12 @@ void BasePersonaEngine::AddTeamMessageForGame(const PersonaData& data, const Spo
     text = values.Replace(text, "AWAYNAME", awayTeamName);
     text = values.Replace(text, "HOMESCORE", std::to_string(gameScore.GetHomeTeamScore()));
     text = values.Replace(text, "AWAYSCORE", std::to_string(gameScore.GetVisitorTeamScore()));
-    text = values.Replace(text, NAME_TOKEN, TeamName(playerTeam));
+    text = values.Replace(text, NAME_TOKEN, TeamNameOf(playerTeam));
     text = values.Replace(text, COACH_TOKEN, playerTeam.CoachName);
     text = values.Replace(text, "UCITY", ToUpperAscii(playerTeam.City));
     text = values.Replace(text, "CITY", playerTeam.City);
     text = ReplaceAlternativeTexts(text, '|');
-    AddGenericMessage(TeamName(playerTeam), text, values, false, 1, playerTeam.Id, PersonaMessage::AuthorTypes::Fan);
+    AddGenericMessage(TeamNameOf(playerTeam), text, values, false, 1, playerTeam.Id, PersonaMessage::AuthorTypes::Fan);
 }
 
 void BasePersonaEngine::AddTradeMessage(const SportsTeam& coachTeam, const SportsTeam& secondTeam,
@@ -287,8 +295,8 @@ void BasePersonaEngine::AddTradeMessage(const SportsTeam& coachTeam, const Sport
                                         const PlayerList& listSecondTeamSelectedPlayers) {
     AddJournalistPost(SportData().listTradeMessages, {{"COACH_PLAYERS", JoinNames(listCoachTeamSelectedPlayers)},
                                                       {"TEAM2_PLAYERS", JoinNames(listSecondTeamSelectedPlayers)},
-                                                      {"TEAM2", TeamName(secondTeam)},
-                                                      {"TEAM", TeamName(coachTeam)}});
+                                                      {"TEAM2", TeamNameOf(secondTeam)},
+                                                      {"TEAM", TeamNameOf(coachTeam)}});
 }
 
 void BasePersonaEngine::AddDraftMessage(const PersonaCommentator& commentator, const std::string& content) {
@@ -303,15 +311,15 @@ void BasePersonaEngine::AddWorldCupChampionMessage(const SportsTeam& team) {
     const PersonaData& data = SportData();
     std::string fanName = ListExtensions::Sample(data.listFans);
     VerbatimValues values;
-    std::string text = values.Replace(ListExtensions::Sample(data.ListWorldCupEndMessages), "TEAM", TeamName(team));
+    std::string text = values.Replace(ListExtensions::Sample(data.ListWorldCupEndMessages), "TEAM", TeamNameOf(team));
     AddGenericMessage(fanName, text, values, true, 0, std::string(), PersonaMessage::AuthorTypes::Fan);
 }
 
 void BasePersonaEngine::AddTradeRumorMessage(const SportsPlayer& player, const SportsTeam& team,
                                              const SportsTeam& secondTeam) {
     AddJournalistPost(SportData().ListTradeRumorMessages, {{"PLAYER", MakePlayerLink(player, true)},
-                                                           {"TEAM2", TeamName(secondTeam)},
-                                                           {"TEAM", TeamName(team)}});
+                                                           {"TEAM2", TeamNameOf(secondTeam)},
+                                                           {"TEAM", TeamNameOf(team)}});
 }
 
 void BasePersonaEngine::AddTrainingMessage(const SportsPlayer& player, const SportsTeam& team) {
@@ -321,7 +329,7 @@ void BasePersonaEngine::AddTrainingMessage(const SportsPlayer& player, const Spo
 void BasePersonaEngine::AddInterviewExtractMessage(const SportsTeam& team, const std::string& quote) {
     AddJournalistPost(SportData().ListInterviewQuoteMessages, {{"QUOTE", quote},
                                                                {"COACH", StringExtensions::Bold(team.CoachName)},
-                                                               {"TEAM", TeamName(team)}});
+                                                               {"TEAM", TeamNameOf(team)}});
 }
 
 void BasePersonaEngine::AddRetiringPlayerMessages(const SportsTeam& coachTeam, const SportsPlayer& player) {
@@ -330,6 +338,65 @@ void BasePersonaEngine::AddRetiringPlayerMessages(const SportsTeam& coachTeam, c
 
 void BasePersonaEngine::AddHofMessages(const SportsTeam& coachTeam, const SportsPlayer& player) {
     AddMessageFromTeamAndPlayer(coachTeam, player, SportData().ListHofMessages);
+}
+
+namespace {
+
+std::string TeamNameOrNone(const SportsTeam* team) { return team ? TeamNameOf(*team) : std::string(); }
+
+std::string UniversityNameOf(const UniversityData& universityData, const UniversityMetadata* metadata) {
+    return metadata ? UniversityEngine::GetInstance().GetUniversityName(*metadata, &universityData)
+                    : universityData.OverrideName;
+}
+
+} // namespace
+
+void BasePersonaEngine::AddScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team, const Scout& scout) {
+    AddJournalistPost(SportData().ListScoutingRumors, {{"PLAYER", MakePlayerLink(prospect, true)},
+                                                       {"SCOUT", StringExtensions::Bold(scout.Name)},
+                                                       {"TEAM", TeamNameOrNone(team)}});
+}
+
+void BasePersonaEngine::AddInternationalScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team,
+                                                             const Scout& scout) {
+    AddJournalistPost(SportData().ListInternationalScoutingRumors, {{"PLAYER", MakePlayerLink(prospect, true)},
+                                                                    {"SCOUT", StringExtensions::Bold(scout.Name)},
+                                                                    {"CITY", prospect.OriginCity},
+                                                                    {"TEAM", TeamNameOrNone(team)}});
+}
+
+void BasePersonaEngine::AddCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach) {
+    AddJournalistPost(SportData().ListCoachHiredMessages,
+                      {{"COACH", StringExtensions::Bold(coach.Name)}, {"TEAM", TeamNameOf(team)}});
+}
+
+void BasePersonaEngine::AddMinorCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach,
+                                                  const MinorTeam& minorTeam) {
+    AddJournalistPost(SportData().ListMinorCoachHiredMessages, {{"COACH", StringExtensions::Bold(coach.Name)},
+                                                                {"MINOR", StringExtensions::Bold(minorTeam.Name)},
+                                                                {"TEAM", TeamNameOf(team)}});
+}
+
+void BasePersonaEngine::AddSentToMinorsMessage(const SportsPlayer& player, const SportsTeam& team,
+                                               const MinorTeam& minorTeam) {
+    AddJournalistPost(SportData().ListPlayerSentToMinorsMessages, {{"PLAYER", StringExtensions::Bold(player.Name)},
+                                                                   {"COACH", StringExtensions::Bold(team.CoachName)},
+                                                                   {"MINOR", StringExtensions::Bold(minorTeam.Name)},
+                                                                   {"TEAM", TeamNameOf(team)}});
+}
+
+void BasePersonaEngine::AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                   const UniversityMetadata* metadata) {
+    AddJournalistPost(SportData().ListMyUniversityJoinMessages,
+                      {{"COACH", coachTeam.CoachName}, {"UNIVERSITY", UniversityNameOf(universityData, metadata)}});
+}
+
+void BasePersonaEngine::AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                         const UniversityMetadata* metadata) {
+    AddJournalistPost(SportData().ListMyUniversityCoachFiredMessages,
+                      {{"UCOACH", universityData.CoachName},
+                       {"COACH", coachTeam.CoachName},
+                       {"UNIVERSITY", UniversityNameOf(universityData, metadata)}});
 }
 
 // ----- Look-ups -----

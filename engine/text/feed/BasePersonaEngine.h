@@ -72,6 +72,16 @@ public:
     void AddRetiringPlayerMessages(const SportsTeam& coachTeam, const SportsPlayer& player) override;
     void AddHofMessages(const SportsTeam& coachTeam, const SportsPlayer& player) override;
     void AddAlumniCupOpeningMessage() override;
+    void AddScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team, const Scout& scout) override;
+    void AddInternationalScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team,
+                                              const Scout& scout) override;
+    void AddCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach) override;
+    void AddMinorCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach, const MinorTeam& minorTeam) override;
+    void AddSentToMinorsMessage(const SportsPlayer& player, const SportsTeam& team, const MinorTeam& minorTeam) override;
+    void AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                    const UniversityMetadata* metadata) override;
+    void AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                          const UniversityMetadata* metadata) override;
     CommentatorPtr GetRandomReporter() override;
     void CreateStadiumAwardsMessage(const std::string&) override {}
     CommentatorPtr GetCommentatorById(const std::string& id) override;

@@ -13,6 +13,11 @@ namespace VexoEngine20 {
 class SportsPlayer;
 class SportsTeam;
 class GameScore;
+class MinorCoach;
+class MinorTeam;
+class Scout;
+class UniversityData;
+class UniversityMetadata;
 class IStringProvider;
 
 // The social feed generator of one game type, as the data container hands it out.
@@ -76,6 +81,18 @@ public:
     virtual void AddRetiringPlayerMessages(const SportsTeam& coachTeam, const SportsPlayer& player) = 0;
     virtual void AddHofMessages(const SportsTeam& coachTeam, const SportsPlayer& player) = 0;
     virtual void AddAlumniCupOpeningMessage() = 0;
+    // Scouting, staff and university news. A null team (a prospect no team follows yet) names
+    // none; a null metadata names the university by its record alone.
+    virtual void AddScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team, const Scout& scout) = 0;
+    virtual void AddInternationalScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam* team,
+                                                      const Scout& scout) = 0;
+    virtual void AddCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach) = 0;
+    virtual void AddMinorCoachHiredMessage(const SportsTeam& team, const MinorCoach& coach, const MinorTeam& minorTeam) = 0;
+    virtual void AddSentToMinorsMessage(const SportsPlayer& player, const SportsTeam& team, const MinorTeam& minorTeam) = 0;
+    virtual void AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                            const UniversityMetadata* metadata) = 0;
+    virtual void AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                  const UniversityMetadata* metadata) = 0;
     // Null when there is no journalist.
     virtual CommentatorPtr GetRandomReporter() = 0;
     virtual void CreateStadiumAwardsMessage(const std::string& articleId) = 0;

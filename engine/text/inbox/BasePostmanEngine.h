@@ -96,6 +96,9 @@ public:
     void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) override;
     void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
                                         const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) override;
+    void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, ITreskoEngine& treskoEngine,
+                                     const TeamIdAndPlayers& mapTeamIdAndPlayers, const TeamList& listRankedTeams,
+                                     const std::vector<int32_t>& listTeamPoints, const std::string& playerTeamId) override;
     void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
                                              int32_t averageRating, int32_t averageReportRating) override;
     void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) override;
@@ -123,6 +126,30 @@ public:
     void SendNewHofNewPlayersMessage(const std::vector<PlayerTeam>& listPlayers) override;
     void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
                                            const std::string& articleId) override;
+    void SendStadiumBeginningMessage(const SportsTeam& team, const StadiumMailFacts& stadium) override;
+    void SendStadiumExtensionsMessage(const StadiumMailFacts& stadium) override;
+    void SendStadiumAwardsMessage(const std::string& articleId) override;
+    void SendSpecialGuestMessage(const StadiumMailFacts& stadium, const Npc& guest) override;
+    void SendStadiumAfterEventMessage(const StadiumMailFacts& stadium, const StadiumEventMailFacts& stadiumEvent,
+                                      int32_t attendance) override;
+    void SendChefRetiringMessage(const StadiumChefMailFacts& chef) override;
+    void SendRenewStadiumMenuMessage(const SportsTeam& coachTeam, const StadiumMailFacts& stadium,
+                                     const StadiumChefMailFacts& chef) override;
+    void SendUniversityBestPlayerMessage(const UniversityData& university, const UniversityMetadata& universityMetadata,
+                                         const SportsPlayer& bestPlayer) override;
+    void SendUniversityRankingMessages(const UniversityMetadatas& listMetadatas,
+                                       const UniversityList& listFirstLeagueUniversities,
+                                       const UniversityList& listSecondLeagueUniversities) override;
+    void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam, const UniversityData& bestFriendUniversity,
+                                              const UniversityMetadata* metadata) override;
+    void SendMyUniversityReminderMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                         const UniversityMetadata* metadata) override;
+    void SendMyUniversityFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                      const UniversityMetadata* metadata) override;
+    void SendMinorTeamReportMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) override;
+    void SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) override;
+    void SendMinorCoachRetireMessage(const MinorTeam& minorTeam, const MinorCoach& minorCoach) override;
+    void SendCoachRetireMessage(const MinorCoach& minorCoach) override;
 
     // Removes every mail of `list` (the same mail objects) with one save.
     void DeleteMessages(const MessageList& list);
@@ -130,6 +157,8 @@ public:
     // Every token a body of that template list may name; null for a list read elsewhere (a sport's
     // own mails). The authored-data check holds the templates to it.
     static const std::vector<std::string>* TokensFilledFor(std::string_view listName);
+    // The tokens a subject of that list may name (most builders keep the subject as written).
+    static const std::vector<std::string>& SubjectTokensFilledFor(std::string_view listName);
     // Every token any builder fills.
     static const std::vector<std::string>& AllTokens();
 

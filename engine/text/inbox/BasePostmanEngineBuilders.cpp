@@ -9,9 +9,14 @@
 #include "engine/core/NumberExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/StringExtensions.h"
+#include "engine/core/persons/Npc.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/SportsPlayer.h"
 #include "engine/league/SportsTeam.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/minor/MinorTeam.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/league/scouting/DraftScout.h"
 #include "engine/league/scouting/Scout.h"
 #include "engine/text/BaseProceduralTextEngine.h"
@@ -30,6 +35,13 @@ const std::string PLAYER_TOKEN = "PLAYER";
 const std::string BEST_OFFER_CITY_TOKEN = "BEST_OFFER_CITY";
 const std::string RATING_TOKEN = "RATING";
 const std::string SCOUT_TOKEN = "SCOUT";
+const std::string MINOR_TEAM_TOKEN = "MINORTEAM";
+const std::string MINOR_TEAM_COACH_TOKEN = "MINORTEAMCOACH";
+const std::string PARK_DIRECTOR_TOKEN = "DIRECTOR";
+const std::string PARK_TOKEN = "PARK";
+const std::string EVENT_TOKEN = "EVENT";
+const std::string ATTENDANCE_TOKEN = "ATTENDANCE";
+const std::string UNIVERSITY_TOKEN = "UNIVERSITY";
 
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
     if (token.empty()) return text;
@@ -38,12 +50,17 @@ std::string ReplaceAll(std::string text, std::string_view token, std::string_vie
     return text;
 }
 
-std::string Link(const SportsPlayer& player) { return BaseProceduralTextEngine::MakePlayerLink(player, true); }
-std::string TeamName(const SportsTeam& team) { return team.getTeamCompleteName(true); }
+// A mail body is markup: a name written into the builders' own tags is escaped first, so a name
+// holding "<" shows as written and opens no tag.
+std::string Escaped(std::string_view name) { return VerbatimValues::EscapeMarkup(name); }
+std::string Bold(std::string_view name) { return StringExtensions::Bold(Escaped(name)); }
+std::string Link(const SportsPlayer& player) { return BaseProceduralTextEngine::MakeEscapedPlayerLink(player, true); }
+std::string TeamNameOf(const SportsTeam& team) { return team.getTeamCompleteName(true); }
 
 // One mail being written. Facts go in protected: a name typed by the player or drawn from the
-// name lists reaches the mail as written, never read as a template token. The builders write
-// their facts as markup (bold names, player links), so they go back unescaped.
+// name lists reaches the mail as written, never read as a template token. A plain fact is escaped
+// when the mail resolves; markup the builder made (bold names, player links, lists) goes back as
+// it is, its names escaped where the markup was built.
 struct Letter {
     std::string sender;
     std::string subject;
@@ -52,7 +69,11 @@ struct Letter {
 
     explicit Letter(const PostmanMessage& sample) : sender(sample.sender), subject(sample.subject), body(sample.body) {}
     Letter& Fill(std::string_view token, std::string_view value) {
-        body = values.ReplaceMarkup(body, token, value);
+        body = values.Replace(body, token, value);
+        return *this;
+    }
+    Letter& FillMarkup(std::string_view token, std::string_view markup) {
+        body = values.ReplaceMarkup(body, token, markup);
         return *this;
     }
     Letter& FillHeader(std::string_view token, std::string_view value) {
@@ -65,7 +86,8 @@ struct Letter {
         body = BaseProceduralTextEngine::ReplaceGenderTexts(body, person);
         return *this;
     }
-    std::string Protect(std::string_view value) { return values.ProtectMarkup(value); }
+    std::string Protect(std::string_view value) { return values.Protect(value); }
+    std::string ProtectMarkup(std::string_view markup) { return values.ProtectMarkup(markup); }
 };
 
 template <class T>
@@ -94,7 +116,7 @@ void BasePostmanEngine::SendContractOfferAcceptation(const SportsPlayer& player,
     Letter l(*sample);
     l.sender = player.Name;
     l.Fill(CITY_TOKEN, playerTeam.City).Fill(COACH_TOKEN, playerTeam.CoachName).Fill(TEAM_TOKEN, playerTeam.Name);
-    l.Fill(PLAYER_TOKEN, Link(player));
+    l.FillMarkup(PLAYER_TOKEN, Link(player));
     sendGenericMessage(l.sender, l.subject, l.body, contract.isExtension ? CONTRACT_EXTENSION_TAG : FREE_AGENCY_TAG,
                        player.Id, teamId, false, l.values);
 }
@@ -130,10 +152,10 @@ void BasePostmanEngine::SendCupChampionMessage(const SportsTeam& championTeam) {
     auto sample = VEXO_DRAW(ListCupChampionMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(TEAM_TOKEN, StringExtensions::Bold(championTeam.teamCompleteName()));
+    l.FillMarkup(TEAM_TOKEN, Bold(championTeam.teamCompleteName()));
     auto best = championTeam.GetBestPlayer();
-    l.Fill(PLAYER_TOKEN, best ? Link(*best) : std::string());
-    l.Fill(COACH_TOKEN, StringExtensions::Bold(championTeam.CoachName));
+    l.FillMarkup(PLAYER_TOKEN, best ? Link(*best) : std::string());
+    l.FillMarkup(COACH_TOKEN, Bold(championTeam.CoachName));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, true, l.values);
 }
 
@@ -141,7 +163,7 @@ void BasePostmanEngine::AddCupMvpMessage(const SportsTeam& team, const SportsPla
     auto sample = VEXO_DRAW(ListCupMvpMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(PLAYER_TOKEN, Link(player)).Fill(TEAM_TOKEN, StringExtensions::Bold(team.teamCompleteName()));
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).FillMarkup(TEAM_TOKEN, Bold(team.teamCompleteName()));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, true, l.values);
 }
 
@@ -151,7 +173,7 @@ void FillFreeAgents(Letter& l, const SportsTeam& team, const IPostmanEngine::Pla
     l.FillHeader(CITY_TOKEN, team.City);
     l.Fill(CITY_TOKEN, team.City).Fill(COACH_TOKEN, team.CoachName);
     l.body += "<br/><br/>";
-    for (const auto& p : players) l.body += l.Protect(Link(*p)) + LINEBREAK;
+    for (const auto& p : players) l.body += l.ProtectMarkup(Link(*p)) + LINEBREAK;
 }
 
 } // namespace
@@ -187,7 +209,7 @@ void BasePostmanEngine::SendBiggestFaSignedMessage(const std::vector<TeamPlayer>
     l.body += "<br/><br/>";
     for (const auto& pair : sorted) {
         if (!pair.Item1 || !pair.Item2) continue;
-        l.body += l.Protect(Link(*pair.Item2)) + " - " + l.Protect(pair.Item1->City) + " (" +
+        l.body += l.ProtectMarkup(Link(*pair.Item2)) + " - " + l.Protect(pair.Item1->City) + " (" +
                   NumberExtensions::ToSimplePercentageString(money(pair)) + "M)" + LINEBREAK;
     }
     sendGenericMessage(l.sender, l.subject, l.body, FREE_AGENCY_TAG, {}, {}, false, l.values);
@@ -208,7 +230,7 @@ void BasePostmanEngine::SendContractExpiringMessage(const SportsTeam& playerTeam
     Letter l(*sample);
     l.sender = player.Name;
     l.Fill(TEAM_TOKEN, playerTeam.Name).Fill(CITY_TOKEN, playerTeam.City).Fill(COACH_TOKEN, playerTeam.CoachName);
-    l.Fill(PLAYER_TOKEN, Link(player));
+    l.FillMarkup(PLAYER_TOKEN, Link(player));
     sendGenericMessage(l.sender, l.subject, l.body, {}, player.Id, playerTeam.Id, false, l.values);
 }
 
@@ -216,7 +238,7 @@ void BasePostmanEngine::SendPowerRankingsMessage(const TeamList& listTeams, cons
     auto sample = VEXO_DRAW(listPowerRankingsMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(TEAM_TOKEN, !listTeams.empty() && listTeams.front() ? TeamName(*listTeams.front()) : std::string());
+    l.Fill(TEAM_TOKEN, !listTeams.empty() && listTeams.front() ? TeamNameOf(*listTeams.front()) : std::string());
     sendGenericMessage(l.sender, l.subject, l.body, POWER_RANKINGS_TAG, articleId, {}, true, l.values);
 }
 
@@ -279,7 +301,7 @@ void BasePostmanEngine::SendTutorialMessage(const SportsTeam& team, const std::v
     Letter l(*sample);
     std::string assistant = listNames.empty() ? sample->sender : ListExtensions::Sample(listNames);
     l.sender = assistant;
-    l.Fill("ASSISTANT", assistant).Fill(TEAM_TOKEN, TeamName(team)).Fill(COACH_TOKEN, team.CoachName);
+    l.Fill("ASSISTANT", assistant).Fill(TEAM_TOKEN, TeamNameOf(team)).Fill(COACH_TOKEN, team.CoachName);
     sendGenericMessage(l.sender, l.subject, l.body, TUTORIAL_TAG, {}, {}, false, l.values);
 }
 
@@ -295,8 +317,8 @@ void BasePostmanEngine::SendRetiringPlayersMessage(const SportsTeam& team, const
     Letter l(*sample);
     l.FillHeader(TEAM_TOKEN, team.Name);
     std::string players;
-    for (const auto& p : listPlayers) players += StringExtensions::Bold(p->Name) + LINEBREAK;
-    l.Fill(COACH_TOKEN, team.CoachName).Fill("PLAYERS", players);
+    for (const auto& p : listPlayers) players += Bold(p->Name) + LINEBREAK;
+    l.Fill(COACH_TOKEN, team.CoachName).FillMarkup("PLAYERS", players);
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -314,7 +336,7 @@ void BasePostmanEngine::SendSoonRetiringPlayerMessage(const SportsTeam& team, co
     if (!sample) return;
     Letter l(*sample);
     l.sender = newHofPlayer.Name;
-    l.Fill(COACH_TOKEN, team.CoachName).Fill(PLAYER_TOKEN, Link(newHofPlayer));
+    l.Fill(COACH_TOKEN, team.CoachName).FillMarkup(PLAYER_TOKEN, Link(newHofPlayer));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -345,10 +367,10 @@ void BasePostmanEngine::SendNicknameMessage(const SportsPlayer& player, const Ni
     if (nicknameResult.Item1 && !nicknameResult.Item1->text.empty()) text = nicknameResult.Item1->text;
     else if (nicknameResult.Item2) text = nicknameResult.Item2->text;
     Letter l(*sample);
-    l.Fill(PLAYER_TOKEN, Link(player)).Fill("NICKNAME", StringExtensions::Bold(player.Nickname));
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).FillMarkup("NICKNAME", Bold(player.Nickname));
     // The nickname's own text names the player too; its names stay protected.
     VerbatimValues& values = l.values;
-    std::string filled = values.ReplaceMarkup(text, PLAYER_TOKEN, StringExtensions::Bold(player.Name));
+    std::string filled = values.ReplaceMarkup(text, PLAYER_TOKEN, Bold(player.Name));
     l.body = ReplaceAll(l.body, "TEXT", filled);
     l.Gender(player);
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
@@ -358,7 +380,7 @@ void BasePostmanEngine::SendQelCoverMessage(const SportsPlayer& player, const Sp
     auto sample = VEXO_DRAW(listQelCoverMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(PLAYER_TOKEN, Link(player)).Fill(COACH_TOKEN, team.CoachName).Gender(player);
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).Fill(COACH_TOKEN, team.CoachName).Gender(player);
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -367,8 +389,8 @@ void BasePostmanEngine::SendJeuxDeParisMessage(const SportsPlayer& firstBatter, 
     auto sample = VEXO_DRAW(ListJeuxParisMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill("BATTER1", Link(firstBatter)).Fill("BATTER2", Link(secondBatter));
-    l.Fill("PITCHER1", Link(firstPitcher)).Fill("PITCHER2", Link(secondPitcher));
+    l.FillMarkup("BATTER1", Link(firstBatter)).FillMarkup("BATTER2", Link(secondBatter));
+    l.FillMarkup("PITCHER1", Link(firstPitcher)).FillMarkup("PITCHER2", Link(secondPitcher));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, true, l.values);
 }
 
@@ -390,7 +412,7 @@ void BasePostmanEngine::SendInjuryReport(const SportsTeam& randomTeam, const Spo
     if (!sample) return;
     Letter l(*sample);
     l.Fill(COACH_TOKEN, randomTeam.CoachName).Fill("DAYS", std::to_string(player.InjuryDays));
-    l.Fill(PLAYER_TOKEN, Link(player)).Gender(player);
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).Gender(player);
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -415,7 +437,7 @@ void BasePostmanEngine::SendAllStarPreview(const std::vector<TeamPlayer>& listAl
         ListExtensions::Shuffle(pairs);
         for (size_t i = 0; i < pairs.size() && i < count; ++i) {
             if (!pairs[i].Item1 || !pairs[i].Item2) continue;
-            l.body += StringExtensions::Format("{0} ({1}) from <b>{2}</b>", l.Protect(Link(*pairs[i].Item2)),
+            l.body += StringExtensions::Format("{0} ({1}) from <b>{2}</b>", l.ProtectMarkup(Link(*pairs[i].Item2)),
                                                GetPositionLetter(*pairs[i].Item2), l.Protect(pairs[i].Item1->City)) +
                       "\n";
         }
@@ -443,7 +465,7 @@ void BasePostmanEngine::SendScoutRetiringMessage(const std::string& name, int32_
     if (!sample) return;
     Letter l(*sample);
     l.sender = name;
-    l.Fill(SCOUT_TOKEN, StringExtensions::Bold(name)).Fill("AGE", std::to_string(age));
+    l.FillMarkup(SCOUT_TOKEN, Bold(name)).Fill("AGE", std::to_string(age));
     sendGenericMessage(l.sender, l.subject, l.body, SCOUT_TAG, {}, {}, false, l.values);
 }
 
@@ -451,8 +473,8 @@ void BasePostmanEngine::SendScoutOfYearMessage(const SportsTeam& coachTeam, cons
     auto sample = VEXO_DRAW(ListScoutOfYearMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(SCOUT_TOKEN, StringExtensions::Bold(awardedScout.Name)).Fill(TEAM_TOKEN, StringExtensions::Bold(coachTeam.Name));
-    l.Fill(COACH_TOKEN, StringExtensions::Bold(coachTeam.CoachName));
+    l.FillMarkup(SCOUT_TOKEN, Bold(awardedScout.Name)).FillMarkup(TEAM_TOKEN, Bold(coachTeam.Name));
+    l.FillMarkup(COACH_TOKEN, Bold(coachTeam.CoachName));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -469,7 +491,7 @@ void BasePostmanEngine::SendScoutLevelUpMessage(const Scout& scout) {
     if (!sample) return;
     Letter l(*sample);
     l.sender = CompleteName(scout);
-    l.Fill(SCOUT_TOKEN, StringExtensions::Bold(scout.Name));
+    l.FillMarkup(SCOUT_TOKEN, Bold(scout.Name));
     sendGenericMessage(l.sender, l.subject, l.body, SCOUT_INT_TAG, scout.Id, {}, false, l.values);
 }
 
@@ -478,7 +500,7 @@ void BasePostmanEngine::SendScoutLevelUpMessage(const DraftScout& scout) {
     if (!sample) return;
     Letter l(*sample);
     l.sender = CompleteName(scout);
-    l.Fill(SCOUT_TOKEN, StringExtensions::Bold(scout.Name));
+    l.FillMarkup(SCOUT_TOKEN, Bold(scout.Name));
     sendGenericMessage(l.sender, l.subject, l.body, SCOUT_TAG, scout.Id, {}, false, l.values);
 }
 
@@ -503,7 +525,7 @@ void BasePostmanEngine::SendInternationalBestMessage(const SportsPlayer& player,
     auto sample = VEXO_DRAW(ListInternationalBestMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(PLAYER_TOKEN, Link(player)).Fill(TEAM_TOKEN, TeamName(team));
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).Fill(TEAM_TOKEN, TeamNameOf(team));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -511,7 +533,7 @@ void BasePostmanEngine::AddWorldCupChampionMessage(const SportsTeam& team) {
     auto sample = VEXO_DRAW(ListWorldCupEndMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(TEAM_TOKEN, TeamName(team));
+    l.Fill(TEAM_TOKEN, TeamNameOf(team));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, true, l.values);
 }
 
@@ -527,7 +549,7 @@ void BasePostmanEngine::SendOmbreliaWinMessage(const SportsTeam& coachTeam) {
     auto sample = VEXO_DRAW(ListOmbreliaWinMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamName(coachTeam));
+    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamNameOf(coachTeam));
     sendGenericMessage(l.sender, l.subject, l.body, OMBRELIA_TAG, {}, {}, false, l.values);
 }
 
@@ -535,7 +557,7 @@ void BasePostmanEngine::SendOmbreliaLossMessage(const SportsTeam& coachTeam) {
     auto sample = VEXO_DRAW(ListOmbreliaLossMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamName(coachTeam));
+    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamNameOf(coachTeam));
     sendGenericMessage(l.sender, l.subject, l.body, OMBRELIA_TAG, {}, {}, false, l.values);
 }
 
@@ -543,7 +565,7 @@ void BasePostmanEngine::SendSuperstarGoalAchieved(const SportsTeam& team, const 
     auto sample = VEXO_DRAW(ListSuperstarGoalAchieved);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(PLAYER_TOKEN, Link(player)).Fill(COACH_TOKEN, team.CoachName).Gender(player);
+    l.FillMarkup(PLAYER_TOKEN, Link(player)).Fill(COACH_TOKEN, team.CoachName).Gender(player);
     sendGenericMessage(l.sender, l.subject, l.body, SUPERSTAR_TAG, {}, {}, false, l.values);
 }
 
@@ -551,7 +573,7 @@ void BasePostmanEngine::SendUnlockedSecretMessage(const SportsTeam& coachTeam) {
     auto sample = VEXO_DRAW(ListUnlockedSecretMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamName(coachTeam));
+    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(TEAM_TOKEN, TeamNameOf(coachTeam));
     sendGenericMessage(l.sender, l.subject, l.body, RIVALRY_TAG, {}, {}, false, l.values);
 }
 
@@ -587,9 +609,9 @@ void BasePostmanEngine::SendNewHofNewPlayersMessage(const std::vector<PlayerTeam
     std::string players;
     for (const auto& pair : listPlayers) {
         if (!pair.Item1 || !pair.Item2) continue;
-        players += Link(*pair.Item1) + " from " + StringExtensions::Bold(pair.Item2->teamCompleteName()) + "\n";
+        players += Link(*pair.Item1) + " from " + Bold(pair.Item2->teamCompleteName()) + "\n";
     }
-    l.Fill("PLAYERS", players);
+    l.FillMarkup("PLAYERS", players);
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
 
@@ -604,10 +626,239 @@ void BasePostmanEngine::AddMvpRaceMessage(const std::vector<TeamPlayer>& listCan
     for (size_t i = listCandidates.size(); i-- > 0;) {
         const auto& c = listCandidates[i];
         if (!c.Item1 || !c.Item2) continue;
-        l.Fill(PLAYER_TOKEN + std::to_string(i), Link(*c.Item2));
+        l.FillMarkup(PLAYER_TOKEN + std::to_string(i), Link(*c.Item2));
         l.Fill(TEAM_TOKEN + std::to_string(i), c.Item1->City);
     }
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
+}
+
+// ----- Stadium life -----
+
+void BasePostmanEngine::SendStadiumBeginningMessage(const SportsTeam& team, const StadiumMailFacts& stadium) {
+    auto sample = VEXO_DRAW(listStadiumBeginningMessage);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = stadium.DirectorName;
+    l.Fill(COACH_TOKEN, team.CoachName).Fill(PARK_TOKEN, stadium.Name).Fill(PARK_DIRECTOR_TOKEN, stadium.DirectorName);
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendStadiumExtensionsMessage(const StadiumMailFacts& stadium) {
+    auto sample = VEXO_DRAW(listStadiumExtensionsMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = stadium.DirectorName;
+    l.subject = ReplaceAll(l.subject, PARK_TOKEN, stadium.Name);
+    l.Fill(PARK_TOKEN, stadium.Name).Fill(PARK_DIRECTOR_TOKEN, stadium.DirectorName);
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendStadiumAwardsMessage(const std::string& articleId) {
+    auto sample = VEXO_DRAW(listStadiumAwardsMessages);
+    if (!sample) return;
+    sendGenericMessage(sample->sender, sample->subject, sample->body, BALLPARK_AWARDS_TAG, articleId, {}, false);
+}
+
+void BasePostmanEngine::SendSpecialGuestMessage(const StadiumMailFacts& stadium, const Npc& guest) {
+    auto sample = VEXO_DRAW(ListStadiumSpecialGuestMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.Fill(PARK_TOKEN, stadium.Name).Fill("FNAME", guest.FirstName).Fill("NAME", guest.Name).Gender(guest);
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendStadiumAfterEventMessage(const StadiumMailFacts& stadium,
+                                                     const StadiumEventMailFacts& stadiumEvent, int32_t attendance) {
+    auto sample = VEXO_DRAW(listStadiumAfterEventMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = stadium.DirectorName;
+    l.subject = stadiumEvent.Name;
+    l.Fill(PARK_TOKEN, stadium.Name).Fill(PARK_DIRECTOR_TOKEN, stadium.DirectorName);
+    l.Fill(EVENT_TOKEN, stadiumEvent.EventAttractionName).Fill(ATTENDANCE_TOKEN, std::to_string(attendance));
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendChefRetiringMessage(const StadiumChefMailFacts& chef) {
+    auto sample = VEXO_DRAW(ListStadiumChefRetiringMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = chef.CompleteName;
+    l.Fill("FNAME", chef.FirstName).Fill("NAME", chef.Name).Fill("CRESTAURANT", chef.RestaurantName);
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendRenewStadiumMenuMessage(const SportsTeam& coachTeam, const StadiumMailFacts& stadium,
+                                                    const StadiumChefMailFacts& chef) {
+    auto sample = VEXO_DRAW(ListStadiumRenewMenuMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = chef.CompleteName;
+    // This subject carries template choices of its own.
+    if (auto& expander = DataContainer::Instance().ProceduralTextEngine)
+        l.subject = expander->ReplaceAllProceduralText(l.subject);
+    l.Fill("FNAME", chef.FirstName).Fill("NAME", chef.Name).Fill(COACH_TOKEN, coachTeam.CoachName);
+    l.Fill(PARK_TOKEN, stadium.Name);
+    sendGenericMessage(l.sender, l.subject, l.body, BALLPARK_TAG, {}, {}, false, l.values);
+}
+
+// ----- Universities -----
+
+namespace {
+
+// The name the university goes by: its own when renamed, else its metadata's; its own alone when
+// the shipped list no longer has it.
+std::string UniversityName(const UniversityData& university, const UniversityMetadata* metadata) {
+    if (metadata) return UniversityEngine::GetInstance().GetUniversityName(*metadata, &university);
+    return university.OverrideName;
+}
+
+const UniversityMetadata* MetadataWithId(const UniversityMetadatas& metadatas, int32_t id) {
+    return metadatas.GetMetadataById(id).get();
+}
+
+} // namespace
+
+void BasePostmanEngine::SendUniversityBestPlayerMessage(const UniversityData& university,
+                                                        const UniversityMetadata& universityMetadata,
+                                                        const SportsPlayer& bestPlayer) {
+    auto sample = VEXO_DRAW(listUniversityBestPlayerMessages);
+    if (!sample) return;
+    const std::string name = UniversityName(university, &universityMetadata);
+    Letter l(*sample);
+    l.sender = university.CoachName;
+    l.FillHeader(UNIVERSITY_TOKEN, name).FillHeader(CITY_TOKEN, universityMetadata.City);
+    l.FillMarkup(UNIVERSITY_TOKEN, Bold(name)).Fill(PLAYER_TOKEN, bestPlayer.Name).Gender(bestPlayer);
+    sendGenericMessage(l.sender, l.subject, l.body, UNIVERSITY_TAG, std::to_string(university.Id), {}, false, l.values);
+}
+
+void BasePostmanEngine::SendUniversityRankingMessages(const UniversityMetadatas& listMetadatas,
+                                                      const UniversityList& listFirstLeagueUniversities,
+                                                      const UniversityList& listSecondLeagueUniversities) {
+    auto sample = VEXO_DRAW(listUniversitiesRankingMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    auto metadataName = [&](const UniversityList& list, size_t at) -> std::string {
+        if (at >= list.size() || !list[at]) return {};
+        const auto* metadata = MetadataWithId(listMetadatas, list[at]->Id);
+        return metadata ? metadata->Name : std::string();
+    };
+    auto ranking = [&](const UniversityList& list) {
+        std::string lines;
+        int rank = 1;
+        for (const auto& u : list) {
+            if (!u) continue;
+            lines += std::to_string(rank++) + ". " + Escaped(UniversityName(*u, MetadataWithId(listMetadatas, u->Id))) + "\n";
+        }
+        return lines;
+    };
+    const auto& first = listFirstLeagueUniversities;
+    const auto& second = listSecondLeagueUniversities;
+    const std::string winnerCoach = first.empty() || !first.front() ? std::string() : first.front()->CoachName;
+    l.Fill("WINNERCOACH", winnerCoach).Fill("WINNER", metadataName(first, 0));
+    l.Fill("DEMOTE1", first.empty() ? std::string() : metadataName(first, first.size() - 1));
+    l.Fill("DEMOTE2", first.size() < 2 ? std::string() : metadataName(first, first.size() - 2));
+    l.Fill("PROMOTE1", metadataName(second, 0)).Fill("PROMOTE2", metadataName(second, 1));
+    l.FillMarkup("RANKINGS1", ranking(first)).FillMarkup("RANKINGS2", ranking(second));
+    sendGenericMessage(l.sender, l.subject, l.body, UNIVERSITY_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
+                                                             const UniversityData& bestFriendUniversity,
+                                                             const UniversityMetadata* metadata) {
+    auto sample = VEXO_DRAW(listUniversityBestFriendFiredMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = bestFriendUniversity.CoachName;
+    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(UNIVERSITY_TOKEN, UniversityName(bestFriendUniversity, metadata));
+    l.Fill("SENDER", bestFriendUniversity.CoachName);
+    sendGenericMessage(l.sender, l.subject, l.body, UNIVERSITY_TAG, {}, {}, false, l.values);
+}
+
+namespace {
+
+void SendMyUniversityMessage(Letter& l, const SportsTeam& coachTeam, const UniversityData& universityData,
+                             const UniversityMetadata* metadata) {
+    const std::string name = UniversityName(universityData, metadata);
+    l.sender = name;
+    l.Fill(COACH_TOKEN, coachTeam.CoachName).Fill(UNIVERSITY_TOKEN, name);
+}
+
+std::string MetadataId(const UniversityData& universityData, const UniversityMetadata* metadata) {
+    return std::to_string(metadata ? metadata->Id : universityData.Id);
+}
+
+} // namespace
+
+void BasePostmanEngine::SendMyUniversityReminderMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                        const UniversityMetadata* metadata) {
+    auto sample = VEXO_DRAW(ListMyUniversityReminderMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    SendMyUniversityMessage(l, coachTeam, universityData, metadata);
+    sendGenericMessage(l.sender, l.subject, l.body, UNIVERSITY_TAG, MetadataId(universityData, metadata), {}, false,
+                       l.values);
+}
+
+void BasePostmanEngine::SendMyUniversityFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                     const UniversityMetadata* metadata) {
+    auto sample = VEXO_DRAW(ListMyUniversityFiredMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    SendMyUniversityMessage(l, coachTeam, universityData, metadata);
+    sendGenericMessage(l.sender, l.subject, l.body, UNIVERSITY_TAG, MetadataId(universityData, metadata), {}, false,
+                       l.values);
+}
+
+// ----- The farm team and the coaches -----
+
+namespace {
+
+// "{0} of {1}": the farm coach signing for the farm team; the tokens both mails share.
+void FillMinorTeam(Letter& l, const SportsTeam& playerTeam, MinorTeam& minorTeam) {
+    auto coach = minorTeam.GetCurrentCoach();
+    const std::string coachName = coach ? coach->Name : std::string();
+    const std::string minorName = minorTeam.GetTeamCompleteName(playerTeam);
+    l.sender = StringExtensions::Format("{0} of {1}", coachName, minorName);
+    l.Fill(MINOR_TEAM_COACH_TOKEN, coachName).Fill(MINOR_TEAM_TOKEN, minorName).Fill(COACH_TOKEN, playerTeam.CoachName);
+    l.Fill(TEAM_TOKEN, playerTeam.teamCompleteName());
+}
+
+} // namespace
+
+void BasePostmanEngine::SendMinorTeamReportMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) {
+    auto sample = VEXO_DRAW(listMinorTeamReportMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    FillMinorTeam(l, playerTeam, minorTeam);
+    l.Fill("WINS", std::to_string(minorTeam.Wins)).Fill("LOSSES", std::to_string(minorTeam.Losses));
+    sendGenericMessage(l.sender, l.subject, l.body, MINOR_TEAM_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) {
+    auto sample = VEXO_DRAW(ListMinorTeamLevelUpMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    FillMinorTeam(l, playerTeam, minorTeam);
+    sendGenericMessage(l.sender, l.subject, l.body, MINOR_TEAM_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendMinorCoachRetireMessage(const MinorTeam& minorTeam, const MinorCoach& minorCoach) {
+    auto sample = VEXO_DRAW(ListMinorCoachRetiresMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = minorCoach.Name;
+    l.Fill("NAME", minorCoach.Name).Fill(TEAM_TOKEN, minorTeam.Name);
+    sendGenericMessage(l.sender, l.subject, l.body, MINOR_TEAM_TAG, {}, {}, false, l.values);
+}
+
+void BasePostmanEngine::SendCoachRetireMessage(const MinorCoach& minorCoach) {
+    auto sample = VEXO_DRAW(ListCoachRetiresMessages);
+    if (!sample) return;
+    Letter l(*sample);
+    l.sender = minorCoach.Name;
+    l.Fill("NAME", minorCoach.Name);
+    sendGenericMessage(l.sender, l.subject, l.body, FRONT_OFFICE_TAG, {}, {}, false, l.values);
 }
 
 #undef VEXO_DRAW
@@ -676,7 +927,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& TokenTable()
             {"ListChangedCoachTeamInCareerMode", {"COACH", "OLD_TEAM", "TEAM"}},
             {"ListNewCoachWelcomeCareerMode", {"RNAME", "COACH", "TEAM"}},
             {"ListHofNewPlayersMessages", {"PLAYERS"}},
-            // Filled by builders that take League or stadium facts from the layers above.
             {"listStadiumBeginningMessage", {"COACH", "PARK", "DIRECTOR"}},
             {"listStadiumExtensionsMessages", {"PARK", "DIRECTOR"}},
             {"listStadiumAwardsMessages", {}},
@@ -716,7 +966,28 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& TokenTable()
     return table;
 }
 
+// The tokens a builder fills in the subjects of its template list (its senders it mostly replaces
+// whole).
+const std::map<std::string, std::vector<std::string>, std::less<>>& SubjectTokenTable() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
+        {"listFreeAgencyTeam", {"CITY"}},
+        {"listFreeAgencyFromWatchlistMessages", {"CITY"}},
+        {"listDraftBeginningMessages", {"TEAM"}},
+        {"listTradeDeadlineMessages", {"CITY"}},
+        {"listRetiringPlayersMessages", {"TEAM"}},
+        {"listStadiumExtensionsMessages", {"PARK"}},
+        {"listUniversityBestPlayerMessages", {"UNIVERSITY", "CITY"}},
+    };
+    return table;
+}
+
 } // namespace
+
+const std::vector<std::string>& BasePostmanEngine::SubjectTokensFilledFor(std::string_view listName) {
+    static const std::vector<std::string> none;
+    auto it = SubjectTokenTable().find(listName);
+    return it == SubjectTokenTable().end() ? none : it->second;
+}
 
 const std::vector<std::string>* BasePostmanEngine::TokensFilledFor(std::string_view listName) {
     auto it = TokenTable().find(listName);

@@ -7,20 +7,26 @@
 #include "engine/core/Pair.h"
 #include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/text/inbox/PostmanMessage.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 class DraftScout;
+class MinorCoach;
+class MinorTeam;
+class Npc;
+class IPersonaEngine;
+class ITreskoEngine;
 class PersonaNickname;
 class PersonaNicknameCategory;
 class Scout;
 class SportsContract;
 class SportsPlayer;
 class SportsTeam;
-class Stadium;
-class StadiumChef;
-class StadiumEvent;
-class StadiumGuest;
+class UniversityData;
+class UniversityMetadata;
+class UniversityMetadatas;
 
 // The inbox generator of one game type, as the data container hands it out. The inbox screen
 // lists, reads and deletes mails through it.
@@ -93,6 +99,13 @@ public:
     virtual void SendQelCoverMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
     virtual void SendJeuxDeParisMessage(const SportsPlayer& firstBatter, const SportsPlayer& secondBatter,
                                         const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) = 0;
+    // The draft's rankings article (the picks of each team, the teams ranked with their points out
+    // of 80, the user's team in bold), stored by the article writer and announced by a mail.
+    using TeamIdAndPlayers = Platform::OrderedMap<std::string, PlayerList>;
+    virtual void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, ITreskoEngine& treskoEngine,
+                                             const TeamIdAndPlayers& mapTeamIdAndPlayers, const TeamList& listRankedTeams,
+                                             const std::vector<int32_t>& listTeamPoints,
+                                             const std::string& playerTeamId) = 0;
     virtual void SendPostDraftScoutingReport(const SportsTeam& coachTeam, const std::string& author, bool isPositive,
                                              int32_t averageRating, int32_t averageReportRating) = 0;
     virtual void SendInjuryReport(const SportsTeam& randomTeam, const SportsPlayer& player) = 0;
@@ -123,16 +136,40 @@ public:
     virtual void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
                                            const std::string& articleId) = 0;
 
-    // Stadium life. A game type without these mails sends nothing: the stadium relies on the call
-    // alone.
-    virtual void SendSpecialGuestMessage(const Stadium& stadium, const StadiumGuest& guest) {
-        (void)stadium, (void)guest;
-    }
-    virtual void SendStadiumAfterEventMessage(const Stadium& stadium, const StadiumEvent& stadiumEvent, int32_t attendance) {
-        (void)stadium, (void)stadiumEvent, (void)attendance;
-    }
-    virtual void SendStadiumAwardsMessage(const std::string& articleId) { (void)articleId; }
-    virtual void SendChefRetiringMessage(const StadiumChef& chef) { (void)chef; }
+    // Stadium life: the stadium hands in its facts.
+    virtual void SendStadiumBeginningMessage(const SportsTeam& team, const StadiumMailFacts& stadium) = 0;
+    virtual void SendStadiumExtensionsMessage(const StadiumMailFacts& stadium) = 0;
+    virtual void SendStadiumAwardsMessage(const std::string& articleId) = 0;
+    virtual void SendSpecialGuestMessage(const StadiumMailFacts& stadium, const Npc& guest) = 0;
+    virtual void SendStadiumAfterEventMessage(const StadiumMailFacts& stadium, const StadiumEventMailFacts& stadiumEvent,
+                                              int32_t attendance) = 0;
+    virtual void SendChefRetiringMessage(const StadiumChefMailFacts& chef) = 0;
+    virtual void SendRenewStadiumMenuMessage(const SportsTeam& coachTeam, const StadiumMailFacts& stadium,
+                                             const StadiumChefMailFacts& chef) = 0;
+
+    // Universities, the farm team and the coaches.
+    using UniversityList = std::vector<std::shared_ptr<UniversityData>>;
+    virtual void SendUniversityBestPlayerMessage(const UniversityData& university,
+                                                 const UniversityMetadata& universityMetadata,
+                                                 const SportsPlayer& bestPlayer) = 0;
+    // The two leagues in ranking order.
+    virtual void SendUniversityRankingMessages(const UniversityMetadatas& listMetadatas,
+                                               const UniversityList& listFirstLeagueUniversities,
+                                               const UniversityList& listSecondLeagueUniversities) = 0;
+    // A null metadata (a university the shipped list no longer has) names the university by its
+    // record alone.
+    virtual void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam, const UniversityData& bestFriendUniversity,
+                                                      const UniversityMetadata* metadata) = 0;
+    virtual void SendMyUniversityReminderMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                                 const UniversityMetadata* metadata) = 0;
+    virtual void SendMyUniversityFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                              const UniversityMetadata* metadata) = 0;
+    // The farm team's coach is the current one (a default coach when it has none).
+    virtual void SendMinorTeamReportMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) = 0;
+    virtual void SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam, MinorTeam& minorTeam) = 0;
+    virtual void SendMinorCoachRetireMessage(const MinorTeam& minorTeam, const MinorCoach& minorCoach) = 0;
+    // A coach of the big-league staff.
+    virtual void SendCoachRetireMessage(const MinorCoach& minorCoach) = 0;
 };
 
 } // namespace VexoEngine20

@@ -22,28 +22,33 @@ bool IsTokenChar(char c) {
 
 // A word in capitals that some builder fills but this list's builder does not would reach the
 // player raw.
+void CheckText(AssetCheck& check, const std::string& text, const std::vector<std::string>& filled,
+               const std::string& member) {
+    const auto& known = BasePostmanEngine::AllTokens();
+    for (size_t at = 0; at < text.size();) {
+        if (!IsTokenChar(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && IsTokenChar(text[end])) ++end;
+        std::string word = text.substr(at, end - at);
+        at = end;
+        if (std::find(known.begin(), known.end(), word) == known.end()) continue;
+        if (std::find(filled.begin(), filled.end(), word) != filled.end()) continue;
+        check.Fail(member, "names " + word + ", which its mail never fills");
+    }
+}
+
 template <class List>
 void CheckTokens(AssetCheck& check, const List& list, const std::string& name) {
     const auto* tokens = BasePostmanEngine::TokensFilledFor(name);
     if (!tokens) return;
-    const auto& filled = *tokens;
-    const auto& known = BasePostmanEngine::AllTokens();
+    const auto& inSubject = BasePostmanEngine::SubjectTokensFilledFor(name);
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) continue;
-        const std::string& body = list[i]->body;
-        for (size_t at = 0; at < body.size();) {
-            if (!IsTokenChar(body[at])) {
-                ++at;
-                continue;
-            }
-            size_t end = at;
-            while (end < body.size() && IsTokenChar(body[end])) ++end;
-            std::string word = body.substr(at, end - at);
-            at = end;
-            if (std::find(known.begin(), known.end(), word) == known.end()) continue;
-            if (std::find(filled.begin(), filled.end(), word) != filled.end()) continue;
-            check.Fail(AssetCheck::At(name, i) + ".body", "names " + word + ", which its mail never fills");
-        }
+        CheckText(check, list[i]->body, *tokens, AssetCheck::At(name, i) + ".body");
+        CheckText(check, list[i]->subject, inSubject, AssetCheck::At(name, i) + ".subject");
     }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/league/CommonDraftEngine.h"
 #include "engine/league/DraftClass.h"
+#include "engine/league/SportsTeamStats.h"
 #include "engine/league/TestLeague.h"
 #include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
@@ -49,7 +51,10 @@ protected:
     TestDraftClass draft;
     TestTeam team;
 
+    DraftClass::ProspectReportMaker installed = DraftClass::GetProspectReportMaker();
+
     void SetUp() override {
+        DraftClass::SetProspectReportMaker(nullptr);
         for (const char* id : {"a", "b", "c"}) {
             auto p = std::make_shared<TestPlayer>();
             p->Id = id;
@@ -57,7 +62,7 @@ protected:
         }
         team.Id = "user";
     }
-    void TearDown() override { DraftClass::SetProspectReportMaker(nullptr); }
+    void TearDown() override { DraftClass::SetProspectReportMaker(installed); }
     static void Roll(int32_t d100) { Platform::RandomSource::ScriptInts({d100}); }
 };
 
@@ -116,6 +121,35 @@ TEST_F(DraftClassTest, ForcedRevealsAndTitles) {
     EXPECT_EQ(draft.GetPlayerTitleId("a"), -1);
     EXPECT_EQ(draft.GetPlayerById<TestKeeper>("a"), nullptr);
     EXPECT_EQ(draft.GetPlayerById<TestPlayer>("a"), draft.Prospects[0]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommonDraftEngineTest, TheWorstRecordPicksFirstUnlessTheOrderIsSet) {
+    TestSeason season;
+    std::vector<std::shared_ptr<SportsTeam>> teams;
+    for (const auto& [id, wins] : std::vector<std::pair<std::string, int32_t>>{{"good", 45}, {"bad", 30}, {"even", 45}}) {
+        auto team = std::make_shared<TestTeam>();
+        team->Id = id;
+        teams.push_back(team);
+        season.ListTeamStats.push_back(std::make_shared<SportsTeamStats>(id));
+        season.ListTeamStats.back()->Wins = wins;
+        season.ListTeamStats.back()->Loses = 100 - wins;
+    }
+    auto ids = [](const std::vector<std::shared_ptr<SportsTeam>>& list) {
+        std::vector<std::string> out;
+        for (const auto& t : list) out.push_back(t->Id);
+        return out;
+    };
+    // 0.300 before 0.450; equal records keep the list's order.
+    EXPECT_EQ(ids(CommonDraftEngine::GetSortedTeamsForDraft(season, teams)), (std::vector<std::string>{"bad", "good", "even"}));
+    teams[0]->DraftOrder = 1;
+    teams[1]->DraftOrder = 3;
+    teams[2]->DraftOrder = 2;
+    EXPECT_EQ(ids(CommonDraftEngine::GetSortedTeamsForDraft(season, teams)), (std::vector<std::string>{"good", "even", "bad"}));
+    EXPECT_EQ(ids(teams), (std::vector<std::string>{"good", "bad", "even"})); // a new list
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "platform/system/RandomSource.h"
@@ -323,6 +325,24 @@ TEST_F(UniversityTest, AFiringOnlyAtLowReputation) {
     EXPECT_FALSE(engine().IsManagingUniversity());
     engine().RestartGame();
     EXPECT_TRUE(engine().GetMyUniversityData()->HasLeft);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UniversityMetadataTest, AUniversityGivesOnlyAUniversityTitle) {
+    auto metadatas = Metadatas();
+    metadatas->ListMetadatas[0]->PlayerTitleId = DraftClass::TITLE_EUROPE_PLAYER;
+    metadatas->ListMetadatas[1]->PlayerTitleId = -1;
+    metadatas->ListMetadatas[2]->PlayerTitleId = DraftClass::TITLE_QELN_PLAYER; // the class's own
+    metadatas->ListMetadatas[3]->PlayerTitleId = 7;
+    ValidationReport report;
+    metadatas->Validate(report, "UniversityMetadatas.json");
+    ASSERT_EQ(report.Problems().size(), 2u) << report.Text();
+    EXPECT_EQ(report.Problems()[0].Text(),
+              "UniversityMetadatas.json: ListMetadatas[2].PlayerTitleId: is 3, not a university title (1, 2, 4, 5, 6) nor negative");
+    EXPECT_NE(report.Problems()[1].Text().find("ListMetadatas[3].PlayerTitleId"), std::string::npos);
 }
 
 } // namespace

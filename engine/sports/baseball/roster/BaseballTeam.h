@@ -14,6 +14,9 @@
 
 namespace VexoEngine20 {
 
+class BaseballSeason;
+class IPostmanEngine;
+
 // The baseball club: its batters in batting order (the first nine are the lineup, the rest the
 // bench) and its pitching staff (the rotation first, the next game's starter in front, then the
 // bullpen in the order relievers come in), its game strategies, and what the season, the game,
@@ -188,6 +191,29 @@ public:
     void AddContractToPlayerAtTeamGen(BaseballPlayer& player, double contractPrice);
     // Free, weak rookies until the team has 12 batters, 4 starters and 2 relievers.
     void FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames);
+
+    // ---- Contracts and the turn of the year (BaseballTeamUpkeep.cpp) ----
+    // An AI front office offers extensions to its expiring regulars it cannot do without.
+    void OffersExtensionToBestPlayers();
+    void OffersExtensionToWorthyPlayers(const PlayerList& listPlayers);
+    template <class List>
+    void OffersExtensionToWorthyPlayers(const List& listPlayers) {
+        OffersExtensionToWorthyPlayers(PlayerList(listPlayers.begin(), listPlayers.end()));
+    }
+    bool IsPlayerWorthyOfExtension(const BaseballPlayer& player) const;
+    // At most one mail per call, about a regular whose contract runs out.
+    void SendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
+    // Released from the roster and returned for the season's retirement mails and hall of fame.
+    PlayerList RetireOldPlayers(bool isPlayerTeam);
+    void UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool shouldChangeCoach, bool fromPreSeason);
+    void SaveSeasonWar(double averageRunsPerOut, double leagueAverageRa9);
+    void AddChampionTitleToPlayers();
+    // The season preview's estimate: twice the roster's projected WAR.
+    int GetProjectedWins() const;
+    // What is left of `baseMoney` once the open offers of this team are paid, to its own players
+    // and to the free agents.
+    double getRemainingMoney(const BaseballSeason& season, double baseMoney) const;
+    static double getMoneyEngagedInContractsForTeam(const BaseballTeam& team, const SportsTeam& coachTeam);
 
 private:
     void DrawStrategies();

@@ -122,6 +122,15 @@ public:
     ScorePtr GetGameScoreForTeamAndDay(const BaseballGameScore& gameScore) const;
     void UpdateGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
 
+    // Playoffs. Opening: draft order, the playoff flags and the bracket's wildcard day.
+    void StartPlayoffs();
+    // Teams by wins, fewest first, get draft order 0, 1, 2, ...
+    void SetDraftOrder();
+    void StartNextPlayoffsStep();
+    // Names the champion (the finalist with four playoff wins, else the other one) and closes the
+    // playoffs; the profile and the coach team may be absent in a league without a user.
+    void FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTeam);
+
     // Training: the user's player, then every other team's best trainable batter.
     void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
     void TrainPlayer(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType type);

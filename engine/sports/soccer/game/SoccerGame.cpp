@@ -5,6 +5,7 @@
 
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
@@ -354,7 +355,7 @@ void SoccerGame::OnPassSuccessful(const PlayerPtr& holder, const PlayerPtr& defe
         const int cardsBefore = stats->YellowCards + stats->RedCards;
         BookFoul(defender);
         const bool isCard = stats->YellowCards + stats->RedCards > cardsBefore;
-        MessageToDisplay = SoccerInGameMessages::Standard().OnFoulOrCard(*this, *defender, *holder, isCard);
+        MessageToDisplay = SoccerDataContainer::Instance().GetInGameMessages().OnFoulOrCard(*this, *defender, *holder, isCard);
     }
     int center = 33, left = 33;
     switch (GetTeamWithBall().GetStrategies().OffenseStrategy) {
@@ -430,7 +431,7 @@ void SoccerGame::ShootToGoal(const PlayerPtr& holder, const PlayerPtr& goalKeepe
     shooterStats->AddXG(r.XG);
     GetGameStats(*goalKeeper, true)->OnStopOrGoal(goal, onTarget);
     if (!goal) {
-        if (onTarget) MessageToDisplay = SoccerInGameMessages::Standard().OnStop(*this, *holder, *goalKeeper);
+        if (onTarget) MessageToDisplay = SoccerDataContainer::Instance().GetInGameMessages().OnStop(*this, *holder, *goalKeeper);
         CurrentBallPositionX = Wing::PureCenter;
         CurrentBallPositionY = Line::Goalkeeper;
         LastLoopStopPlayerId = goalKeeper->Id;
@@ -441,7 +442,7 @@ void SoccerGame::ShootToGoal(const PlayerPtr& holder, const PlayerPtr& goalKeepe
         }
         LastLoopGoalPlayerId = holder->Id;
         IncreaseScore();
-        MessageToDisplay = SoccerInGameMessages::Standard().OnGoal(*this, *holder, *goalKeeper);
+        MessageToDisplay = SoccerDataContainer::Instance().GetInGameMessages().OnGoal(*this, *holder, *goalKeeper);
     }
     ChangeBallOwner();
 }

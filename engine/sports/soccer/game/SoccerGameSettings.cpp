@@ -1,9 +1,16 @@
 #include "engine/sports/soccer/game/SoccerGameSettings.h"
 
 #include "engine/core/RandomExtension.h"
+#include "engine/league/SeasonConfig.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
+
+SoccerGameConfig::SoccerGameConfig(const SeasonConfig* seasonConfig, std::string coachTeamId, bool isEliminationGame)
+    : UserTeamId(std::move(coachTeamId)),
+      IsHardMode(seasonConfig && seasonConfig->IsHardMode),
+      IsExtremeMode(seasonConfig && seasonConfig->IsExtremeMode),
+      IsEliminationGame(isEliminationGame) {}
 
 void SoccerGameConfig::Visit(Platform::Archive& a) {
     a.Field("UserTeamId", UserTeamId);

@@ -7,6 +7,8 @@
 
 namespace VexoEngine20 {
 
+class SeasonConfig;
+
 // The options of one match: difficulty modes, elimination, multiplayer modifiers.
 class SoccerGameConfig : public Platform::Record {
     VEXO_RECORD(SoccerGameConfig)
@@ -21,6 +23,9 @@ public:
 
     SoccerGameConfig() = default;
     explicit SoccerGameConfig(Platform::LoadTag) {}
+    // A season's match: its difficulty modes (none without settings), the user's team and whether
+    // it is a knockout match.
+    SoccerGameConfig(const SeasonConfig* seasonConfig, std::string coachTeamId, bool isEliminationGame);
     void Visit(Platform::Archive& a) override;
     // 0 hard, 1 extreme, 2 super defence, 3 super attack, 4 super keepers, 5 super technique, 6 rookie
     // Friday; other ids are ignored. Multiplayer mode is not among them.

@@ -5,6 +5,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/game/SoccerGameStats.h"
 #include "platform/serialization/Archive.h"
@@ -109,6 +110,17 @@ std::shared_ptr<SoccerPlayer> SoccerPlayer::GeneratePlayer(const std::string& na
     for (int32_t* skill : {&p->ShootingRating, &p->PassingRating, &p->TechnicityRating, &p->DefenseRating})
         *skill = std::min(*skill, 90);
     p->GoalkeeperRating = std::min(90, std::max(50, p->GoalkeeperRating));
+    // Without the scouting world loaded there is no continent to come from: no origin is drawn.
+    const auto& world = ScoutingEngine::GetInstance().ScoutingMetadata;
+    if (world && !world->ListContinents.empty()) {
+        const auto& continent = ListExtensions::Sample(world->ListContinents);
+        if (continent) {
+            p->ContinentId = continent->Id;
+            if (!continent->ListCities.empty()) p->OriginCity = ListExtensions::Sample(continent->ListCities);
+            if (RandomExtension::RollD100() <= 49 && !continent->ListNames.empty())
+                p->Name = ListExtensions::Sample(continent->ListNames);
+        }
+    }
     if (badges && p->GetPlayerRating() > badges->MinRatingToGetBadge &&
         RandomExtension::RollD100() < badges->ProbabilityToGetBadge) {
         const auto available = badges->GetAvailableBadgesByPosition(position);
@@ -124,23 +136,6 @@ int SoccerPlayer::GenerateRatingFromCoeff(double coeff) {
         if (v >= 90 && RandomExtension::RollD100() <= 89) v = RandomExtension::NextInt(80, 89);
     }
     return std::min(90, v);
-}
-
-std::shared_ptr<SoccerPlayer> SoccerPlayer::Generate(PositionType position, const std::string& name, int level) {
-    auto p = std::make_shared<SoccerPlayer>();
-    p->Name = name;
-    p->Position = position;
-    p->CurrentLineupPosition = position;
-    p->PreferredWing = static_cast<PreferredWingType>(RandomExtension::NextInt(0, 2));
-    auto around = [level](int shift) { return std::clamp(level + shift + RandomExtension::NextInt(-8, 8), 1, 99); };
-    // The line's own skill stands out; the others trail it.
-    p->ShootingRating = around(position == PositionType::Attack ? 5 : -15);
-    p->PassingRating = around(position == PositionType::Middle ? 5 : -8);
-    p->TechnicityRating = around(position == PositionType::Attack || position == PositionType::Middle ? 0 : -12);
-    p->DefenseRating = around(position == PositionType::Defense ? 5 : -15);
-    p->GoalkeeperRating = position == PositionType::Goalkeeper ? around(5) : RandomExtension::NextInt(1, 20);
-    if (position == PositionType::Goalkeeper) p->ShootingRating = std::min(p->ShootingRating, 30);
-    return p;
 }
 
 namespace {
@@ -445,5 +440,76 @@ double SoccerPlayer::GetSavePercentage() const {
 }
 double SoccerPlayer::GetSeasonCleanSheetPercentage() const { return Ratio(GoalieSeasonCleanSheets, SeasonGames); }
 double SoccerPlayer::GetCleanSheetPercentage() const { return Ratio(GoalieCleanSheets(), PlayedGames()); }
+
+double SoccerPlayer::GetSeasonWar(int games) const {
+    if (games == 0 || SeasonGames == 0) return 0;
+    double base = 33.7;
+    if (Position == PositionType::Defense) base = 28.4;
+    else if (Position == PositionType::Middle) base = 31.0;
+    const int replacement = static_cast<int>(base / 40 * games * 0.8);
+    return (GetSeasonGameScore() - replacement) * 0.05;
+}
+
+void SoccerPlayer::SaveSeasonWar() { ListSeasonWars.push_back(GetSeasonWar(40)); }
+
+double SoccerPlayer::GetWeightedWarFromWars(const std::vector<double>& wars, int age) {
+    if (wars.size() < 3) return 0;
+    return (30 - age) * 0.1 + (wars[0] * 0.1 + wars[1] * 0.3 + wars[2] * 0.6) * 0.8;
+}
+
+double SoccerPlayer::GetProjectedWar() const {
+    const size_t n = ListSeasonWars.size();
+    if (n < 3) return 0;
+    return GetWeightedWarFromWars({ListSeasonWars[n - 3], ListSeasonWars[n - 2], ListSeasonWars[n - 1]}, Age);
+}
+
+double SoccerPlayer::GetWarForAge(int age) const {
+    const double projected = GetProjectedWar();
+    if (projected == 0) return 0;
+    // A saved season for a past age; nothing outside the history.
+    auto known = [&](int a) {
+        if (a == Age) return projected;
+        const long index = static_cast<long>(ListSeasonWars.size()) - (Age - a);
+        return index >= 0 && index < static_cast<long>(ListSeasonWars.size()) ? ListSeasonWars[static_cast<size_t>(index)] : 0.0;
+    };
+    if (age <= Age) return known(age);
+    // Each later age weighs the three before it; walked upwards once instead of recursing three ways.
+    double w3 = known(Age - 2), w2 = known(Age - 1), w1 = projected;
+    for (int a = Age + 1; a <= age; ++a) {
+        const double next = GetWeightedWarFromWars({w3, w2, w1}, a);
+        w3 = w2;
+        w2 = w1;
+        w1 = next;
+    }
+    return w1;
+}
+
+double SoccerPlayer::GetBestPlayerWorldScore() const {
+    const size_t n = ListSeasonWars.size();
+    if (n < 2) return 0;
+    return 0.45 * GetSeasonWar(SeasonGames) + 0.35 * ListSeasonWars[n - 1] + 0.2 * ListSeasonWars[n - 2];
+}
+
+void SoccerPlayer::LevelUpFavoritePlayer(int level) {
+    auto raise = [](int32_t& skill, int by) { skill = std::min(99, skill + by); };
+    if (level == 3) {
+        raise(ShootingRating, 1);
+        raise(PassingRating, 1);
+        raise(TechnicityRating, 1);
+        raise(DefenseRating, 1);
+    } else if (level == 2) {
+        raise(DefenseRating, 10);
+    }
+}
+
+void SoccerPlayer::ForcePlayerToBeBad() {
+    for (int32_t* skill : {&ShootingRating, &PassingRating, &TechnicityRating, &DefenseRating}) *skill = std::min(*skill, 30);
+    if (IsGoalie()) GoalkeeperRating = std::min(GoalkeeperRating, 30);
+    PlayerLevel = PLAYER_LEVEL_NORMAL;
+}
+
+void SoccerPlayer::OnPlayerGenerated() {
+    if (TechnicityRating == 0) TechnicityRating = GenerateRatingFromCoeff(1.0);
+}
 
 } // namespace VexoEngine20

@@ -79,9 +79,6 @@ public:
     static std::shared_ptr<SoccerPlayer> GeneratePlayer(const std::string& name, PositionType position, int level,
                                                         double initialCoeff, const SoccerBadges* badges);
     static int GenerateRatingFromCoeff(double coeff);
-    // A quick player of the line for the simulator and tests: skills drawn around the given level
-    // (1..99), the line's own skill ahead of the others.
-    static std::shared_ptr<SoccerPlayer> Generate(PositionType position, const std::string& name, int level);
 
     // Effective skills: raw + training track (- injury malus when asked), within 1..99.
     int GetShootingRating(bool withInjury = true) const;
@@ -165,6 +162,22 @@ public:
     double GetSavePercentage() const;
     double GetSeasonCleanSheetPercentage() const;
     double GetCleanSheetPercentage() const;
+
+    // Wins above replacement: a season's value over the given games, the saved history (one
+    // value per finished season, oldest first) and what it projects.
+    double GetSeasonWar(int games) const;
+    void SaveSeasonWar();
+    static double GetWeightedWarFromWars(const std::vector<double>& listYearlyWars, int age);
+    double GetProjectedWar() const;
+    double GetWarForAge(int age) const;
+    double GetBestPlayerWorldScore() const;
+
+    // A favourite player's goal reached its new level.
+    void LevelUpFavoritePlayer(int level);
+    void ForcePlayerToBeBad();
+    // Records read without a technicity skill get one drawn.
+    void OnPlayerGenerated();
+    void ResetAllCareerStatsForMyPlayer() {}
 };
 
 } // namespace VexoEngine20

@@ -253,16 +253,28 @@ SoccerGameStrategies& SoccerTeam::GetStrategies() {
 
 void SoccerTeam::ChangeStrategy() { GetStrategies().SetStrategiesFromTeam(*this); }
 
-void SoccerTeam::GenerateTeam(const std::vector<std::string>& names, int level) {
+void SoccerTeam::GenerateTeam(const std::vector<std::string>& names, int level, const SoccerBadges* badges) {
     static constexpr std::pair<Line, int> shape[] = {
         {Line::Goalkeeper, 2}, {Line::Defense, 6}, {Line::Middle, 6}, {Line::Attack, 4}};
+    // Levels are drawn as the league draws them; the team level (the mean raw draw of a player of
+    // the normal level) scales each level's coefficient, so stronger clubs draw higher skills.
+    const double strength = level / 50.0;
     for (const auto& [line, count] : shape)
         for (int i = 0; i < count; ++i) {
-            auto player = SoccerPlayer::Generate(line, names.empty() ? "Player" : ListExtensions::Sample(names), level);
+            const std::string name = names.empty() ? "Player" : ListExtensions::Sample(names);
+            const int playerLevel = SportsPlayer::GetRandomPlayerLevel();
+            SoccerPlayer probe;
+            probe.PlayerLevel = playerLevel;
+            const double coeff = std::max(0.1, probe.GetCoeffByLevel() * strength);
+            auto player = SoccerPlayer::GeneratePlayer(name, line, playerLevel, coeff, badges);
             player->Age = RandomExtension::NextInt(19, 33);
             AddNewPlayer(player, false);
         }
     OrganizePositions();
+}
+
+void SoccerTeam::SaveSeasonWar() {
+    for (const auto& p : ListPlayers) p->SaveSeasonWar();
 }
 
 } // namespace VexoEngine20

@@ -10,6 +10,8 @@
 
 namespace VexoEngine20 {
 
+class SoccerBadges;
+
 // The soccer team: the roster, the formation that places eleven players on the 5 x 5 grid, its
 // tactics and goal counters. Lineup state lives on the players: a player plays exactly when his
 // CurrentLineupWing is not None, in the cell (CurrentLineupPosition, CurrentLineupWing).
@@ -81,8 +83,10 @@ public:
     void ChangeStrategy();
 
     // A full roster for the simulator and tests: 2 keepers, 6 defenders, 6 midfielders, 4 forwards
-    // drawn around a team level, then the lineup.
-    void GenerateTeam(const std::vector<std::string>& names, int level);
+    // drawn with the player generator around a team level (the mean raw skill), then the lineup.
+    void GenerateTeam(const std::vector<std::string>& names, int level, const SoccerBadges* badges = nullptr);
+    // Every roster player keeps the season's WAR in his history.
+    void SaveSeasonWar();
 
     static Wing GetWingFromLineCountAndIndex(int count, int index);
     static int LineCount(FormationPattern formation, Line line);

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/IDataSaver.h"
 #include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
+
+namespace {
+
+std::string DayKey(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
+
+IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
+
+} // namespace
 
 void SoccerTeamStats::Visit(Platform::Archive& a) {
     SportsTeamStats::Visit(a);
@@ -106,18 +117,94 @@ bool SoccerSeason::IsSeasonComplete() const {
 }
 
 std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) {
+    // Without a saver the cache is the only copy of the days: it is kept whole. With one, the days
+    // are saved before they are dropped, so a result not saved yet is never lost.
+    if (listGamedays.size() > CACHED_DAYS && Saver()) {
+        SaveGamedays();
+        listGamedays.clear();
+    }
     if (day < 0 || static_cast<size_t>(day) >= ListGamedaysIds.size()) return nullptr;
     return GetGameDayById(ListGamedaysIds[static_cast<size_t>(day)]);
 }
 
 std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDayById(const std::string& gamedayId) {
-    auto* found = listGamedays.find(gamedayId);
-    return found ? *found : nullptr;
+    if (auto* cached = listGamedays.find(gamedayId)) return *cached;
+    std::shared_ptr<SoccerGameDay> day;
+    if (IDataSaver* saver = Saver()) day = saver->Load<std::shared_ptr<SoccerGameDay>>(DayKey(gamedayId), true);
+    // A day that cannot be read stays missing until the cache is next emptied: its matches are not played.
+    listGamedays.set(gamedayId, day);
+    return day;
+}
+
+std::shared_ptr<SoccerGameDay> SoccerSeason::GetLastGameDay() {
+    if (CurrentDay <= 0) return nullptr;
+    return GetGameDay(CurrentDay - 1);
+}
+
+std::shared_ptr<SoccerGameScore> SoccerSeason::GetTodayTeamGameScore(const std::string& teamId) {
+    auto day = GetCurrentGameDay();
+    return day ? day->GetGameScoreByTeamId(teamId) : nullptr;
 }
 
 void SoccerSeason::AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) {
+    if (!gameDay) return;
     listGamedays.set(gameDay->id, gameDay);
     ListGamedaysIds.push_back(gameDay->id);
+    if (IDataSaver* saver = Saver()) saver->Save(DayKey(gameDay->id), gameDay, true);
+}
+
+void SoccerSeason::SaveGamedays() {
+    IDataSaver* saver = Saver();
+    if (!saver) return;
+    for (const auto& [id, day] : listGamedays)
+        if (day) {
+            day->PrepareForSave();
+            saver->Save(DayKey(id), day, true);
+        }
+}
+
+void SoccerSeason::DeleteAllGameDays() {
+    listGamedays.clear();
+    if (IDataSaver* saver = Saver()) {
+        for (const auto& id : ListGamedaysIds) {
+            try {
+                saver->Delete(DayKey(id), true);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+        }
+    }
+    ListGamedaysIds.clear();
+}
+
+std::shared_ptr<SoccerGameScore> SoccerSeason::GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore) {
+    auto day = GetCurrentGameDay();
+    if (!day) return nullptr;
+    for (const auto& score : day->GetListGameScores())
+        if (score && score->homeTeamId == gameScore.homeTeamId && score->visitorTeamId == gameScore.visitorTeamId) return score;
+    return nullptr;
+}
+
+void SoccerSeason::UpdateGameScoreForTeamAndDay(const SoccerGameScore& gameScore) {
+    if (auto score = GetGameScoreForTeamAndDay(gameScore)) score->Copy(gameScore);
+}
+
+void SoccerSeason::RestartSeason() {
+    Season::RestartSeason();
+    if (!ListTeams.empty())
+        if (const auto club = ListExtensions::Sample(ListTeams)) LegendsContestCity = club->City;
+    CurrentPlayoffsStep = PlayoffsStep::None;
+    ListPlayoffsWildcardTeamIds.clear();
+    ListPlayoffsFirstRoundTeamIds.clear();
+    ListPlayoffsSecondRoundTeamIds.clear();
+}
+
+SoccerSeason::TeamPtr SoccerSeason::GetFreeAgentsTeam() {
+    if (!freeAgentsTeam) {
+        freeAgentsTeam = std::make_shared<SoccerTeam>(Platform::LoadTag{});
+        freeAgentsTeam->Name = "Free Agents";
+    }
+    return freeAgentsTeam;
 }
 
 void SoccerSeason::GenerateGameDayForDay(int) {
@@ -145,12 +232,7 @@ void SoccerSeason::GenerateScoreForGameScore(SoccerGameScore& gameScore, const T
     (*home)->OrganizePositions();
     (*visitor)->OrganizePositions();
     SoccerGame game(*home, *visitor);
-    auto config = std::make_shared<SoccerGameConfig>();
-    config->UserTeamId = playerTeamId;
-    config->IsHardMode = IsHardMode();
-    config->IsExtremeMode = IsExtremeMode();
-    config->IsEliminationGame = IsInPlayoffs();
-    game.GameConfig = config;
+    game.GameConfig = std::make_shared<SoccerGameConfig>(SeasonConfig.get(), playerTeamId, IsInPlayoffs());
     PlayToEnd(game);
     gameScore.InitFromGame(&game);
     UpdateTeamsFromGame(game, playerTeamId);
@@ -176,12 +258,18 @@ void SoccerSeason::UpdateEloFromGame(SoccerTeam& home, SoccerTeam& visitor, cons
 
 void SoccerSeason::UpdateTeamFromGame(const SoccerGame& game, const std::string& playerTeamId, SoccerTeam& team) {
     const bool isHome = &team == game.HomeTeam.get();
+    const SoccerTeam& opponent = isHome ? *game.VisitorTeam : *game.HomeTeam;
+    const auto winner = game.WinnerTeam();
+    const bool hasWon = winner.get() == &team;
     team.AddPointsScored(isHome ? game.HomeScore : game.VisitorScore);
     team.AddPointsAllowed(isHome ? game.VisitorScore : game.HomeScore);
-    if (team.Id != playerTeamId) {
-        team.OrganizePositions();
-        const auto winner = game.WinnerTeam();
-        DoAiTraining(team, winner.get() == &team);
+    const bool franchisePlayerMode = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
+    if (team.Id != playerTeamId && !franchisePlayerMode) team.OrganizePositions();
+    if (team.Id == playerTeamId) {
+        // A draw is neither a win nor a loss against the rival: the rivalry record is left as it is.
+        if (winner || opponent.Id != team.RivalTeamId) team.HasPlayedAgainstRival(opponent.Id == team.RivalTeamId, hasWon);
+    } else {
+        DoAiTraining(team, hasWon);
     }
     if (auto stats = GetSoccerTeamStatsById(team.Id)) UpdateTeamStatsAfterGame(game, team, *stats);
 }

@@ -21,6 +21,8 @@ public:
     enum class PlayoffsStep : int32_t { None = 0, Wildcard = 1, FirstRound = 2, SecondRound = 3, Finale = 4, Finished = 5 };
     using TeamPtr = std::shared_ptr<SoccerTeam>;
     using TeamMap = Platform::OrderedMap<std::string, TeamPtr>;
+    // Game days the cache keeps between look-ups.
+    static constexpr size_t CACHED_DAYS = 7;
 
     std::vector<TeamPtr> ListTeams;
     std::vector<std::shared_ptr<SoccerTeamStats>> ListTeamsStats;
@@ -40,8 +42,8 @@ public:
     int DraftRoundsNumber() const override { return 2; }
     void AddNewTeam(const std::shared_ptr<SportsTeam>& newTeam) override;
     void GenerateGameDayForDay(int day) override;
-    // The calendar lives in the cache here; the league's store saves the days it holds.
-    void SaveGamedays() override {}
+    // Saves the days held in memory (each under "PREFS_GAMEDAY" + its id); the others are saved already.
+    void SaveGamedays() override;
     bool IsSeasonComplete() const override;
     std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) const override { return getTeamById(teamId); }
     std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string& teamId) const override;
@@ -57,12 +59,29 @@ public:
     std::vector<std::shared_ptr<SoccerTeamStats>> GetSortedListTeamStats() const;
     std::vector<std::shared_ptr<SoccerPlayer>> GetAllListPlayers() const;
     TeamPtr GetPlayerTeamById(const std::string& playerId) const;
+    // The pool of unsigned players ("Free Agents"), created empty on first use.
+    TeamPtr GetFreeAgentsTeam();
 
+    // The calendar: days are stored one file each and loaded on demand; at most CACHED_DAYS stay
+    // in memory between look-ups (all of them while no saver holds the others).
     std::shared_ptr<SoccerGameDay> GetGameDay(int day);
     std::shared_ptr<SoccerGameDay> GetGameDayById(const std::string& gamedayId);
     std::shared_ptr<SoccerGameDay> GetCurrentGameDay() { return GetGameDay(CurrentDay); }
+    std::shared_ptr<SoccerGameDay> CurrentGameDay() { return GetCurrentGameDay(); }
+    std::shared_ptr<SoccerGameDay> GetLastGameDay();
+    std::shared_ptr<SoccerGameScore> GetTodayTeamGameScore(const std::string& teamId);
+    // Caches the day, lists its id and saves it at once.
     void AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay);
     void GenerateDaysForSeason(int days);
+    // Forgets the cache and deletes every stored day (a failed delete is logged, the rest go on).
+    void DeleteAllGameDays();
+    size_t CachedDaysCount() const { return listGamedays.size(); }
+    // Today's match between the same two sides; a result played elsewhere (a match watched live)
+    // is copied into it.
+    std::shared_ptr<SoccerGameScore> GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore);
+    void UpdateGameScoreForTeamAndDay(const SoccerGameScore& gameScore);
+    // The base restart, then a random club's city for the legends contest and no knockout rounds.
+    void RestartSeason();
 
     // Plays the match and applies it; a team missing from the map leaves the score unplayed.
     void GenerateScoreForGameScore(SoccerGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
@@ -75,6 +94,7 @@ public:
     void DoAiTraining(SoccerTeam& team, bool hasWon);
 
 private:
+    // Not saved: team ids built from ListTeams on first use; the days held in memory.
     mutable std::vector<std::string> listTeamIds;
     Platform::OrderedMap<std::string, std::shared_ptr<SoccerGameDay>> listGamedays;
 };

@@ -1,6 +1,7 @@
 #include "engine/sports/soccer/season/SoccerStatsEngine.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace VexoEngine20 {
 
@@ -111,6 +112,31 @@ std::vector<Pair<std::shared_ptr<SportsTeam>, PlayerPtr>> SoccerStatsEngine::Get
             break;
         }
     return squad;
+}
+
+std::vector<SoccerStatsEngine::PlayerPtr> SoccerStatsEngine::GetFilteredListPlayers(
+    SoccerSeason& season, int playerLevel, const std::optional<std::string>& searchQuery, bool isFreeAgents,
+    const std::vector<PlayerListFilter>& listPredicates) {
+    auto matches = [&](const SoccerPlayer& p) {
+        if (playerLevel != -1 && p.PlayerLevel != playerLevel) return false;
+        if (!searchQuery) return true;
+        std::string lowered = p.Name;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return lowered.find(*searchQuery) != std::string::npos;
+    };
+    std::vector<PlayerPtr> found;
+    auto take = [&](const SoccerTeam& team) {
+        for (const auto& p : team.ListPlayers)
+            if (p && matches(*p)) found.push_back(p);
+    };
+    if (isFreeAgents) take(*season.GetFreeAgentsTeam());
+    else
+        for (const auto& team : season.ListTeams)
+            if (team) take(*team);
+    for (const auto& filter : listPredicates)
+        if (filter) found = filter(std::move(found));
+    return found;
 }
 
 } // namespace VexoEngine20

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Pair.h"
@@ -31,6 +34,14 @@ public:
 
     // Up to 5 forwards, 5 midfielders, 5 defenders and a keeper, each with his team.
     static std::vector<Pair<std::shared_ptr<SportsTeam>, PlayerPtr>> GetAllStarPlayers(const SoccerSeason& season, bool forYoungPlayers);
+
+    using PlayerListFilter = std::function<std::vector<PlayerPtr>(std::vector<PlayerPtr>)>;
+    // Player search: level -1 is any level; the query is looked for as given in the lower-cased
+    // name (none matches everyone); the free agents or every league team in order; then each
+    // filter in turn takes the list and gives the next.
+    static std::vector<PlayerPtr> GetFilteredListPlayers(SoccerSeason& season, int playerLevel,
+                                                         const std::optional<std::string>& searchQuery, bool isFreeAgents,
+                                                         const std::vector<PlayerListFilter>& listPredicates = {});
 };
 
 } // namespace VexoEngine20

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/league/LeagueMessages.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "platform/serialization/Archive.h"
@@ -28,25 +32,50 @@ void SoccerInGameMessages::Visit(Platform::Archive& a) {
     a.Field("ListMessages", ListMessages);
 }
 
-const SoccerInGameMessages& SoccerInGameMessages::Standard() {
+void SoccerInGameMessages::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    c.Percent(ProbabilityForStopMessage, "ProbabilityForStopMessage");
+    c.Percent(ProbabilityForFoulMessage, "ProbabilityForFoulMessage");
+    bool covered[SoccerInGameMessage::TRIGGERS_COUNT] = {};
+    for (size_t i = 0; i < ListMessages.size(); ++i) {
+        const std::string at = AssetCheck::At("ListMessages", i);
+        const auto& m = ListMessages[i];
+        if (!c.NotNull(m, at)) continue;
+        c.Require(!m->Content.empty(), at + ".Content", "must not be empty");
+        if (!c.NonEmpty(m->ListTriggers, at + ".ListTriggers")) continue;
+        if (!c.AllInRange(m->ListTriggers, SoccerInGameMessage::TRIGGERS_COUNT, at + ".ListTriggers", "trigger")) continue;
+        for (auto t : m->ListTriggers) covered[static_cast<int>(t)] = true;
+    }
+    static constexpr const char* names[] = {"GOAL", "STOP", "FOUL", "CARD"};
+    for (int t = 0; t < SoccerInGameMessage::TRIGGERS_COUNT; ++t)
+        c.Require(covered[t], "ListMessages", std::string("no line for the trigger ") + names[t]);
+}
+
+std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::Load(std::string_view resourcePath) {
+    return ConfigAsset::Load<SoccerInGameMessages>(resourcePath);
+}
+
+std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::LoadOrBuiltIn(std::string_view resourcePath) {
+    try {
+        return Load(resourcePath);
+    } catch (const std::exception& e) {
+        Logger::LogWarning(std::string("Soccer commentary: the built-in lines stand in for ") + std::string(resourcePath) +
+                           ": " + e.what());
+        return BuiltIn();
+    }
+}
+
+std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::BuiltIn() {
     using T = SoccerInGameMessage::MessageTrigger;
-    static const SoccerInGameMessages standard = [] {
-        SoccerInGameMessages m;
-        auto add = [&m](std::vector<T> triggers, const char* text) {
-            m.ListMessages.push_back(std::make_shared<SoccerInGameMessage>(std::move(triggers), text));
-        };
-        add({T::GOAL}, "KICKER finds the corner past GOALIE! SCORE.");
-        add({T::GOAL}, "What a finish from KICKER, GOALIE could only watch it go in. SCORE.");
-        add({T::GOAL}, "KICKER keeps calm in front of goal. It is SCORE between TEAM and TEAM2.");
-        add({T::STOP}, "GOALIE gets down quickly and keeps out KICKER's effort.");
-        add({T::STOP}, "A sharp save by GOALIE denies KICKER.");
-        add({T::FOUL}, "DEFENDER brings down ATTACKER and the referee blows the whistle.");
-        add({T::FOUL}, "ATTACKER is clipped from behind by DEFENDER.");
-        add({T::CARD}, "DEFENDER goes into the book for that challenge on ATTACKER.");
-        add({T::CARD}, "The referee reaches for a card: DEFENDER was far too late on ATTACKER.");
-        return m;
-    }();
-    return standard;
+    auto m = std::make_shared<SoccerInGameMessages>();
+    auto add = [&m](T trigger, const char* text) {
+        m->ListMessages.push_back(std::make_shared<SoccerInGameMessage>(std::vector<T>{trigger}, text));
+    };
+    add(T::GOAL, "KICKER scores past GOALIE. SCORE.");
+    add(T::STOP, "GOALIE saves from KICKER.");
+    add(T::FOUL, "DEFENDER fouls ATTACKER.");
+    add(T::CARD, "DEFENDER is booked for the foul on ATTACKER.");
+    return m;
 }
 
 std::string SoccerInGameMessages::RandomLine(SoccerInGameMessage::MessageTrigger trigger) const {
@@ -54,11 +83,13 @@ std::string SoccerInGameMessages::RandomLine(SoccerInGameMessage::MessageTrigger
     for (const auto& m : ListMessages)
         if (m && std::find(m->ListTriggers.begin(), m->ListTriggers.end(), trigger) != m->ListTriggers.end())
             lines.push_back(m->Content);
+    if (lines.empty()) return {};
     return ListExtensions::Sample(lines);
 }
 
 std::string SoccerInGameMessages::OnGoal(const SoccerGame& game, const SoccerPlayer& kicker, const SoccerPlayer& goalie) const {
     std::string line = RandomLine(SoccerInGameMessage::MessageTrigger::GOAL);
+    if (line.empty()) return line;
     ReplaceAll(line, "KICKER", Bold(kicker.Name));
     ReplaceAll(line, "GOALIE", Bold(goalie.Name));
     return ReplaceContent(game, line, &kicker);
@@ -67,6 +98,7 @@ std::string SoccerInGameMessages::OnGoal(const SoccerGame& game, const SoccerPla
 std::string SoccerInGameMessages::OnStop(const SoccerGame& game, const SoccerPlayer& kicker, const SoccerPlayer& goalie) const {
     if (RandomExtension::RollD100() >= ProbabilityForStopMessage) return {};
     std::string line = RandomLine(SoccerInGameMessage::MessageTrigger::STOP);
+    if (line.empty()) return line;
     ReplaceAll(line, "KICKER", Bold(kicker.Name));
     ReplaceAll(line, "GOALIE", Bold(goalie.Name));
     return ReplaceContent(game, line, &kicker);
@@ -76,6 +108,7 @@ std::string SoccerInGameMessages::OnFoulOrCard(const SoccerGame& game, const Soc
                                                const SoccerPlayer& attacker, bool isCard) const {
     if (!isCard && RandomExtension::RollD100() >= ProbabilityForFoulMessage) return {};
     std::string line = RandomLine(isCard ? SoccerInGameMessage::MessageTrigger::CARD : SoccerInGameMessage::MessageTrigger::FOUL);
+    if (line.empty()) return line;
     ReplaceAll(line, "ATTACKER", Bold(attacker.Name));
     ReplaceAll(line, "DEFENDER", Bold(defender.Name));
     return ReplaceContent(game, line, &attacker);
@@ -91,6 +124,8 @@ std::string SoccerInGameMessages::ReplaceContent(const SoccerGame& game, std::st
         ReplaceAll(content, "TEAM", "the " + game.HomeTeam->Name);
     }
     ReplaceAll(content, "SCORE", std::to_string(game.HomeScore) + "-" + std::to_string(game.VisitorScore));
+    content = LeagueMessages::ReplaceAllProceduralText(content);
+    if (player) content = LeagueMessages::ReplaceGenderTexts(content, *player);
     return content;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
 #include "engine/features/myplayer/MyPlayerMetadata.h"
+#include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;
@@ -213,6 +214,43 @@ TEST(MyPlayerCatalogue, TheAuthoredCatalogueLoadsAndTheRecordsRoundTrip) {
     for (const char* type : {"MyPlayerItem", "MyPlayerItems", "MyPlayerBadge", "MyPlayerBadgesCategory", "MyPlayerBadgesCategories",
                              "MyPlayerSponsorReward", "MyPlayerSponsor", "MyPlayerMetadata"})
         for (const auto& problem : VexoTest::SweepRecordType(type)) ADD_FAILURE() << type << ": " << problem;
+}
+
+// The catalogue's authoring helpers: the fans' bonus by rarity, and as many bonus points as the
+// rarity gives, on the ratings the game type and item type allow.
+TEST(MyPlayerCatalogue, AuthoringHelpersFollowTheRarity) {
+    Platform::ResetAllForTests();
+    Platform::RandomSource::Seed(4);
+    using R = MyPlayerItem::ItemRarity;
+    struct Case {
+        R rarity;
+        int fans;
+        int points;
+    };
+    for (const Case& c : {Case{R::Common, 0, 1}, Case{R::Uncommon, 1, 2}, Case{R::Rare, 3, 3}, Case{R::Epic, 5, 5},
+                          Case{R::Orvalent, 10, 10}}) {
+        MyPlayerItem item;
+        item.Rarity = c.rarity;
+        item.Stat5Bonus = 7; // cleared first
+        item.CalculateFanBonus();
+        EXPECT_EQ(item.FansBonus, c.fans);
+        DataContainer::Instance().Type = GameType::Basketball;
+        item.SetRandomStats();
+        EXPECT_EQ(item.Stat1Bonus + item.Stat2Bonus + item.Stat3Bonus + item.Stat4Bonus + item.Stat5Bonus, c.points);
+    }
+    MyPlayerItem bat;
+    bat.Rarity = R::Orvalent;
+    bat.Type = MyPlayerItem::ItemType::Bat;
+    DataContainer::Instance().Type = GameType::Baseball;
+    for (int i = 0; i < 20; ++i) {
+        bat.SetRandomStats();
+        EXPECT_EQ(bat.Stat1Bonus + bat.Stat2Bonus, 10);
+    }
+    bat.Type = MyPlayerItem::ItemType::Glove;
+    for (int i = 0; i < 20; ++i) {
+        bat.SetRandomStats();
+        EXPECT_EQ(bat.Stat5Bonus, 0);
+    }
 }
 
 } // namespace

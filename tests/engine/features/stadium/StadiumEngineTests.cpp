@@ -11,6 +11,7 @@
 #include "common/RecordSweep.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/league/TestLeague.h"
+#include "engine/text/inbox/BasePostmanEngine.h"
 #include "StadiumTestSupport.h"
 
 using namespace VexoEngine20;
@@ -324,6 +325,54 @@ TEST_F(StadiumFixture, TheAuthoredAssetPlaysASeasonOfHomeGames) {
         EXPECT_LE(list[i]->ListFoodItems.size(), static_cast<size_t>(StadiumFood::MAX_FOOD_ON_MENU));
     }
     EXPECT_TRUE(authored->StadiumChefData->CheckIngredientData().empty()) << "every theme has three meals or more";
+}
+
+} // namespace
+
+namespace {
+
+// Notes the stadium mails it is handed, with the facts they carry.
+class StadiumInbox final : public BasePostmanEngine {
+public:
+    std::vector<std::string> mails;
+    void Init() override {}
+    void SendSpecialGuestMessage(const StadiumMailFacts& stadium, const Npc& guest) override {
+        mails.push_back("guest " + guest.GetCompleteName() + " at " + stadium.Name);
+    }
+    void SendChefRetiringMessage(const StadiumChefMailFacts& chef) override {
+        mails.push_back("chef " + chef.CompleteName + " of " + chef.RestaurantName);
+    }
+};
+
+TEST_F(StadiumFixture, OnlyTheUsersStadiumMailsItsGuestAndItsRetiringChef) {
+    StadiumInbox inbox;
+    auto guest = std::make_shared<StadiumGuest>();
+    guest->Id = "g1";
+    guest->FirstName = "Sable";
+    guest->Name = "Marlowe";
+    for (bool isAi : {true, false}) {
+        auto stadium = NewStadium(isAi ? "ai" : "user");
+        stadium->Size = 4;
+        Platform::RandomSource::ScriptInts({1});
+        stadium->ManageSpecialGuests({guest}, false, isAi, nullptr, &inbox);
+        EXPECT_EQ(stadium->StadiumGuestId, "g1");
+    }
+    EXPECT_EQ(inbox.mails, std::vector<std::string>{"guest Sable Marlowe at Park user"});
+
+    inbox.mails.clear();
+    auto ai = NewStadium("ai");
+    auto user = NewStadium("user");
+    for (const auto& s : {ai, user}) {
+        s->Chef = std::make_shared<StadiumChef>();
+        s->Chef->FirstName = "Mara";
+        s->Chef->Name = "Quince " + s->TeamId;
+        s->Chef->RestaurantName = "The Salt Cellar";
+        s->Chef->Age = 64;
+        s->Chef->RetirementAge = 65;
+    }
+    engine.OnSeasonEnded({ai, user}, "user", &inbox);
+    EXPECT_EQ(inbox.mails, std::vector<std::string>{"chef Mara Quince user of The Salt Cellar"});
+    EXPECT_EQ(user->Chef, nullptr);
 }
 
 } // namespace

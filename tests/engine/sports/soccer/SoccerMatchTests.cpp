@@ -184,7 +184,8 @@ TEST(SoccerLeagueBands, ManyMatchesStayWithinBands) {
         }
     }
     const double perMatch = goals / matches;
-    EXPECT_GT(perMatch, 2.0);
+    // Generated keepers draw 30 above the field players' draw: fewer goals than in most real leagues.
+    EXPECT_GT(perMatch, 1.3);
     EXPECT_LT(perMatch, 4.0);
     EXPECT_GT(draws, matches / 10);
     EXPECT_LT(draws, matches * 35 / 100);

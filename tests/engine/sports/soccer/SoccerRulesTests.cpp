@@ -225,3 +225,128 @@ TEST(SoccerSeasonEnd, CountersMoveAndPotentialIsReleased) {
 }
 
 } // namespace
+
+#include "engine/league/scouting/ScoutingEngine.h"
+
+namespace {
+
+TEST(SoccerWar, SeasonValueHistoryAndProjection) {
+    auto p = Player(Line::Attack, 60, "W");
+    p->Age = 27;
+    EXPECT_EQ(p->GetSeasonWar(40), 0) << "no games played";
+    p->SeasonGames = 40;
+    p->SeasonGoals = 20;  // season game score 10 x 0.6 x 20 = 120
+    // Forward base 33.7: replacement truncate(33.7 / 40 x 40 x 0.8) = 26.
+    EXPECT_NEAR(p->GetSeasonWar(40), (120 - 26) * 0.05, 1e-9);
+    p->SeasonGames = 0;
+    EXPECT_EQ(p->GetSeasonWar(40), 0);
+
+    EXPECT_EQ(p->GetProjectedWar(), 0) << "fewer than three saved seasons";
+    EXPECT_EQ(p->GetWarForAge(30), 0);
+    EXPECT_EQ(p->GetBestPlayerWorldScore(), 0);
+    p->SeasonGames = 40;
+    p->SaveSeasonWar();
+    ASSERT_EQ(p->ListSeasonWars.size(), 1u);
+    EXPECT_NEAR(p->ListSeasonWars[0], 4.7, 1e-9);
+
+    p->ListSeasonWars = {1.0, 2.0, 3.0, 4.0};
+    const double projected = (30 - 27) * 0.1 + (2.0 * 0.1 + 3.0 * 0.3 + 4.0 * 0.6) * 0.8;
+    EXPECT_NEAR(p->GetProjectedWar(), projected, 1e-9);
+    EXPECT_NEAR(p->GetWarForAge(27), projected, 1e-9);
+    EXPECT_NEAR(p->GetWarForAge(26), 4.0, 1e-9) << "the last saved season";
+    EXPECT_NEAR(p->GetWarForAge(24), 2.0, 1e-9);
+    EXPECT_NEAR(p->GetWarForAge(23), 1.0, 1e-9) << "the first saved season";
+    EXPECT_EQ(p->GetWarForAge(22), 0) << "before the history";
+    const double at28 = SoccerPlayer::GetWeightedWarFromWars({3.0, 4.0, projected}, 28);
+    const double at29 = SoccerPlayer::GetWeightedWarFromWars({4.0, projected, at28}, 29);
+    EXPECT_NEAR(p->GetWarForAge(28), at28, 1e-9);
+    EXPECT_NEAR(p->GetWarForAge(29), at29, 1e-9);
+    EXPECT_TRUE(std::isfinite(p->GetWarForAge(400))) << "a far age is walked, not recursed three ways";
+    EXPECT_NEAR(p->GetBestPlayerWorldScore(), 0.45 * 4.7 + 0.35 * 4.0 + 0.2 * 3.0, 1e-9);
+    EXPECT_EQ(SoccerPlayer::GetWeightedWarFromWars({1.0, 2.0}, 25), 0);
+}
+
+TEST(SoccerFavouritePlayer, LevelUpsRaiseSkillsWithinTheCap) {
+    struct Case { int level, shooting, defense; };
+    for (const Case c : {Case{3, 61, 61}, Case{2, 60, 70}, Case{1, 60, 60}, Case{4, 60, 60}}) {
+        auto p = Player(Line::Defense, 60, "F");
+        p->LevelUpFavoritePlayer(c.level);
+        EXPECT_EQ(p->ShootingRating, c.shooting) << "level " << c.level;
+        EXPECT_EQ(p->DefenseRating, c.defense) << "level " << c.level;
+    }
+    auto top = Player(Line::Defense, 95, "T");
+    top->LevelUpFavoritePlayer(2);
+    top->LevelUpFavoritePlayer(3);
+    EXPECT_EQ(top->DefenseRating, 99);
+    EXPECT_EQ(top->ShootingRating, 96);
+
+    auto keeper = Player(Line::Goalkeeper, 80, "K");
+    keeper->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    keeper->ForcePlayerToBeBad();
+    EXPECT_EQ(keeper->GoalkeeperRating, 30);
+    EXPECT_EQ(keeper->PassingRating, 30);
+    EXPECT_EQ(keeper->PlayerLevel, SportsPlayer::PLAYER_LEVEL_NORMAL);
+    auto field = Player(Line::Attack, 80, "A");
+    field->ForcePlayerToBeBad();
+    EXPECT_EQ(field->GoalkeeperRating, 80) << "only a keeper's goalkeeping is capped";
+
+    Platform::ScopedRandomSeed seed(4);
+    auto unread = Player(Line::Middle, 60, "U");
+    unread->TechnicityRating = 0;
+    unread->OnPlayerGenerated();
+    EXPECT_GT(unread->TechnicityRating, 0);
+}
+
+TEST(SoccerPlayerGeneration, OriginComesFromTheScoutingWorld) {
+    Platform::ScopedRandomSeed seed(8);
+    auto& scouting = ScoutingEngine::GetInstance();
+    auto world = std::make_shared<ScoutingMetadata>();
+    auto continent = std::make_shared<Continent>();
+    continent->Id = 3;
+    continent->ListCities = {"Varnholt"};
+    continent->ListNames = {"Quellan"};
+    world->ListContinents = {continent};
+    scouting.InitMetadata(world);
+    int renamed = 0;
+    for (int i = 0; i < 100; ++i) {
+        const auto p = SoccerPlayer::GeneratePlayer("Orig", Line::Middle, 1, 1.0, nullptr);
+        EXPECT_EQ(p->ContinentId, 3);
+        EXPECT_EQ(p->OriginCity, "Varnholt");
+        renamed += p->Name == "Quellan";
+    }
+    EXPECT_GT(renamed, 30);
+    EXPECT_LT(renamed, 70);
+    scouting.ResetForTests();
+    const auto homeless = SoccerPlayer::GeneratePlayer("Orig", Line::Middle, 1, 1.0, nullptr);
+    EXPECT_EQ(homeless->ContinentId, -1) << "no world loaded: no origin";
+    EXPECT_EQ(homeless->Name, "Orig");
+}
+
+} // namespace
+
+#include "engine/league/SeasonConfig.h"
+
+namespace {
+
+TEST(SoccerMatchOptions, SeasonModesAndModifiers) {
+    SeasonConfig hard;
+    hard.IsHardMode = true;
+    const SoccerGameConfig league(&hard, "U", false);
+    EXPECT_EQ(league.UserTeamId, "U");
+    EXPECT_TRUE(league.IsHardMode);
+    EXPECT_FALSE(league.IsExtremeMode);
+    EXPECT_FALSE(league.IsEliminationGame);
+    EXPECT_EQ(league.EasyModeMalus, 5);
+    const SoccerGameConfig knockout(nullptr, "U", true);
+    EXPECT_TRUE(knockout.IsEliminationGame);
+    EXPECT_FALSE(knockout.IsHardMode) << "no settings, no modes";
+
+    SoccerGameConfig mp;
+    mp.ImportFromModifiers({0, 5, 5, 42});
+    EXPECT_TRUE(mp.IsHardMode);
+    EXPECT_TRUE(mp.IsSuperTech);
+    EXPECT_FALSE(mp.IsExtremeMode || mp.IsSuperDefense || mp.IsSuperAttack || mp.IsSuperGks || mp.IsRookieFriday);
+    EXPECT_FALSE(mp.IsMpMode);
+}
+
+} // namespace

@@ -99,6 +99,38 @@ TEST(SoccerLeaders, LeadersAndTeamTotalsFollowTheSeasonCounters) {
     EXPECT_EQ(stars.size(), 11u) << "A's two forwards, four midfielders, four defenders and the keeper";
 }
 
+TEST(SoccerPlayerSearch, LevelQueryPoolAndFilters) {
+    SoccerSeason season;
+    auto a = Club("A");
+    auto b = Club("B");
+    season.AddNewTeam(a);
+    season.AddNewTeam(b);
+    a->ListPlayers[3]->Name = "Orrin Maddox";
+    b->ListPlayers[7]->Name = "Tamsin MADDEN";
+    b->ListPlayers[7]->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    using S = SoccerStatsEngine;
+    EXPECT_EQ(S::GetFilteredListPlayers(season, -1, std::nullopt, false).size(), 22u) << "every rostered player";
+    EXPECT_EQ(S::GetFilteredListPlayers(season, -1, "madd", false),
+              (std::vector<S::PlayerPtr>{a->ListPlayers[3], b->ListPlayers[7]})) << "names are lowered, in season order";
+    EXPECT_TRUE(S::GetFilteredListPlayers(season, -1, "Madd", false).empty()) << "the query is not lowered";
+    EXPECT_EQ(S::GetFilteredListPlayers(season, SportsPlayer::PLAYER_LEVEL_ELITE, std::nullopt, false),
+              (std::vector<S::PlayerPtr>{b->ListPlayers[7]}));
+    const S::PlayerListFilter keepers = [](std::vector<S::PlayerPtr> list) {
+        std::erase_if(list, [](const S::PlayerPtr& p) { return !p->IsGoalie(); });
+        return list;
+    };
+    const S::PlayerListFilter firstOnly = [](std::vector<S::PlayerPtr> list) {
+        if (list.size() > 1) list.resize(1);
+        return list;
+    };
+    EXPECT_EQ(S::GetFilteredListPlayers(season, -1, std::nullopt, false, {keepers, firstOnly}),
+              (std::vector<S::PlayerPtr>{a->ListPlayers[0]})) << "filters apply in order";
+    EXPECT_TRUE(S::GetFilteredListPlayers(season, -1, std::nullopt, true).empty()) << "an empty pool";
+    auto agent = Player(Line::Attack, 50, "Free Maddock");
+    season.GetFreeAgentsTeam()->ListPlayers.push_back(agent);
+    EXPECT_EQ(S::GetFilteredListPlayers(season, -1, "madd", true), (std::vector<S::PlayerPtr>{agent}));
+}
+
 } // namespace
 
 namespace {

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <tuple>
 
 #include "TextEngineFixture.h"
 #include "engine/core/ConfigAsset.h"
+#include "engine/league/LeagueMessages.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/TestLeague.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/minor/MinorTeam.h"
 #include "engine/league/scouting/DraftScout.h"
 #include "engine/league/scouting/Scout.h"
+#include "engine/league/universities/UniversityData.h"
 #include "engine/text/feed/PersonaData.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
+#include "engine/text/inbox/StadiumMailFacts.h"
 
 using namespace VexoEngine20;
 using VexoEngine20::Testing::TestPlayer;
@@ -44,6 +50,26 @@ std::vector<std::string> LeftTokens(const std::string& text) {
     return out;
 }
 
+// A farm team reduced to what its mails read.
+class FarmTeam final : public MinorTeam {
+    VEXO_RECORD(FarmTeam)
+public:
+    FarmTeam() = default;
+    explicit FarmTeam(Platform::LoadTag t) : MinorTeam(t) {}
+    double GetCurrentPayroll() const override { return 0; }
+    double GetNextYearPayroll() const override { return 0; }
+    bool HandleMinorTeam(SportsTeam&, bool, IPostmanEngine*) override { return false; }
+    std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {}; }
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
+    void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>&) override {}
+    bool CanPlayerBeTrained(const SportsPlayer&) const override { return false; }
+    int32_t GetTrainingThreshold(const SportsPlayer&) const override { return 0; }
+};
+
+std::shared_ptr<UniversityData> University(int32_t id, const std::string& coach) {
+    return std::make_shared<UniversityData>(id, coach, 0, true);
+}
+
 std::shared_ptr<TestPlayer> Player(const std::string& id, const std::string& name, int gender = Npc::GENDER_FEMALE) {
     auto p = std::make_shared<TestPlayer>();
     p->Id = id;
@@ -71,12 +97,47 @@ protected:
         rookie = Player("p-rookie", "Tavi Orlo", Npc::GENDER_MALE);
         rookie->CurrentContract = std::make_shared<SportsContract>(2, 3.0, false, false);
         home->ListPlayers = {star, rookie};
+
+        metadatas = std::make_shared<UniversityMetadatas>();
+        for (const auto& [id, name, city] : std::vector<std::tuple<int32_t, std::string, std::string>>{
+                 {1, "Aster College", "Lunn"}, {2, "Briar Institute", "Osk"}, {3, "Corrin Hall", "Pell"},
+                 {4, "Dovecote Tech", "Rhee"}, {5, "Elm Ridge", "Sarn"}, {6, "Fallow State", "Tull"}}) {
+            auto m = std::make_shared<UniversityMetadata>();
+            m->Id = id;
+            m->Name = name;
+            m->City = city;
+            metadatas->ListMetadatas.push_back(m);
+        }
+        firstLeague = {University(1, "Hale Dorn"), University(2, "Ines Varro"), University(3, "Pim Oster"),
+                       University(4, "Sef Laine")};
+        secondLeague = {University(5, "Tam Reyes"), University(6, "Uma Kell")};
+        farm = std::make_shared<FarmTeam>();
+        farm->Name = "Ferns";
+        farm->Wins = 7;
+        farm->Losses = 5;
+        farm->MinorCoach = std::make_shared<MinorCoach>();
+        farm->MinorCoach->Name = "Ilka Brann";
+        retiringCoach.Name = "Gorm Teller";
+        guest.FirstName = "Sable";
+        guest.Name = "Marlowe";
+        guest.Gender = Npc::GENDER_MALE;
     }
+
+public:
+    const UniversityMetadata& Meta(int32_t id) const { return *metadatas->GetMetadataById(id); }
 
 public:
     LeagueInbox inbox;
     std::shared_ptr<TestTeam> home, away;
     std::shared_ptr<TestPlayer> star, rookie;
+    std::shared_ptr<UniversityMetadatas> metadatas;
+    std::vector<std::shared_ptr<UniversityData>> firstLeague, secondLeague;
+    std::shared_ptr<FarmTeam> farm;
+    MinorCoach retiringCoach;
+    StadiumMailFacts park{"Gull Yard", "Oda Brisk"};
+    StadiumEventMailFacts concert{"Summer night", "The Lamplighters"};
+    StadiumChefMailFacts chef{"Mara", "Quince", "Mara Quince", "The Salt Cellar"};
+    Npc guest;
 };
 
 struct Row {
@@ -87,11 +148,12 @@ struct Row {
     bool isNews;
 };
 
-TEST_F(MailBuilderTest, EveryBuilderSendsItsMailWithTheEventsNamesAndNoTokenLeft) {
+// Every builder of the inbox, each driven with its event.
+std::vector<Row> Rows() {
     using T = MailBuilderTest;
     using I = LeagueInbox;
     const std::string coach = "Wren {Ash|Oak} HEATHER";
-    const std::vector<Row> rows = {
+    return {
         {"SendContractOfferAcceptation (extension)",
          [](T& t, I& i) { i.SendContractOfferAcceptation(*t.star, t.home->Id, *t.home, SportsContract(2, 5, true, false)); },
          {"Noor [Vale]", coach}, "Contract extension", false},
@@ -104,6 +166,11 @@ TEST_F(MailBuilderTest, EveryBuilderSendsItsMailWithTheEventsNamesAndNoTokenLeft
              i.SendContractOfferRefusal(*t.star, t.home->Id, *t.home, SportsContract(2, 5, false, false), &best, t.away.get(), false);
          },
          {"Noor [Vale]"}, "Free agency", false},
+        {"SendContractOfferRefusal (extension)",
+         [](T& t, I& i) {
+             i.SendContractOfferRefusal(*t.star, t.home->Id, *t.home, SportsContract(2, 5, true, false), nullptr, nullptr, false);
+         },
+         {"Noor [Vale]"}, "Contract extension", false},
         {"SendCupChampionMessage", [](T& t, I& i) { i.SendCupChampionMessage(*t.home); }, {"Port Kessa", coach}, "", true},
         {"AddCupMvpMessage", [](T& t, I& i) { i.AddCupMvpMessage(*t.home, *t.star); }, {"Noor [Vale]", "Port Kessa"}, "", true},
         {"SendNewFreeAgentsMessage", [](T& t, I& i) { i.SendNewFreeAgentsMessage(*t.home, {t.star, t.rookie}); },
@@ -211,9 +278,49 @@ TEST_F(MailBuilderTest, EveryBuilderSendsItsMailWithTheEventsNamesAndNoTokenLeft
          {"Noor [Vale]", "<b>The Port Kessa Gulls</b>", "Tavi Orlo"}, "", false},
         {"SendGenericArticleMessage", [](T&, I& i) { i.SendGenericArticleMessage("Issue 3", "Inside: trades.", "Ada Reel", "art-7"); },
          {"Issue 3", "Inside: trades.", "Ada Reel"}, "QEL mag", true},
+        {"SendStadiumBeginningMessage", [](T& t, I& i) { i.SendStadiumBeginningMessage(*t.home, t.park); },
+         {coach, "Gull Yard", "Oda Brisk"}, "Ballpark", false},
+        {"SendStadiumExtensionsMessage", [](T& t, I& i) { i.SendStadiumExtensionsMessage(t.park); },
+         {"Gull Yard", "Oda Brisk"}, "Ballpark", false},
+        {"SendStadiumAwardsMessage", [](T&, I& i) { i.SendStadiumAwardsMessage("art-8"); }, {}, "Ballpark Awards", false},
+        {"SendSpecialGuestMessage", [](T& t, I& i) { i.SendSpecialGuestMessage(t.park, t.guest); },
+         {"Gull Yard", "Sable", "Marlowe"}, "Ballpark", false},
+        {"SendStadiumAfterEventMessage", [](T& t, I& i) { i.SendStadiumAfterEventMessage(t.park, t.concert, 31250); },
+         {"Summer night", "The Lamplighters", "31250", "Oda Brisk"}, "Ballpark", false},
+        {"SendChefRetiringMessage", [](T& t, I& i) { i.SendChefRetiringMessage(t.chef); },
+         {"Mara Quince", "The Salt Cellar"}, "Ballpark", false},
+        {"SendRenewStadiumMenuMessage", [](T& t, I& i) { i.SendRenewStadiumMenuMessage(*t.home, t.park, t.chef); },
+         {"Mara Quince", coach, "Gull Yard"}, "Ballpark", false},
+        {"SendUniversityBestPlayerMessage",
+         [](T& t, I& i) { i.SendUniversityBestPlayerMessage(*t.firstLeague[0], t.Meta(1), *t.star); },
+         {"Hale Dorn", "<b>Aster College</b>", "Noor [Vale]"}, "University", false},
+        {"SendUniversityRankingMessages",
+         [](T& t, I& i) { i.SendUniversityRankingMessages(*t.metadatas, t.firstLeague, t.secondLeague); },
+         {"Hale Dorn", "1. Aster College\n2. Briar Institute\n3. Corrin Hall\n4. Dovecote Tech\n",
+          "1. Elm Ridge\n2. Fallow State\n"},
+         "University", false},
+        {"SendUniversityBestFriendFiredMessage",
+         [](T& t, I& i) { i.SendUniversityBestFriendFiredMessage(*t.home, *t.firstLeague[2], &t.Meta(3)); },
+         {"Pim Oster", "Corrin Hall", coach}, "University", false},
+        {"SendMyUniversityReminderMessage",
+         [](T& t, I& i) { i.SendMyUniversityReminderMessage(*t.home, *t.firstLeague[1], &t.Meta(2)); },
+         {"Briar Institute", coach}, "University", false},
+        {"SendMyUniversityFiredMessage",
+         [](T& t, I& i) { i.SendMyUniversityFiredMessage(*t.home, *t.firstLeague[1], &t.Meta(2)); },
+         {"Briar Institute", coach}, "University", false},
+        {"SendMinorTeamReportMessage", [](T& t, I& i) { i.SendMinorTeamReportMessage(*t.home, *t.farm); },
+         {"Ilka Brann of The Port Kessa Ferns", coach, "The Port Kessa Gulls", "7 wins", "5 losses"}, "Minor Team", false},
+        {"SendMinorCoachLevelUpMessage", [](T& t, I& i) { i.SendMinorCoachLevelUpMessage(*t.home, *t.farm); },
+         {"Ilka Brann of The Port Kessa Ferns", coach, "The Port Kessa Gulls"}, "Minor Team", false},
+        {"SendMinorCoachRetireMessage", [](T& t, I& i) { i.SendMinorCoachRetireMessage(*t.farm, t.retiringCoach); },
+         {"Gorm Teller", "Ferns"}, "Minor Team", false},
+        {"SendCoachRetireMessage", [](T& t, I& i) { i.SendCoachRetireMessage(t.retiringCoach); }, {"Gorm Teller"},
+         "Front Office", false},
     };
+}
 
-    for (const auto& row : rows) {
+TEST_F(MailBuilderTest, EveryBuilderSendsItsMailWithTheEventsNamesAndNoTokenLeft) {
+    for (const auto& row : Rows()) {
         SCOPED_TRACE(row.builder);
         size_t before = inbox.GetListAllMessages().size();
         row.send(*this, inbox);
@@ -329,34 +436,64 @@ TEST_F(MailBuilderTest, ANewHallOfFamerIsMailedThroughTheInbox) {
 
 namespace {
 
-// The mails still waiting for their builders: their facts live in types this layer does not yet
-// have (the stadium sits above the text library; universities, minor teams and their coaches and
-// the post-draft ranking come with the league's college and farm system). Their templates ship
-// already, and the data check holds them to the tokens those builders will fill.
-TEST_F(MailBuilderTest, TheMailsStillWaitingHaveTheirTemplatesReady) {
-    const std::vector<std::pair<const char*, const char*>> waiting = {
-        {"SendStadiumBeginningMessage", "listStadiumBeginningMessage"},
-        {"SendStadiumExtensionsMessage", "listStadiumExtensionsMessages"},
-        {"SendStadiumAwardsMessage", "listStadiumAwardsMessages"},
-        {"SendSpecialGuestMessage", "ListStadiumSpecialGuestMessages"},
-        {"SendStadiumAfterEventMessage", "listStadiumAfterEventMessages"},
-        {"SendChefRetiringMessage", "ListStadiumChefRetiringMessages"},
-        {"SendRenewStadiumMenuMessage", "ListStadiumRenewMenuMessages"},
-        {"SendUniversityBestPlayerMessage", "listUniversityBestPlayerMessages"},
-        {"SendMinorTeamReportMessage", "listMinorTeamReportMessages"},
-        {"SendPostDraftRankingMessage", "listPostDraftRankingArticles"},
-        {"SendUniversityRankingMessages", "listUniversitiesRankingMessages"},
-        {"SendUniversityBestFriendFiredMessage", "listUniversityBestFriendFiredMessages"},
-        {"SendMyUniversityReminderMessage", "ListMyUniversityReminderMessages"},
-        {"SendMyUniversityFiredMessage", "ListMyUniversityFiredMessages"},
-        {"SendMinorCoachRetireMessage", "ListMinorCoachRetiresMessages"},
-        {"SendMinorCoachLevelUpMessage", "ListMinorTeamLevelUpMessages"},
-        {"SendCoachRetireMessage", "ListCoachRetiresMessages"},
-    };
-    for (const auto& [builder, list] : waiting) {
-        SCOPED_TRACE(builder);
-        EXPECT_NE(BasePostmanEngine::TokensFilledFor(list), nullptr) << list;
+// Every template list a builder reads is drawn by one of the table's builders: with only that
+// list shipped, some builder still mails. The lists named below are drawn elsewhere: the race mails
+// by the sports' own builders through AddMvpRaceMessage, the post-draft ranking by the draft
+// engine's article about the draft rankings, which comes with the draft staff.
+TEST_F(MailBuilderTest, EveryTemplateListABuilderReadsIsDrawnByABuilder) {
+    const auto shipped = inbox.postmanData;
+    // The builders that mail without a template (an article's announcement) prove nothing here.
+    std::vector<Row> rows;
+    inbox.postmanData = std::make_shared<PostmanData>();
+    for (const auto& row : Rows()) {
+        row.send(*this, inbox);
+        if (inbox.GetListAllMessages().empty()) rows.push_back(row);
+        inbox.GetListAllMessages().clear();
     }
+    std::vector<std::string> undrawn;
+    auto check = [&](const std::string& list, const PostmanData& only) {
+        inbox.postmanData = std::make_shared<PostmanData>(only);
+        for (const auto& row : rows) row.send(*this, inbox);
+        if (inbox.GetListAllMessages().empty()) undrawn.push_back(list);
+        inbox.GetListAllMessages().clear();
+    };
+#define VEXO_ONLY_LIST(Kind, Name)                                                                        \
+    if (BasePostmanEngine::TokensFilledFor(#Name)) {                                                   \
+        PostmanData only;                                                                              \
+        only.Name = shipped->Name;                                                                     \
+        check(#Name, only);                                                                            \
+    }
+    VEXO_POSTMAN_DATA_FIELDS(VEXO_ONLY_LIST)
+#undef VEXO_ONLY_LIST
+    EXPECT_EQ(undrawn, (std::vector<std::string>{"listPostDraftRankingMessages", "listPostDraftRankingArticles",
+                                                 "listMvpBatterRaceMessages", "listMvpPitcherRaceMessages"}));
+}
+
+// A name holding markup characters shows as written in every mail body: escaped where a builder
+// puts it into its own bold or link tags as much as where it stands plain.
+TEST_F(MailBuilderTest, NamesWithMarkupCharactersOpenNoTagInAnyMail) {
+    const std::string tag = "<i>";
+    for (auto* name : {&home->CoachName, &home->City, &home->Name, &away->CoachName, &away->City, &away->Name, &star->Name,
+                       &rookie->Name, &star->Nickname, &park.Name, &park.DirectorName, &concert.EventAttractionName,
+                       &chef.FirstName, &chef.Name, &chef.RestaurantName, &guest.FirstName, &guest.Name, &farm->Name,
+                       &farm->MinorCoach->Name, &retiringCoach.Name})
+        *name = "Ash " + tag + "Oak";
+    for (const auto& m : metadatas->ListMetadatas) m->Name += " " + tag;
+    for (const auto& u : firstLeague) u->CoachName += " " + tag;
+    firstLeague[3]->OverrideName = "Renamed " + tag;
+
+    for (const auto& row : Rows()) {
+        SCOPED_TRACE(row.builder);
+        row.send(*this, inbox);
+        const std::string& body = inbox.GetListAllMessages().back()->body;
+        EXPECT_EQ(body.find(tag), std::string::npos) << body;
+    }
+
+    // Inside the builders' own markup: a bold coach, a player link.
+    inbox.SendCupChampionMessage(*home);
+    const std::string& cup = inbox.GetListAllMessages().back()->body;
+    EXPECT_NE(cup.find("<b>Ash <lt>i>Oak</b>"), std::string::npos) << cup;
+    EXPECT_NE(cup.find("<b><link=player/p-star>Ash <lt>i>Oak</link></b>"), std::string::npos) << cup;
 }
 
 } // namespace
@@ -374,6 +511,65 @@ TEST_F(MailBuilderTest, ATemplateNamingATokenItsBuilderNeverFillsIsNamedByTheChe
     EXPECT_NE(text.find("postman.json: ListWorldCupEndMessages[0].body: names COACH"), std::string::npos) << text;
     EXPECT_EQ(text.find("names TEAM"), std::string::npos) << text;
     EXPECT_NE(text.find("listPlayoffsMessages"), std::string::npos) << text;
+
+    // A subject names only what its builder fills there.
+    PostmanData subjects = *inbox.postmanData;
+    subjects.listStadiumBeginningMessage = {
+        std::make_shared<PostmanMessage>("", "Director", "A word about PARK", "PARK awaits", "", "", "", false)};
+    subjects.listStadiumExtensionsMessages = {
+        std::make_shared<PostmanMessage>("", "Director", "PARK grows", "PARK grows", "", "", "", false)};
+    ValidationReport subjectReport;
+    subjects.Validate(subjectReport, "postman.json");
+    EXPECT_NE(subjectReport.Text().find("listStadiumBeginningMessage[0].subject: names PARK"), std::string::npos)
+        << subjectReport.Text();
+    EXPECT_EQ(subjectReport.Text().find("listStadiumExtensionsMessages"), std::string::npos) << subjectReport.Text();
+}
+
+} // namespace
+
+namespace {
+
+// The league's mechanics sit below the inbox and reach it through the slots the text library
+// fills at start-up.
+TEST_F(MailBuilderTest, TheLeaguesMailsReachTheInboxThroughTheInstalledSlots) {
+    const auto& slots = LeagueMessages::Slots();
+    const std::vector<std::pair<const char*, std::function<void()>>> sends = {
+        {"Minor Team", [&] { slots.SendMinorCoachRetireMessage(inbox, *farm, retiringCoach); }},
+        {"University", [&] { slots.SendUniversityBestFriendFiredMessage(inbox, *home, *firstLeague[2], &Meta(3)); }},
+        {"University", [&] { slots.SendUniversityRankingMessages(inbox, *metadatas, firstLeague, secondLeague); }},
+        {"University", [&] { slots.SendMyUniversityFiredMessage(inbox, *home, *firstLeague[1], &Meta(2)); }},
+        {"University", [&] { slots.SendUniversityBestPlayerMessage(inbox, *firstLeague[0], Meta(1), *star); }},
+        {"Int. Scouts", [&] { slots.SendScoutLevelUpMessage(inbox, Scout("Halloran", 2, "Essen")); }},
+        {"Scouts", [&] { slots.SendScoutLevelUpMessage(inbox, DraftScout("Quill", 0, 40, "Essen")); }},
+    };
+    for (const auto& [tag, send] : sends) {
+        SCOPED_TRACE(tag);
+        const size_t before = inbox.GetListAllMessages().size();
+        send();
+        ASSERT_EQ(inbox.GetListAllMessages().size(), before + 1);
+        EXPECT_EQ(inbox.GetListAllMessages().back()->tag, tag);
+    }
+}
+
+TEST_F(MailBuilderTest, UniversityAndFarmMailsCarryTheirIdsAndSenders) {
+    inbox.SendUniversityBestPlayerMessage(*firstLeague[0], Meta(1), *star);
+    EXPECT_EQ(inbox.GetListAllMessages().back()->tagId, "1");
+    EXPECT_EQ(inbox.GetListAllMessages().back()->subject.find("UNIVERSITY"), std::string::npos);
+    inbox.SendMyUniversityReminderMessage(*home, *firstLeague[1], &Meta(2));
+    EXPECT_EQ(inbox.GetListAllMessages().back()->tagId, "2");
+    EXPECT_EQ(inbox.GetListAllMessages().back()->sender, "Briar Institute");
+    // A renamed university goes by its own name; the ranking's five headline names stay the
+    // shipped ones.
+    firstLeague[0]->OverrideName = "New Aster";
+    inbox.SendUniversityRankingMessages(*metadatas, firstLeague, secondLeague);
+    const std::string& body = inbox.GetListAllMessages().back()->body;
+    EXPECT_NE(body.find("1. New Aster\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("Aster College"), std::string::npos) << body;
+    inbox.SendStadiumAwardsMessage("art-8");
+    EXPECT_EQ(inbox.GetListAllMessages().back()->tagId, "art-8");
+    inbox.SendStadiumAfterEventMessage(park, concert, 900);
+    EXPECT_EQ(inbox.GetListAllMessages().back()->subject, "Summer night");
+    EXPECT_EQ(inbox.GetListAllMessages().back()->sender, "Oda Brisk");
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/IStringProvider.h"
 #include "engine/league/TestLeague.h"
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/league/minor/MinorTeam.h"
+#include "engine/league/scouting/Scout.h"
+#include "engine/league/universities/UniversityData.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/serialization/RecordOps.h"
@@ -27,6 +31,22 @@ public:
     std::vector<std::string> GetStringArray(const std::string&) const override {
         return {"m2", "m1", "m7to10", "m3to4", "m5to6", "big"};
     }
+};
+
+// A farm club reduced to its name, for the posts that name it.
+class FarmClub final : public MinorTeam {
+    VEXO_RECORD(FarmClub)
+public:
+    FarmClub() = default;
+    explicit FarmClub(Platform::LoadTag t) : MinorTeam(t) {}
+    double GetCurrentPayroll() const override { return 0; }
+    double GetNextYearPayroll() const override { return 0; }
+    bool HandleMinorTeam(SportsTeam&, bool, IPostmanEngine*) override { return false; }
+    std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {}; }
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
+    void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>&) override {}
+    bool CanPlayerBeTrained(const SportsPlayer&) const override { return false; }
+    int32_t GetTrainingThreshold(const SportsPlayer&) const override { return 0; }
 };
 
 class InboxForTests final : public BasePostmanEngine {
@@ -236,6 +256,18 @@ TEST_F(PersonaTest, AnAwardIsPostedAndMailedWithTheNamesIntact) {
     EXPECT_EQ(inbox.GetListAllMessages().back()->subject, "<season_mvp_election>");
 }
 
+TEST_F(PersonaTest, AnAwardMailShowsAPlayersNameAsWritten) {
+    auto data = std::make_shared<PersonaData>();
+    data->listJournalists = {Voice("j1", "Marta")};
+    data->listMvpMessages = {"MVP: PLAYER"};
+    engine.personaData = data;
+    star->Name = "Ito <i>Kai";
+    FakeStrings strings;
+    InboxForTests inbox;
+    engine.AddMvpMessage(strings, *star, reds, inbox);
+    EXPECT_EQ(inbox.GetListAllMessages().back()->body, "MVP: <b><link=player/p-star>Ito <lt>i>Kai</link></b>");
+}
+
 TEST_F(PersonaTest, MoundVisitsFollowEnergyAndMorale) {
     auto data = std::make_shared<PersonaData>();
     for (int energy : {0, 1, 2})
@@ -299,6 +331,16 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     TestGameScore score;
     auto other = std::make_shared<TestPlayer>();
     other->Name = "Lindqvist";
+    other->OriginCity = "Tarsk";
+    Scout scout("Halloran", 2, "Essen");
+    MinorCoach coach;
+    coach.Name = "Brann";
+    FarmClub farm;
+    farm.Name = "Ferns";
+    UniversityData university(3, "Pim Oster", 0, true);
+    UniversityMetadata metadata;
+    metadata.Id = 3;
+    metadata.Name = "Corrin Hall";
     const std::vector<std::function<void()>> builders = {
         [&] { engine.CreateNewSeasonMessage(); },
         [&] { engine.CreateOffseasonMessage(); },
@@ -327,12 +369,20 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
         [&] { engine.AddRetiringPlayerMessages(reds, *star); },
         [&] { engine.AddHofMessages(reds, *star); },
         [&] { engine.AddAlumniCupOpeningMessage(); },
+        [&] { engine.AddScoutingRumorMessage(*other, &reds, scout); },
+        [&] { engine.AddInternationalScoutingRumorMessage(*other, &reds, scout); },
+        [&] { engine.AddCoachHiredMessage(reds, coach); },
+        [&] { engine.AddMinorCoachHiredMessage(reds, coach, farm); },
+        [&] { engine.AddSentToMinorsMessage(*other, reds, farm); },
+        [&] { engine.AddMyUniversityJoinMessage(reds, university, &metadata); },
+        [&] { engine.AddMyUniversityCoachFiredMessage(reds, university, &metadata); },
         [&] { engine.AddPlayerOfTheWeekMessage(strings, *star, reds, inbox); },
         [&] { engine.AddPlayerOfTheMonthMessage(strings, *star, reds, inbox); },
         [&] { engine.AddMvpMessage(strings, *star, reds, inbox); },
         [&] { engine.AddRotyMessage(strings, *star, reds, inbox); },
     };
-    const char* tokens[] = {"PLAYER", "TEAM", "COACH", "CITY", "WINNER", "LOSER", "SCORE", "QUOTE", "NAME", "{", "\x01"};
+    const char* tokens[] = {"PLAYER", "TEAM", "COACH", "CITY", "WINNER", "LOSER", "SCORE", "QUOTE", "NAME", "SCOUT",
+                            "MINOR", "UNIVERSITY", "HER", "{", "\x01"};
     for (size_t i = 0; i < builders.size(); ++i) {
         SCOPED_TRACE("builder " + std::to_string(i));
         engine.ClearMessages();
@@ -345,6 +395,37 @@ TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
     EXPECT_NE(engine.GetCommentatorById("c2"), nullptr);
     EXPECT_EQ(engine.GetJournalistById("c2"), nullptr);
     EXPECT_EQ(engine.GetAnalystById("a1"), nullptr);
+}
+
+// The scouting, staff and university posts name the people of their event.
+TEST_F(PersonaTest, ScoutingStaffAndUniversityPostsNameTheirPeople) {
+    engine.personaData = ConfigAsset::Load<PersonaData>("Data/persona");
+    star->OriginCity = "Tarsk";
+    Scout scout("Halloran", 2, "Essen");
+    MinorCoach coach;
+    coach.Name = "Brann";
+    FarmClub farm;
+    farm.Name = "Ferns";
+    UniversityData university(3, "Pim Oster", 0, true);
+    university.OverrideName = "New Corrin";
+    UniversityMetadata metadata;
+    metadata.Id = 3;
+    metadata.Name = "Corrin Hall";
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> posts = {
+        {[&] { engine.AddScoutingRumorMessage(*star, nullptr, scout); }, {"Okafor", "<b>Halloran</b>"}},
+        {[&] { engine.AddInternationalScoutingRumorMessage(*star, &reds, scout); }, {"Okafor", "Tarsk", "Porto Reds"}},
+        {[&] { engine.AddCoachHiredMessage(reds, coach); }, {"<b>Brann</b>", "Porto Reds"}},
+        {[&] { engine.AddMinorCoachHiredMessage(reds, coach, farm); }, {"<b>Brann</b>", "<b>Ferns</b>"}},
+        {[&] { engine.AddSentToMinorsMessage(*star, reds, farm); }, {"<b>Okafor</b>", "<b>Ana Ruiz</b>", "<b>Ferns</b>"}},
+        {[&] { engine.AddMyUniversityJoinMessage(reds, university, &metadata); }, {"Ana Ruiz", "New Corrin"}},
+        {[&] { engine.AddMyUniversityCoachFiredMessage(reds, university, &metadata); }, {"Pim Oster", "Ana Ruiz", "New Corrin"}},
+    };
+    for (const auto& [post, names] : posts) {
+        engine.ClearMessages();
+        post();
+        const std::string content = engine.GetListMessages().back()->Content;
+        for (const auto& name : names) EXPECT_NE(content.find(name), std::string::npos) << name << " in " << content;
+    }
 }
 
 TEST_F(PersonaTest, TheAuthoredTemplatesPassTheirChecks) {

@@ -1,0 +1,446 @@
+// vexo-sim SPORT myplayer --games N [--seed S]: a my-player career in baseball, basketball,
+// football or soccer. The career player joins the first of a few generated teams, signs with the
+// first sponsor of the career's catalogue and plays N games against the others; after each game
+// the career engine pays his points, badges and sponsor rewards, and he spends his points on
+// training (while it costs at most half of them) and on the cheapest item he does not own. A
+// season ends every few games (the sponsor's level, a renewal with a raise asked, granted on a
+// roll under the coach's approval, a new contract that may bring a friend). Prints the player's
+// ratings, points, badges, sponsor, friends and mails, then a checksum.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MyPlayerCommands.h"
+#include "SimReport.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/league/Season.h"
+#include "engine/sports/baseball/game/BaseballGame.h"
+#include "engine/sports/baseball/game/BaseballGameConsts.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/basketball/game/BasketballGame.h"
+#include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/football/game/FootballGame.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/soccer/game/SoccerGame.h"
+#include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/text/inbox/PostmanMessage.h"
+#include "platform/serialization/Archive.h"
+#include "platform/system/RandomSource.h"
+
+using namespace VexoEngine20;
+
+namespace VexoSim {
+namespace {
+
+constexpr int LEAGUE_TEAMS = 6;
+// How many of the newest mails the report prints.
+constexpr size_t MAILS_SHOWN = 5;
+constexpr int32_t RAISE_APPROVAL = 50;
+// The generators leave some players' ages unset; a career then starts at this age.
+constexpr int32_t CAREER_START_AGE = 21;
+
+struct CareerOptions {
+    int games = 0;
+    uint64_t seed = 1;
+};
+
+// The league the career engine looks players up in: the generated teams, nothing else.
+class CareerLeague : public Season {
+    VEXO_RECORD(CareerLeague)
+public:
+    std::vector<std::shared_ptr<SportsTeam>> Teams;
+    void Visit(Platform::Archive& a) override { Season::Visit(a); }
+    int DraftDay() const override { return 0; }
+    int DaysInSeason() const override { return 0; }
+    int DraftRoundsNumber() const override { return 0; }
+    void AddNewTeam(const std::shared_ptr<SportsTeam>&) override {}
+    void GenerateGameDayForDay(int) override {}
+    void SaveGamedays() override {}
+    bool IsSeasonComplete() const override { return false; }
+    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) const override {
+        for (const auto& t : Teams)
+            if (t->Id == teamId) return t;
+        return nullptr;
+    }
+    std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string&) const override { return nullptr; }
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override {
+        for (const auto& t : Teams)
+            if (auto p = t->getPlayerById(playerId)) return p;
+        return nullptr;
+    }
+    // No hall of fame without a league history.
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
+};
+
+// One game of the career player's team: its score, the other side's, and his line.
+template <class Stats>
+struct Outcome {
+    int mine = 0;
+    int theirs = 0;
+    std::shared_ptr<Stats> line;
+};
+
+// His line in a game's map of lines; an empty one when he did not play.
+template <class Stats, class Map>
+std::shared_ptr<Stats> LineOf(const Map& map, const std::string& playerId) {
+    const auto* line = map.find(playerId);
+    return line && *line ? *line : std::make_shared<Stats>();
+}
+
+struct Baseball {
+    static constexpr const char* NAME = "baseball";
+    static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Baseball;
+    static constexpr int SEASON_GAMES = 40;
+    using Team = BaseballTeam;
+    using Player = BaseballBatter;
+    using Stats = BaseballGameStats;
+
+    static std::vector<std::shared_ptr<Team>> MakeLeague() {
+        const auto batters = BaseballExistingPlayers::GetExistingBatters();
+        const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
+        const auto& lastNames = DataContainer::Instance().GetListLastNames();
+        if (lastNames.empty()) throw std::runtime_error("no family names to draw players' names from");
+        std::vector<std::shared_ptr<Team>> teams;
+        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Nine", "navy");
+            team->Id = "T" + std::to_string(i + 1);
+            team->generateTeam(lastNames, batters.get(), pitchers.get(), false);
+            teams.push_back(std::move(team));
+        }
+        return teams;
+    }
+    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
+        return team.listBatters.empty() ? nullptr : team.listBatters.front();
+    }
+    // The user bats his career player whatever the rotation says: the last batter of the
+    // line-up makes room for him.
+    static void KeepInLineup(Team& team, const Player& me) {
+        auto& batters = team.listBatters;
+        const auto lineup = static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT);
+        const auto it = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b.get() == &me; });
+        if (it != batters.end() && static_cast<size_t>(it - batters.begin()) >= lineup && batters.size() >= lineup)
+            std::iter_swap(it, batters.begin() + static_cast<std::ptrdiff_t>(lineup - 1));
+    }
+    static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
+                               const Player& me) {
+        const auto& home = atHome ? mine : other;
+        const auto& visitor = atHome ? other : mine;
+        BaseballGame game(home, visitor);
+        game.journal = nullptr;
+        game.personalities = nullptr;
+        PlayToEnd(game);
+        for (const auto& team : {home, visitor}) {
+            team->RotateLineup(false, false);
+            team->UpdateStealsStrategy();
+            team->teamStrategyLearner->onGameEnd(game.WinnerTeam() == team);
+        }
+        KeepInLineup(*mine, me);
+        Outcome<Stats> o;
+        o.mine = atHome ? game.HomeTeamScore : game.VisitorTeamScore;
+        o.theirs = atHome ? game.VisitorTeamScore : game.HomeTeamScore;
+        o.line = std::make_shared<Stats>(
+            BaseballGameHelper::GetBoxscoreStatsForBatter(me, atHome ? game.homeHitResults : game.visitorHitResults));
+        return o;
+    }
+};
+
+struct Basketball {
+    static constexpr const char* NAME = "basketball";
+    static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Basketball;
+    static constexpr int SEASON_GAMES = 30;
+    using Team = BasketballTeam;
+    using Player = BasketballPlayer;
+    using Stats = BasketGameStats;
+
+    static std::vector<std::shared_ptr<Team>> MakeLeague() {
+        std::vector<std::shared_ptr<Team>> teams;
+        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Five", "blue");
+            team->Id = "T" + std::to_string(i + 1);
+            team->GenerateTeam(GeneratedPlayerNames(), {});
+            teams.push_back(std::move(team));
+        }
+        return teams;
+    }
+    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
+        const auto starters = team.GetStarters();
+        if (!starters.empty()) return starters.front();
+        return team.ListPlayers.empty() ? nullptr : team.ListPlayers.front();
+    }
+    static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
+                               const Player& me) {
+        BasketballGame game(atHome ? mine : other, atHome ? other : mine, false, false);
+        PlayToEnd(game);
+        Outcome<Stats> o;
+        o.mine = atHome ? game.HomeTeamScore : game.VisitorTeamScore;
+        o.theirs = atHome ? game.VisitorTeamScore : game.HomeTeamScore;
+        o.line = LineOf<Stats>(atHome ? game.homeTeamStats : game.visitorTeamStats, me.Id);
+        return o;
+    }
+};
+
+struct Football {
+    static constexpr const char* NAME = "football";
+    static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Football;
+    static constexpr int SEASON_GAMES = 17;
+    using Team = FootballTeam;
+    using Player = FootballPlayer;
+    using Stats = FootballGameStats;
+
+    static std::vector<std::shared_ptr<Team>> MakeLeague() {
+        std::vector<std::shared_ptr<Team>> teams;
+        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Eleven", "green");
+            team->Id = "T" + std::to_string(i + 1);
+            team->GenerateTeam(GeneratedPlayerNames(), nullptr, true);
+            teams.push_back(std::move(team));
+        }
+        return teams;
+    }
+    // The quarterback: the career in football is the passer's.
+    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
+        for (const auto& p : team.ListPlayers)
+            if (p && p->playerPosition == FootballPlayer::POSITION_QUATERBACK) return p;
+        return nullptr;
+    }
+    static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
+                               const Player& me) {
+        const auto& home = atHome ? mine : other;
+        const auto& visitor = atHome ? other : mine;
+        FootballGame game(home, visitor);
+        const FootballGameStrategies& book = FootballDataContainer::Instance().GetGameStrategies();
+        PlayToEnd(game, [&](FootballGame& played) { played.PlayNextSnap(nullptr, book); });
+        home->UpdateTeamStrategy(game.HomeStrategiesResults);
+        visitor->UpdateTeamStrategy(game.VisitorStrategiesResults);
+        Outcome<Stats> o;
+        o.mine = atHome ? game.homeTeamScore : game.visitorTeamScore;
+        o.theirs = atHome ? game.visitorTeamScore : game.homeTeamScore;
+        o.line = LineOf<Stats>(atHome ? game.MapHomePlayerAndStats : game.MapVisitorPlayerAndStats, me.Id);
+        return o;
+    }
+};
+
+struct Soccer {
+    static constexpr const char* NAME = "soccer";
+    static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Soccer;
+    static constexpr int SEASON_GAMES = 38;
+    using Team = SoccerTeam;
+    using Player = SoccerPlayer;
+    using Stats = SoccerGameStats;
+
+    static std::vector<std::shared_ptr<Team>> MakeLeague() {
+        std::vector<std::shared_ptr<Team>> teams;
+        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Club", "red");
+            team->Id = "T" + std::to_string(i + 1);
+            team->GenerateTeam(GeneratedPlayerNames(), 60 + i);
+            teams.push_back(std::move(team));
+        }
+        return teams;
+    }
+    // A forward in the line-up, else the first forward.
+    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
+        std::shared_ptr<Player> forward;
+        for (const auto& p : team.ListPlayers) {
+            if (!p || p->Position != SoccerPlayer::PositionType::Attack) continue;
+            if (p->IsPlaying()) return p;
+            if (!forward) forward = p;
+        }
+        return forward;
+    }
+    static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
+                               const Player& me) {
+        SoccerGame game(atHome ? mine : other, atHome ? other : mine);
+        game.GameConfig = std::make_shared<SoccerGameConfig>();
+        PlayToEnd(game);
+        SoccerGameScore score;
+        score.InitFromGame(&game);
+        Outcome<Stats> o;
+        o.mine = atHome ? score.FinalHomeTeamScore : score.FinalVisitorTeamScore;
+        o.theirs = atHome ? score.FinalVisitorTeamScore : score.FinalHomeTeamScore;
+        o.line = LineOf<Stats>(score.GetTeamStats(atHome), me.Id);
+        return o;
+    }
+};
+
+// He saves for the cheapest item he does not own when it costs at most SAVED_FOR_ITEM and buys
+// it once he can; the points beyond what he saves go to training while a level costs at most
+// half of them, the lowest rating first.
+constexpr int32_t SAVED_FOR_ITEM = 20000;
+
+void SpendPoints(MyPlayerEngine& engine, MyFranchisePlayer& record, SportsPlayer& player) {
+    const auto& meta = *engine.MyPlayerMetadata;
+    std::shared_ptr<MyPlayerItem> cheapest;
+    if (meta.MyPlayerItems)
+        for (const auto& item : meta.MyPlayerItems->ListItems)
+            if (item && !engine.IsOwningItem(*item) && (!cheapest || item->GetPrice(false) < cheapest->GetPrice(false)))
+                cheapest = item;
+    if (cheapest && cheapest->GetPrice(false) <= record.FranchisePoints) engine.BuyItem(&player, *cheapest, false, false);
+    const int32_t saved = cheapest && cheapest->GetPrice(false) <= SAVED_FOR_ITEM ? cheapest->GetPrice(false) : 0;
+    for (;;) {
+        int index = 0;
+        for (int i = 1; i < 5; ++i)
+            if (record.GetRatingByIndex(i) < record.GetRatingByIndex(index)) index = i;
+        if (record.GetRatingByIndex(index) >= MyFranchisePlayer::MAX_RATING) break;
+        const int32_t spare = std::max(0, record.FranchisePoints - saved);
+        if (record.GetUpgradePrice(index, 1, meta) > spare / 2) break;
+        engine.TrainPlayer(index, 1, &player, false);
+    }
+}
+
+std::string BadgeName(const MyPlayerMetadata& meta, const std::string& id) {
+    const auto badge = meta.BadgesCategories ? meta.BadgesCategories->GetBadgeById(id) : nullptr;
+    return badge ? badge->Name : id;
+}
+
+template <class Sport>
+int RunCareer(const CareerOptions& o) {
+    Logger::ScopedCanLogForTests quiet(false);
+    ScopedSaveRoot root("vexo-sim-myplayer");
+    Platform::RandomSource::Seed(o.seed);
+    auto& container = DataContainer::Instance();
+    auto saver = std::make_shared<DataSaver>();
+    saver->Init();
+    container.DataSaver = saver;
+    container.Type = Sport::TYPE;
+    auto& engine = MyPlayerEngine::GetInstance();
+    engine.ChooseSportRules();
+    engine.RestartGame();
+    std::shared_ptr<typename Sport::Player> me;
+    CareerLeague league;
+    std::vector<std::shared_ptr<typename Sport::Team>> teams;
+    try {
+        engine.MyPlayerMetadata = MyPlayerMetadata::Load();
+        teams = Sport::MakeLeague();
+        me = Sport::PickCareerPlayer(*teams.front());
+        if (!me) throw std::runtime_error("the generated team has no player for the career");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexo-sim: cannot start the %s career: %s\n", Sport::NAME, e.what());
+        return EXIT_BAD_DATA;
+    }
+    for (const auto& t : teams) league.Teams.push_back(t);
+    const auto& meta = *engine.MyPlayerMetadata;
+    const auto& myTeam = teams.front();
+    if (me->Age <= 0) me->Age = CAREER_START_AGE;
+    engine.CreateFranchisePlayer(*me, false, true);
+    const auto record = engine.GetPlayer();
+    if (!meta.ListSponsors.empty() && meta.ListSponsors.front()) engine.SignWithSponsor(*meta.ListSponsors.front());
+
+    Checksum sum;
+    Progress progress(o.games);
+    int wins = 0, losses = 0, ties = 0, seasons = 1, played = 0;
+    std::vector<int32_t> renewals;
+    for (int g = 0; g < o.games; ++g) {
+        const auto& other = teams[static_cast<size_t>(1 + g % (LEAGUE_TEAMS - 1))];
+        const auto outcome = Sport::Play(myTeam, other, g % 2 == 0, *me);
+        engine.OnGameEnd<typename Sport::Stats>(me, outcome.line);
+        if (outcome.mine > outcome.theirs) {
+            ++wins;
+            engine.OnWin(*other, *me);
+        } else if (outcome.mine < outcome.theirs) {
+            ++losses;
+        } else {
+            ++ties;
+        }
+        SpendPoints(engine, *record, *me);
+        ++played;
+        sum.Mix(static_cast<uint64_t>(outcome.mine));
+        sum.Mix(static_cast<uint64_t>(outcome.theirs));
+        sum.Mix(static_cast<uint64_t>(record->FranchisePoints));
+        sum.Mix(static_cast<uint64_t>(record->ListUnlockedBadges.size()));
+        if ((g + 1) % Sport::SEASON_GAMES == 0 && g + 1 < o.games) {
+            engine.OnSeasonEnd();
+            for (const auto& t : teams)
+                for (const auto& p : t->GetListAllPlayers()) p->UpdatePlayerAfterSeason(false);
+            me->UpdateFromFranchisePlayer(*record);
+            // He asks for a raise when his coach rates him at least RAISE_APPROVAL; the coach grants
+            // it on a roll under his approval.
+            const int32_t coach = engine.GetApprovalCoachScore(me);
+            const bool askRaise = coach >= RAISE_APPROVAL;
+            const bool raiseGranted = askRaise && RandomExtension::RollD100() <= coach;
+            renewals.push_back(engine.OnContractNegotiated(askRaise, raiseGranted));
+            engine.ProlongateContract(*myTeam, true);
+            engine.SaveFranchisePlayer();
+            ++seasons;
+            if (engine.IsCareerFinished(league)) break;
+        }
+        progress.Done(g + 1);
+    }
+
+    std::printf("My-player career: %s, %d games in %d season(s), seed %llu\n", Sport::NAME, played, seasons,
+                static_cast<unsigned long long>(o.seed));
+    std::printf("Player: %s, age %d, level %d, %s; %d games this season, %.0f in all\n", me->GetCompleteName().c_str(),
+                me->Age, me->PlayerLevel, myTeam->getTeamCompleteName(false).c_str(), me->SeasonGames, me->PlayedGames());
+    if (engine.IsCareerFinished(league)) std::printf("Career over: older than %d\n", MyPlayerEngine::CAREER_END_AGE);
+    std::printf("Team record: %d won, %d lost, %d tied\n", wins, losses, ties);
+    std::printf("Ratings: %d %d %d %d %d (average %d); with the item: %d %d %d %d %d\n", record->Stat1, record->Stat2,
+                record->Stat3, record->Stat4, record->Stat5, record->GetAverageRating(), record->GetTotalStat1Rating(),
+                record->GetTotalStat2Rating(), record->GetTotalStat3Rating(), record->GetTotalStat4Rating(),
+                record->GetTotalStat5Rating());
+    std::printf("Last game line: %g %g %g %g %g\n", record->LastGameStats1, record->LastGameStats2, record->LastGameStats3,
+                record->LastGameStats4, record->LastGameStats5);
+    std::printf("Training points: %d\n", record->FranchisePoints);
+    std::printf("Renewals:");
+    for (int32_t r : renewals) std::printf(" %d", r);
+    std::printf("%s\n", renewals.empty() ? " none" : "");
+    std::printf("Badges (%zu):\n", record->ListUnlockedBadges.size());
+    for (const auto& id : record->ListUnlockedBadges) std::printf("  %s\n", BadgeName(meta, id).c_str());
+    const auto sponsor = meta.GetSponsorById(record->SponsorId);
+    if (sponsor)
+        std::printf("Sponsor: %s, level %d, rewards earned %d / %d / %d\n", sponsor->Name.c_str(), record->SponsorLevel,
+                    record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count);
+    else
+        std::printf("Sponsor: none\n");
+    const auto item = engine.GetCurrentItemWithMeta();
+    std::printf("Items owned: %d, equipped: %s\n", record->GetOwnedItemsCount(), item ? item->Name.c_str() : "none");
+    const auto friends = engine.GetListFriends();
+    std::printf("Friends (%zu):\n", friends.size());
+    for (const auto& f : friends) std::printf("  %s (%s)\n", f->Name.c_str(), f->Subtitle.c_str());
+    const auto& mails = engine.GetInboxMessages();
+    std::printf("Mails (%zu), the newest:\n", mails.size());
+    for (size_t i = mails.size() > MAILS_SHOWN ? mails.size() - MAILS_SHOWN : 0; i < mails.size(); ++i)
+        std::printf("  %s: %s\n", mails[i]->sender.c_str(), PlainText(mails[i]->body).c_str());
+    const auto asSeason = std::shared_ptr<Season>(std::shared_ptr<void>(), &league);
+    std::printf("Approval: coach %d, fans %d, teammates %d\n", engine.GetApprovalCoachScore(me),
+                engine.GetApprovalFansScore(me), engine.GetApprovalTeammatesScore(me));
+    std::printf("Career score: %d\n", engine.GetCareerScore(asSeason));
+    for (int32_t v : {record->Stat1, record->Stat2, record->Stat3, record->Stat4, record->Stat5, record->SponsorLevel,
+                      record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count,
+                      record->GetFriendsCount(), record->GetOwnedItemsCount(), engine.GetCareerScore(asSeason)})
+        sum.Mix(static_cast<uint64_t>(static_cast<int64_t>(v)));
+    sum.Mix(mails.size());
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
+    return EXIT_DONE;
+}
+
+template <class Sport>
+void Add(Commands& commands) {
+    auto options = std::make_shared<CareerOptions>();
+    commands
+        .Add(Sport::NAME, "myplayer", "Plays a my-player career through N games and shows the player it made",
+             [options] { return RunCareer<Sport>(*options); })
+        .Count(options->games, "--games", "Number of games")
+        .Seed(options->seed);
+}
+
+} // namespace
+
+void RegisterMyPlayerCareers(Commands& commands) {
+    Add<Baseball>(commands);
+    Add<Basketball>(commands);
+    Add<Football>(commands);
+    Add<Soccer>(commands);
+}
+
+} // namespace VexoSim

@@ -1,0 +1,73 @@
+#pragma once
+// The baseball mode's process-wide store: the current season ("PREFS_SEASON") and the live game
+// ("PREFS_CURRENT_GAME") in memory, loaded on first use, and the yearly statistics snapshots
+// ("PREFS_SEASON_STATS_HISTORY_<year>"). Every key belongs to the current save slot.
+#include <future>
+#include <memory>
+#include <string>
+
+#include "engine/core/IDataSaver.h"
+#include "engine/sports/common/LiveGameStore.h"
+
+namespace VexoEngine20 {
+
+class BaseballGame;
+class BaseballSeason;
+class BaseballSeasonStatsHistory;
+
+class BaseballDataContainer {
+public:
+    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
+    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
+
+    static BaseballDataContainer& Instance();
+
+    // The saver of the season and the snapshots; the facade gives it the core container's saver.
+    std::shared_ptr<IDataSaver> DataSaver;
+
+    // The cached season, else the stored one (cached); none when nothing readable is stored, and
+    // the next call tries again. A stored season that cannot be read is kept aside (SaveNotices
+    // reports where) and reads as none: LastSeasonLoad() tells it from a missing one.
+    std::shared_ptr<BaseballSeason> GetSeason();
+    LoadOutcome LastSeasonLoad() const { return lastSeasonLoad; }
+    void SaveSeason(bool saveGameDays);
+    // Caches the season and saves it now; then, when asked, its game days (the season trims the
+    // days it keeps in memory). The saver's failure reaches the caller.
+    void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
+    // The same on a worker task; the future carries its failure.
+    std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
+    // Replaces the cached season without saving it.
+    void LoadGameSave(std::shared_ptr<BaseballSeason> season);
+
+    // The cached live game, else the stored one through the core container's saver.
+    std::shared_ptr<BaseballGame> GetCurrentGame();
+    // Fire and forget: the game is written on the saver's worker; a save still being written
+    // skips a new one. No game forgets the cached one and deletes the stored key, always.
+    void SaveCurrentGame(std::shared_ptr<BaseballGame> game);
+    // Waits for the last live-game write (tests, shutdown).
+    void WaitForCurrentGameSave();
+    bool IsCurrentGameSaveLocked() const { return currentGame.IsSaveLocked(); }
+
+    // Forgets the cached season and live game; storage is left as it is.
+    void RestartGame();
+
+    // A per-player snapshot of the season's teams for that year, saved now.
+    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
+    // The snapshot stored for that year; none when absent or unreadable. Not cached.
+    std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
+    static std::string SeasonStatsHistoryKey(int year);
+
+    // Back to the first-use state (tests): no saver, nothing cached.
+    void ResetForTests();
+
+private:
+    BaseballDataContainer();
+    IDataSaver& Saver() const;
+
+    std::shared_ptr<BaseballSeason> season;
+    LoadOutcome lastSeasonLoad = LoadOutcome::Missing;
+    LiveGameStore<BaseballGame> currentGame{PREFS_CURRENT_GAME};
+};
+
+} // namespace VexoEngine20

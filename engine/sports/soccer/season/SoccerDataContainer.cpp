@@ -1,0 +1,37 @@
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
+
+#include <exception>
+
+#include "engine/core/Logger.h"
+
+namespace VexoEngine20 {
+
+SoccerDataContainer& SoccerDataContainer::Instance() {
+    static SoccerDataContainer instance;
+    return instance;
+}
+
+const SoccerInGameMessages& SoccerDataContainer::GetInGameMessages() {
+    if (!inGameMessages) inGameMessages = SoccerInGameMessages::LoadOrBuiltIn();
+    return *inGameMessages;
+}
+
+const SoccerGoalMetadatas& SoccerDataContainer::GetGoalMetadatas() {
+    if (!goalMetadatas) {
+        try {
+            goalMetadatas = SoccerGoalMetadatas::Load();
+        } catch (const std::exception& e) {
+            Logger::LogWarning(std::string("Soccer goals: no favourite-player goal templates: ") + e.what());
+            goalMetadatas = std::make_shared<SoccerGoalMetadatas>();
+        }
+    }
+    return *goalMetadatas;
+}
+
+void SoccerDataContainer::ResetForTests() {
+    currentGame.Reset();
+    inGameMessages.reset();
+    goalMetadatas.reset();
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,136 @@
+// The my-player career in soccer: seeded matches pay their points and badges by the rules; the
+// match bonus at its bounds, the approvals.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SoccerFixtures.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/sports/soccer/season/MyPlayerSoccerEngine.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
+
+using namespace VexoEngine20;
+using namespace SoccerFixtures;
+
+namespace {
+
+constexpr int32_t BASE = 10;
+constexpr int32_t MULTIPLIER = 2;
+
+std::shared_ptr<MyPlayerBadge> Badge(const std::string& id, UnlockCondition condition, int32_t value) {
+    auto b = std::make_shared<MyPlayerBadge>();
+    b->Id = id;
+    b->Condition = condition;
+    b->UnlockConditionValue = value;
+    return b;
+}
+
+class MyPlayerSoccerCareer : public ::testing::Test {
+protected:
+    ScopedSaveRoot root{"vexo-my-player-soccer"};
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
+    MyPlayerEngine& engine = MyPlayerEngine::GetInstance();
+    std::shared_ptr<MyPlayerBadgesCategory> category = std::make_shared<MyPlayerBadgesCategory>();
+    MyPlayerSoccerEngine rules;
+    std::shared_ptr<MyPlayerMetadata> meta = std::make_shared<MyPlayerMetadata>();
+
+    void SetUp() override {
+        Platform::ResetAllForTests();
+        Platform::RandomSource::Seed(9);
+        saver->Init();
+        DataContainer::Instance().DataSaver = saver;
+        DataContainer::Instance().Type = DataContainer::GameType::Soccer;
+        engine.ChooseSportRules();
+        meta->BaseBonusTpPerGamePerLevel = BASE;
+        meta->GameScoreMultiplierForBonus = MULTIPLIER;
+        category->ListBadges = {Badge("shot_goal", UnlockCondition::PointsScoredInGame, 1),
+                                Badge("intercept", UnlockCondition::StealsInGame, 1),
+                                Badge("season_goals", UnlockCondition::SeasonTotalPoints, 2)};
+        meta->BadgesCategories = std::make_shared<MyPlayerBadgesCategories>();
+        meta->BadgesCategories->ListCategories = {category};
+        engine.MyPlayerMetadata = meta;
+    }
+};
+
+TEST_F(MyPlayerSoccerCareer, SeededMatchesPayTheirPointsAndBadgesByTheRules) {
+    ASSERT_NE(dynamic_cast<MyPlayerSoccerEngine*>(engine.GetSportRules()), nullptr);
+    auto home = Club("H", 70);
+    auto visitor = Club("V", 50);
+    const auto me = home->ListPlayers.back(); // a forward
+    me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    engine.CreateFranchisePlayer(*me, false, false);
+    const auto record = engine.GetPlayer();
+    int actions = 0;
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE("match " + std::to_string(g + 1));
+        auto game = Match(home, visitor);
+        PlayToEnd(*game);
+        SoccerGameScore score;
+        score.InitFromGame(game.get());
+        const auto* found = score.GetTeamStats(true).find(me->Id);
+        const auto line = found && *found ? *found : std::make_shared<SoccerGameStats>();
+        std::vector<bool> had;
+        for (const auto& b : category->ListBadges) had.push_back(record->IsBadgeUnlocked(b->Id));
+        const int32_t before = record->FranchisePoints;
+        engine.OnGameEnd<SoccerGameStats>(me, line);
+        EXPECT_EQ(record->FranchisePoints - before, BASE * 3 + std::max(0, MULTIPLIER * (2 * line->GetGameScore() + 20)));
+        const std::vector<bool> holds{line->Goals >= 1, line->Interceptions >= 1, me->SeasonGoals >= 2};
+        for (size_t i = 0; i < holds.size(); ++i)
+            EXPECT_EQ(record->IsBadgeUnlocked(category->ListBadges[i]->Id), had[i] || holds[i]) << category->ListBadges[i]->Id;
+        EXPECT_EQ(record->LastGameStats1, line->Goals);
+        EXPECT_EQ(record->LastGameStats2, line->Shots);
+        EXPECT_EQ(record->LastGameStats5, line->Interceptions);
+        actions += line->Shots + line->PassesAttempted + line->Interceptions;
+    }
+    EXPECT_GT(actions, 0) << "the seed should let him play";
+}
+
+// The match bonus: max(0, multiplier x (2 x score + 20)).
+TEST_F(MyPlayerSoccerCareer, APoorMatchPaysNoBonusAndAGoodOnePaysDoubleItsScore) {
+    auto me = std::make_shared<SoccerPlayer>();
+    const auto record = std::make_shared<MyFranchisePlayer>(me->Id);
+    auto poor = std::make_shared<SoccerGameStats>(me->Id, SoccerPlayer::PositionType::Attack);
+    poor->Fouls = 15;
+    ASSERT_EQ(poor->GetGameScore(), -15);
+    EXPECT_EQ(rules.OnGameEnd(record, me, poor, meta), 0);
+    auto keeper = std::make_shared<SoccerGameStats>(me->Id, SoccerPlayer::PositionType::Goalkeeper);
+    keeper->Stops = 5;
+    ASSERT_EQ(keeper->GetGameScore(), 5);
+    EXPECT_EQ(rules.OnGameEnd(record, me, keeper, meta), 60);
+    EXPECT_EQ(record->LastGameStats1, 0);
+    EXPECT_FALSE(record->HasDoneActivityToday);
+}
+
+TEST_F(MyPlayerSoccerCareer, ConditionsAndApprovals) {
+    auto me = std::make_shared<SoccerPlayer>();
+    const auto record = std::make_shared<MyFranchisePlayer>(me->Id);
+    me->SeasonGoals = 3;
+    EXPECT_FALSE(rules.CheckIfConditionIsUnlocked(record, me, UnlockCondition::SeasonTotalPoints, 3, nullptr));
+    EXPECT_TRUE(rules.CheckIfConditionIsUnlocked(record, me, UnlockCondition::SeasonTotalPoints, 3,
+                                                 std::make_shared<SoccerGameStats>()));
+    me->AddTitle(SoccerPlayer::TITLE_MVP);
+    EXPECT_TRUE(rules.CheckIfConditionIsUnlocked(record, me, UnlockCondition::Mvp, 1, nullptr));
+    EXPECT_EQ(rules.GetCareerScore(nullptr, me, record), 200);
+
+    me->SeasonGames = 0;
+    EXPECT_EQ(rules.GetApprovalCoachScore(me), 0);
+    EXPECT_EQ(rules.GetApprovalTeammatesScore(me), 0);
+    me->SeasonGames = 6;
+    me->SeasonGoals = 3; // 30 / 6 = 5 per ten games: Remap(5, 0, 10, 1, 100) = 50.5
+    EXPECT_EQ(rules.GetApprovalCoachScore(me), 50);
+    me->TotalSeasonRating = 36; // 6 a game: Remap(6, 2, 10, 1, 100) = 50.5
+    EXPECT_EQ(rules.GetApprovalTeammatesScore(me), 50);
+    // An MVP counts ten fans, the elite level ten more.
+    me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    EXPECT_EQ(rules.GetApprovalFansScore(me, record), 20);
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+// The season's calendar on the saver, the look-ups, the rivalry record, the live match store and
+// the authored commentary and goal templates.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "SoccerFixtures.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
+#include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/soccer/Install.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
+#include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/text/SoccerInGameMessages.h"
+#include "platform/serialization/Json.h"
+#include "platform/system/Log.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
+#include "platform/system/Resources.h"
+
+using namespace VexoEngine20;
+using namespace SoccerFixtures;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<SoccerSeason> League(int clubs) {
+    auto season = std::make_shared<SoccerSeason>();
+    for (int i = 0; i < clubs; ++i) season->AddNewTeam(Club("C" + std::to_string(i), 50 + i));
+    return season;
+}
+
+struct WithSaver : ::testing::Test {
+    ScopedSaveRoot root{"vexo-soccer"};
+    Platform::ScopedRandomSeed seed{23};
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
+    void SetUp() override {
+        Platform::ResetAllForTests();
+        saver->Init();
+        DataContainer::Instance().DataSaver = saver;
+    }
+    void TearDown() override {
+        SoccerDataContainer::Instance().ResetForTests();
+        Platform::ResetAllForTests();
+    }
+};
+
+TEST_F(WithSaver, GameDaysAreStoredLoadedOnDemandAndDeleted) {
+    auto season = League(20);
+    season->GenerateDaysForSeason(season->DaysInSeason());
+    ASSERT_EQ(season->ListGamedaysIds.size(), 40u);
+
+    // A day played, saved and read back by a season that holds nothing in memory.
+    auto day = season->GetGameDay(0);
+    ASSERT_TRUE(day);
+    SoccerSeason::TeamMap byId;
+    for (const auto& t : season->ListTeams) byId.set(t->Id, t);
+    season->GenerateScoreForGameScore(*day->GetListGameScores()[0], byId, "");
+    season->SaveGamedays();
+    const auto saved = Platform::Json::Write(*season);
+    auto reloaded = Platform::Json::ReadShared<SoccerSeason>(saved);
+    EXPECT_EQ(reloaded->CachedDaysCount(), 0u) << "the season record keeps only the day ids";
+    auto again = reloaded->GetGameDay(0);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->GetListGameScores().size(), 10u);
+    EXPECT_EQ(again->GetListGameScores()[0]->Summary, "Completed");
+    EXPECT_EQ(again->GetListGameScores()[0]->FinalHomeTeamScore, day->GetListGameScores()[0]->FinalHomeTeamScore);
+    EXPECT_EQ(again->GetListGameScores()[0]->GetHomeTeam(), nullptr) << "saved days hold team ids only";
+
+    // Walking the calendar never keeps more than the cache's limit plus the day just read, and a
+    // result changed in memory survives the cache being emptied.
+    reloaded->GetGameDay(5)->GetListGameScores()[2]->FinalVisitorTeamScore = 4;
+    for (int d = 0; d < 40; ++d) {
+        ASSERT_TRUE(reloaded->GetGameDay(d)) << d;
+        EXPECT_LE(reloaded->CachedDaysCount(), SoccerSeason::CACHED_DAYS + 1);
+    }
+    EXPECT_EQ(reloaded->GetGameDay(5)->GetListGameScores()[2]->FinalVisitorTeamScore, 4);
+    reloaded->CurrentDay = 3;
+    EXPECT_EQ(reloaded->GetLastGameDay()->id, reloaded->ListGamedaysIds[2]);
+    const auto& someone = reloaded->getListTeamIds()[4];
+    ASSERT_TRUE(reloaded->GetTodayTeamGameScore(someone));
+    EXPECT_TRUE(reloaded->GetTodayTeamGameScore(someone)->homeTeamId == someone ||
+                reloaded->GetTodayTeamGameScore(someone)->visitorTeamId == someone);
+    reloaded->CurrentDay = 0;
+    EXPECT_EQ(reloaded->GetLastGameDay(), nullptr);
+
+    // A day whose file is gone reads as nothing, and its matches are simply not played.
+    reloaded->ListGamedaysIds.push_back("lost");
+    EXPECT_EQ(reloaded->GetGameDay(40), nullptr);
+
+    const std::string firstId = season->ListGamedaysIds[0];
+    season->DeleteAllGameDays();
+    EXPECT_TRUE(season->ListGamedaysIds.empty());
+    EXPECT_EQ(season->CachedDaysCount(), 0u);
+    std::shared_ptr<SoccerGameDay> gone;
+    EXPECT_FALSE(saver->TryLoad(std::string(DataContainer::PREFS_GAMEDAY) + firstId, gone, true));
+}
+
+TEST_F(WithSaver, AMatchPlayedLiveReachesTodaysCalendarAndTheLiveStoreKeepsIt) {
+    auto season = League(4);
+    season->GenerateDaysForSeason(1);
+    const auto today = season->GetCurrentGameDay()->GetListGameScores()[1];
+    auto home = season->getTeamById(today->homeTeamId);
+    auto visitor = season->getTeamById(today->visitorTeamId);
+
+    // Watched live: saved mid-match, restored, played on to the end.
+    auto live = Match(home, visitor);
+    for (int i = 0; i < 40; ++i) live->PlayNextAction();
+    auto& store = SoccerDataContainer::Instance();
+    store.SaveCurrentGame(live);
+    store.WaitForCurrentGameSave();
+    store.RestartGame();
+    auto restored = store.GetCurrentGame();
+    ASSERT_TRUE(restored);
+    ASSERT_NE(restored, live);
+    EXPECT_EQ(restored->ActionsPlayed, live->ActionsPlayed);
+    PlayToEnd(*restored);
+    EXPECT_TRUE(restored->IsFinished());
+    store.DeleteCurrentGame();
+    store.WaitForCurrentGameSave();
+    store.RestartGame();
+    EXPECT_EQ(store.GetCurrentGame(), nullptr) << "the delete reaches the stored match";
+
+    SoccerGameScore result;
+    result.InitFromGame(restored.get());
+    EXPECT_EQ(season->GetGameScoreForTeamAndDay(result), today);
+    season->UpdateGameScoreForTeamAndDay(result);
+    EXPECT_EQ(today->Summary, "Completed");
+    EXPECT_EQ(today->FinalHomeTeamScore, restored->HomeScore);
+    EXPECT_NE(today->id, std::string()) << "the calendar's match keeps its place";
+
+    SoccerGameScore reversed;
+    reversed.homeTeamId = today->visitorTeamId;
+    reversed.visitorTeamId = today->homeTeamId;
+    EXPECT_EQ(season->GetGameScoreForTeamAndDay(reversed), nullptr) << "home and away are told apart";
+}
+
+TEST(SoccerSeasonRecord, PlayerSearchRestartAndThePool) {
+    Platform::ScopedRandomSeed seed(12);
+    auto season = League(4);
+    EXPECT_EQ(season->DraftDay(), 1000);
+    const auto player = season->ListTeams[2]->ListPlayers[5];
+    EXPECT_EQ(season->GetPlayerById(player->Id), player);
+    EXPECT_EQ(season->GetPlayerTeamById(player->Id), season->ListTeams[2]);
+    EXPECT_EQ(season->GetAllListPlayers().size(), 44u);
+    auto free = season->GetFreeAgentsTeam();
+    EXPECT_EQ(free->Name, "Free Agents");
+    auto agent = Player(Line::Middle, 50, "Agent");
+    free->ListPlayers.push_back(agent);
+    EXPECT_EQ(season->GetPlayerById(agent->Id), agent);
+    EXPECT_EQ(season->GetPlayerTeamById(agent->Id), nullptr) << "the pool is no league team";
+    EXPECT_EQ(season->GetAllListPlayers().size(), 44u);
+    auto legend = Player(Line::Attack, 90, "Old");
+    season->MapHallOfFame["C1"].push_back(legend);
+    EXPECT_EQ(season->GetPlayerById(legend->Id), legend);
+    EXPECT_EQ(season->GetPlayerTeamById(legend->Id), nullptr);
+    EXPECT_EQ(season->GetPlayerById("nobody"), nullptr);
+
+    season->ListPlayoffsWildcardTeamIds = {"C0", "C1"};
+    season->CurrentPlayoffsStep = SoccerSeason::PlayoffsStep::Finale;
+    season->CurrentDay = 12;
+    season->RestartSeason();
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->CurrentPlayoffsStep, SoccerSeason::PlayoffsStep::None);
+    EXPECT_TRUE(season->ListPlayoffsWildcardTeamIds.empty());
+    EXPECT_EQ(season->LegendsContestCity.rfind("City C", 0), 0u) << season->LegendsContestCity;
+}
+
+TEST(SoccerRivals, TheUsersTeamKeepsItsRivalryRecordAndDrawsAreNeither) {
+    Platform::ScopedRandomSeed seed(3);
+    SoccerSeason season;
+    auto user = Club("U", 60);
+    auto rival = Club("R", 60);
+    season.AddNewTeam(user);
+    season.AddNewTeam(rival);
+    user->createNewRival("R");
+    ASSERT_EQ(user->Popularity(), 50);
+    // A win over the rival gains 1.2 x 50 / 20 = 3 (2 over anyone else); the loss to the rival
+    // costs truncate(1.2 x 53 / 22) = 2.
+    struct Case { int home, visitor, wins, losses; bool recent; int popularity; } cases[] = {
+        {2, 1, 1, 0, true, 53}, {0, 0, 1, 0, true, 53}, {0, 3, 1, 1, false, 51}};
+    for (const auto& c : cases) {
+        auto game = Match(user, rival);
+        game->HomeScore = c.home;
+        game->VisitorScore = c.visitor;
+        season.UpdateTeamsFromGame(*game, "U");
+        EXPECT_EQ(user->RivalryWins, c.wins) << c.home << "-" << c.visitor;
+        EXPECT_EQ(user->RivalryLosses, c.losses) << c.home << "-" << c.visitor;
+        ASSERT_TRUE(user->HasRecentlyWonAgainstRival.has_value());
+        EXPECT_EQ(*user->HasRecentlyWonAgainstRival, c.recent);
+        EXPECT_EQ(user->Popularity(), c.popularity) << c.home << "-" << c.visitor;
+    }
+    EXPECT_EQ(rival->RivalryWins + rival->RivalryLosses, 0) << "an AI team keeps no rivalry record";
+}
+
+TEST_F(WithSaver, AFavouritePlayersLevelUpRaisesHisSkillsInASoccerCareer) {
+    InstallSoccer();
+    DataContainer::Instance().Type = DataContainer::GameType::Soccer;
+    auto generic = std::make_shared<PlayerGoalGenericMetadatas>();
+    generic->MaxLevel = 4;
+    generic->TrainingPointsRequiredForLevelUp = {1, 1, 1, 1};
+    auto goal = std::make_shared<SoccerPlayerGoalMetadata>();
+    goal->MinRange = goal->MaxRange = 2;
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    goals.InitMetadata(generic, DataContainer::GameType::Soccer, std::vector<std::shared_ptr<SoccerPlayerGoalMetadata>>{goal});
+    auto team = Club("F");
+    auto& favourite = *team->ListPlayers[5];
+    goals.DesignateAsFavoritePlayer(favourite);
+    // Levels 1, 2 and 3: nothing, defence + 10, every field skill + 1.
+    for (int level = 1; level <= 3; ++level) goals.LevelUpPlayer(*team, favourite);
+    EXPECT_EQ(goals.GetPlayerCurrentLevel(favourite), 3);
+    EXPECT_EQ(favourite.DefenseRating, 71);
+    EXPECT_EQ(favourite.ShootingRating, 61);
+    EXPECT_EQ(favourite.GoalkeeperRating, 60);
+}
+
+// Assets written to a resource root of their own.
+class SoccerAssets : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("vexo_soccer_assets_" + std::to_string(::getpid()));
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Data");
+        Platform::Resources::SetRoot(dir.string());
+    }
+    void TearDown() override {
+        SoccerDataContainer::Instance().ResetForTests();
+        Platform::Resources::SetRoot("");
+        fs::remove_all(dir);
+    }
+    void Write(const char* file, const char* text) { std::ofstream(dir / "Data" / file, std::ios::binary) << text; }
+    static std::string LoadError(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(SoccerAssets, CommentaryFromTheFileElseTheBuiltInLinesWithTheReason) {
+    struct Case {
+        const char* text;  // none: no file
+        const char* reason;
+    } cases[] = {
+        {nullptr, "not found"},
+        {R"({"ListMessages": [)", "malformed JSON"},
+        {R"({"ProbabilityForStopMessage": 140, "ListMessages": [{"ListTriggers": [0, 1, 2, 3], "Content": "x"}]})",
+         "ProbabilityForStopMessage: must be within 0..100"},
+        {R"({"ListMessages": [{"ListTriggers": [0, 1, 2, 3], "Content": ""}]})", "ListMessages[0].Content: must not be empty"},
+        {R"({"ListMessages": [{"ListTriggers": [0, 9], "Content": "x"}]})", "unknown trigger 9"},
+        {R"({"ListMessages": [{"ListTriggers": [0, 1, 3], "Content": "x"}]})", "no line for the trigger FOUL"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "Data" / "SoccerInGameMessages.json");
+        if (c.text) Write("SoccerInGameMessages.json", c.text);
+        const std::string error = LoadError([] { SoccerInGameMessages::Load(); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << "\n" << error;
+        Platform::ScopedLogCapture log;
+        const auto lines = SoccerInGameMessages::LoadOrBuiltIn();
+        EXPECT_EQ(lines->ListMessages.size(), SoccerInGameMessages::BuiltIn()->ListMessages.size());
+    }
+
+    Write("SoccerInGameMessages.json", R"({"ProbabilityForStopMessage": 100, "ProbabilityForFoulMessage": 0,
+        "ListMessages": [{"ListTriggers": [0], "Content": "KICKER beats GOALIE: SCORE"},
+                         {"ListTriggers": [1], "Content": "GOALIE stops KICKER"},
+                         {"ListTriggers": [2, 3], "Content": "DEFENDER on ATTACKER"}]})");
+    auto game = Match(Club("H"), Club("V"));
+    game->HomeScore = 2;
+    const auto& home = *game->HomeTeam->ListPlayers[9];
+    const auto& keeper = *game->VisitorTeam->ListPlayers[0];
+    const auto& lines = SoccerDataContainer::Instance().GetInGameMessages();
+    EXPECT_EQ(lines.OnGoal(*game, home, keeper), "<b>H9</b> beats <b>V0</b>: 2-0");
+    EXPECT_EQ(lines.OnStop(*game, home, keeper), "<b>V0</b> stops <b>H9</b>") << "a stop line at the chance of 100";
+    EXPECT_EQ(lines.OnFoulOrCard(*game, keeper, home, false), "") << "a plain foul at the chance of 0";
+    EXPECT_EQ(lines.OnFoulOrCard(*game, keeper, home, true), "<b>V0</b> on <b>H9</b>") << "a card always speaks";
+}
+
+TEST_F(SoccerAssets, TheAuthoredFilesPassTheirChecks) {
+    Platform::Resources::SetRoot("");
+    const auto lines = SoccerInGameMessages::Load();
+    EXPECT_GE(lines->ListMessages.size(), 20u);
+    const auto goals = SoccerGoalMetadatas::Load();
+    EXPECT_GE(goals->ListGoalMetadatas.size(), 4u);
+    bool typed[SoccerPlayerGoalMetadata::GOAL_TYPES_COUNT] = {};
+    for (const auto& g : goals->ListGoalMetadatas) typed[static_cast<int>(g->Type)] = true;
+    for (bool t : typed) EXPECT_TRUE(t) << "every statistic has a goal";
+}
+
+TEST_F(SoccerAssets, GoalTemplatesAreCheckedAndAMissingFileGivesNone) {
+    Write("SoccerGoalMetadatas.json", R"({"ListGoalMetadatas": [
+        {"Id": "a", "Name": "A", "MinRange": 2, "MaxRange": 4, "Type": 1},
+        {"Id": "a", "Name": "", "MinRange": 5, "MaxRange": 3, "Type": 6}]})");
+    const std::string error = LoadError([] { SoccerGoalMetadatas::Load(); });
+    for (const char* problem : {"ListGoalMetadatas[1].Id: duplicate goal id", "ListGoalMetadatas[1].Name",
+                                "ListGoalMetadatas[1].Type: unknown goal type 6", "ListGoalMetadatas[1].MinRange"})
+        EXPECT_NE(error.find(problem), std::string::npos) << problem << "\n" << error;
+    fs::remove(dir / "Data" / "SoccerGoalMetadatas.json");
+    Platform::ScopedLogCapture log;
+    EXPECT_TRUE(SoccerDataContainer::Instance().GetGoalMetadatas().ListGoalMetadatas.empty());
+    EXPECT_TRUE(SoccerPlayerGoalMetadata(Platform::LoadTag{}).Id.empty()) << "a loaded template takes the file's id";
+    EXPECT_FALSE(SoccerPlayerGoalMetadata().Id.empty());
+}
+
+} // namespace
