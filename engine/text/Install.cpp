@@ -100,9 +100,10 @@ void FillCoreSeams() {
                                              const UniversityData& university, const UniversityMetadata* metadata) {
         postman.SendMyUniversityFiredMessage(coachTeam, university, metadata);
     };
+    // A university missing from the metadata has no name to sign the mail with: no mail.
     league.SendUniversityBestPlayerMessage = [](IPostmanEngine& postman, const UniversityData& university,
-                                                const UniversityMetadata& metadata, const SportsPlayer& bestPlayer) {
-        postman.SendUniversityBestPlayerMessage(university, metadata, bestPlayer);
+                                                const UniversityMetadata* metadata, const SportsPlayer& bestPlayer) {
+        if (metadata) postman.SendUniversityBestPlayerMessage(university, *metadata, bestPlayer);
     };
     // And they post to the feed.
     league.AddScoutingRumorMessage = [](BasePersonaEngine& feed, const SportsPlayer& prospect, const SportsTeam* team,

@@ -538,7 +538,7 @@ TEST_F(MailBuilderTest, TheLeaguesMailsReachTheInboxThroughTheInstalledSlots) {
         {"University", [&] { slots.SendUniversityBestFriendFiredMessage(inbox, *home, *firstLeague[2], &Meta(3)); }},
         {"University", [&] { slots.SendUniversityRankingMessages(inbox, *metadatas, firstLeague, secondLeague); }},
         {"University", [&] { slots.SendMyUniversityFiredMessage(inbox, *home, *firstLeague[1], &Meta(2)); }},
-        {"University", [&] { slots.SendUniversityBestPlayerMessage(inbox, *firstLeague[0], Meta(1), *star); }},
+        {"University", [&] { slots.SendUniversityBestPlayerMessage(inbox, *firstLeague[0], &Meta(1), *star); }},
         {"Int. Scouts", [&] { slots.SendScoutLevelUpMessage(inbox, Scout("Halloran", 2, "Essen")); }},
         {"Scouts", [&] { slots.SendScoutLevelUpMessage(inbox, DraftScout("Quill", 0, 40, "Essen")); }},
     };
