@@ -2,13 +2,14 @@
 // The one persistence service: every saved object lives whole under a string key.
 // Values of any describable kind can be stored (a record, a list or map of records, a text,
 // an optional scalar); the virtuals take a value slot plus its descriptor and the templates
-// below are what callers normally use.
+// below are what callers normally use. They name the value's description without defining it:
+// a file that calls them includes platform/serialization/TypeDesc.h.
 #include <future>
 #include <optional>
 #include <string>
 #include <type_traits>
 
-#include "platform/serialization/TypeDesc.h"
+#include "platform/serialization/TypeDescFwd.h"
 
 namespace VexoEngine20 {
 
@@ -83,19 +84,19 @@ public:
     // Typed front ends.
     template <class T>
     void Save(const std::string& key, const T& data, bool useGameId) {
-        Save(key, &data, Platform::DescOf<T>(), useGameId);
+        Save(key, &data, Platform::DescFor<T>::Get(), useGameId);
     }
 
     template <class T>
     std::shared_future<void> SaveAsync(const std::string& key, const T& data, bool useGameId) {
-        return SaveAsync(key, &data, Platform::DescOf<T>(), useGameId);
+        return SaveAsync(key, &data, Platform::DescFor<T>::Get(), useGameId);
     }
 
     // True and `out` replaced when something was loaded; `out` untouched otherwise.
     template <class T>
     bool TryLoad(const std::string& key, T& out, bool useGameId) {
         T loaded{};
-        if (!Load(key, &loaded, Platform::DescOf<T>(), useGameId)) return false;
+        if (!Load(key, &loaded, Platform::DescFor<T>::Get(), useGameId)) return false;
         out = std::move(loaded);
         return true;
     }
@@ -105,7 +106,7 @@ public:
     template <class T>
     T Load(const std::string& key, bool useGameId) {
         T loaded{};
-        if (!Load(key, &loaded, Platform::DescOf<T>(), useGameId)) return T{};
+        if (!Load(key, &loaded, Platform::DescFor<T>::Get(), useGameId)) return T{};
         return loaded;
     }
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/DataContainer.h"
+
 namespace VexoEngine20 {
 
 IDataSaver& TextStore::Saver() {

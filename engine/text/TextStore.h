@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/persistence/SavedState.h"
 

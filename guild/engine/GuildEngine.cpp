@@ -27,6 +27,7 @@
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "guild/world/KnightWorldMetadatas.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "platform/system/Numeric.h"

@@ -13,6 +13,7 @@
 
 #include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/Record.h"
+#include "platform/serialization/TypeDescFwd.h"
 #include "platform/system/DateTime.h"
 
 namespace Platform {
@@ -80,9 +81,6 @@ struct MapDesc : TypeDesc {
     virtual std::pair<void*, void*> Append(void* map) const = 0;
     virtual bool Commit(void* map) const = 0; // false: duplicate key, entry dropped
 };
-
-template <class T, class = void>
-struct DescFor; // no description: the type cannot be a record member
 
 template <class T>
 const TypeDesc& DescOf() {

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "engine/core/IDataSaver.h"
-#include "platform/serialization/TypeDesc.h"
+#include "platform/serialization/TypeDescFwd.h"
 
 namespace VexoEngine20 {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/IDataSaver.h"
+#include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
 

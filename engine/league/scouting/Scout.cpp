@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/DataContainer.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/league/LeagueMessages.h"

@@ -11,6 +11,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
+#include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
 

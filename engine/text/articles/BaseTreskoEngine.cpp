@@ -25,6 +25,7 @@
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/inbox/StadiumMailFacts.h"
 #include "engine/text/journal/ChroniclerEngine.h"
+#include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
 

@@ -29,6 +29,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/ui/Image.h"
 
 using GuildApp::NextGameScreen;

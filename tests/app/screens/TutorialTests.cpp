@@ -13,6 +13,7 @@
 #include "engine/core/IDataSaver.h"
 #include "guild/tutorial/TutorialSteps.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/serialization/TypeDesc.h"
 
 using GuildApp::TutorialDialog;
 using Guild::TutorialStep;

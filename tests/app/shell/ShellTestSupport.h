@@ -15,7 +15,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
-#include "platform/serialization/Archive.h"
 #include "platform/system/ResetRegistry.h"
 #include "platform/ui/HeadlessHarness.h"
 

@@ -5,6 +5,7 @@
 
 #include "TextFixture.h"
 #include "common/LogCapture.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/PersonalityHooks.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataContainer.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/text/BaseProceduralTextEngine.h"

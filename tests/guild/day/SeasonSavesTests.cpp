@@ -3,6 +3,7 @@
 #include <map>
 
 #include "DayTestSupport.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/TimeUtils.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/WillEngine.h"

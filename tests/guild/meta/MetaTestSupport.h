@@ -19,6 +19,7 @@
 #include "guild/sandbox/KnightWorldEngine.h"
 #include "guild/season/GuildSeason.h"
 #include "guild/triumphs/TriumphEngine.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"

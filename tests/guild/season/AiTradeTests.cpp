@@ -1,5 +1,6 @@
 #include "SeasonTestSupport.h"
 #include "common/LogCapture.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "guild/items/InventoryMetadatas.h"
 #include "guild/text/GuildPersonaEngine.h"

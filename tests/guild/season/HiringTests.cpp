@@ -1,4 +1,5 @@
 #include "SeasonTestSupport.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 
 using namespace Guild;

@@ -4,6 +4,7 @@
 
 #include "SeasonTestSupport.h"
 #include "common/FailingKeySaver.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/core/proceduraltext/ProceduralTextSample.h"

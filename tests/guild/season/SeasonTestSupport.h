@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "../GuildTestSupport.h"
-#include "engine/core/DataContainer.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"

@@ -14,6 +14,7 @@
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "engine/core/profiles/GlobalPlayerProfile.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"

@@ -19,6 +19,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/challenges/ChallengesEngine.h"
 #include "engine/league/SportsTeam.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"

@@ -12,6 +12,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/economics/EconomicsEngine.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/ResetRegistry.h"
 
 using namespace VexoEngine20;

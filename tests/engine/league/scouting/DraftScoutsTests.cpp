@@ -11,6 +11,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/scouting/ScoutingEngine.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
-#include "platform/serialization/TypeDesc.h"
+#include "platform/serialization/Record.h"
 
 namespace VexoTest::Baseball {
 
