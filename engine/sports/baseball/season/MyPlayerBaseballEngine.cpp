@@ -16,6 +16,12 @@ using Rules = MyPlayerSportRules;
 // A friend's ratings are the helper's on a scale where 80 is the top.
 int32_t FriendScale(int rating) { return rating * 100 / 80; }
 
+// The home-run title stands for the scoring title.
+using E = MyPlayerBaseballEngine;
+const Rules::TitleConditions TITLES{.AllStar = E::TITLE_ALL_STAR, .Mvp = E::TITLE_MVP, .PlayerOfWeek = E::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = E::TITLE_PLAYER_MONTH, .PlayerOfYear = E::TITLE_POSITION_YEAR,
+                                    .BestDefender = E::TITLE_DEFENDER_YEAR, .ScoringTitle = E::TITLE_HR_TITLE};
+
 } // namespace
 
 void MyPlayerBaseballEngine::Register() {
@@ -44,17 +50,8 @@ bool MyPlayerBaseballEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<My
                                                         const std::shared_ptr<BaseballGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    switch (condition) {
-    case UnlockCondition::LegendsContest: return Rules::Titles(p, TITLE_ALL_STAR) >= v;
-    case UnlockCondition::Mvp: return Rules::Titles(p, TITLE_MVP) >= v;
-    case UnlockCondition::PlayerOfWeek: return Rules::Titles(p, TITLE_PLAYER_WEEK) >= v;
-    case UnlockCondition::PlayerOfMonth: return Rules::Titles(p, TITLE_PLAYER_MONTH) >= v;
-    case UnlockCondition::PlayerOfYear: return Rules::Titles(p, TITLE_POSITION_YEAR) >= v;
-    case UnlockCondition::BestDefender: return Rules::Titles(p, TITLE_DEFENDER_YEAR) >= v;
-    case UnlockCondition::ScoringTitle: return Rules::Titles(p, TITLE_HR_TITLE) >= v;
-    case UnlockCondition::CareerGames: return p.PlayedGames() >= v;
-    default: break;
-    }
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
+    if (condition == UnlockCondition::CareerGames) return p.PlayedGames() >= v;
     // The statistics rows are answered after a game only.
     if (!game) return false;
     switch (condition) {

@@ -19,6 +19,10 @@ using P = BasketballPlayer;
 // player with games stands at its bottom.
 constexpr float COACH_MEASURE = 0;
 
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR, .Mvp = P::TITLE_MVP, .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH, .PlayerOfYear = P::TITLE_POSITION_YEAR,
+                                    .BestDefender = P::TITLE_DEFENDER_YEAR, .ScoringTitle = P::TITLE_SCORING_TITLE};
+
 } // namespace
 
 void MyPlayerBasketEngine::Register() {
@@ -47,16 +51,7 @@ bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<MyFr
                                                       const std::shared_ptr<BasketGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    switch (condition) {
-    case UnlockCondition::LegendsContest: return Rules::Titles(p, P::TITLE_ALL_STAR) >= v;
-    case UnlockCondition::Mvp: return Rules::Titles(p, P::TITLE_MVP) >= v;
-    case UnlockCondition::PlayerOfWeek: return Rules::Titles(p, P::TITLE_PLAYER_WEEK) >= v;
-    case UnlockCondition::PlayerOfMonth: return Rules::Titles(p, P::TITLE_PLAYER_MONTH) >= v;
-    case UnlockCondition::PlayerOfYear: return Rules::Titles(p, P::TITLE_POSITION_YEAR) >= v;
-    case UnlockCondition::BestDefender: return Rules::Titles(p, P::TITLE_DEFENDER_YEAR) >= v;
-    case UnlockCondition::ScoringTitle: return Rules::Titles(p, P::TITLE_SCORING_TITLE) >= v;
-    default: break;
-    }
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
     const auto* player = dynamic_cast<const BasketballPlayer*>(&p);
     if (!game || !player) return false;
     switch (condition) {

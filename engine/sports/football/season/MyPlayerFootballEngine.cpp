@@ -13,6 +13,12 @@ namespace {
 using Rules = MyPlayerSportRules;
 using P = FootballPlayer;
 
+// Football answers only these four title conditions: player of the year, best defender and the
+// scoring title unlock nothing here.
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_PLAYER_ALL_STAR, .Mvp = P::TITLE_PLAYER_MVP,
+                                    .PlayerOfWeek = P::TITLE_PLAYER_WEEK, .PlayerOfMonth = P::TITLE_PLAYER_MONTH,
+                                    .PlayerOfYear = std::nullopt, .BestDefender = std::nullopt, .ScoringTitle = std::nullopt};
+
 } // namespace
 
 void MyPlayerFootballEngine::Register() {
@@ -44,12 +50,9 @@ bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<My
                                                         const std::shared_ptr<FootballGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
     const auto* qb = dynamic_cast<const FootballPlayer*>(&p);
     switch (condition) {
-    case UnlockCondition::LegendsContest: return Rules::Titles(p, P::TITLE_PLAYER_ALL_STAR) >= v;
-    case UnlockCondition::Mvp: return Rules::Titles(p, P::TITLE_PLAYER_MVP) >= v;
-    case UnlockCondition::PlayerOfWeek: return Rules::Titles(p, P::TITLE_PLAYER_WEEK) >= v;
-    case UnlockCondition::PlayerOfMonth: return Rules::Titles(p, P::TITLE_PLAYER_MONTH) >= v;
     case UnlockCondition::CareerGames: return p.PlayedGames() >= v;
     // These two count the season's passing, as the career screens show it.
     case UnlockCondition::CareerTotalPoints: return qb && qb->seasonPassingTouchdown >= v;

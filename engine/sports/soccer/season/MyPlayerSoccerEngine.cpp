@@ -11,6 +11,10 @@ namespace {
 using Rules = MyPlayerSportRules;
 using P = SoccerPlayer;
 
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR, .Mvp = P::TITLE_MVP, .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH, .PlayerOfYear = P::TITLE_POSITION_YEAR,
+                                    .BestDefender = P::TITLE_BEST_DEFENDER, .ScoringTitle = P::TITLE_SCORING_TITLE};
+
 } // namespace
 
 void MyPlayerSoccerEngine::Register() {
@@ -40,16 +44,7 @@ bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<MyFr
                                                       const std::shared_ptr<SoccerGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    switch (condition) {
-    case UnlockCondition::LegendsContest: return Rules::Titles(p, P::TITLE_ALL_STAR) >= v;
-    case UnlockCondition::Mvp: return Rules::Titles(p, P::TITLE_MVP) >= v;
-    case UnlockCondition::PlayerOfWeek: return Rules::Titles(p, P::TITLE_PLAYER_WEEK) >= v;
-    case UnlockCondition::PlayerOfMonth: return Rules::Titles(p, P::TITLE_PLAYER_MONTH) >= v;
-    case UnlockCondition::PlayerOfYear: return Rules::Titles(p, P::TITLE_POSITION_YEAR) >= v;
-    case UnlockCondition::BestDefender: return Rules::Titles(p, P::TITLE_BEST_DEFENDER) >= v;
-    case UnlockCondition::ScoringTitle: return Rules::Titles(p, P::TITLE_SCORING_TITLE) >= v;
-    default: break;
-    }
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
     const auto* player = dynamic_cast<const SoccerPlayer*>(&p);
     if (!game || !player) return false;
     switch (condition) {
