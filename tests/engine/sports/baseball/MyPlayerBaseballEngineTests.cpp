@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseballTeamFixtures.h"
+#include "common/MyPlayerCareerFixture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IStringProvider.h"
 #include "engine/core/Logger.h"
@@ -32,39 +33,18 @@ constexpr int32_t BASE = 10;
 constexpr int32_t MULTIPLIER = 2;
 constexpr int32_t CATEGORY_REWARD = 100;
 
-std::shared_ptr<MyPlayerBadge> Badge(const std::string& id, UnlockCondition condition, int32_t value) {
-    auto b = std::make_shared<MyPlayerBadge>();
-    b->Id = id;
-    b->Condition = condition;
-    b->UnlockConditionValue = value;
-    return b;
-}
-
-class MyPlayerBaseballCareer : public ::testing::Test {
+class MyPlayerBaseballCareer : public VexoTest::MyPlayerCareerFixture {
 protected:
-    ScopedSaveRoot root{"vexo-my-player-baseball"};
+    MyPlayerBaseballCareer() : MyPlayerCareerFixture("vexo-my-player-baseball") {}
     Logger::ScopedCanLogForTests quiet{false};
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
-    MyPlayerEngine& engine = MyPlayerEngine::GetInstance();
-    std::shared_ptr<MyPlayerBadgesCategory> category = std::make_shared<MyPlayerBadgesCategory>();
 
     void SetUp() override {
-        Platform::ResetAllForTests();
-        Platform::RandomSource::Seed(11);
-        saver->Init();
-        DataContainer::Instance().DataSaver = saver;
-        DataContainer::Instance().Type = DataContainer::GameType::Baseball;
-        engine.ChooseSportRules();
-        auto meta = std::make_shared<MyPlayerMetadata>();
-        meta->BaseBonusTpPerGamePerLevel = BASE;
-        meta->GameScoreMultiplierForBonus = MULTIPLIER;
+        StartCareer(DataContainer::GameType::Baseball, 11, BASE, MULTIPLIER,
+                    {{"hit", UnlockCondition::Hits, 1},
+                     {"two_hits", UnlockCondition::Hits, 2},
+                     {"season_hits", UnlockCondition::SeasonHits, 3},
+                     {"week", UnlockCondition::PlayerOfWeek, 1}});
         category->RewardFranchisePoints = CATEGORY_REWARD;
-        category->ListBadges = {Badge("hit", UnlockCondition::Hits, 1), Badge("two_hits", UnlockCondition::Hits, 2),
-                                Badge("season_hits", UnlockCondition::SeasonHits, 3),
-                                Badge("week", UnlockCondition::PlayerOfWeek, 1)};
-        meta->BadgesCategories = std::make_shared<MyPlayerBadgesCategories>();
-        meta->BadgesCategories->ListCategories = {category};
-        engine.MyPlayerMetadata = meta;
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/MyPlayerCareerFixture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int32_t BASE = 10;
 
-std::shared_ptr<MyPlayerBadge> Badge(const std::string& id, UnlockCondition condition, int32_t value) {
-    auto b = std::make_shared<MyPlayerBadge>();
-    b->Id = id;
-    b->Condition = condition;
-    b->UnlockConditionValue = value;
-    return b;
-}
-
 std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
     auto t = std::make_shared<BasketballTeam>("City" + id, "Team" + id, "red");
     t->Id = id;
@@ -38,30 +31,16 @@ std::shared_ptr<BasketballTeam> Generated(const std::string& id) {
     return t;
 }
 
-class MyPlayerBasketCareer : public ::testing::Test {
+class MyPlayerBasketCareer : public VexoTest::MyPlayerCareerFixture {
 protected:
-    ScopedSaveRoot root{"vexo-my-player-basketball"};
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
-    MyPlayerEngine& engine = MyPlayerEngine::GetInstance();
-    std::shared_ptr<MyPlayerBadgesCategory> category = std::make_shared<MyPlayerBadgesCategory>();
+    MyPlayerBasketCareer() : MyPlayerCareerFixture("vexo-my-player-basketball") {}
     MyPlayerBasketEngine rules;
 
     void SetUp() override {
-        Platform::ResetAllForTests();
-        Platform::RandomSource::Seed(5);
-        saver->Init();
-        DataContainer::Instance().DataSaver = saver;
-        DataContainer::Instance().Type = DataContainer::GameType::Basketball;
-        engine.ChooseSportRules();
-        auto meta = std::make_shared<MyPlayerMetadata>();
-        meta->BaseBonusTpPerGamePerLevel = BASE;
-        meta->GameScoreMultiplierForBonus = 5; // never read in basketball
-        category->ListBadges = {Badge("pts4", UnlockCondition::PointsScoredInGame, 4),
-                                Badge("reb3", UnlockCondition::ReboundsInGame, 3),
-                                Badge("season10", UnlockCondition::SeasonTotalPoints, 10)};
-        meta->BadgesCategories = std::make_shared<MyPlayerBadgesCategories>();
-        meta->BadgesCategories->ListCategories = {category};
-        engine.MyPlayerMetadata = meta;
+        StartCareer(DataContainer::GameType::Basketball, 5, BASE, 5 /* never read in basketball */,
+                    {{"pts4", UnlockCondition::PointsScoredInGame, 4},
+                     {"reb3", UnlockCondition::ReboundsInGame, 3},
+                     {"season10", UnlockCondition::SeasonTotalPoints, 10}});
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FootballFixtures.h"
+#include "common/MyPlayerCareerFixture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -26,38 +27,16 @@ namespace {
 constexpr int32_t BASE = 10;
 constexpr int32_t MULTIPLIER = 2;
 
-std::shared_ptr<MyPlayerBadge> Badge(const std::string& id, UnlockCondition condition, int32_t value) {
-    auto b = std::make_shared<MyPlayerBadge>();
-    b->Id = id;
-    b->Condition = condition;
-    b->UnlockConditionValue = value;
-    return b;
-}
-
-class MyPlayerFootballCareer : public ::testing::Test {
+class MyPlayerFootballCareer : public VexoTest::MyPlayerCareerFixture {
 protected:
-    ScopedSaveRoot root{"vexo-my-player-football"};
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
-    MyPlayerEngine& engine = MyPlayerEngine::GetInstance();
-    std::shared_ptr<MyPlayerBadgesCategory> category = std::make_shared<MyPlayerBadgesCategory>();
+    MyPlayerFootballCareer() : MyPlayerCareerFixture("vexo-my-player-football") {}
     MyPlayerFootballEngine rules;
 
     void SetUp() override {
-        Platform::ResetAllForTests();
-        Platform::RandomSource::Seed(3);
-        saver->Init();
-        DataContainer::Instance().DataSaver = saver;
-        DataContainer::Instance().Type = DataContainer::GameType::Football;
-        engine.ChooseSportRules();
-        auto meta = std::make_shared<MyPlayerMetadata>();
-        meta->BaseBonusTpPerGamePerLevel = BASE;
-        meta->GameScoreMultiplierForBonus = MULTIPLIER;
-        category->ListBadges = {Badge("td0", UnlockCondition::PointsScoredInGame, 0),
-                                Badge("comp10", UnlockCondition::AssistsInGame, 10),
-                                Badge("season_comp30", UnlockCondition::CareerTotalAssists, 30)};
-        meta->BadgesCategories = std::make_shared<MyPlayerBadgesCategories>();
-        meta->BadgesCategories->ListCategories = {category};
-        engine.MyPlayerMetadata = meta;
+        StartCareer(DataContainer::GameType::Football, 3, BASE, MULTIPLIER,
+                    {{"td0", UnlockCondition::PointsScoredInGame, 0},
+                     {"comp10", UnlockCondition::AssistsInGame, 10},
+                     {"season_comp30", UnlockCondition::CareerTotalAssists, 30}});
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SoccerFixtures.h"
+#include "common/MyPlayerCareerFixture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -25,41 +26,17 @@ namespace {
 constexpr int32_t BASE = 10;
 constexpr int32_t MULTIPLIER = 2;
 
-std::shared_ptr<MyPlayerBadge> Badge(const std::string& id, UnlockCondition condition, int32_t value) {
-    auto b = std::make_shared<MyPlayerBadge>();
-    b->Id = id;
-    b->Condition = condition;
-    b->UnlockConditionValue = value;
-    return b;
-}
-
-class MyPlayerSoccerCareer : public ::testing::Test {
+class MyPlayerSoccerCareer : public VexoTest::MyPlayerCareerFixture {
 protected:
-    ScopedSaveRoot root{"vexo-my-player-soccer"};
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
-    MyPlayerEngine& engine = MyPlayerEngine::GetInstance();
-    std::shared_ptr<MyPlayerBadgesCategory> category = std::make_shared<MyPlayerBadgesCategory>();
+    MyPlayerSoccerCareer() : MyPlayerCareerFixture("vexo-my-player-soccer") {}
     MyPlayerSoccerEngine rules;
-    std::shared_ptr<MyPlayerMetadata> meta = std::make_shared<MyPlayerMetadata>();
 
     void SetUp() override {
-        Platform::ResetAllForTests();
-        Platform::RandomSource::Seed(9);
-        saver->Init();
-        DataContainer::Instance().DataSaver = saver;
-        DataContainer::Instance().Type = DataContainer::GameType::Soccer;
-        engine.ChooseSportRules();
-        meta->BaseBonusTpPerGamePerLevel = BASE;
-        meta->GameScoreMultiplierForBonus = MULTIPLIER;
-        category->ListBadges = {Badge("shot_goal", UnlockCondition::PointsScoredInGame, 1),
-                                Badge("intercept", UnlockCondition::StealsInGame, 1),
-                                Badge("season_goals", UnlockCondition::SeasonTotalPoints, 2)};
-        meta->BadgesCategories = std::make_shared<MyPlayerBadgesCategories>();
-        meta->BadgesCategories->ListCategories = {category};
-        engine.MyPlayerMetadata = meta;
+        StartCareer(DataContainer::GameType::Soccer, 9, BASE, MULTIPLIER,
+                    {{"shot_goal", UnlockCondition::PointsScoredInGame, 1},
+                     {"intercept", UnlockCondition::StealsInGame, 1},
+                     {"season_goals", UnlockCondition::SeasonTotalPoints, 2}});
     }
-    // The saver's root goes with the fixture: later suites must not write through it.
-    void TearDown() override { Platform::ResetAllForTests(); }
 };
 
 TEST_F(MyPlayerSoccerCareer, SeededMatchesPayTheirPointsAndBadgesByTheRules) {
