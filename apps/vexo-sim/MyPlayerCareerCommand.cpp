@@ -98,6 +98,30 @@ std::shared_ptr<Stats> LineOf(const Map& map, const std::string& playerId) {
     return line && *line ? *line : std::make_shared<Stats>();
 }
 
+// The game seen from his side, given the home and visiting scores and his line.
+template <class Stats>
+Outcome<Stats> HisSide(bool atHome, int homeScore, int visitorScore, std::shared_ptr<Stats> line) {
+    Outcome<Stats> o;
+    o.mine = atHome ? homeScore : visitorScore;
+    o.theirs = atHome ? visitorScore : homeScore;
+    o.line = std::move(line);
+    return o;
+}
+
+// The league's teams, one a city and numbered from T1; the sport's own call fills each roster.
+template <class Team, class FillRoster>
+std::vector<std::shared_ptr<Team>> GenerateLeague(const char* nickname, const char* colour,
+                                                  FillRoster fillRoster) {
+    std::vector<std::shared_ptr<Team>> teams;
+    for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+        auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], nickname, colour);
+        team->Id = "T" + std::to_string(i + 1);
+        fillRoster(*team, i);
+        teams.push_back(std::move(team));
+    }
+    return teams;
+}
+
 struct Baseball {
     static constexpr const char* NAME = "baseball";
     static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Baseball;
@@ -111,14 +135,9 @@ struct Baseball {
         const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
         const auto& lastNames = DataContainer::Instance().GetListLastNames();
         if (lastNames.empty()) throw std::runtime_error("no family names to draw players' names from");
-        std::vector<std::shared_ptr<Team>> teams;
-        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Nine", "navy");
-            team->Id = "T" + std::to_string(i + 1);
-            team->generateTeam(lastNames, batters.get(), pitchers.get(), false);
-            teams.push_back(std::move(team));
-        }
-        return teams;
+        return GenerateLeague<Team>("Nine", "navy", [&](Team& team, int) {
+            team.generateTeam(lastNames, batters.get(), pitchers.get(), false);
+        });
     }
     static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
         return team.listBatters.empty() ? nullptr : team.listBatters.front();
@@ -146,12 +165,9 @@ struct Baseball {
             team->teamStrategyLearner->onGameEnd(game.WinnerTeam() == team);
         }
         KeepInLineup(*mine, me);
-        Outcome<Stats> o;
-        o.mine = atHome ? game.HomeTeamScore : game.VisitorTeamScore;
-        o.theirs = atHome ? game.VisitorTeamScore : game.HomeTeamScore;
-        o.line = std::make_shared<Stats>(
-            BaseballGameHelper::GetBoxscoreStatsForBatter(me, atHome ? game.homeHitResults : game.visitorHitResults));
-        return o;
+        return HisSide<Stats>(atHome, game.HomeTeamScore, game.VisitorTeamScore,
+                              std::make_shared<Stats>(BaseballGameHelper::GetBoxscoreStatsForBatter(
+                                  me, atHome ? game.homeHitResults : game.visitorHitResults)));
     }
 };
 
@@ -164,14 +180,8 @@ struct Basketball {
     using Stats = BasketGameStats;
 
     static std::vector<std::shared_ptr<Team>> MakeLeague() {
-        std::vector<std::shared_ptr<Team>> teams;
-        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Five", "blue");
-            team->Id = "T" + std::to_string(i + 1);
-            team->GenerateTeam(GeneratedPlayerNames(), {});
-            teams.push_back(std::move(team));
-        }
-        return teams;
+        return GenerateLeague<Team>("Five", "blue",
+                                    [&](Team& team, int) { team.GenerateTeam(GeneratedPlayerNames(), {}); });
     }
     static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
         const auto starters = team.GetStarters();
@@ -182,11 +192,8 @@ struct Basketball {
                                const Player& me) {
         BasketballGame game(atHome ? mine : other, atHome ? other : mine, false, false);
         PlayToEnd(game);
-        Outcome<Stats> o;
-        o.mine = atHome ? game.HomeTeamScore : game.VisitorTeamScore;
-        o.theirs = atHome ? game.VisitorTeamScore : game.HomeTeamScore;
-        o.line = LineOf<Stats>(atHome ? game.homeTeamStats : game.visitorTeamStats, me.Id);
-        return o;
+        return HisSide<Stats>(atHome, game.HomeTeamScore, game.VisitorTeamScore,
+                              LineOf<Stats>(atHome ? game.homeTeamStats : game.visitorTeamStats, me.Id));
     }
 };
 
@@ -199,14 +206,9 @@ struct Football {
     using Stats = FootballGameStats;
 
     static std::vector<std::shared_ptr<Team>> MakeLeague() {
-        std::vector<std::shared_ptr<Team>> teams;
-        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Eleven", "green");
-            team->Id = "T" + std::to_string(i + 1);
-            team->GenerateTeam(GeneratedPlayerNames(), nullptr, true);
-            teams.push_back(std::move(team));
-        }
-        return teams;
+        return GenerateLeague<Team>("Eleven", "green", [&](Team& team, int) {
+            team.GenerateTeam(GeneratedPlayerNames(), nullptr, true);
+        });
     }
     // The quarterback: the career in football is the passer's.
     static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
@@ -223,11 +225,9 @@ struct Football {
         PlayToEnd(game, [&](FootballGame& played) { played.PlayNextSnap(nullptr, book); });
         home->UpdateTeamStrategy(game.HomeStrategiesResults);
         visitor->UpdateTeamStrategy(game.VisitorStrategiesResults);
-        Outcome<Stats> o;
-        o.mine = atHome ? game.homeTeamScore : game.visitorTeamScore;
-        o.theirs = atHome ? game.visitorTeamScore : game.homeTeamScore;
-        o.line = LineOf<Stats>(atHome ? game.MapHomePlayerAndStats : game.MapVisitorPlayerAndStats, me.Id);
-        return o;
+        return HisSide<Stats>(
+            atHome, game.homeTeamScore, game.visitorTeamScore,
+            LineOf<Stats>(atHome ? game.MapHomePlayerAndStats : game.MapVisitorPlayerAndStats, me.Id));
     }
 };
 
@@ -240,14 +240,8 @@ struct Soccer {
     using Stats = SoccerGameStats;
 
     static std::vector<std::shared_ptr<Team>> MakeLeague() {
-        std::vector<std::shared_ptr<Team>> teams;
-        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-            auto team = std::make_shared<Team>(TeamCities()[static_cast<size_t>(i)], "Club", "red");
-            team->Id = "T" + std::to_string(i + 1);
-            team->GenerateTeam(GeneratedPlayerNames(), 60 + i);
-            teams.push_back(std::move(team));
-        }
-        return teams;
+        return GenerateLeague<Team>(
+            "Club", "red", [&](Team& team, int i) { team.GenerateTeam(GeneratedPlayerNames(), 60 + i); });
     }
     // A forward in the line-up, else the first forward.
     static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
@@ -266,11 +260,8 @@ struct Soccer {
         PlayToEnd(game);
         SoccerGameScore score;
         score.InitFromGame(&game);
-        Outcome<Stats> o;
-        o.mine = atHome ? score.FinalHomeTeamScore : score.FinalVisitorTeamScore;
-        o.theirs = atHome ? score.FinalVisitorTeamScore : score.FinalHomeTeamScore;
-        o.line = LineOf<Stats>(score.GetTeamStats(atHome), me.Id);
-        return o;
+        return HisSide<Stats>(atHome, score.FinalHomeTeamScore, score.FinalVisitorTeamScore,
+                              LineOf<Stats>(score.GetTeamStats(atHome), me.Id));
     }
 };
 

@@ -29,8 +29,8 @@ protected:
 
     // Resets every engine, seeds the random source, then installs the metadata: the level's pay per
     // game, the game-score multiplier and the category's badges, made in the order given.
-    void StartCareer(VexoEngine20::DataContainer::GameType type, uint64_t seed, int32_t basePerGame, int32_t multiplier,
-                     std::initializer_list<BadgeRow> badges) {
+    void StartCareer(VexoEngine20::DataContainer::GameType type, uint64_t seed, int32_t basePerGame,
+                     int32_t multiplier, std::initializer_list<BadgeRow> badges) {
         using namespace VexoEngine20;
         Platform::ResetAllForTests();
         Platform::RandomSource::Seed(seed);
@@ -55,7 +55,8 @@ protected:
     VexoEngine20::ScopedSaveRoot root;
     std::shared_ptr<VexoEngine20::DataSaver> saver = std::make_shared<VexoEngine20::DataSaver>();
     VexoEngine20::MyPlayerEngine& engine = VexoEngine20::MyPlayerEngine::GetInstance();
-    std::shared_ptr<VexoEngine20::MyPlayerBadgesCategory> category = std::make_shared<VexoEngine20::MyPlayerBadgesCategory>();
+    std::shared_ptr<VexoEngine20::MyPlayerBadgesCategory> category =
+        std::make_shared<VexoEngine20::MyPlayerBadgesCategory>();
     std::shared_ptr<VexoEngine20::MyPlayerMetadata> meta = std::make_shared<VexoEngine20::MyPlayerMetadata>();
 };
 

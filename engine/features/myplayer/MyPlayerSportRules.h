@@ -24,7 +24,7 @@ public:
     // The sport's title that answers each title condition. A condition left empty is not a title one
     // in that sport, and the sport's own rules answer it.
     struct TitleConditions {
-        std::optional<int32_t> AllStar;       // the legends contest
+        std::optional<int32_t> AllStar; // the legends contest
         std::optional<int32_t> Mvp;
         std::optional<int32_t> PlayerOfWeek;
         std::optional<int32_t> PlayerOfMonth;
@@ -39,8 +39,8 @@ public:
     }
     // Whether the player won the condition's title at least `value` times; empty when the sport has
     // no title for the condition.
-    static std::optional<bool> TitleConditionUnlocked(const SportsPlayer& player, UnlockCondition condition, int32_t value,
-                                                      const TitleConditions& titles);
+    static std::optional<bool> TitleConditionUnlocked(const SportsPlayer& player, UnlockCondition condition,
+                                                      int32_t value, const TitleConditions& titles);
     // trunc(Remap(x, a, b, lo, hi)) clamped to 1..100.
     static int32_t ScaledScore(float x, float a, float b, float lo = 1.0f, float hi = 100.0f) {
         return Clamp(Platform::TruncateToInt(NumberExtensions::Remap(x, a, b, lo, hi)));

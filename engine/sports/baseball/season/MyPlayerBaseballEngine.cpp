@@ -18,9 +18,13 @@ int32_t FriendScale(int rating) { return rating * 100 / 80; }
 
 // The home-run title stands for the scoring title.
 using E = MyPlayerBaseballEngine;
-const Rules::TitleConditions TITLES{.AllStar = E::TITLE_ALL_STAR, .Mvp = E::TITLE_MVP, .PlayerOfWeek = E::TITLE_PLAYER_WEEK,
-                                    .PlayerOfMonth = E::TITLE_PLAYER_MONTH, .PlayerOfYear = E::TITLE_POSITION_YEAR,
-                                    .BestDefender = E::TITLE_DEFENDER_YEAR, .ScoringTitle = E::TITLE_HR_TITLE};
+const Rules::TitleConditions TITLES{.AllStar = E::TITLE_ALL_STAR,
+                                    .Mvp = E::TITLE_MVP,
+                                    .PlayerOfWeek = E::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = E::TITLE_PLAYER_MONTH,
+                                    .PlayerOfYear = E::TITLE_POSITION_YEAR,
+                                    .BestDefender = E::TITLE_DEFENDER_YEAR,
+                                    .ScoringTitle = E::TITLE_HR_TITLE};
 
 } // namespace
 
@@ -50,8 +54,10 @@ bool MyPlayerBaseballEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<My
                                                         const std::shared_ptr<BaseballGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
-    if (condition == UnlockCondition::CareerGames) return p.PlayedGames() >= v;
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES))
+        return *won;
+    if (condition == UnlockCondition::CareerGames)
+        return p.PlayedGames() >= v;
     // The statistics rows are answered after a game only.
     if (!game) return false;
     switch (condition) {

@@ -19,9 +19,13 @@ using P = BasketballPlayer;
 // player with games stands at its bottom.
 constexpr float COACH_MEASURE = 0;
 
-const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR, .Mvp = P::TITLE_MVP, .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
-                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH, .PlayerOfYear = P::TITLE_POSITION_YEAR,
-                                    .BestDefender = P::TITLE_DEFENDER_YEAR, .ScoringTitle = P::TITLE_SCORING_TITLE};
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR,
+                                    .Mvp = P::TITLE_MVP,
+                                    .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH,
+                                    .PlayerOfYear = P::TITLE_POSITION_YEAR,
+                                    .BestDefender = P::TITLE_DEFENDER_YEAR,
+                                    .ScoringTitle = P::TITLE_SCORING_TITLE};
 
 } // namespace
 
@@ -51,7 +55,8 @@ bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<MyFr
                                                       const std::shared_ptr<BasketGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES))
+        return *won;
     const auto* player = dynamic_cast<const BasketballPlayer*>(&p);
     if (!game || !player) return false;
     switch (condition) {

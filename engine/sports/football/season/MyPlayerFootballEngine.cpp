@@ -15,9 +15,13 @@ using P = FootballPlayer;
 
 // Football answers only these four title conditions: player of the year, best defender and the
 // scoring title unlock nothing here.
-const Rules::TitleConditions TITLES{.AllStar = P::TITLE_PLAYER_ALL_STAR, .Mvp = P::TITLE_PLAYER_MVP,
-                                    .PlayerOfWeek = P::TITLE_PLAYER_WEEK, .PlayerOfMonth = P::TITLE_PLAYER_MONTH,
-                                    .PlayerOfYear = std::nullopt, .BestDefender = std::nullopt, .ScoringTitle = std::nullopt};
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_PLAYER_ALL_STAR,
+                                    .Mvp = P::TITLE_PLAYER_MVP,
+                                    .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH,
+                                    .PlayerOfYear = std::nullopt,
+                                    .BestDefender = std::nullopt,
+                                    .ScoringTitle = std::nullopt};
 
 } // namespace
 
@@ -50,7 +54,8 @@ bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<My
                                                         const std::shared_ptr<FootballGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES))
+        return *won;
     const auto* qb = dynamic_cast<const FootballPlayer*>(&p);
     switch (condition) {
     case UnlockCondition::CareerGames: return p.PlayedGames() >= v;

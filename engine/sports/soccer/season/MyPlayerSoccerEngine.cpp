@@ -11,9 +11,13 @@ namespace {
 using Rules = MyPlayerSportRules;
 using P = SoccerPlayer;
 
-const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR, .Mvp = P::TITLE_MVP, .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
-                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH, .PlayerOfYear = P::TITLE_POSITION_YEAR,
-                                    .BestDefender = P::TITLE_BEST_DEFENDER, .ScoringTitle = P::TITLE_SCORING_TITLE};
+const Rules::TitleConditions TITLES{.AllStar = P::TITLE_ALL_STAR,
+                                    .Mvp = P::TITLE_MVP,
+                                    .PlayerOfWeek = P::TITLE_PLAYER_WEEK,
+                                    .PlayerOfMonth = P::TITLE_PLAYER_MONTH,
+                                    .PlayerOfYear = P::TITLE_POSITION_YEAR,
+                                    .BestDefender = P::TITLE_BEST_DEFENDER,
+                                    .ScoringTitle = P::TITLE_SCORING_TITLE};
 
 } // namespace
 
@@ -44,7 +48,8 @@ bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const std::shared_ptr<MyFr
                                                       const std::shared_ptr<SoccerGameStats>& game) {
     if (!originalPlayer) return false;
     const SportsPlayer& p = *originalPlayer;
-    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES)) return *won;
+    if (const auto won = Rules::TitleConditionUnlocked(p, condition, v, TITLES))
+        return *won;
     const auto* player = dynamic_cast<const SoccerPlayer*>(&p);
     if (!game || !player) return false;
     switch (condition) {

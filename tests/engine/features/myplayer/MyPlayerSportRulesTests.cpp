@@ -15,9 +15,13 @@ TEST(MyPlayerSportRules, TitleConditionsCountTheMappedTitleAndLeaveTheRestToTheS
     constexpr int32_t WEEK = 1;
     Testing::TestPlayer player;
     player.ListTitles = {WEEK, MVP, WEEK, 4};
-    const MyPlayerSportRules::TitleConditions titles{.AllStar = std::nullopt, .Mvp = MVP, .PlayerOfWeek = WEEK,
-                                                   .PlayerOfMonth = std::nullopt, .PlayerOfYear = std::nullopt,
-                                                   .BestDefender = std::nullopt, .ScoringTitle = std::nullopt};
+    const MyPlayerSportRules::TitleConditions titles{.AllStar = std::nullopt,
+                                                     .Mvp = MVP,
+                                                     .PlayerOfWeek = WEEK,
+                                                     .PlayerOfMonth = std::nullopt,
+                                                     .PlayerOfYear = std::nullopt,
+                                                     .BestDefender = std::nullopt,
+                                                     .ScoringTitle = std::nullopt};
     struct Case {
         UnlockCondition condition;
         int32_t value;
@@ -33,6 +37,7 @@ TEST(MyPlayerSportRules, TitleConditionsCountTheMappedTitleAndLeaveTheRestToTheS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.condition));
-        EXPECT_EQ(MyPlayerSportRules::TitleConditionUnlocked(player, c.condition, c.value, titles), c.expected);
+        EXPECT_EQ(MyPlayerSportRules::TitleConditionUnlocked(player, c.condition, c.value, titles),
+                  c.expected);
     }
 }

@@ -15,12 +15,12 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/league/Season.h"
-#include "platform/serialization/Archive.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/roster/BaseballRatingHelper.h"
 #include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "platform/serialization/Archive.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
