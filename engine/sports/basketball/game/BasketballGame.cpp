@@ -219,7 +219,9 @@ void BasketballGame::EndOfRegulationPeriod() {
     if (HomeTeamScore != VisitorTeamScore) {
         ClosingGame();
     } else if (++overtimePeriods > MAX_OVERTIME_PERIODS) {
-        Logger::LogWarning("Basketball game still tied after the last overtime: ended as it stands");
+        // Neither side can score: the game is given to one of them rather than left tied.
+        Logger::LogWarning("Basketball game still tied after the last overtime: decided by lot");
+        ++(RandomExtension::GetRandomBool() ? HomeTeamScore : VisitorTeamScore);
         ClosingGame();
     }
 }

@@ -114,6 +114,18 @@ TEST_F(BasketballGameTest, QuartersPassAtTheEndOfTheClockAndOvertimeRunsUntilAWi
     EXPECT_EQ(game.winnerTeam(), visitor);
 }
 
+// Two sides that cannot score do not end level: after the last overtime one of them is given the game.
+TEST_F(BasketballGameTest, AGameStillTiedAfterTheLastOvertimeEndsWithAWinner) {
+    game.CurrentQuarter = 5;
+    game.overtimePeriods = BasketballGame::MAX_OVERTIME_PERIODS;
+    game.HomeTeamScore = game.VisitorTeamScore = 101;
+    game.AddSecondsPlayed(540);
+    ASSERT_TRUE(game.IsFinished);
+    EXPECT_EQ(game.HomeTeamScore + game.VisitorTeamScore, 203);
+    EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
+    EXPECT_EQ(game.winnerTeam(), game.HomeTeamScore > game.VisitorTeamScore ? home : visitor);
+}
+
 // The action that runs the fourth quarter out is played to its end before the game is decided:
 // its points count in the score and in the box score, and a tie they make is played off.
 TEST_F(BasketballGameTest, TheActionThatRunsTheClockOutCountsBeforeTheGameEnds) {
