@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BaseballFeatureCommands.h"
+#include "SimLeague.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -41,28 +42,6 @@ const std::vector<std::string> CITIES{
     "Quarry Hill", "Rookwood",   "Stonebridge", "Thornbury", "Umberlea",   "Valecrest",  "Westmarch", "Yarrowfield",
     "Zephyr Lake", "Amberleigh",  "Briar Glen",  "Copperton", "Dunhollow",  "Elderwick"};
 
-// The league the awards read: its teams, nothing else.
-class StadiumLeague : public Season {
-    VEXO_RECORD(StadiumLeague)
-public:
-    std::vector<std::shared_ptr<BaseballTeam>> Teams;
-    void Visit(Platform::Archive& a) override { Season::Visit(a); }
-    int DraftDay() const override { return 0; }
-    int DaysInSeason() const override { return HOME_GAMES_PER_TEAM * 2; }
-    int DraftRoundsNumber() const override { return 0; }
-    void AddNewTeam(const std::shared_ptr<SportsTeam>&) override {}
-    void GenerateGameDayForDay(int) override {}
-    void SaveGamedays() override {}
-    bool IsSeasonComplete() const override { return false; }
-    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) const override {
-        for (const auto& t : Teams)
-            if (t->Id == teamId) return t;
-        return nullptr;
-    }
-    std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string&) const override { return nullptr; }
-    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
-    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
-};
 
 struct Options {
     int games = 0;
@@ -118,7 +97,8 @@ int Run(const Options& o) {
     }
     const auto& lastNames = container.GetListLastNames();
 
-    StadiumLeague league;
+    TeamsOnlyLeague<BaseballTeam> league;
+    league.daysInSeason = HOME_GAMES_PER_TEAM * 2;
     auto teamData = std::make_shared<TeamData>();
     for (int i = 0; i < LEAGUE_SIZE; ++i) {
         auto team = std::make_shared<BaseballTeam>(CITIES[static_cast<size_t>(i)], CITIES[static_cast<size_t>(i)], "navy");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MyPlayerCommands.h"
+#include "SimLeague.h"
 #include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
@@ -55,33 +56,6 @@ struct CareerOptions {
     uint64_t seed = 1;
 };
 
-// The league the career engine looks players up in: the generated teams, nothing else.
-class CareerLeague : public Season {
-    VEXO_RECORD(CareerLeague)
-public:
-    std::vector<std::shared_ptr<SportsTeam>> Teams;
-    void Visit(Platform::Archive& a) override { Season::Visit(a); }
-    int DraftDay() const override { return 0; }
-    int DaysInSeason() const override { return 0; }
-    int DraftRoundsNumber() const override { return 0; }
-    void AddNewTeam(const std::shared_ptr<SportsTeam>&) override {}
-    void GenerateGameDayForDay(int) override {}
-    void SaveGamedays() override {}
-    bool IsSeasonComplete() const override { return false; }
-    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) const override {
-        for (const auto& t : Teams)
-            if (t->Id == teamId) return t;
-        return nullptr;
-    }
-    std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string&) const override { return nullptr; }
-    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override {
-        for (const auto& t : Teams)
-            if (auto p = t->getPlayerById(playerId)) return p;
-        return nullptr;
-    }
-    // No hall of fame without a league history.
-    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
-};
 
 // One game of the career player's team: its score, the other side's, and his line.
 template <class Stats>
@@ -309,7 +283,7 @@ int RunCareer(const CareerOptions& o) {
     engine.ChooseSportRules();
     engine.RestartGame();
     std::shared_ptr<typename Sport::Player> me;
-    CareerLeague league;
+    TeamsOnlyLeague<SportsTeam> league;
     std::vector<std::shared_ptr<typename Sport::Team>> teams;
     try {
         engine.MyPlayerMetadata = MyPlayerMetadata::Load();
