@@ -69,13 +69,8 @@ std::shared_ptr<BaseballInGameMessages> BaseballInGameMessages::Load(std::string
 }
 
 std::shared_ptr<BaseballInGameMessages> BaseballInGameMessages::LoadOrBuiltIn(std::string_view resourcePath) {
-    try {
-        return Load(resourcePath);
-    } catch (const std::exception& e) {
-        Logger::LogWarning(std::string("Baseball in-game messages: the built-in lines stand in for ") +
-                           std::string(resourcePath) + ": " + e.what());
-        return BuiltIn();
-    }
+    return ConfigAsset::LoadOrBuiltIn<BaseballInGameMessages>(
+        resourcePath, "Baseball in-game messages: the built-in lines stand in");
 }
 
 std::shared_ptr<BaseballInGameMessages> BaseballInGameMessages::BuiltIn() {

@@ -53,13 +53,8 @@ std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::Load(std::string_view 
 }
 
 std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::LoadOrBuiltIn(std::string_view resourcePath) {
-    try {
-        return Load(resourcePath);
-    } catch (const std::exception& e) {
-        Logger::LogWarning(std::string("Court commentary: the built-in lines stand in for ") + std::string(resourcePath) +
-                           ": " + e.what());
-        return BuiltIn();
-    }
+    return ConfigAsset::LoadOrBuiltIn<PersonaCourtSamples>(
+        resourcePath, "Court commentary: the built-in lines stand in");
 }
 
 std::shared_ptr<PersonaCourtSamples> PersonaCourtSamples::BuiltIn() {

@@ -134,13 +134,8 @@ std::shared_ptr<FootballGameStrategies> FootballGameStrategies::Load(std::string
 }
 
 std::shared_ptr<FootballGameStrategies> FootballGameStrategies::LoadOrBuiltIn(std::string_view resourcePath) {
-    try {
-        return Load(resourcePath);
-    } catch (const std::exception& e) {
-        Logger::LogWarning(std::string("Football plays: the built-in playbook stands in for ") +
-                           std::string(resourcePath) + ": " + e.what());
-        return BuiltIn();
-    }
+    return ConfigAsset::LoadOrBuiltIn<FootballGameStrategies>(resourcePath,
+                                                             "Football plays: the built-in playbook stands in");
 }
 
 std::shared_ptr<FootballGameStrategies> FootballGameStrategies::BuiltIn() {

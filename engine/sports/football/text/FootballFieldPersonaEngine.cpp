@@ -73,13 +73,7 @@ std::shared_ptr<OnFieldData> OnFieldData::Load(std::string_view resourcePath) {
 }
 
 std::shared_ptr<OnFieldData> OnFieldData::LoadOrBuiltIn(std::string_view resourcePath) {
-    try {
-        return Load(resourcePath);
-    } catch (const std::exception& e) {
-        Logger::LogWarning(std::string("Football commentary: the built-in lines stand in for ") +
-                           std::string(resourcePath) + ": " + e.what());
-        return BuiltIn();
-    }
+    return ConfigAsset::LoadOrBuiltIn<OnFieldData>(resourcePath, "Football commentary: the built-in lines stand in");
 }
 
 std::shared_ptr<OnFieldData> OnFieldData::BuiltIn() {

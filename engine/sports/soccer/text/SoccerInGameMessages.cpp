@@ -58,13 +58,8 @@ std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::Load(std::string_vie
 }
 
 std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::LoadOrBuiltIn(std::string_view resourcePath) {
-    try {
-        return Load(resourcePath);
-    } catch (const std::exception& e) {
-        Logger::LogWarning(std::string("Soccer commentary: the built-in lines stand in for ") + std::string(resourcePath) +
-                           ": " + e.what());
-        return BuiltIn();
-    }
+    return ConfigAsset::LoadOrBuiltIn<SoccerInGameMessages>(
+        resourcePath, "Soccer commentary: the built-in lines stand in");
 }
 
 std::shared_ptr<SoccerInGameMessages> SoccerInGameMessages::BuiltIn() {
