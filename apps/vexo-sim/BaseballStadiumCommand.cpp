@@ -42,7 +42,6 @@ const std::vector<std::string> CITIES{
     "Quarry Hill", "Rookwood",   "Stonebridge", "Thornbury", "Umberlea",   "Valecrest",  "Westmarch", "Yarrowfield",
     "Zephyr Lake", "Amberleigh",  "Briar Glen",  "Copperton", "Dunhollow",  "Elderwick"};
 
-
 struct Options {
     int games = 0;
     uint64_t seed = 1;

@@ -56,7 +56,6 @@ struct CareerOptions {
     uint64_t seed = 1;
 };
 
-
 // One game of the career player's team: its score, the other side's, and his line.
 template <class Stats>
 struct Outcome {

@@ -35,7 +35,9 @@ public:
             if (t->Id == teamId) return t;
         return nullptr;
     }
-    std::shared_ptr<VexoEngine20::SportsTeamStats> GetTeamStatsById(const std::string&) const override { return nullptr; }
+    std::shared_ptr<VexoEngine20::SportsTeamStats> GetTeamStatsById(const std::string&) const override {
+        return nullptr;
+    }
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override {
         for (const auto& t : Teams)
             if (auto p = t->getPlayerById(playerId)) return p;

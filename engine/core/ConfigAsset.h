@@ -30,7 +30,8 @@ struct ConfigAsset {
         try {
             return Load<T>(resourcePath);
         } catch (const std::exception& e) {
-            Logger::LogWarning(std::string(whatStandsIn) + " for " + std::string(resourcePath) + ": " + e.what());
+            Logger::LogWarning(std::string(whatStandsIn) + " for " + std::string(resourcePath) + ": " +
+                               e.what());
             return T::BuiltIn();
         }
     }

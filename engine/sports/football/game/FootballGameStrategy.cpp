@@ -134,8 +134,8 @@ std::shared_ptr<FootballGameStrategies> FootballGameStrategies::Load(std::string
 }
 
 std::shared_ptr<FootballGameStrategies> FootballGameStrategies::LoadOrBuiltIn(std::string_view resourcePath) {
-    return ConfigAsset::LoadOrBuiltIn<FootballGameStrategies>(resourcePath,
-                                                             "Football plays: the built-in playbook stands in");
+    return ConfigAsset::LoadOrBuiltIn<FootballGameStrategies>(
+        resourcePath, "Football plays: the built-in playbook stands in");
 }
 
 std::shared_ptr<FootballGameStrategies> FootballGameStrategies::BuiltIn() {

@@ -73,7 +73,8 @@ std::shared_ptr<OnFieldData> OnFieldData::Load(std::string_view resourcePath) {
 }
 
 std::shared_ptr<OnFieldData> OnFieldData::LoadOrBuiltIn(std::string_view resourcePath) {
-    return ConfigAsset::LoadOrBuiltIn<OnFieldData>(resourcePath, "Football commentary: the built-in lines stand in");
+    return ConfigAsset::LoadOrBuiltIn<OnFieldData>(
+        resourcePath, "Football commentary: the built-in lines stand in");
 }
 
 std::shared_ptr<OnFieldData> OnFieldData::BuiltIn() {
