@@ -45,7 +45,9 @@ public:
     static int32_t ScaledScore(float x, float a, float b, float lo = 1.0f, float hi = 100.0f) {
         return Clamp(Platform::TruncateToInt(NumberExtensions::Remap(x, a, b, lo, hi)));
     }
-    static int32_t Clamp(int64_t score) { return static_cast<int32_t>(std::clamp<int64_t>(score, MIN_SCORE, MAX_SCORE)); }
+    static int32_t Clamp(int64_t score) {
+        return static_cast<int32_t>(std::clamp<int64_t>(score, MIN_SCORE, MAX_SCORE));
+    }
     // The fans' count: the all-star floor, then the equipped item's bonus, then the clamp.
     static int32_t FansScore(int64_t n, const SportsPlayer& player, const MyFranchisePlayer* record);
     // max(0, multiplier x score): a poor game costs nothing.

@@ -14,6 +14,7 @@
 #include "engine/sports/baseball/season/BaseballPlayoffsEngine.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
@@ -170,7 +171,7 @@ uint64_t BaseballSeasonDriver::Checksum(const BaseballSeason& season) {
         for (const auto& p : team->listPitchers) {
             sum.Mix(static_cast<uint64_t>(p->SeasonWins));
             sum.Mix(static_cast<uint64_t>(p->SeasonSaves));
-            sum.Mix(static_cast<uint64_t>(p->SeasonInningsPlayed * 3 + 0.5));
+            sum.Mix(static_cast<uint64_t>(Platform::TruncateToInt<int64_t>(p->SeasonInningsPlayed * 3 + 0.5)));
         }
     }
     sum.Mix(season.PlayoffsChampionTeamId);

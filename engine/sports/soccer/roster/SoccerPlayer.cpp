@@ -9,6 +9,7 @@
 #include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/game/SoccerGameStats.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/Numeric.h"
 
 namespace VexoEngine20 {
 
@@ -446,7 +447,7 @@ double SoccerPlayer::GetSeasonWar(int games) const {
     double base = 33.7;
     if (Position == PositionType::Defense) base = 28.4;
     else if (Position == PositionType::Middle) base = 31.0;
-    const int replacement = static_cast<int>(base / 40 * games * 0.8);
+    const int replacement = Platform::TruncateToInt(base / 40 * games * 0.8);
     return (GetSeasonGameScore() - replacement) * 0.05;
 }
 
