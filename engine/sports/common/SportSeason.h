@@ -136,4 +136,27 @@ private:
     mutable GameDayCache<DayT> gameDays;
 };
 
+// The frame with the fields that the seasons of the later sports keep after it, in this order: the
+// three playoff round lists, the bracket's step, the easy mode, the trade notifications flag and
+// the MVP. Hockey and soccer derive from it; a sport lists its further fields after these.
+template <class TeamT, class StatsT, class DayT>
+class StandardSeason : public SportSeason<TeamT, StatsT, DayT> {
+public:
+    using typename SportSeason<TeamT, StatsT, DayT>::PlayoffsStep;
+
+    std::vector<std::string> ListPlayoffsWildcardTeamIds;
+    std::vector<std::string> ListPlayoffsFirstRoundTeamIds;
+    std::vector<std::string> ListPlayoffsSecondRoundTeamIds;
+    PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
+    bool IsEasyMode = false;
+    bool IsAcceptingTradeNotifications = true;
+    std::string MvpPlayerId;
+
+    void Visit(Platform::Archive& a) override;
+
+protected:
+    using SportSeason<TeamT, StatsT, DayT>::SportSeason;
+    void ClearPlayoffRounds() override;
+};
+
 } // namespace VexoEngine20

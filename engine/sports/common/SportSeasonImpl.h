@@ -2,6 +2,7 @@
 // The members of SportSeason<Team, Stats, Day>. Included by the sport's season file only, which
 // instantiates the frame once for its own types:
 //     template class SportSeason<HockeyTeam, HockeyTeamStats, HockeyGameDay>;
+// (and StandardSeason likewise when the season derives from it).
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -163,6 +164,26 @@ void SportSeason<TeamT, StatsT, DayT>::UpdateGameScoreForTeamAndDay(const Score&
     // The sports' Parts spell the copy their own way.
     if constexpr (requires { game->Copy(gameScore); }) game->Copy(gameScore);
     else game->copy(gameScore);
+}
+
+template <class TeamT, class StatsT, class DayT>
+void StandardSeason<TeamT, StatsT, DayT>::Visit(Platform::Archive& a) {
+    SportSeason<TeamT, StatsT, DayT>::Visit(a);
+    a.Field("ListPlayoffsWildcardTeamIds", ListPlayoffsWildcardTeamIds);
+    a.Field("ListPlayoffsFirstRoundTeamIds", ListPlayoffsFirstRoundTeamIds);
+    a.Field("ListPlayoffsSecondRoundTeamIds", ListPlayoffsSecondRoundTeamIds);
+    a.Field("CurrentPlayoffsStep", CurrentPlayoffsStep);
+    a.Field("IsEasyMode", IsEasyMode);
+    a.Field("IsAcceptingTradeNotifications", IsAcceptingTradeNotifications);
+    a.Field("MvpPlayerId", MvpPlayerId);
+}
+
+template <class TeamT, class StatsT, class DayT>
+void StandardSeason<TeamT, StatsT, DayT>::ClearPlayoffRounds() {
+    CurrentPlayoffsStep = PlayoffsStep::None;
+    ListPlayoffsWildcardTeamIds.clear();
+    ListPlayoffsFirstRoundTeamIds.clear();
+    ListPlayoffsSecondRoundTeamIds.clear();
 }
 
 } // namespace VexoEngine20

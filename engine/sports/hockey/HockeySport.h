@@ -33,10 +33,8 @@ struct HockeySport {
         return c;
     }();
 
-    // Plays today's games to their end and books each on its day, then moves to the next day and
-    // saves the days; returns the games played. The standings and the bracket come with the
-    // season's own day loop. A complete season is refused (std::logic_error), as is a day that
-    // names a club the league does not have (std::runtime_error).
+    // PlaySeasonDay: each of today's games played to its end and booked on its day (the standings
+    // and the bracket come with the season's own day loop).
     static int PlayDay(const std::shared_ptr<Season>& season);
 };
 

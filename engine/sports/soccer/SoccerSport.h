@@ -33,10 +33,8 @@ struct SoccerSport {
         return c;
     }();
 
-    // Plays today's matches of a league without a user and applies each to the teams, their Elo
-    // and the table, then moves to the next day and saves the days; returns the matches played.
-    // A complete season is refused (std::logic_error), as is a day that names a team the league
-    // does not have (std::runtime_error).
+    // PlaySeasonDay: each of today's matches of a league without a user played and applied to
+    // the teams, their Elo and the table.
     static int PlayDay(const std::shared_ptr<Season>& season);
 };
 

@@ -15,7 +15,7 @@ namespace VexoEngine20 {
 // rows, the schedule of game days with its storage and look-ups (the season frame), the playoff
 // round lists and the free-agent pool. Regular days 0..81, preseason days 0..7; playoff days run
 // on behind them.
-class HockeySeason : public SportSeason<HockeyTeam, HockeyTeamStats, HockeyGameDay> {
+class HockeySeason : public StandardSeason<HockeyTeam, HockeyTeamStats, HockeyGameDay> {
     VEXO_RECORD(HockeySeason)
 public:
     static constexpr int32_t DAYS_IN_SEASON = 82;
@@ -26,18 +26,9 @@ public:
     // Game days the cache keeps between look-ups.
     static constexpr size_t CACHED_DAYS = 7;
 
-    std::vector<std::string> ListPlayoffsWildcardTeamIds;
-    std::vector<std::string> ListPlayoffsFirstRoundTeamIds;
-    std::vector<std::string> ListPlayoffsSecondRoundTeamIds;
-    PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
-    bool IsEasyMode = false;
-    bool IsAcceptingTradeNotifications = true;
-    std::string MvpPlayerId;
-
-    HockeySeason() : SportSeason(CACHED_DAYS) {}
-    explicit HockeySeason(Platform::LoadTag) : SportSeason(CACHED_DAYS) {}
-
-    void Visit(Platform::Archive& a) override;
+    // Its saved fields are the standard season's.
+    HockeySeason() : StandardSeason(CACHED_DAYS) {}
+    explicit HockeySeason(Platform::LoadTag) : StandardSeason(CACHED_DAYS) {}
 
     int DraftDay() const override { return DRAFT_DAY; }
     int DaysInSeason() const override { return DAYS_IN_SEASON; }
@@ -48,9 +39,6 @@ public:
     bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
 
     std::shared_ptr<HockeyTeamStats> GetHockeyTeamStatsById(const std::string& teamId) const { return TeamStatsById(teamId); }
-
-protected:
-    void ClearPlayoffRounds() override;
 };
 
 } // namespace VexoEngine20

@@ -26,25 +26,12 @@ void SoccerTeamStats::ReinitStats() {
 }
 
 template class SportSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay>;
+template class StandardSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay>;
 
 void SoccerSeason::Visit(Platform::Archive& a) {
-    SportSeason::Visit(a);
-    a.Field("ListPlayoffsWildcardTeamIds", ListPlayoffsWildcardTeamIds);
-    a.Field("ListPlayoffsFirstRoundTeamIds", ListPlayoffsFirstRoundTeamIds);
-    a.Field("ListPlayoffsSecondRoundTeamIds", ListPlayoffsSecondRoundTeamIds);
-    a.Field("CurrentPlayoffsStep", CurrentPlayoffsStep);
-    a.Field("IsEasyMode", IsEasyMode);
-    a.Field("IsAcceptingTradeNotifications", IsAcceptingTradeNotifications);
-    a.Field("MvpPlayerId", MvpPlayerId);
+    StandardSeason::Visit(a);
     a.Field("RotyPlayerId", RotyPlayerId);
     a.Field("GoalYearPlayerId", GoalYearPlayerId);
-}
-
-void SoccerSeason::ClearPlayoffRounds() {
-    CurrentPlayoffsStep = PlayoffsStep::None;
-    ListPlayoffsWildcardTeamIds.clear();
-    ListPlayoffsFirstRoundTeamIds.clear();
-    ListPlayoffsSecondRoundTeamIds.clear();
 }
 
 void SoccerSeason::GenerateGameDayForDay(int) {

@@ -14,21 +14,18 @@ namespace VexoEngine20 {
 
 // The soccer league's season: its teams and table rows and the calendar of game days (the season
 // frame), and one match of a day played and applied to the teams, Elo ratings and the table.
-class SoccerSeason : public SportSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay> {
+class SoccerSeason : public StandardSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay> {
     VEXO_RECORD(SoccerSeason)
 public:
     using TeamMap = Platform::OrderedMap<std::string, TeamPtr>;
     // Game days the cache keeps between look-ups.
     static constexpr size_t CACHED_DAYS = 7;
 
-    std::vector<std::string> ListPlayoffsWildcardTeamIds, ListPlayoffsFirstRoundTeamIds, ListPlayoffsSecondRoundTeamIds;
-    PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
-    bool IsEasyMode = false;
-    bool IsAcceptingTradeNotifications = true;
-    std::string MvpPlayerId, RotyPlayerId, GoalYearPlayerId;
+    // After the standard season's fields.
+    std::string RotyPlayerId, GoalYearPlayerId;
 
-    SoccerSeason() : SportSeason(CACHED_DAYS) {}
-    explicit SoccerSeason(Platform::LoadTag) : SportSeason(CACHED_DAYS) {}
+    SoccerSeason() : StandardSeason(CACHED_DAYS) {}
+    explicit SoccerSeason(Platform::LoadTag) : StandardSeason(CACHED_DAYS) {}
     void Visit(Platform::Archive& a) override;
 
     int DraftDay() const override { return 1000; }
@@ -53,7 +50,6 @@ public:
 protected:
     // The table ranks by season points.
     double StandingsKey(const SoccerTeamStats& stats) const override { return stats.GetSeasonPoints(); }
-    void ClearPlayoffRounds() override;
 };
 
 } // namespace VexoEngine20
