@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "BaseballTextFixture.h"
+#include "engine/core/PlayerUiHelper.h"
+#include "engine/sports/baseball/text/BaseballPlayerUiHelper.h"
 #include "engine/league/scouting/Scout.h"
 #include "engine/sports/baseball/text/BaseballPostmanEngine.h"
 
@@ -166,6 +168,34 @@ TEST_F(BaseballInboxTest, TaggedAnnouncements) {
     EXPECT_EQ(Mails()[0]->tag, BasePostmanEngine::DEFENSIVE_PLAYERS_YEAR_TAG);
     EXPECT_EQ(Mails()[0]->tagId, "article-7");
     EXPECT_EQ(Mails()[1]->tag, BasePostmanEngine::MP_TAG);
+}
+
+} // namespace
+} // namespace VexoTest::Baseball
+
+// The display helper's baseball answers.
+namespace VexoTest::Baseball {
+namespace {
+
+TEST(BaseballPlayerUiHelperTest, PositionsAndHands) {
+    KeyStrings strings;
+    auto starter = RatedPitcher("S", 60, true);
+    starter->IsSetAsCloser = true;
+    auto closer = RatedPitcher("C", 60, false);
+    closer->IsSetAsCloser = true;
+    auto reliever = RatedPitcher("R", 60, false);
+    auto batter = RatedBatter("B", "2B", 60);
+    batter->PlayerLevel = 3;
+    EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(strings, starter.get()), "Starter");
+    EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(strings, closer.get()), "Closer");
+    EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(strings, reliever.get()), "Reliever");
+    EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(strings, batter.get()), "Second base");
+    EXPECT_EQ(BaseballPlayerUiHelper::GetLevelAndPositionLabel(strings, *batter), "All-star Second base");
+    batter->IsSwitchHitter = true;
+    EXPECT_EQ(BaseballPlayerUiHelper::GetHandLabel(strings, *batter), "switch_hitter");
+    starter->hand = BaseballPlayer::HAND_LEFT;
+    EXPECT_EQ(BaseballPlayerUiHelper::GetHandLabelAcronym(strings, *starter), "left_hand_pitcher");
+    EXPECT_EQ(BaseballPlayerUiHelper::GetHandLabelRegularAcronym(strings, *reliever), "right_hand_acronym");
 }
 
 } // namespace
