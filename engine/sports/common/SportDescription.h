@@ -61,9 +61,14 @@ concept SportDescription = requires {
     { S::CELLS } -> std::convertible_to<FacadeCells>;
 };
 
-// A sport whose season exists: its record and how a day of it is played.
+// A sport whose season exists: its record, on the frame with the row's own types, and how a day
+// of it is played.
 template <class S>
 concept SeasonSport = SportDescription<S> && !std::is_void_v<typename S::Season> &&
+                      std::same_as<typename S::Season::Team, typename S::Team> &&
+                      std::same_as<typename S::Season::TeamStats, typename S::TeamStats> &&
+                      std::same_as<typename S::Season::Day, typename S::Day> &&
+                      std::same_as<typename S::Season::Score, typename S::Score> &&
                       requires(const std::shared_ptr<typename S::Season>& season) {
                           { S::PlayDay(season) } -> std::same_as<int>;
                       };

@@ -33,6 +33,7 @@
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
+#include "common/FailingKeySaver.h"
 #include "common/RecordSweep.h"
 
 namespace VexoTest {
@@ -211,8 +212,34 @@ TYPED_TEST_P(SeasonContract, ASeasonPlayedStraightEqualsOneSavedAndResumed) {
     EXPECT_EQ(SeasonChecksum(*resumed), straight);
 }
 
+// The day cache lets a day go only once it is saved: a day whose save fails stays in memory with
+// what was recorded on it, and the next save that works writes it.
+TYPED_TEST_P(SeasonContract, ADayThatCannotBeSavedIsNeverDropped) {
+    Platform::ScopedRandomSeed seed(9);
+    auto season = TypeParam::NewLeague(4);
+    season->SaveGamedays();
+    ASSERT_GE(season->ListGamedaysIds.size(), 10u);
+    for (size_t d = 0; d < 10; ++d) ASSERT_NE(season->GetGameDayById(season->ListGamedaysIds[d]), nullptr);
+    const auto first = season->GetGameDayById(season->ListGamedaysIds[0]);
+    first->GetListGameScores().front()->visitorTeamId = "recorded";
+    VexoEngine20::DataContainer::Instance().DataSaver = std::make_shared<FailingKeySaver>(
+        this->saver, std::string(VexoEngine20::DataContainer::PREFS_GAMEDAY) + first->id);
+    EXPECT_THROW(season->SaveGamedays(), std::runtime_error);
+    EXPECT_EQ(season->GetGameDayById(first->id), first) << "the unsaved day is still in memory";
+    EXPECT_THROW(season->GetGameDay(1), std::runtime_error) << "a look-up past the cache size saves first";
+    EXPECT_EQ(season->GetGameDayById(first->id), first);
+
+    VexoEngine20::DataContainer::Instance().DataSaver = this->saver;
+    season->SaveGamedays();
+    EXPECT_EQ(season->CachedGameDaysCount(), 0u);
+    const auto reloaded = season->GetGameDayById(first->id);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, first);
+    EXPECT_EQ(reloaded->GetListGameScores().front()->visitorTeamId, "recorded");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SeasonContract, ASeasonSavedBeforeTheFrameLoadsAndWritesTheSameBytes,
                             ATeamOfAnotherSportIsRefusedClearly, ATeamAddedLateIsScheduled,
-                            ASeasonPlayedStraightEqualsOneSavedAndResumed);
+                            ASeasonPlayedStraightEqualsOneSavedAndResumed, ADayThatCannotBeSavedIsNeverDropped);
 
 } // namespace VexoTest
