@@ -161,7 +161,7 @@ template <class TeamT, class StatsT, class DayT>
 void SportSeason<TeamT, StatsT, DayT>::UpdateGameScoreForTeamAndDay(const Score& gameScore) {
     auto game = GetGameScoreForTeamAndDay(gameScore);
     if (!game) return;
-    // The sports' Parts spell the copy their own way.
+    // Each sport's score spells its copy its own way.
     if constexpr (requires { game->Copy(gameScore); }) game->Copy(gameScore);
     else game->copy(gameScore);
 }
