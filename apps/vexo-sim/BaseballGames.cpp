@@ -1,7 +1,6 @@
 #include "BaseballGames.h"
 
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -69,18 +68,11 @@ void Tally(const BaseballGame& game, Totals& t) {
 int RunBaseballGames(const GamesOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     Platform::RandomSource::Seed(o.seed);
-    std::vector<std::shared_ptr<BaseballTeam>> teams;
-    try {
-        teams = MakeBaseballLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the baseball league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto teams = LeagueOrReport("baseball", MakeBaseballLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
-    PlaySchedule(static_cast<int>(teams.size()), o.count, [&](int h, int v, int game) {
-        const auto& home = teams[static_cast<size_t>(h)];
-        const auto& visitor = teams[static_cast<size_t>(v)];
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int game) {
         BaseballGame played(home, visitor);
         played.journal = nullptr;
         played.personalities = nullptr;

@@ -1,7 +1,6 @@
 #include "BasketballGames.h"
 
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -74,13 +73,8 @@ void PlayWithCommentary(BasketballGame& game, IOnCourtPersonaEngine& engine) {
 
 int RunBasketballGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
-    std::vector<std::shared_ptr<BasketballTeam>> league;
-    try {
-        league = MakeLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the basketball league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto league = LeagueOrReport("basketball", MakeLeague);
+    if (league.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
     IOnCourtPersonaEngine* engine = nullptr;
@@ -90,8 +84,8 @@ int RunBasketballGames(const GamesOptions& o) {
         store.LoadFieldPersonaEngine();
         engine = store.getOnFieldPersonaEngine();
     }
-    PlaySchedule(LEAGUE_TEAMS, o.count, [&](int home, int visitor, int g) {
-        BasketballGame game(league[static_cast<size_t>(home)], league[static_cast<size_t>(visitor)], false, false);
+    PlaySchedule(league, o.count, [&](const auto& home, const auto& visitor, int g) {
+        BasketballGame game(home, visitor, false, false);
         if (engine && g == 0) PlayWithCommentary(game, *engine);
         else PlayToEnd(game);
         Tally(game, t);

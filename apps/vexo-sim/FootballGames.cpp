@@ -1,7 +1,6 @@
 #include "FootballGames.h"
 
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -147,17 +146,10 @@ int RunFootballGames(const GamesOptions& o) {
     Progress progress(o.count);
     Totals t;
     Observer observer(t, o.commentary ? &commentary : nullptr);
-    std::vector<std::shared_ptr<FootballTeam>> teams;
-    try {
-        teams = MakeLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the football league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto teams = LeagueOrReport("football", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
     // The teams learn from game to game, as in a season.
-    PlaySchedule(LEAGUE_TEAMS, o.count, [&](int h, int v, int g) {
-        const auto& home = teams[static_cast<size_t>(h)];
-        const auto& visitor = teams[static_cast<size_t>(v)];
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
         FootballGame game(home, visitor);
         observer.printing = o.commentary && g == 0;
         if (observer.printing) std::cout << home->City << " at home to " << visitor->City << "\n";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -182,19 +181,12 @@ int64_t PlayWithCommentary(HockeyGame& game) {
 int RunHockeyGames(const GamesOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     Platform::RandomSource::Seed(o.seed);
-    std::vector<std::shared_ptr<HockeyTeam>> teams;
-    try {
-        teams = MakeLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the hockey league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto teams = LeagueOrReport("hockey", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
     std::map<std::string, Row> rows;
-    PlaySchedule(static_cast<int>(teams.size()), o.count, [&](int h, int v, int g) {
-        const auto& home = teams[static_cast<size_t>(h)];
-        const auto& visitor = teams[static_cast<size_t>(v)];
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
         HockeyGame game(home, visitor);
         const int64_t actions = g == 0 && o.commentary ? PlayWithCommentary(game) : PlayToEnd(game);
         Tally(game, actions, t, rows);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,17 +44,28 @@ std::vector<std::shared_ptr<Team>> BuildLeague(const std::vector<TeamIdentity>& 
     return teams;
 }
 
+// The league make() builds; none, with the reason on stderr, when its data cannot be read.
+template <class Make>
+auto LeagueOrReport(const char* sport, Make make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexo-sim: cannot build the %s league: %s\n", sport, e.what());
+        return {};
+    }
+}
+
 // Plays `count` games on the league's balanced double round robin, round after round (and again
-// from the first round after the last): play(home, visitor, game) with the teams' indices and the
-// game's number from 0. Nothing of a played game is kept here.
-template <class Play>
-void PlaySchedule(int teams, int count, Play play) {
-    const VexoEngine20::RoundRobin schedule(teams);
+// from the first round after the last): play(home, visitor, game), the game numbered from 0.
+// Nothing of a played game is kept here.
+template <class Team, class Play>
+void PlaySchedule(const std::vector<std::shared_ptr<Team>>& teams, int count, Play play) {
+    const VexoEngine20::RoundRobin schedule(static_cast<int>(teams.size()));
     int played = 0;
     for (int round = 0; played < count; ++round)
         for (const auto& [home, visitor] : schedule.Round(round)) {
             if (played == count) return;
-            play(home, visitor, played++);
+            play(teams[static_cast<std::size_t>(home)], teams[static_cast<std::size_t>(visitor)], played++);
         }
 }
 

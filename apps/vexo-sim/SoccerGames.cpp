@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -68,16 +67,9 @@ int RunSoccerGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
     Progress progress(o.count);
     Totals t;
-    std::vector<std::shared_ptr<SoccerTeam>> teams;
-    try {
-        teams = MakeLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the soccer league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
-    PlaySchedule(LEAGUE_TEAMS, o.count, [&](int h, int v, int g) {
-        const auto& home = teams[static_cast<size_t>(h)];
-        const auto& visitor = teams[static_cast<size_t>(v)];
+    const auto teams = LeagueOrReport("soccer", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
         SoccerGame game(home, visitor);
         game.GameConfig = std::make_shared<SoccerGameConfig>();
         const bool printing = o.commentary && g == 0;
