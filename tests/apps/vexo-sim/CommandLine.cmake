@@ -231,6 +231,13 @@ foreach(seed 1 2 3 4 5 6)
     fail("football --commentary --seed ${seed}: exit ${rc}, output '${out}'")
   endif()
 endforeach()
+# Players carry the league's own family names, not the few stand-ins the tests and benchmarks use.
+foreach(sport basketball football soccer)
+  run(${sport} games --count 1 --seed 4 --commentary)
+  if(NOT rc EQUAL 0 OR out MATCHES "(Corrin|Dalby|Essery|Fawkner|Gorst|Hallam|Ibbot|Jessop)")
+    fail("${sport} --commentary names a stand-in player: exit ${rc}, output '${out}'")
+  endif()
+endforeach()
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} vexo-sim case(s) failed")
