@@ -108,6 +108,31 @@ run(baseball prodigy --seed 4 --position P)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "innings" OR NOT out MATCHES "\nProfessional: ")
   fail("baseball prodigy --position P: exit ${rc}, output '${out}'")
 endif()
+# His team's score comes first: a win is never printed behind on the score, nor a loss ahead.
+string(REGEX MATCHALL "\n  G[0-9]+ [WL] +[0-9]+-[0-9]+" results "${out}")
+if(NOT results)
+  fail("baseball prodigy --position P: no game lines in '${out}'")
+endif()
+foreach(result IN LISTS results)
+  string(REGEX MATCH "([WL]) +([0-9]+)-([0-9]+)" result "${result}")
+  if((CMAKE_MATCH_1 STREQUAL "W" AND NOT CMAKE_MATCH_2 GREATER CMAKE_MATCH_3) OR
+     (CMAKE_MATCH_1 STREQUAL "L" AND NOT CMAKE_MATCH_2 LESS CMAKE_MATCH_3))
+    fail("baseball prodigy: '${result}' does not read from his side")
+  endif()
+endforeach()
+# Every stadium is at home about every other day: 300 games of 30 teams give each 9 to 11.
+run(baseball stadium --games 300 --seed 3)
+string(REGEX MATCHALL "\n[A-Z][A-Za-z ]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+" rows "${out}")
+list(LENGTH rows stadiums)
+if(NOT rc EQUAL 0 OR NOT stadiums EQUAL 30)
+  fail("baseball stadium --games 300: exit ${rc}, ${stadiums} stadium rows in '${out}'")
+endif()
+foreach(row IN LISTS rows)
+  string(REGEX MATCH "^\n([A-Za-z ]+[a-z]) +([0-9]+) " row "${row}")
+  if(CMAKE_MATCH_2 LESS 9 OR CMAKE_MATCH_2 GREATER 11)
+    fail("baseball stadium --games 300: ${CMAKE_MATCH_1} has ${CMAKE_MATCH_2} home games")
+  endif()
+endforeach()
 
 # The season: bad arguments, a season straight through, the same season stopped and resumed from
 # its save folder to the same checksum, and a damaged season file left in place with exit 1.
