@@ -1,8 +1,9 @@
 // vexo-sim baseball stadium --games N [--seed S]: a league of thirty generated stadiums books N
-// home games, day by day, every team at home about every other day (seasons of 81 home games per
-// team, with the awards and the season end between them); every AI stadium builds from its cash,
-// the user builds the cheapest shop he can pay for, and his museum runs an expedition. Prints each
-// stadium's home games, attendance, money and what was built, then a checksum.
+// home games, day by day on a double round robin, every team at home about every other day
+// (seasons of 81 home games per team, with the awards and the season end between them); every AI
+// stadium builds from its cash, the user builds the cheapest shop he can pay for, and his museum
+// runs an expedition. Prints each stadium's home games, attendance, money and what was built, then
+// a checksum.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "BaseballFeatureCommands.h"
 #include "SimLeague.h"
+#include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -23,6 +25,7 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "engine/league/RoundRobin.h"
 #include "engine/league/Season.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "platform/serialization/Archive.h"
@@ -48,14 +51,6 @@ struct Options {
     uint64_t seed = 1;
 };
 
-struct Checksum {
-    uint64_t value = 1469598103934665603ull;
-    void Mix(uint64_t v) {
-        value ^= v;
-        value *= 1099511628211ull;
-    }
-};
-
 void ShowProgress(bool bar, int done, int count) {
     if (!bar || (done % 500 != 0 && done != count)) return;
     const int width = 40;
@@ -63,25 +58,6 @@ void ShowProgress(bool bar, int done, int count) {
     std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
                  std::string(static_cast<size_t>(width - filled), ' ').c_str(), done, count);
     if (done == count) std::fprintf(stderr, "\n");
-}
-
-// The day's pairings of a round robin (circle method), home side first. Every team is at home
-// about every other day: the fixed team on even rounds, the others by their pair's place; the
-// next cycle swaps every side.
-std::vector<std::pair<int, int>> Pairings(int day) {
-    std::vector<std::pair<int, int>> pairs;
-    const int n = LEAGUE_SIZE - 1;
-    const int round = day % n;
-    if (round % 2 == 0) pairs.emplace_back(n, round);
-    else pairs.emplace_back(round, n);
-    for (int k = 1; k < LEAGUE_SIZE / 2; ++k) {
-        const int a = (round + k) % n, b = (round + n - k) % n;
-        if (k % 2 == 1) pairs.emplace_back(a, b);
-        else pairs.emplace_back(b, a);
-    }
-    if ((day / n) % 2 == 1)
-        for (auto& [home, visitor] : pairs) std::swap(home, visitor);
-    return pairs;
 }
 
 // The user, after each of his home games, builds the cheapest shop he has the room and the cash
@@ -154,6 +130,8 @@ int Run(const Options& o) {
     const bool bar = isatty(STDERR_FILENO) == 1;
     Checksum sum;
     int played = 0;
+    // Every team at home about every other day.
+    const RoundRobin schedule(LEAGUE_SIZE);
     for (int day = 0; played < o.games; ++day) {
         const int seasonDay = day % (HOME_GAMES_PER_TEAM * 2);
         if (day > 0 && seasonDay == 0) {
@@ -163,7 +141,7 @@ int Run(const Options& o) {
         }
         league.CurrentDay = seasonDay;
         SaveBatch batch(saver); // a game day's saves written once, at its end
-        for (const auto& [h, v] : Pairings(day)) {
+        for (const auto& [h, v] : schedule.Round(day)) {
             if (played == o.games) break;
             const auto& home = league.Teams[static_cast<size_t>(h)];
             const auto& visitor = league.Teams[static_cast<size_t>(v)];
@@ -235,7 +213,7 @@ int Run(const Options& o) {
                 expeditions.GetMuseumAttractiveness(),
                 running ? (running->Name + " (" + std::to_string(running->DaysUntilNextStep) + " games to its next step)").c_str()
                         : "none");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(sum.value));
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
     saver->WaitForWrites();
     return 0;
 }
