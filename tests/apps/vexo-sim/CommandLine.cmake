@@ -185,6 +185,23 @@ foreach(sport baseball basketball football soccer)
   endif()
 endforeach()
 
+# An empty path would mean the default folder: refused naming the flag. A word that names no
+# command is named; a long value is cut in the message.
+execute_process(COMMAND "${SIM}" baseball season --save "" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--save: must not be empty")
+  fail("baseball season --save '': exit ${rc}, stderr '${err}'")
+endif()
+run(cricket games)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "unknown command \"cricket\"")
+  fail("cricket: exit ${rc}, stderr '${err}'")
+endif()
+string(REPEAT "9" 5000 long)
+run(baseball season --seed ${long})
+string(LENGTH "${err}" errLength)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--seed" OR errLength GREATER 500)
+  fail("baseball season with a 5000-digit seed: exit ${rc}, ${errLength} characters on stderr")
+endif()
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} vexo-sim case(s) failed")
 endif()
