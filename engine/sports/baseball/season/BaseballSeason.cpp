@@ -24,8 +24,10 @@ void StoreGameDay(const std::shared_ptr<BaseballGameDay>& day) {
     DataContainer::Instance().saveGameDay(day);
 }
 
-std::shared_ptr<BaseballGameDay> LoadGameDay(const std::string& gamedayId) {
-    return DataContainer::Instance().GetGameDay<BaseballGameDay>(gamedayId);
+std::shared_ptr<BaseballGameDay> LoadGameDay(const BaseballSeason& season, const std::string& gamedayId) {
+    return DataContainer::Instance().GetGameDay<BaseballGameDay>(
+        gamedayId, "it was rebuilt from the season's calendar, its games unplayed",
+        [&] { return season.RebuildGameDay(gamedayId); });
 }
 
 // The calendar needs a saver before it makes anything.
@@ -221,14 +223,49 @@ BaseballSeason::DayPtr BaseballSeason::GetGameDay(int day) const {
 
 BaseballSeason::DayPtr BaseballSeason::GetGameDayById(const std::string& gamedayId) const {
     if (const auto* cached = listGamedays.find(gamedayId)) return *cached;
-    auto loaded = LoadGameDay(gamedayId);
+    auto loaded = LoadGameDay(*this, gamedayId);
     if (loaded) listGamedays.set(gamedayId, loaded);
     return loaded;
 }
 
 BaseballSeason::DayPtr BaseballSeason::GetNullableGameDayById(const std::string& gamedayId) const {
     if (const auto* cached = listGamedays.find(gamedayId)) return *cached;
-    return LoadGameDay(gamedayId);
+    return LoadGameDay(*this, gamedayId);
+}
+
+BaseballSeason::DayPtr BaseballSeason::RebuildGameDay(const std::string& gamedayId) const {
+    const auto at = std::find(ListGamedaysIds.begin(), ListGamedaysIds.end(), gamedayId);
+    const auto index = at - ListGamedaysIds.begin();
+    // A played day's results cannot be made again, nor a playoffs day's bracket.
+    if (at == ListGamedaysIds.end() || index < CurrentDay || index >= DaysInSeason()) return nullptr;
+    // Days come in pairs with the same games (GenerateGameDayForDay): the twin has them.
+    std::vector<std::pair<std::string, std::string>> games;
+    const auto twinIndex = static_cast<size_t>(index ^ 1);
+    if (twinIndex < ListGamedaysIds.size()) {
+        const std::string& twinId = ListGamedaysIds[twinIndex];
+        const auto* cached = listGamedays.find(twinId);
+        const DayPtr twin = cached ? *cached : DataContainer::Instance().GetGameDay<BaseballGameDay>(twinId);
+        if (twin)
+            for (const auto& score : twin->GetListGameScores())
+                if (score) games.emplace_back(score->homeTeamId, score->visitorTeamId);
+    }
+    if (games.empty()) {
+        // Both lost: every team plays once, paired in a fixed order that turns with the day.
+        auto ids = GetListTeamIds();
+        std::sort(ids.begin(), ids.end());
+        if (!ids.empty()) std::rotate(ids.begin(), ids.begin() + (index / 2) % static_cast<long>(ids.size()), ids.end());
+        for (size_t i = 0; i + 1 < ids.size(); i += 2) games.emplace_back(ids[i], ids[i + 1]);
+    }
+    auto day = std::make_shared<BaseballGameDay>(Platform::LoadTag{});
+    day->id = gamedayId;
+    for (const auto& [home, visitor] : games) {
+        auto score = std::make_shared<BaseballGameScore>(Platform::LoadTag{});
+        score->id = gamedayId + "-" + std::to_string(day->GetListGameScores().size());
+        score->homeTeamId = home;
+        score->visitorTeamId = visitor;
+        day->AddGameScore(score);
+    }
+    return day;
 }
 
 void BaseballSeason::DeleteAllGameDays() {

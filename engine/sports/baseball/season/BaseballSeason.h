@@ -113,6 +113,9 @@ public:
     DayPtr GetGameDayById(const std::string& gamedayId) const;
     // Cached, else loaded without caching.
     DayPtr GetNullableGameDayById(const std::string& gamedayId) const;
+    // A listed day not played yet whose key was lost: its games again, unplayed; none for a day
+    // played or of the playoffs. Loading a day uses it when the stored one cannot be read.
+    DayPtr RebuildGameDay(const std::string& gamedayId) const;
     void DeleteAllGameDays();
     // Saves every cached day, then drops the oldest from memory once more than three are kept.
     void SaveGamedays() override;
