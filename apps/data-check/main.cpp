@@ -22,6 +22,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
 #include "engine/text/articles/TreskoData.h"
+#include "engine/text/feed/PersonaData.h"
 #include "engine/text/inbox/PostmanData.h"
 #include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/economics/InventoryItemDefinition.h"
@@ -166,6 +167,10 @@ void CheckScriptables() {
         return "league inbox templates: " +
                std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
                " cup champion mails";
+    });
+    Check([] {
+        return "league feed templates: " +
+               std::to_string(ConfigAsset::Load<PersonaData>("Data/persona")->listJournalists.size()) + " journalists";
     });
     Check([] {
         auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);

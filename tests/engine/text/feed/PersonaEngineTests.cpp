@@ -341,7 +341,13 @@ TEST_F(PersonaTest, ACorruptFeedLoadsEmptyAndTheNextSaveWritesAGoodFile) {
 
 // Every builder over the authored sample templates: a post with every token filled.
 TEST_F(PersonaTest, EveryBuilderFillsItsTemplatesFromTheSampleData) {
-    auto data = ConfigAsset::Load<PersonaData>("Data/persona");
+    auto data = std::make_shared<PersonaData>(*ConfigAsset::Load<PersonaData>("Data/persona"));
+    // The shipped award lines name a batter and a pitcher (the baseball feed's); the one-player
+    // builders get one-player lines.
+    data->listPlayersWeekMessages = {"PLAYER of TEAM is the player of the week."};
+    data->listPlayersMonthMessages = {"PLAYER of TEAM is the player of the month."};
+    data->listMvpMessages = {"PLAYER of TEAM is the most valuable player."};
+    data->listRookiePlayerYearMessages = {"PLAYER of TEAM is the rookie of the year."};
     engine.personaData = data;
     FakeStrings strings;
     InboxForTests inbox;
