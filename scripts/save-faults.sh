@@ -251,13 +251,13 @@ kills() {
         wait $pid 2>/dev/null
         runs=$((runs + 1))
         [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        # Killed after its last day (or not at all), the run on plays one season more.
+        local ref=$straight1 sum=$WORK/g1.sum
+        "$SIM" show --save "$d" 2>/dev/null | grep -q "^Season 2," && ref=$straight2 sum=$WORK/g2.sum
         if ! "$SIM" season --save "$d" --seasons 1 --seed 5 --fake-clock >"$WORK/k.out" 2>"$WORK/stderr"; then
             refused=$((refused + 1)); echo "  guild kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
         fi
         ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
-        # A run that ended before the kill played one season more.
-        local ref=$straight2 sum=$WORK/g2.sum
-        [ $wasKilled -eq 1 ] && ref=$straight1 sum=$WORK/g1.sum
         if grep -qF "$(cat "$sum")" "$WORK/k.out" && same_keys "$d" "$ref"; then equal=$((equal + 1))
         else lost=$((lost + 1)); echo "  guild kill $i (killed $wasKilled): differs from the straight run" >&2; fi
     done
