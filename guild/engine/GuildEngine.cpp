@@ -328,8 +328,9 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
         newSeason->AddNewTeam(rival);
     }
     season = newSeason;
-    // Candidates drawn for the previous game do not belong to this one.
+    // Candidates drawn and events running for the previous game do not belong to this one.
     listGuildCandidates.reset();
+    ListCurrentInGameEvents.clear();
 
     auto profile = std::make_shared<KnightPlayerProfile>();
     profile->CoachHumanId = human->Id;
@@ -346,6 +347,7 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
     try {
         Saver().WaitForWrites();
         Saver().Delete(PREFS_SEASON, true);
+        Saver().Delete(PREFS_IN_GAME_EVENTS, true); // the previous game's running events
         Saver().WaitForWrites();
         SavePlayer();
         Saver().WaitForWrites();
