@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "app/shell/ScreenManager.h"
@@ -103,30 +104,6 @@ bool CreateCharacterScreen::CheckSavedGame() {
     return false;
 }
 
-bool CreateCharacterScreen::KeepSavedFilesAside() {
-    keptBeforeNewGame.clear();
-    for (const char* key : {Guild::GuildEngine::PREFS_SEASON, Guild::GuildEngine::PREFS_PLAYER}) {
-        const fs::path file = KeyFile(key);
-        if (!IsThere(file)) continue;
-        // A file still in place is readable (an unreadable one went aside on arrival): copied,
-        // never overwritten, under the first free name.
-        fs::path copy = file;
-        copy += BEFORE_NEW_GAME_SUFFIX;
-        for (int n = 2; IsThere(copy); ++n) {
-            copy = file;
-            copy += std::string(BEFORE_NEW_GAME_SUFFIX) + "-" + std::to_string(n);
-        }
-        std::error_code ec;
-        fs::copy_file(file, copy, fs::copy_options::none, ec);
-        if (ec) {
-            ShowNotice(GetString(SAVE_FAILED_KEY, ec.message(), file.parent_path().string()));
-            return false;
-        }
-        keptBeforeNewGame.push_back(GetString(KEPT_BEFORE_NEW_GAME_KEY, key, copy.string()));
-    }
-    return true;
-}
-
 void CreateCharacterScreen::ShowNotice(const std::string& text) {
     if (auto* label = NoticeLabel.Get()) label->SetText(text);
     if (auto* panel = NoticePanel.Get()) panel->SetActive(!text.empty());
@@ -197,14 +174,15 @@ void CreateCharacterScreen::OnValidateClick() {
         const auto found = std::find(all.begin(), all.end(), listAvailablePortraits[static_cast<size_t>(currentPortraitIndex)]);
         if (found != all.end()) portraitIndex = static_cast<int32_t>(found - all.begin());
     }
-    if (!KeepSavedFilesAside()) return;
+    Guild::GuildEngine::KeptGame kept;
     try {
-        engine.CreateCharacter(characterName, humanName, guildName, portraitIndex, selectedGender);
+        kept = engine.StartNewGame(characterName, humanName, guildName, portraitIndex, selectedGender);
         engine.WaitForSaves();
     } catch (const std::exception& e) {
-        // Nothing reached the disk whole: the form stays, and says why.
+        // Nothing reached the disk whole: the form stays, and says why in plain words.
         VexoEngine20::Logger::LogWarning(std::string("The new game could not be saved: ") + e.what());
-        ShowNotice(GetString(SAVE_FAILED_KEY, e.what(),
+        const auto* failed = dynamic_cast<const std::system_error*>(&e);
+        ShowNotice(GetString(SAVE_FAILED_KEY, failed ? failed->code().message() : std::string(e.what()),
                              KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path().string()));
         return;
     }
@@ -217,7 +195,7 @@ void CreateCharacterScreen::OnValidateClick() {
         manager->LoadScreen(TUTORIAL_SCREEN, nullptr, true);
     }
     SendEvent(AnalyticsNames::EVENT_TEAM_CREATED);
-    for (const auto& line : keptBeforeNewGame) Toast(line);
+    if (!kept.Copies.empty()) Toast(GetString(KEPT_BEFORE_NEW_GAME_KEY, kept.Suffix, kept.Folder));
 }
 
 } // namespace GuildApp

@@ -201,9 +201,11 @@ TEST_F(DamagedSaveTest, TheFormNamesTheDamagedFileAndANewGameKeepsTheOtherAside)
         Validate();
         H().Advance(0.5);
         EXPECT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
-        const fs::path kept = saveRoot.KeyFile(intact).string() + CreateCharacterScreen::BEFORE_NEW_GAME_SUFFIX;
+        const fs::path kept = saveRoot.KeyFile(intact).string() + Guild::GuildEngine::BEFORE_NEW_GAME_SUFFIX;
         EXPECT_EQ(Bytes(kept), intactBytes) << "the readable file of the old game is kept";
-        EXPECT_NE(ShownToast().value_or("").find(kept.string()), std::string::npos) << ShownToast().value_or("");
+        const std::string toast = ShownToast().value_or("");
+        EXPECT_NE(toast.find(kept.parent_path().string()), std::string::npos) << toast;
+        EXPECT_NE(toast.find(Guild::GuildEngine::BEFORE_NEW_GAME_SUFFIX), std::string::npos) << toast;
         EXPECT_EQ(Bytes(copy).size(), 40u);
 
         // The new game is the one saved.

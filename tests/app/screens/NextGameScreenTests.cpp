@@ -118,7 +118,9 @@ protected:
     }
     // A trigger message the new day brought is read and put away first.
     void Play() {
-        if (H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf()) {
+        // The hub shows the new day at once, with every message it brought.
+        for (int i = 0; i < 8 && H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf(); ++i) {
+            H().AdvanceUntilIdle(); // typed out
             Tap(std::string(HUB) + "TutorialDialog/Panel/Next");
             H().Advance(0.5);
         }
