@@ -16,6 +16,8 @@
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/SavedState.h"
+#include "engine/core/persons/Npc.h"
+#include "guild/config/CharacterClassMetadata.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/profile/KnightPlayerProfile.h"
@@ -59,6 +61,8 @@ void CreateCharacterScreen::OnNavigateTo(const NavigationArgs&, bool fromBack) {
         const auto& all = engine.GameMasterData().ListPortraitSprites;
         listAvailablePortraits.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(RESERVED_PORTRAITS, all.size())),
                                       all.end());
+        // The face shown first is one of the chosen gender.
+        ShowPortraitOfGender();
     }
     UpdatePortraitUi();
     UpdateGenderUi();
@@ -142,6 +146,31 @@ void CreateCharacterScreen::OnPreviousPortraitClick() {
 void CreateCharacterScreen::OnGenderClick(int index) {
     selectedGender = index;
     UpdateGenderUi();
+    ShowPortraitOfGender();
+    UpdatePortraitUi();
+}
+
+// A portrait is a woman's or a man's as the classes list it for their members; one the classes
+// do not list fits either. The shown one is kept when it fits, else the first that fits is shown.
+void CreateCharacterScreen::ShowPortraitOfGender() {
+    if (listAvailablePortraits.empty()) return;
+    const auto& classes = Guild::GuildEngine::Instance().GameMasterData().ListClassMetadatas;
+    auto listedFor = [&](const std::string& sprite, bool female) {
+        for (const auto& c : classes) {
+            if (!c) continue;
+            const auto& list = female ? c->ListAiFemalePortraits : c->ListAiMalePortraits;
+            if (std::find(list.begin(), list.end(), sprite) != list.end()) return true;
+        }
+        return false;
+    };
+    const bool female = selectedGender == VexoEngine20::Npc::GENDER_FEMALE;
+    auto fits = [&](const std::string& sprite) { return !listedFor(sprite, !female) || listedFor(sprite, female); };
+    if (fits(listAvailablePortraits[static_cast<size_t>(currentPortraitIndex)])) return;
+    for (size_t i = 0; i < listAvailablePortraits.size(); ++i)
+        if (fits(listAvailablePortraits[i])) {
+            currentPortraitIndex = static_cast<int>(i);
+            return;
+        }
 }
 
 void CreateCharacterScreen::OnValidateClick() {

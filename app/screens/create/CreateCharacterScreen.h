@@ -77,6 +77,8 @@ private:
     // shown. True when the game can be opened.
     bool CheckSavedGame();
     void ShowNotice(const std::string& text);
+    // Keeps the shown portrait when it fits the chosen gender, else shows the first that does.
+    void ShowPortraitOfGender();
 
     std::vector<std::string> notices;
     int currentPortraitIndex = 0;

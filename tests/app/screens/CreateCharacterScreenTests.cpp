@@ -51,7 +51,9 @@ TEST_F(CreateCharacterTest, AFirstStartShowsTheFormWithTheFirstOfferedPortrait) 
     const auto& all = Engine().GameMasterData().ListPortraitSprites;
     ASSERT_GT(all.size(), 3u);
     EXPECT_EQ(Form().AvailablePortraits().size(), all.size() - 2) << "the two leading portraits are not offered";
-    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    // Woman is chosen at first: the first offered woman's face shows (portrait 2 is a man's).
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[3]);
+    EXPECT_EQ(Form().SelectedGender(), 0);
     EXPECT_FALSE(Engine().GetSeason());
 }
 
@@ -93,11 +95,16 @@ TEST_F(CreateCharacterTest, PortraitArrowsWrapAndTheGameGetsTheIndexInTheWholeLi
     const auto& all = Engine().GameMasterData().ListPortraitSprites;
     const std::string root = "GameScene/Screens/CreateCharacterScreen/";
     ASSERT_TRUE(H().Tap(root + "PreviousPortrait"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    ASSERT_TRUE(H().Tap(root + "PreviousPortrait"));
     EXPECT_EQ(ShownPortrait(), "Sprites/" + all.back()) << "back from the first shows the last";
     ASSERT_TRUE(H().Tap(root + "NextPortrait"));
     EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]) << "on from the last shows the first";
     ASSERT_TRUE(H().Tap(root + "NextPortrait"));
+    // A man's face for Man: the woman's shown goes to the first man's, one of his may follow.
     ASSERT_TRUE(H().Tap(root + "Genders/Male"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    ASSERT_TRUE(H().Tap(root + "NextPortrait"));
     EXPECT_EQ(Form().SelectedGender(), 1);
     EXPECT_FLOAT_EQ(Form().GenderSections[1]->alpha, 1.0f);
     EXPECT_FLOAT_EQ(Form().GenderSections[0]->alpha, Form().UnselectedSectionAlpha);
