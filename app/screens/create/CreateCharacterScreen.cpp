@@ -85,6 +85,18 @@ bool IsThere(const fs::path& file) {
 } // namespace
 
 bool CreateCharacterScreen::CheckSavedGame() {
+    // A save folder the game cannot make or enter is said at once, with the folder and why,
+    // before the player fills a form that could not be saved.
+    {
+        const fs::path folder = KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path();
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec)) {
+            if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+            ShowNotice(GetString(FOLDER_UNUSABLE_KEY, folder.string(), ec.message()));
+            return false;
+        }
+    }
     auto& engine = Guild::GuildEngine::Instance();
     const bool season = engine.GetSeason() != nullptr;
     const bool profile = engine.GetPlayerProfile() != nullptr;

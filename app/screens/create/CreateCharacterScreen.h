@@ -39,6 +39,7 @@ public:
     static constexpr const char UNREADABLE_NO_COPY_KEY[] = "create_unreadable_no_copy";
     static constexpr const char KEPT_BEFORE_NEW_GAME_KEY[] = "create_kept_before_new_game";
     static constexpr const char SAVE_FAILED_KEY[] = "create_save_failed";
+    static constexpr const char FOLDER_UNUSABLE_KEY[] = "create_folder_unusable"; // string key: create_folder_unusable
     static constexpr const char TEAM_CREATED_LOG[] = "Team created";
     // The leading portraits belong to the game's own members (the companion's among them).
     static constexpr size_t RESERVED_PORTRAITS = 2;
