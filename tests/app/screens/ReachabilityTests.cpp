@@ -114,6 +114,7 @@ protected:
         if (Season()->IsDungeonAvailable()) {
             MustTap(hub + "DungeonPopup/Panel/Skip");
             ASSERT_EQ(TopName(), "QuestScreen");
+            EXPECT_EQ(H().LabelText(In("QuestScreen/LossPopup/Panel/Title")), "Dungeon skipped") << "not told as a defeat";
             MustTap("QuestScreen/LossPopup/Panel/Leave");
         } else {
             MustTap(hub + "DayActionPicker/Panel/List/Content/Training");
