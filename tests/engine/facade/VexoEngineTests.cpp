@@ -10,6 +10,9 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/features/stadium/Stadium.h"
+#include "engine/features/stadium/StadiumEngine.h"
 #include "engine/facade/FacadeSteps.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/sports/baseball/BaseballSport.h"
@@ -117,6 +120,49 @@ TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
         EXPECT_THROW(engine.Init(type), std::invalid_argument);
     }
     EXPECT_FALSE(VexoEngine::IsDesktop());
+}
+
+TEST_F(FacadeTest, TheStadiumStepBooksTheHomeGamesAtTheirStadiumsAndKeepsItsFixedDays) {
+    using VexoEngine20::Stadium;
+    using Steps = VexoEngine20::FacadeSteps<VexoEngine20::BaseballSport>;
+    auto season = NewLeague(4);
+    auto& dc = DataContainer::Instance();
+    dc.Player = std::make_shared<VexoEngine20::PlayerProfile>();
+    dc.Player->TeamId = "T9";
+    auto& store = VexoEngine20::StadiumEngine::GetInstance().GetStadiumContainer();
+
+    // No stadiums: the step does nothing, not even the legends contest.
+    season->CurrentDay = 22;
+    Steps::ManageStadiums(*season);
+    EXPECT_TRUE(store.GetListStadiums().empty());
+
+    // Half the league has a stadium: only their home games are booked.
+    season->CurrentDay = 0;
+    std::vector<std::shared_ptr<Stadium>> stadiums;
+    for (int i = 0; i < 5; ++i) stadiums.push_back(std::make_shared<Stadium>("T" + std::to_string(i), "Club"));
+    store.SaveListStadiums(&stadiums);
+    const auto day = season->GetCurrentGameDay();
+    ASSERT_NE(day, nullptr);
+    Steps::ManageStadiums(*season);
+    int booked = 0;
+    for (const auto& score : day->GetListGameScores()) {
+        const auto stadium = store.GetNullableStadiumByTeamId(score->homeTeamId);
+        if (!stadium) continue;
+        EXPECT_EQ(stadium->LastGameGamescoreId, score->id);
+        EXPECT_EQ(stadium->LastGameGameDayId, day->id);
+        ++booked;
+    }
+    EXPECT_GT(booked, 0);
+
+    // A preseason legends-contest day books no game but gives the host city's stadium its money.
+    season->CurrentDay = 22;
+    season->IsPreseason = true;
+    season->ListTeams[1]->City = season->LegendsContestCity;
+    const double before = stadiums[1]->Money;
+    const std::string lastGame = stadiums[0]->LastGameGamescoreId;
+    Steps::ManageStadiums(*season);
+    EXPECT_DOUBLE_EQ(stadiums[1]->Money, before + VexoEngine20::LEGENDS_CONTEST_MONEY);
+    EXPECT_EQ(stadiums[0]->LastGameGamescoreId, lastGame);
 }
 
 TEST(FacadeStadiumStreak, ARunCountsItsLengthWhicheverWayItGoes) {
