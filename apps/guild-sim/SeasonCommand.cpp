@@ -108,6 +108,23 @@ void DrawBar(int32_t done, int32_t total) {
 
 void ClearBar() { std::cout << "\r\033[K"; }
 
+// A day's place in the game: days played since the new game, the same in a run that resumed.
+int64_t DayNumber(const Guild::GuildSeason& season) {
+    return int64_t{season.CurrentSeasonIndex} * (Guild::GuildSeason::DAYS_IN_SEASON + 1) + season.CurrentDay;
+}
+
+// The random source of each day is drawn from the run's seed and the day, so a game killed and
+// played on draws what one played straight would (FNV-1a 64 of both).
+uint64_t DaySeed(uint64_t seed, int64_t day) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (uint64_t value : {seed, static_cast<uint64_t>(day)})
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= (value >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ULL;
+        }
+    return hash;
+}
+
 std::shared_ptr<Guild::GuildTeam> PlayerGuild() {
     auto& engine = GuildEngine::Instance();
     auto season = engine.GetSeason();
@@ -128,6 +145,7 @@ int RunSeason(const SeasonOptions& options) {
         clock.emplace();
         scopedClock.emplace(*clock);
     }
+    const int64_t clockStart = clock ? clock->UtcNowMs() : 0;
 
     auto& engine = GuildEngine::Instance();
     Guild::BattlePassEngine::ConnectToSeason();
@@ -161,6 +179,9 @@ int RunSeason(const SeasonOptions& options) {
     while (engine.GetSeason()->CurrentSeasonIndex < lastSeason) {
         const int32_t seasonIndex = engine.GetSeason()->CurrentSeasonIndex;
         const int32_t day = engine.GetSeason()->CurrentDay;
+        // The fake clock stands where the day stands, one day per game day since the new game.
+        if (clock) clock->Set(clockStart + DayNumber(*engine.GetSeason()) * VexoEngine20::TimeUtils::DAY_MS);
+        if (options.Seed) Platform::RandomSource::Seed(DaySeed(*options.Seed, DayNumber(*engine.GetSeason())));
         AutoplayDay report;
         try {
             report = autoplay.PlayDay();
@@ -172,7 +193,6 @@ int RunSeason(const SeasonOptions& options) {
         ++days;
         quests += report.Quests;
         combats += report.Combats;
-        if (clock) clock->Advance(VexoEngine20::TimeUtils::DAY_MS);
         if (showBar) ClearBar();
         std::optional<int64_t> endedSeasonXp;
         if (report.SeasonEnded && !finished.empty())

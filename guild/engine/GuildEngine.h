@@ -48,6 +48,9 @@ class GuildEngine {
 public:
     static constexpr const char PREFS_PLAYER[] = "PREFS_PLAYER";
     static constexpr const char PREFS_SEASON[] = "PREFS_SEASON";
+    // The running in-game events, saved at each day end: a game closed and opened again goes on
+    // with the event it had, as one played without a break would.
+    static constexpr const char PREFS_IN_GAME_EVENTS[] = "PREFS_IN_GAME_EVENTS";
 
     static constexpr const char COMPANION_NAME[] = "Ilvane";
     static constexpr int32_t COMPANION_PORTRAIT_INDEX = 1;
