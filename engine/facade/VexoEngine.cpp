@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
@@ -32,9 +33,19 @@
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/basketball/BasketballSport.h"
+#include "engine/sports/basketball/game/BasketballGameStrategy.h"
+#include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/football/FootballSport.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/hockey/HockeySport.h"
 #include "engine/sports/soccer/SoccerSport.h"
+#include "engine/sports/soccer/game/SoccerGameSettings.h"
+#include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
+#include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "engine/text/journal/ChroniclerEngine.h"
 
 namespace VexoEngine20 {
@@ -71,6 +82,37 @@ std::shared_ptr<typename S::Season> SeasonOf(const std::shared_ptr<Season>& seas
     }
 }
 
+// What each sport's start-up adds to the shared hand-over: the player goals of its own list
+// (football and hockey give the goals engine nothing), then its extras.
+void HandOverPlayerGoals(const VexoEngine& e, std::type_identity<BaseballSport>) {
+    if (e.BaseballGoalMetadatas)
+        PlayerGoalsEngine::GetInstance().InitMetadata(e.PlayerGoalGenericMetadatas, GameType::Baseball, e.BaseballGoalMetadatas->ListGoalMetadatas);
+}
+void HandOverPlayerGoals(const VexoEngine& e, std::type_identity<BasketballSport>) {
+    if (e.BasketGoalMetadatas)
+        PlayerGoalsEngine::GetInstance().InitMetadata(e.PlayerGoalGenericMetadatas, GameType::Basketball, e.BasketGoalMetadatas->ListGoalMetadatas);
+}
+void HandOverPlayerGoals(const VexoEngine& e, std::type_identity<SoccerSport>) {
+    if (e.SoccerGoalMetadatas)
+        PlayerGoalsEngine::GetInstance().InitMetadata(e.PlayerGoalGenericMetadatas, GameType::Soccer, e.SoccerGoalMetadatas->ListGoalMetadatas);
+}
+void HandOverPlayerGoals(const VexoEngine&, std::type_identity<FootballSport>) {}
+void HandOverPlayerGoals(const VexoEngine&, std::type_identity<HockeySport>) {}
+
+void HandOverExtras(const VexoEngine&, std::type_identity<BaseballSport>) {}
+void HandOverExtras(const VexoEngine& e, std::type_identity<BasketballSport>) {
+    auto& store = BasketballDataContainer::Instance();
+    store.GameStrategies = e.GameStrategies;
+    store.InitFieldPersonaEngine(e.PersonaCourtSamples); // none given: no on-court commentary engine
+}
+void HandOverExtras(const VexoEngine&, std::type_identity<FootballSport>) {
+    FootballDataContainer::Instance().GetGameStrategies(); // its own resource, read into its cache
+}
+void HandOverExtras(const VexoEngine&, std::type_identity<HockeySport>) {}
+void HandOverExtras(const VexoEngine& e, std::type_identity<SoccerSport>) {
+    if (e.SoccerInGameMessages) SoccerDataContainer::Instance().SetInGameMessages(e.SoccerInGameMessages);
+}
+
 } // namespace
 
 void VexoEngine::Init(DataContainer::GameType type) {
@@ -99,12 +141,10 @@ void VexoEngine::Init(DataContainer::GameType type) {
         ExpeditionEngine::GetInstance().SetExpeditionsData(ExpeditionsData);
         MyPlayerEngine::GetInstance().MyPlayerMetadata = MyPlayerMetadata;
         WorldEngine::GetInstance().Init(WorldMetadatas);
-        if constexpr (std::is_same_v<S, BaseballSport>) {
-            if (BaseballGoalMetadatas)
-                PlayerGoalsEngine::GetInstance().InitMetadata(PlayerGoalGenericMetadatas, type, BaseballGoalMetadatas->ListGoalMetadatas);
-        }
+        HandOverPlayerGoals(*this, std::type_identity<S>{});
         if (dc.ProceduralTextEngine) dc.ProceduralTextEngine->InitMetadata(ProceduralTextMetadata);
         if (const auto persona = dc.GetPersonaEngine()) persona->InitMetadata(ProceduralTextMetadata);
+        HandOverExtras(*this, std::type_identity<S>{});
         Logger::Log(INIT_LOG_LINE);
     });
 }

@@ -34,6 +34,13 @@ class MornelMetadata;
 class ExpeditionsData;
 class MyPlayerMetadata;
 class WorldMetadatas;
+class PersonaCourtSamples;
+class BasketballGameStrategies;
+class BasketGoalMetadatas;
+class SoccerGameMetadata;
+class SoccerInGameMessages;
+class SoccerBadges;
+class SoccerGoalMetadatas;
 
 class VexoEngine {
 public:
@@ -59,6 +66,13 @@ public:
     std::shared_ptr<const VexoEngine20::ExpeditionsData> ExpeditionsData;
     std::shared_ptr<VexoEngine20::MyPlayerMetadata> MyPlayerMetadata;
     std::shared_ptr<const VexoEngine20::WorldMetadatas> WorldMetadatas;
+    std::shared_ptr<VexoEngine20::PersonaCourtSamples> PersonaCourtSamples;
+    std::shared_ptr<BasketballGameStrategies> GameStrategies;
+    std::shared_ptr<const VexoEngine20::BasketGoalMetadatas> BasketGoalMetadatas;
+    std::shared_ptr<const VexoEngine20::SoccerGameMetadata> SoccerGameMetadata; // kept: the soccer store takes none yet
+    std::shared_ptr<VexoEngine20::SoccerInGameMessages> SoccerInGameMessages;
+    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // kept: the soccer store takes none yet
+    std::shared_ptr<const VexoEngine20::SoccerGoalMetadatas> SoccerGoalMetadatas;
 
     // Sets the engine up for the sport `type` (Baseball to Soccer; another type is refused with
     // std::invalid_argument). Guards nothing: a receiver's failure reaches the caller.

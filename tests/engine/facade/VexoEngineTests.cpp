@@ -19,6 +19,7 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeasonDriver.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
 
@@ -86,6 +87,32 @@ TEST_F(FacadeTest, AFailedDayIsLoggedAndReportedButTheSaveStillRuns) {
     const auto saved = BaseballDataContainer::Instance().GetSeason();
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(BaseballSeasonDriver::Checksum(*saved), before);
+}
+
+TEST_F(FacadeTest, TheRateTheAppMessageComesOnDayTenOfTheFirstSeasonWithOneSlot) {
+    struct Case {
+        int slots;
+        int seasonsCount;
+        bool sent;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{2, 1, false}, Case{1, 2, false}}) {
+        SCOPED_TRACE(std::to_string(c.slots) + " slot(s), season " + std::to_string(c.seasonsCount));
+        TearDown();
+        SetUp();
+        auto& dc = DataContainer::Instance();
+        for (int i = 0; i < c.slots; ++i) dc.SetGameSaveId(dc.AddNewSave());
+        dc.Player = std::make_shared<VexoEngine20::PlayerProfile>();
+        dc.Player->SeasonsCount = c.seasonsCount;
+        auto season = NewLeague(2);
+        while (season->CurrentDay < 9) ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
+        auto inbox = dc.GetPostmanEngine();
+        const size_t before = inbox->GetListMessagesForInbox(false).size();
+        ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
+        ASSERT_EQ(season->CurrentDay, 10);
+        EXPECT_EQ(inbox->GetListMessagesForInbox(false).size(), before + (c.sent ? 1u : 0u));
+        ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
+        EXPECT_EQ(inbox->GetListMessagesForInbox(false).size(), before + (c.sent ? 1u : 0u)); // once
+    }
 }
 
 TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
