@@ -8,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/basketball/game/BasketGameConsts.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
@@ -385,6 +386,18 @@ BasketballTeam::PlayerList BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
 void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listNames) {
     while (ListPlayers.size() < MIN_ROSTER_SIZE) {
         if (!AddRandomPlayer(listNames, SportsPlayer::PLAYER_LEVEL_ROOKIE, SportsPlayer::ROOKIE_LEVEL_COEFF, -1)) break;
+    }
+}
+
+void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    // The roster may change under a mail's handler; walk a copy.
+    const PlayerList players = ListPlayers;
+    for (const auto& p : players) {
+        if (!p || !p->IsContractSoonExpiring() || p->Age >= EXPIRING_MAIL_MAX_AGE) continue;
+        if (p->SeasonGames <= EXPIRING_MAIL_MIN_GAMES) continue;
+        if (RandomExtension::NextDouble() >= EXPIRING_MAIL_CHANCE) continue;
+        postmanEngine.SendContractExpiringMessage(*this, *p);
+        p->AddOrRemoveMorale(EXPIRING_MAIL_MORALE_MALUS);
     }
 }
 
