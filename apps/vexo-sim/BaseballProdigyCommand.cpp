@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BaseballFeatureCommands.h"
+#include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
@@ -36,17 +37,6 @@ constexpr int EXIT_BAD_DATA = 1;
 struct Options {
     uint64_t seed = 1;
     std::string position = "SS";
-};
-
-struct Checksum {
-    uint64_t value = 1469598103934665603ull;
-    void Mix(uint64_t v) {
-        value ^= v;
-        value *= 1099511628211ull;
-    }
-    void Mix(const std::string& text) {
-        for (unsigned char ch : text) Mix(ch);
-    }
 };
 
 // Skill points go to the lowest skill, prodigy points to the best item he can afford, then to training.
@@ -179,7 +169,7 @@ int Run(const Options& o) {
                     pro->Name.c_str(), pro->Age, pro->GetPlayerRating(), pro->Potential, team->teamCompleteName().c_str());
         sum.Mix(static_cast<uint64_t>(pro->GetPlayerRating()));
     }
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(sum.value));
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
     saver->WaitForWrites();
     return 0;
 }

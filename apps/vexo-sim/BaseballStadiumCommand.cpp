@@ -14,6 +14,7 @@
 
 #include "BaseballFeatureCommands.h"
 #include "SimLeague.h"
+#include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -45,14 +46,6 @@ const std::vector<std::string> CITIES{
 struct Options {
     int games = 0;
     uint64_t seed = 1;
-};
-
-struct Checksum {
-    uint64_t value = 1469598103934665603ull;
-    void Mix(uint64_t v) {
-        value ^= v;
-        value *= 1099511628211ull;
-    }
 };
 
 void ShowProgress(bool bar, int done, int count) {
@@ -199,7 +192,7 @@ int Run(const Options& o) {
                 expeditions.GetMuseumAttractiveness(),
                 running ? (running->Name + " (" + std::to_string(running->DaysUntilNextStep) + " games to its next step)").c_str()
                         : "none");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(sum.value));
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
     saver->WaitForWrites();
     return 0;
 }
