@@ -13,6 +13,7 @@
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
+#include "engine/sports/basketball/roster/BasketballMinorTeam.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
@@ -30,6 +31,7 @@ void RegisterRecords() {
     types.Register<BasketballPlayer>();
     types.Register<BasketballTeam>();
     types.Register<BasketballDraftClass>();
+    types.Register<BasketballMinorTeam>();
     types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();

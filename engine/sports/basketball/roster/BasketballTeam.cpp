@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/basketball/game/BasketGameConsts.h"
+#include "engine/sports/basketball/roster/BasketballMinorTeam.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
@@ -174,12 +177,27 @@ BasketballTeam::RotationStrategy BasketballTeam::GetRotationStrategyForQuarter(i
 
 // ---- Names, money and needs ----
 
+bool BasketballTeam::IsUserTeam() const {
+    auto& data = DataContainer::Instance();
+    // With no save open there is no profile to load, so no user (a league built beforehand).
+    if (!data.Player && !data.DataSaver) return false;
+    return data.getPlayerTeamId() == Id;
+}
+
 double BasketballTeam::currentPayroll() const {
-    return CurrentContractsOf(ListPlayers);
+    double payroll = CurrentContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<BasketballMinorTeam>())
+            payroll += farm->GetCurrentPayroll();
+    return payroll;
 }
 
 double BasketballTeam::nextYearPayroll() const {
-    return NextYearContractsOf(ListPlayers);
+    double payroll = NextYearContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<BasketballMinorTeam>())
+            payroll += farm->GetNextYearPayroll();
+    return payroll;
 }
 
 std::vector<Pair<std::string, double>> BasketballTeam::listTeamNeeds() const {

@@ -84,6 +84,8 @@ public:
     // Quarters 2..4 have their own policy; quarter 1 and overtime use the first one.
     RotationStrategy GetRotationStrategyForQuarter(int quarter) const;
 
+    // The user's team pays its farm team's players too.
+    bool IsUserTeam() const;
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     double getMoneyForFreeAgents() const { return TeamMoney() - currentPayroll(); }
