@@ -41,6 +41,7 @@
 #include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/text/BasketballPersonaEngine.h"
 #include "engine/sports/football/Install.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
@@ -171,6 +172,11 @@ void CheckScriptables() {
     Check([] {
         return "league feed templates: " +
                std::to_string(ConfigAsset::Load<PersonaData>("Data/persona")->listJournalists.size()) + " journalists";
+    });
+    Check([] {
+        return "basketball feed templates: " +
+               std::to_string(ConfigAsset::Load<PersonaData>(BasketballPersonaEngine::PERSONA_RESOURCE)->listJournalists.size()) +
+               " journalists";
     });
     Check([] {
         auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);

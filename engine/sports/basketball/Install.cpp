@@ -10,6 +10,7 @@
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/season/BasketballGameDay.h"
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
+#include "engine/sports/basketball/text/BasketballTextGenerators.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
@@ -60,6 +61,7 @@ void InstallBasketball() {
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();
         MyPlayerBasketEngine::Register();
+        RegisterBasketballTextGenerators();
     });
 }
 

@@ -270,7 +270,9 @@ TEST_F(BasketballAwarderTest, CoachOfTheYearNeedsThirteenWinsAndTheTitleGoesOnly
         Awarder::voteForCoachOfTheYear(League(), *teams[0], mails);
         EXPECT_EQ(mails.coachYearTeams.empty() ? std::string() : mails.coachYearTeams.front(), c.winner) << c.what;
         EXPECT_EQ(teams[0]->ListTeamTitles.size(), c.userTitled ? 1u : 0u) << c.what;
-        if (c.userTitled) EXPECT_EQ(teams[0]->ListTeamTitles.front(), SportsTeam::AWARD_COACH_YEAR);
+        if (c.userTitled) {
+            EXPECT_EQ(teams[0]->ListTeamTitles.front(), SportsTeam::AWARD_COACH_YEAR);
+        }
         EXPECT_TRUE(teams[1]->ListTeamTitles.empty()) << c.what;
     }
 }

@@ -39,6 +39,7 @@ public:
         {"players_dpoy", "Defensive player of the year"},
     };
     std::map<std::string, std::vector<std::string>> arrays = {
+        {"game_adjectives", {"a close one", "a tight win", "a clear win", "a solid win", "a big win", "a rout"}},
         {"player_positions_acronyms", {"PG", "SG", "SF", "PF", "C"}},
         {"player_positions", {"Point guard", "Shooting guard", "Small forward", "Power forward", "Center"}},
     };
