@@ -19,6 +19,7 @@
 #include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/season/BasketballDraftClass.h"
+#include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -33,6 +34,7 @@ void RegisterRecords() {
     types.Register<BasketballTeam>();
     types.Register<BasketballDraftClass>();
     types.Register<BasketballMinorTeam>();
+    types.Register<BasketballSeason>();
     types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();
