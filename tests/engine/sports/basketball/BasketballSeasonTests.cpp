@@ -204,7 +204,9 @@ TEST_F(BasketballSeasonTest, PlayedGamesAreNotPlayedAgainAndRivalsComeFromLosses
         auto user = season->getTeamById("T0");
         auto day = std::make_shared<BasketballGameDay>();
         day->listGameScores.push_back(Played("T0", "T1", c.userScore, c.otherScore));
-        for (int d = 0; d <= c.day; ++d) season->AddGameDay(d == c.day ? day : std::make_shared<BasketballGameDay>());
+        season->AddGameDay(day);
+        // Earlier days are only places in the calendar here.
+        season->ListGamedaysIds.insert(season->ListGamedaysIds.begin(), size_t(c.day), std::string("earlier"));
         season->CurrentDay = c.day;
         RecordingStory story;
         RecordingInbox inbox;
