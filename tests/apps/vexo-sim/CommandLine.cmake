@@ -108,6 +108,31 @@ run(baseball prodigy --seed 4 --position P)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "innings" OR NOT out MATCHES "\nProfessional: ")
   fail("baseball prodigy --position P: exit ${rc}, output '${out}'")
 endif()
+# His team's score comes first: a win is never printed behind on the score, nor a loss ahead.
+string(REGEX MATCHALL "\n  G[0-9]+ [WL] +[0-9]+-[0-9]+" results "${out}")
+if(NOT results)
+  fail("baseball prodigy --position P: no game lines in '${out}'")
+endif()
+foreach(result IN LISTS results)
+  string(REGEX MATCH "([WL]) +([0-9]+)-([0-9]+)" result "${result}")
+  if((CMAKE_MATCH_1 STREQUAL "W" AND NOT CMAKE_MATCH_2 GREATER CMAKE_MATCH_3) OR
+     (CMAKE_MATCH_1 STREQUAL "L" AND NOT CMAKE_MATCH_2 LESS CMAKE_MATCH_3))
+    fail("baseball prodigy: '${result}' does not read from his side")
+  endif()
+endforeach()
+# Every stadium is at home about every other day: 300 games of 30 teams give each 9 to 11.
+run(baseball stadium --games 300 --seed 3)
+string(REGEX MATCHALL "\n[A-Z][A-Za-z ]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+" rows "${out}")
+list(LENGTH rows stadiums)
+if(NOT rc EQUAL 0 OR NOT stadiums EQUAL 30)
+  fail("baseball stadium --games 300: exit ${rc}, ${stadiums} stadium rows in '${out}'")
+endif()
+foreach(row IN LISTS rows)
+  string(REGEX MATCH "^\n([A-Za-z ]+[a-z]) +([0-9]+) " row "${row}")
+  if(CMAKE_MATCH_2 LESS 9 OR CMAKE_MATCH_2 GREATER 11)
+    fail("baseball stadium --games 300: ${CMAKE_MATCH_1} has ${CMAKE_MATCH_2} home games")
+  endif()
+endforeach()
 
 # The season: bad arguments, a season straight through, the same season stopped and resumed from
 # its save folder to the same checksum, and a damaged season file left in place with exit 1.
@@ -161,7 +186,7 @@ foreach(sport baseball basketball football soccer)
       fail("${sport} myplayer --seed '${seed}': exit ${rc}, stderr '${err}'")
     endif()
   endforeach()
-  foreach(bad "--games;0" "--games;-3" "--games;two" "")
+  foreach(bad "--games;0" "--games;-3" "--games;two" "" "--games;5;--pick;bogus" "--games;5;--rating;0" "--games;5;--rating;100")
     run(${sport} myplayer ${bad})
     if(NOT rc EQUAL 2)
       fail("${sport} myplayer ${bad}: exit ${rc}")
@@ -185,6 +210,14 @@ foreach(sport baseball basketball football soccer)
   endif()
 endforeach()
 
+# One real basketball season (the sport whose games pay no bonus for the line): the rookie earns his
+# level, and the sponsor pays a minority of his points.
+run(basketball myplayer --games 82 --seed 2)
+string(REGEX MATCH "sponsor [0-9]+ [(]([0-9]+)[.][0-9]%[)]" sponsor "${out}")
+set(share "${CMAKE_MATCH_1}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\nPlayer: [^\n]*, level 1," OR NOT sponsor OR NOT share LESS 35)
+  fail("basketball myplayer over one season: exit ${rc}, sponsor '${sponsor}', output '${out}'")
+endif()
 # The games commands: one league all run long on a balanced double round robin (after one whole
 # one, every hockey club has played 62 games), counts read in their number, and the commentary
 # names each goal's scorer from the goal, with its assists, and writes no negative gains.
@@ -238,6 +271,22 @@ foreach(sport basketball football soccer)
     fail("${sport} --commentary names a stand-in player: exit ${rc}, output '${out}'")
   endif()
 endforeach()
+# An empty path would mean the default folder: refused naming the flag. A word that names no
+# command is named; a long value is cut in the message.
+execute_process(COMMAND "${SIM}" baseball season --save "" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--save: must not be empty")
+  fail("baseball season --save '': exit ${rc}, stderr '${err}'")
+endif()
+run(cricket games)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "unknown command \"cricket\"")
+  fail("cricket: exit ${rc}, stderr '${err}'")
+endif()
+string(REPEAT "9" 5000 long)
+run(baseball season --seed ${long})
+string(LENGTH "${err}" errLength)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--seed" OR errLength GREATER 500)
+  fail("baseball season with a 5000-digit seed: exit ${rc}, ${errLength} characters on stderr")
+endif()
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} vexo-sim case(s) failed")
