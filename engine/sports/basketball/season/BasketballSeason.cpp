@@ -14,6 +14,7 @@
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/roster/BasketballMinorTeam.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/season/BasketballTrader.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/common/SportSeasonImpl.h"
@@ -179,6 +180,26 @@ void BasketballSeason::UpdateTeamStatsAfterGame(const BasketballGame& game, Bask
         ++teamStats.Loses;
     }
     teamStats.Streak = foundTeam.Streak;
+}
+
+// ---- The draft class ----
+
+std::shared_future<void> BasketballSeason::manageDraftClass(SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    try {
+        auto& data = DataContainer::Instance();
+        const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
+        if (!draftClass) {
+            std::promise<void> none;
+            none.set_value();
+            return none.get_future().share();
+        }
+        draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine);
+        return data.SaveDraftClassAsync(draftClass);
+    } catch (...) {
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future().share();
+    }
 }
 
 // ---- Trades ----

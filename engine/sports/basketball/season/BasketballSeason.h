@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -107,6 +108,12 @@ public:
     // Popularity, streak and the standings row of one team after a game.
     void UpdateTeamStatsAfterGame(const BasketballGame& game, BasketballTeam& foundTeam, SportsTeamStats& teamStats,
                                   bool hasWon);
+
+    // ---- The draft class ----
+    // Every day outside the preseason: one scouting reveal attempt for the user's favourites,
+    // then the class is saved on the saver's worker; the future is that save (ready when there is
+    // no class). A failure of either step fails the future.
+    std::shared_future<void> manageDraftClass(SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
 
     // ---- Trades ----
     // On trade days (every 7th day, outside the offseason and preseason) the AI teams' offers:

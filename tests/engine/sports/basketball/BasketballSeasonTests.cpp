@@ -12,8 +12,11 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
@@ -306,6 +309,28 @@ TEST_F(BasketballSeasonTest, TheRestartClearsThePlayoffRounds) {
     EXPECT_EQ(season->CurrentPlayoffsStep, BasketballSeason::PlayoffsStep::None);
     EXPECT_EQ(season->CurrentDay, 0);
     EXPECT_TRUE(season->LegendsContestCity == "City T0" || season->LegendsContestCity == "City T1");
+}
+
+TEST_F(BasketballSeasonTest, TheDailyDraftStepRevealsAFavouriteAndSavesTheClass) {
+    const auto season = League(2);
+    auto& data = DataContainer::Instance();
+    season->manageDraftClass(nullptr, nullptr).get(); // no class yet: nothing to do
+
+    auto draftClass = std::make_shared<BasketballDraftClass>();
+    auto prospect = Rated("prospect", 4, 70);
+    draftClass->ListPlayers = {prospect};
+    draftClass->AddFavoritePlayer(*prospect);
+    data.SaveDraftClass(draftClass);
+    // A failure of the reveal reaches the caller through the future.
+    RandomSource::ScriptInts({74}); // below 75 reveals
+    EXPECT_THROW(season->manageDraftClass(season->getTeamById("T0").get(), nullptr).get(), std::logic_error);
+    ScoutingEngine::GetInstance().InitMetadata(ScoutingMetadata::Load());
+    RandomSource::ScriptInts({74});
+    season->manageDraftClass(season->getTeamById("T0").get(), nullptr).get();
+    RandomSource::ClearScript();
+    const auto saved = data.GetDraftClass<BasketballDraftClass>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetRevealedPlayersCount(), 1);
 }
 
 } // namespace
