@@ -2,15 +2,11 @@
 
 #include <exception>
 #include <stdexcept>
-#include <system_error>
 #include <unordered_set>
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/ValidationReport.h"
-#include "engine/core/persistence/DataSaver.h"
-#include "engine/core/persistence/SaveBatch.h"
-#include "engine/core/persistence/SaveManager.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "engine/sports/basketball/season/BasketballSeason.h"
@@ -20,11 +16,6 @@
 namespace VexoEngine20 {
 
 namespace {
-
-bool SeasonFileExists() {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(BasketballDataContainer::SeasonFile(), ec));
-}
 
 // The roster map is not a record; this carries the checks ConfigAsset runs after the read: a
 // record with an id of its own, a court position, no negative count and no more made than tried.
@@ -72,56 +63,17 @@ IDataSaver& BasketballDataContainer::Saver() const {
     return *DataSaver;
 }
 
-std::filesystem::path BasketballDataContainer::SeasonFile() {
-    return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
-           (PREFS_SEASON + SaveManager::FILE_EXTENSION);
-}
-
-std::shared_ptr<BasketballSeason> BasketballDataContainer::GetSeason() {
-    if (season) return season;
-    // The season is the save itself: one that cannot be read is left in place, never moved aside
-    // or replaced by a new league.
-    auto loaded = Saver().Load<std::shared_ptr<BasketballSeason>>(PREFS_SEASON, true);
-    if (loaded) {
-        season = std::move(loaded);
-        lastSeasonLoad = SeasonLoad::Loaded;
-    } else {
-        lastSeasonLoad = SeasonFileExists() ? SeasonLoad::Unreadable : SeasonLoad::Missing;
-    }
-    return season;
-}
-
-void BasketballDataContainer::RefuseOverUnreadable() const {
-    // Once that file is gone (deleted by the user, or the folder cleared) a new season may be saved.
-    if (lastSeasonLoad == SeasonLoad::Unreadable && SeasonFileExists())
-        throw std::runtime_error("the saved season cannot be read (" + SeasonFile().string() +
-                                 "); it is kept and nothing was saved");
-}
+std::shared_ptr<BasketballSeason> BasketballDataContainer::GetSeason() { return season.Get(Saver()); }
 
 void BasketballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
 
 void BasketballDataContainer::SaveSeason(const std::shared_ptr<BasketballSeason>& newSeason, bool saveGameDays) {
-    // Saving no season would delete the stored one.
-    if (!newSeason) throw std::invalid_argument("BasketballDataContainer::SaveSeason: no season to save");
-    RefuseOverUnreadable();
-    season = newSeason;
-    Saver().Save(PREFS_SEASON, season, true);
-    if (saveGameDays) season->SaveGamedays();
+    season.Save(Saver(), newSeason, saveGameDays);
 }
 
 std::shared_future<void> BasketballDataContainer::SaveSeasonAsync(bool saveGameDays) {
-    // Everything is serialised here, on the caller's thread, so the caller may play on at once:
-    // only the writes run on the saver's worker.
     try {
-        auto toSave = GetSeason();
-        if (!toSave) throw std::invalid_argument("BasketballDataContainer::SaveSeasonAsync: no season to save");
-        RefuseOverUnreadable();
-        if (saveGameDays) {
-            SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
-            toSave->SaveGamedays();
-            days.Commit();
-        }
-        return Saver().SaveAsync(PREFS_SEASON, toSave, true);
+        return season.SaveAsync(Saver(), saveGameDays);
     } catch (...) {
         std::promise<void> failed;
         failed.set_exception(std::current_exception());
@@ -129,7 +81,7 @@ std::shared_future<void> BasketballDataContainer::SaveSeasonAsync(bool saveGameD
     }
 }
 
-void BasketballDataContainer::LoadGameSave(std::shared_ptr<BasketballSeason> newSeason) { season = std::move(newSeason); }
+void BasketballDataContainer::LoadGameSave(std::shared_ptr<BasketballSeason> newSeason) { season.Set(std::move(newSeason)); }
 
 std::shared_ptr<BasketballGame> BasketballDataContainer::GetCurrentGame() { return currentGame.Get(); }
 
@@ -138,8 +90,7 @@ void BasketballDataContainer::SaveCurrentGame(std::shared_ptr<BasketballGame> ga
 void BasketballDataContainer::WaitForCurrentGameSave() { currentGame.Wait(); }
 
 void BasketballDataContainer::RestartGame() {
-    season.reset();
-    lastSeasonLoad = SeasonLoad::Missing;
+    season.Forget();
     currentGame.Reset();
 }
 
@@ -169,8 +120,7 @@ void BasketballDataContainer::LoadFieldPersonaEngine() {
 
 void BasketballDataContainer::ResetForTests() {
     currentGame.Reset();
-    season.reset();
-    lastSeasonLoad = SeasonLoad::Missing;
+    season.ResetForTests();
     DataSaver.reset();
     listExistingPlayers.reset();
     GameStrategies.reset();

@@ -14,6 +14,7 @@
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
 #include "engine/sports/basketball/text/IOnCourtPersonaEngine.h"
 #include "engine/sports/common/LiveGameStore.h"
+#include "engine/sports/common/SeasonStore.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -24,7 +25,7 @@ class BasketballSeason;
 
 class BasketballDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    static inline const std::string PREFS_SEASON = SeasonStore<BasketballSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static constexpr const char PLAYERS_RESOURCE[] = "Data/players";
     // The prepared players' key of the unsigned ones.
@@ -38,14 +39,13 @@ public:
     std::shared_ptr<IDataSaver> DataSaver;
     std::shared_ptr<BasketballGameStrategies> GameStrategies;
 
-    // What the last look into storage for the season found.
-    enum class SeasonLoad { Loaded, Missing, Unreadable };
+    using SeasonLoad = VexoEngine20::SeasonLoad;
     // The cached season, else the stored one (cached); none when nothing readable is stored, and
     // the next call tries again. A stored season that cannot be read stays where it is and reads
     // as none (LastSeasonLoad() tells it from a missing one), and no season save replaces it.
     std::shared_ptr<BasketballSeason> GetSeason();
-    SeasonLoad LastSeasonLoad() const { return lastSeasonLoad; }
-    static std::filesystem::path SeasonFile();
+    SeasonLoad LastSeasonLoad() const { return season.LastLoad(); }
+    static std::filesystem::path SeasonFile() { return SeasonStore<BasketballSeason>::File(); }
     void SaveSeason(bool saveGameDays);
     // Caches the season and saves it now; then, when asked, its cached game days. The saver's
     // failure reaches the caller; so does a stored season that could not be read (nothing saved).
@@ -91,10 +91,8 @@ public:
 private:
     BasketballDataContainer() = default;
     IDataSaver& Saver() const;
-    void RefuseOverUnreadable() const;
 
-    std::shared_ptr<BasketballSeason> season;
-    SeasonLoad lastSeasonLoad = SeasonLoad::Missing;
+    SeasonStore<BasketballSeason> season{"BasketballDataContainer"};
     std::shared_ptr<const ExistingPlayers> listExistingPlayers;
     std::shared_ptr<IOnCourtPersonaEngine> fieldPersonaEngine;
     LiveGameStore<BasketballGame> currentGame{PREFS_CURRENT_GAME};
