@@ -2,6 +2,8 @@
 // its city and name, the prepared players or random rosters, the genders, and the calendar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -136,6 +138,22 @@ TEST_F(BasketballGeneratorTest, CitiesByConferenceQuota) {
         for (size_t i = 0; i < 29; ++i) westOfFirst += taken[i]->conference == 0 ? 1 : 0;
         EXPECT_EQ(westOfFirst, c.userConference == 0 ? 14 : 15);
     }
+}
+
+TEST_F(BasketballGeneratorTest, ATeamCatalogueTooShortForTheLeagueIsRefusedBeforeAnythingIsMade) {
+    const auto dir = root / "res" / "Data";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "teams.json") << R"({"listCities": [{"name": "Lonely", "conference": 0}],
+        "listTeamNames": [{"name": "Solos"}], "listColors": []})";
+    Platform::Resources::SetRoot((root / "res").string());
+    const auto user = UserTeam(SportsTeam::CONFERENCE_WEST);
+    try {
+        BasketballGenerator::CreateNewSeason(user, {}, Config(false, false));
+        FAIL() << "a league of one city cannot be made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Data/teams"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(user->ListPlayers.empty()) << "nothing was made";
 }
 
 } // namespace
