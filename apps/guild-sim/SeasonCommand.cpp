@@ -74,7 +74,9 @@ std::string Hex(uint64_t value) {
     return buffer;
 }
 
-std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
+// `endedSeasonXp`: on the day a season ended, the guild's season xp as the final standings count it
+// (the guild's own figure is the new season's by then).
+std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team, std::optional<int64_t> endedSeasonXp) {
     const auto& m = day.Members;
     std::ostringstream line;
     line << "S" << day.SeasonIndex + 1 << " D" << (day.Day < 10 ? "0" : "") << day.Day << " w" << day.WeekDay << "  "
@@ -89,7 +91,9 @@ std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
     if (day.Equipped || day.Given || day.Sold)
         line << " | inventory: equipped " << day.Equipped << ", given " << day.Given << ", sold " << day.Sold << " for "
              << day.SoldForGold << " gold";
-    line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp " << team.SeasonXp;
+    line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp ";
+    if (endedSeasonXp) line << *endedSeasonXp << " (the new season's: " << team.SeasonXp << ")";
+    else line << team.SeasonXp;
     if (day.SeasonEnded) {
         line << "  == season " << day.SeasonIndex + 1 << " over";
         if (const auto* pass = Guild::BattlePassEngine::Instance().GetBattlePassProgression()) {
@@ -197,7 +201,11 @@ int RunSeason(const SeasonOptions& options) {
         quests += report.Quests;
         combats += report.Combats;
         if (showBar) ClearBar();
-        std::cout << DayLine(report, *PlayerGuild()) << "\n";
+        std::optional<int64_t> endedSeasonXp;
+        if (report.SeasonEnded && !finished.empty())
+            for (const auto& standing : finished.back().second)
+                if (standing.Name == PlayerGuild()->Name) endedSeasonXp = standing.SeasonXp;
+        std::cout << DayLine(report, *PlayerGuild(), endedSeasonXp) << "\n";
         if (showBar) DrawBar(days, totalDays);
     }
     engine.WaitForSaves(); // the days' writes run on the save worker

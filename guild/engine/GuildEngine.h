@@ -142,6 +142,23 @@ public:
     void CreateCharacter(const std::string& characterName, const std::string& humanName, const std::string& guildName,
                          int32_t portraitIndex, int32_t selectedGender);
 
+    // A copy of a key file that a new game replaced: "<key>.binary.before-new-game", then
+    // "...-2" and on when an older copy holds the name. One new game's copies share the number.
+    static constexpr const char BEFORE_NEW_GAME_SUFFIX[] = ".before-new-game";
+    // What a new game kept of the previous one: the folder and the copies' suffix ("" when the
+    // folder held no game).
+    struct KeptGame {
+        std::string Folder;
+        std::string Suffix;
+        std::vector<std::string> Copies;
+    };
+    // The new game as the player starts it over whatever is saved: every key file of the save
+    // folder is copied aside first (nothing changes when a copy fails, and the error says the
+    // folder and why), then every key is deleted and every engine forgets its game (inbox, feed,
+    // triumphs, bounties, battle pass, chronicles, personalities, events), then CreateCharacter.
+    KeptGame StartNewGame(const std::string& characterName, const std::string& humanName, const std::string& guildName,
+                          int32_t portraitIndex, int32_t selectedGender);
+
     std::shared_ptr<GuildHuman> CreateNewHuman(VexoEngine20::BaseProceduralTextEngine& proceduralEngine, int32_t level);
     // The same list object on every call; the hiring screen removes the hired candidate.
     std::vector<std::shared_ptr<GuildHuman>>& GetListCandidates(const GuildTeam& coachTeam);

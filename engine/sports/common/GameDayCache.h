@@ -3,9 +3,7 @@
 // loaded on demand; a few stay cached between look-ups. One keep policy: a day leaves memory only
 // just after it was saved, so a result recorded on a cached day and not saved yet is never lost.
 // Once more days than the capacity are held, the next look-up or save writes them all and lets
-// them go. Without a saver the cache is the only copy of the days: it is kept whole. A stored day
-// that cannot be read is kept aside and reported; a look-up given a rebuild makes it again from
-// what the season holds (LoadOrRebuild), a lost day included, and saves it in its place.
+// them go. Without a saver the cache is the only copy of the days: it is kept whole.
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -26,9 +24,9 @@ template <class Day>
 class GameDayCache {
 public:
     using DayPtr = std::shared_ptr<Day>;
-    // Makes a lost day of the calendar again from its id; none when it cannot be.
+    // Makes a day again when its stored copy cannot be read (none: it cannot be); the season's
+    // answer for a day not played yet.
     using Rebuild = std::function<DayPtr(const std::string& id)>;
-    static constexpr const char REBUILT[] = "it was made again from the season's calendar, its games unplayed";
 
     explicit GameDayCache(size_t capacity) : capacity(capacity) {}
 
@@ -88,12 +86,6 @@ public:
         ids.clear();
     }
 
-    // The day when it is in memory; none otherwise.
-    DayPtr Cached(const std::string& id) const {
-        const auto* cached = days.find(id);
-        return cached ? *cached : nullptr;
-    }
-
     size_t Count() const { return days.size(); }
     size_t Capacity() const { return capacity; }
 
@@ -104,11 +96,8 @@ private:
         IDataSaver* saver = Saver();
         if (!saver) return nullptr;
         if (!rebuild) return saver->Load<DayPtr>(Key(id), true);
-        return LoadOrRebuild<DayPtr>(*saver, Key(id), true, REBUILT, true, [&] {
-            DayPtr day = rebuild(id);
-            if (day) day->PrepareForSave();
-            return day;
-        });
+        return LoadOrRebuild<DayPtr>(*saver, Key(id), true, "it was rebuilt from the season's calendar, its games unplayed",
+                                     true, [&] { return rebuild(id); });
     }
 
     static void Store(Day& day, const DayPtr& ptr) {

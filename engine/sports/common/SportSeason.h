@@ -87,8 +87,8 @@ public:
     DayPtr GetGameDayById(const std::string& gamedayId) const { return gameDays.GetById(gamedayId, Rebuilder()); }
     // Cached, else loaded without caching.
     DayPtr GetNullableGameDayById(const std::string& gamedayId) const { return gameDays.Peek(gamedayId, Rebuilder()); }
-    // A listed day whose stored file is lost (unreadable or gone), made again from the season:
-    // none when it cannot be, the common answer. The look-ups above save it in its place.
+    // A listed day whose stored copy was lost, made again with its games unplayed; none where the
+    // sport cannot (the common answer: a day is not made again).
     virtual DayPtr RebuildGameDay(const std::string& gamedayId) const {
         (void)gamedayId;
         return nullptr;
@@ -104,8 +104,6 @@ public:
     // Saves every cached day; past the cache's size they then leave memory.
     void SaveGamedays() override { gameDays.SaveAll(); }
     size_t CachedGameDaysCount() const { return gameDays.Count(); }
-    // The day when it is in memory; none otherwise (nothing is read).
-    DayPtr CachedGameDay(const std::string& gamedayId) const { return gameDays.Cached(gamedayId); }
     size_t CachedDaysCount() const { return gameDays.Count(); }
 
     // Today's game of the team, at home or away; none.
@@ -128,6 +126,13 @@ protected:
     // The restart empties the sport's playoff round lists.
     virtual void ClearPlayoffRounds() {}
 
+    // What the day cache calls when a stored day cannot be read.
+    typename GameDayCache<DayT>::Rebuild Rebuilder() const {
+        return [this](const std::string& id) { return RebuildGameDay(id); };
+    }
+    // A day kept in memory or stored, read without making it again.
+    DayPtr PeekGameDay(const std::string& gamedayId) const { return gameDays.Peek(gamedayId); }
+
     // For GenerateGameDayForDay: the league's team ids, shuffled.
     std::vector<std::string> ShuffledTeamIds() const;
     // A day whose games pair consecutive ids, [0] at home against [1], [2] against [3] and so
@@ -138,9 +143,6 @@ protected:
 
 private:
     const SeasonTeamIndex<TeamT>& TeamIndex() const;
-    typename GameDayCache<DayT>::Rebuild Rebuilder() const {
-        return [this](const std::string& id) { return RebuildGameDay(id); };
-    }
 
     mutable SeasonTeamIndex<TeamT> teamIndex;
     // Not saved: the days' own keys hold them.

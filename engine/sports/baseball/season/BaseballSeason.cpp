@@ -5,7 +5,6 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/ListExtensions.h"
-#include "engine/core/persistence/SavedState.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/common/SportSeasonImpl.h"
@@ -94,24 +93,27 @@ void BaseballSeason::GenerateGameDayForDay(int) {
     AddGameDay(DayOfPairs(ids));
 }
 
+void BaseballSeason::ClearPlayoffRounds() {
+    CurrentPlayoffsStep = PlayoffsStep::None;
+    ListPlayoffsWildcardTeamIds.clear();
+    ListPlayoffsSecondRoundTeamIds.clear();
+}
+
 BaseballSeason::DayPtr BaseballSeason::RebuildGameDay(const std::string& gamedayId) const {
     const auto at = std::find(ListGamedaysIds.begin(), ListGamedaysIds.end(), gamedayId);
     const auto index = at - ListGamedaysIds.begin();
     // A played day's results cannot be made again, nor a playoffs day's bracket.
     if (at == ListGamedaysIds.end() || index < CurrentDay || index >= DaysInSeason()) return nullptr;
+    // Days come in pairs with the same games (GenerateGameDayForDay): the twin has them.
     std::vector<std::pair<std::string, std::string>> games;
     const auto twinIndex = static_cast<size_t>(index ^ 1);
     if (twinIndex < ListGamedaysIds.size()) {
-        // Read as it is stored: the twin is not made again from this day.
-        const auto key = std::string(DataContainer::PREFS_GAMEDAY) + ListGamedaysIds[twinIndex];
-        DayPtr twin = CachedGameDay(ListGamedaysIds[twinIndex]);
-        if (!twin && DataContainer::Instance().DataSaver)
-            twin = LoadSavedState<DayPtr>(*DataContainer::Instance().DataSaver, key, true);
-        if (twin)
+        if (const DayPtr twin = PeekGameDay(ListGamedaysIds[twinIndex]))
             for (const auto& score : twin->GetListGameScores())
                 if (score) games.emplace_back(score->homeTeamId, score->visitorTeamId);
     }
     if (games.empty()) {
+        // Both lost: every team plays once, paired in a fixed order that turns with the day.
         auto ids = GetListTeamIds();
         std::sort(ids.begin(), ids.end());
         if (!ids.empty()) std::rotate(ids.begin(), ids.begin() + (index / 2) % static_cast<long>(ids.size()), ids.end());
@@ -127,12 +129,6 @@ BaseballSeason::DayPtr BaseballSeason::RebuildGameDay(const std::string& gameday
         day->AddGameScore(score);
     }
     return day;
-}
-
-void BaseballSeason::ClearPlayoffRounds() {
-    CurrentPlayoffsStep = PlayoffsStep::None;
-    ListPlayoffsWildcardTeamIds.clear();
-    ListPlayoffsSecondRoundTeamIds.clear();
 }
 
 // ---- Training ----
