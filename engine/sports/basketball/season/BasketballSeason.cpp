@@ -124,7 +124,7 @@ void BasketballSeason::UpdateTeamFromGame(const BasketballGame& game, const std:
                                           const BasketballTeam& gameTeam, IPostmanEngine* postmanEngine,
                                           IAnalyticsSender*) {
     const auto team = getTeamById(gameTeam.Id);
-    if (!team) return;
+    if (!team || !game.HomeTeam || !game.VisitorTeam) return;
     const auto row = TeamStatsById(gameTeam.Id);
     const bool isHome = game.HomeTeam && game.HomeTeam->Id == gameTeam.Id;
     const auto& opponent = isHome ? game.VisitorTeam : game.HomeTeam;

@@ -290,7 +290,9 @@ TEST_F(BasketballSeasonTest, TheTradeStepKeepsOneToThreeOffersForTheUser) {
         EXPECT_EQ(stored.size(), 2u) << c.what << ": five offers, two kept by the draw";
         for (const auto& o : stored) EXPECT_EQ(o->secondTeamId, "U");
         EXPECT_EQ(inbox.subjects.size(), c.notifications ? 1u : 0u) << c.what;
-        if (c.notifications) EXPECT_EQ(inbox.subjects[0], "trade_offers");
+        if (c.notifications) {
+            EXPECT_EQ(inbox.subjects[0], "trade_offers");
+        }
         EXPECT_EQ(user->ListPlayers.size(), 10u) << "the user's offers wait for the user";
     }
 }
