@@ -18,6 +18,8 @@
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
@@ -219,12 +221,31 @@ TEST_F(FacadeTest, StartUpHandsTheOneSaverToTheCoreAndTheStore) {
     EXPECT_EQ(DataContainer::Instance().Type, GameType::Guild);
 }
 
+TEST_F(FacadeTest, ABasketballStartUpMakesTheCourtCommentaryOnlyFromSamplesAndOnce) {
+    auto& court = VexoEngine20::BasketballDataContainer::Instance();
+    VexoEngine engine;
+    engine.DataSaver = saver;
+    engine.Init(GameType::Basketball);
+    EXPECT_EQ(DataContainer::Instance().Type, GameType::Basketball);
+    EXPECT_EQ(court.DataSaver, saver);
+    EXPECT_EQ(BaseballDataContainer::Instance().DataSaver, saver); // every sport's start-up
+    EXPECT_EQ(court.getOnFieldPersonaEngine(), nullptr);
+
+    engine.PersonaCourtSamples = VexoEngine20::PersonaCourtSamples::LoadOrBuiltIn();
+    engine.Init(GameType::Basketball);
+    const auto* first = court.getOnFieldPersonaEngine();
+    ASSERT_NE(first, nullptr);
+    engine.Init(GameType::Basketball);
+    EXPECT_EQ(court.getOnFieldPersonaEngine(), first);
+}
+
 TEST_F(FacadeTest, RestartReachesTheCurrentSportsStoreOnly) {
     auto season = NewLeague(3);
     auto& store = BaseballDataContainer::Instance();
     store.LoadGameSave(season);
     auto& dc = DataContainer::Instance();
     const auto feed = dc.GetPersonaEngine();
+    dc.Player = std::make_shared<VexoEngine20::PlayerProfile>();
 
     dc.Type = GameType::Guild;
     dc.RestartGame();
@@ -237,6 +258,7 @@ TEST_F(FacadeTest, RestartReachesTheCurrentSportsStoreOnly) {
     EXPECT_NE(reloaded, season); // read again from its save
     EXPECT_EQ(BaseballSeasonDriver::Checksum(*reloaded), BaseballSeasonDriver::Checksum(*season));
     EXPECT_NE(dc.GetPersonaEngine(), feed); // a new feed generator after the restart
+    EXPECT_EQ(dc.GetPlayer(), nullptr);     // the profile is read again (none was saved)
 }
 
 } // namespace
