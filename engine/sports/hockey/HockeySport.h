@@ -33,8 +33,8 @@ struct HockeySport {
         return c;
     }();
 
-    // PlaySeasonDay: each of today's games played to its end and booked on its day (the standings
-    // and the bracket come with the season's own day loop).
+    // PlaySeasonDay: each of today's games played, booked on its day and applied to both clubs
+    // and their standings rows (a league without a coach).
     static int PlayDay(const std::shared_ptr<Season>& season);
 };
 

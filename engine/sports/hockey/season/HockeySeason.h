@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/sports/common/SportSeason.h"
+#include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/season/HockeyGameDay.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
+
+class IPostmanEngine;
 
 // The hockey league's season: its clubs (an even number; the league has 32) and their standings
 // rows, the schedule of game days with its storage and look-ups (the season frame), the playoff
@@ -39,6 +43,40 @@ public:
     bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
 
     std::shared_ptr<HockeyTeamStats> GetHockeyTeamStatsById(const std::string& teamId) const { return TeamStatsById(teamId); }
+
+    // ---- Results ----
+    using TeamMap = Platform::OrderedMap<std::string, TeamPtr>;
+    // Plays the game to its end, records it and updates both clubs; a club missing from the map
+    // leaves the game unplayed.
+    void GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
+    // The Elo exchange, then the home club, then the visitor.
+    void UpdateTeamsFromGame(const HockeyGame& game, const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    static void UpdateEloFromGame(HockeyTeam& home, HockeyTeam& visitor, const std::string& winnerTeamId);
+    // One club's goals, lineup, rivalry, free training after a computer club's win and standings
+    // row. A club the league does not have is refused (std::invalid_argument).
+    void UpdateTeamFromGame(const HockeyGame& game, const std::string& playerTeamId, const HockeyTeam& gameTeam,
+                            IPostmanEngine* postmanEngine);
+    // Popularity, streak and the standings row: a regular-season overtime loss counts in both
+    // Loses and OvertimeLoses, a playoff loss only in PlayoffsLoses.
+    void UpdateTeamStatsAfterGame(const HockeyGame& game, HockeyTeam& foundTeam, HockeyTeamStats& row, bool hasWon);
+
+    // ---- Training ----
+    // The coach's player for his club's points; then every other club trains its best trainable
+    // player for free; now and then the feed tells of it.
+    void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
+    // The trainable player with the best rating, the first on equal ratings; none.
+    static HockeyTeam::PlayerPtr BestTrainablePlayer(const HockeyTeam& team);
+
+    // 10 per win, 50 for the playoffs, 75 for the finale, 100 for the title. A club without a
+    // standings row is refused (std::invalid_argument).
+    int GetSeasonScore(const std::string& teamId) const;
+
+protected:
+    // The standings rank by season points: 2 per win, 1 per overtime loss.
+    double StandingsKey(const HockeyTeamStats& stats) const override { return stats.GetSeasonPoints(); }
+
+private:
+    void TrainAfterWin(HockeyTeam& team);
 };
 
 } // namespace VexoEngine20
