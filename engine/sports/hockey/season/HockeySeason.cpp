@@ -4,10 +4,13 @@
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/GameOutcomeRules.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/common/SportSeasonImpl.h"
+#include "engine/league/standings/StandingsCalculator.h"
+#include "engine/sports/hockey/season/HockeyPlayoffsEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 
@@ -100,6 +103,76 @@ void HockeySeason::TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selecte
     }
     if (RandomExtension::RollD100() <= 5)
         if (const auto persona = DataContainer::Instance().GetPersonaEngine()) persona->AddTrainingMessage(selectedPlayer, selectedTeam);
+}
+
+void HockeySeason::StartPlayoffs() {
+    HockeyPlayoffsEngine::Seeding(*this); // refuses a league that cannot fill the bracket, first
+    SetDraftOrder();
+    Logger::Log("Starting the Playoffs");
+    arePlayoffsFinished = false;
+    seasonType = SEASON_TYPE_PLAYOFFS;
+    PlayoffsDay = 1;
+    CurrentPlayoffsStep = PlayoffsStep::Wildcard;
+    currentPlayoffsStep = 1;
+    PlayoffsChampionTeamId.clear();
+    HockeyPlayoffsEngine::StartPlayoffs(*this);
+}
+
+void HockeySeason::FinishPlayoffs() {
+    Logger::Log("Finishing playoffs");
+    if (ListPlayoffsFinaleTeamIds.size() < 2) throw std::logic_error("HockeySeason::FinishPlayoffs: the final has no two finalists");
+    const auto wins = [&](const std::string& id) {
+        const auto row = GetHockeyTeamStatsById(id);
+        return row ? row->PlayoffsWins : 0;
+    };
+    const auto& first = ListPlayoffsFinaleTeamIds[0];
+    const auto& second = ListPlayoffsFinaleTeamIds[1];
+    PlayoffsChampionTeamId = wins(second) < wins(first) ? first : second;
+    arePlayoffsFinished = true;
+}
+
+void HockeySeason::StartNextPlayoffsStep() {
+    CurrentPlayoffsStep = static_cast<PlayoffsStep>(static_cast<int32_t>(CurrentPlayoffsStep) + 1);
+    ++currentPlayoffsStep;
+}
+
+void HockeySeason::SetDraftOrder() {
+    auto rows = ListTeamsStats;
+    std::erase(rows, nullptr);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Wins < b->Wins; });
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (const auto team = getTeamById(rows[k]->TeamId)) team->DraftOrder = static_cast<int32_t>(k);
+}
+
+void HockeySeason::AddTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
+    const StandingsCalculator<HockeyTeam> standings(ListTeams, ListTeamsStats);
+    for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST})
+        for (const auto& team : standings.listTeams)
+            if (team && team->Conference == conference) {
+                team->AddAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
+                break;
+            }
+    const bool hardMode = SeasonConfig && SeasonConfig->IsHardMode;
+    const auto& qualified = ListPlayoffsTeamIds;
+    if (!hardMode && std::find(qualified.begin(), qualified.end(), coachTeam.Id) != qualified.end()) coachTeam.AddMoneyBonus(0.5);
+    const auto champion = getTeamById(PlayoffsChampionTeamId);
+    if (!champion) throw std::invalid_argument("HockeySeason::AddTeamTitlesAtSeasonEnd: the champion is no league club");
+    const auto holds = [&](int award) {
+        return std::find(champion->ListTeamTitles.begin(), champion->ListTeamTitles.end(), award) != champion->ListTeamTitles.end();
+    };
+    if (holds(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) {
+        const bool coachIsChampion = champion->Id == coachTeam.Id;
+        if (!holds(SportsTeam::AWARD_HALBRIN_AWARD)) {
+            champion->AddAwardTitle(SportsTeam::AWARD_HALBRIN_AWARD);
+            if (coachIsChampion && postmanEngine) postmanEngine->SendHalbrinAwardMessage(coachTeam);
+        } else if (!holds(SportsTeam::AWARD_TAVREL_AWARD)) {
+            champion->AddAwardTitle(SportsTeam::AWARD_TAVREL_AWARD);
+            if (coachIsChampion && postmanEngine) postmanEngine->SendTavrelAwardMessage(coachTeam);
+        }
+        if (!hardMode) coachTeam.AddMoneyBonus(1);
+    }
+    champion->AddAwardTitle(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
+    champion->AddChampionTitleToPlayers();
 }
 
 int HockeySeason::GetSeasonScore(const std::string& teamId) const {

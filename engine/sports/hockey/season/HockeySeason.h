@@ -67,6 +67,19 @@ public:
     // The trainable player with the best rating, the first on equal ratings; none.
     static HockeyTeam::PlayerPtr BestTrainablePlayer(const HockeyTeam& team);
 
+    // ---- Playoffs ----
+    // After the last regular day: the draft order, then the bracket and its first day. A
+    // conference too small to seed is refused (std::invalid_argument) before anything changes.
+    void StartPlayoffs();
+    // The finalist with more playoff wins is champion.
+    void FinishPlayoffs();
+    void StartNextPlayoffsStep();
+    // By regular-season wins, fewest first: DraftOrder 0, 1, ...
+    void SetDraftOrder();
+    // The conference titles of the best regular-season clubs, the championship with its repeat
+    // titles, and the coach's club's money bonuses. The champion must be a league club.
+    void AddTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
+
     // 10 per win, 50 for the playoffs, 75 for the finale, 100 for the title. A club without a
     // standings row is refused (std::invalid_argument).
     int GetSeasonScore(const std::string& teamId) const;
