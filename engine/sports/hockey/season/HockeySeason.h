@@ -13,7 +13,13 @@
 
 namespace VexoEngine20 {
 
+class IAnalyticsSender;
+class INeverendingEngine;
+class IPersonaEngine;
 class IPostmanEngine;
+class IStringProvider;
+class ITreskoEngine;
+class PlayerProfile;
 
 // The hockey league's season: its clubs (an even number; the league has 32) and their standings
 // rows, the schedule of game days with its storage and look-ups (the season frame), the playoff
@@ -44,8 +50,26 @@ public:
 
     std::shared_ptr<HockeyTeamStats> GetHockeyTeamStatsById(const std::string& teamId) const { return TeamStatsById(teamId); }
 
-    // ---- Results ----
     using TeamMap = Platform::OrderedMap<std::string, TeamPtr>;
+
+    // ---- The game day ----
+    // The day routine, run by the facade on its worker: the day's games (a failure there, or a
+    // coach's club the league does not have, fails the day before it advances); then the day's
+    // steps, whose failure is logged and skips the rest of them; then the day advances, the
+    // playoffs start after the last regular day or move on during the playoffs (a failure there
+    // reaches the caller). Engines may be none: their steps are skipped.
+    void FinishCurrentGameDay(IStringProvider* context, const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                              ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
+                              INeverendingEngine* neverendingEngine);
+    // Today's unplayed games simulated and recorded; after each game of the coach's club, played
+    // now or before, a heavy enough loss with no rival yet makes the winner the rival.
+    void GenerateGamesForCurrentDay(const std::shared_ptr<PlayerProfile>& player, const TeamPtr& playerTeam, IAnalyticsSender* analyticsSender,
+                                    const TeamMap& mapIdsAndTeams, IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine);
+    // The goals a loss needs to make the winner the rival on that day: 5 until day 9, one fewer
+    // each ten days after.
+    static int RivalMarginForDay(int day) { return 5 - day / 10; }
+
+    // ---- Results ----
     // Plays the game to its end, records it and updates both clubs; a club missing from the map
     // leaves the game unplayed.
     void GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
