@@ -1,8 +1,9 @@
 #pragma once
-// A sport's current season under "PREFS_SEASON" of the sport container's saver: cached in
-// memory, loaded on first use, saved now or serialised now and written on the saver's worker.
-// The season is the save itself: one that cannot be read is left in place and reads as none, and
-// no season save replaces that file while it is there.
+// A sport's season under "PREFS_SEASON" of its store's saver: the cached season, loaded on first
+// use, and its saves. The season is the save itself, so one that cannot be read is never replaced:
+// it reads as none (the last load says Unreadable, not Missing) and every save refuses while that
+// file is there. An asynchronous save serialises on the caller's thread (the days too, in one
+// batch of the engine's saver) and only writes on the worker.
 #include <exception>
 #include <filesystem>
 #include <future>
@@ -20,24 +21,28 @@
 
 namespace VexoEngine20 {
 
-template <class Season>
+// What the last look into storage for the season found.
+enum class SeasonLoad { Loaded, Missing, Unreadable };
+
+template <class SeasonT>
 class SeasonStore {
 public:
-    using SeasonPtr = std::shared_ptr<Season>;
     static inline const std::string PREFS_SEASON = "PREFS_SEASON";
 
-    // What the last look into storage found.
-    enum class SeasonLoad { Loaded, Missing, Unreadable };
+    // `owner` names the store in its errors.
+    explicit SeasonStore(std::string owner) : owner(std::move(owner)) {}
 
-    static std::filesystem::path SeasonFile() {
-        return std::filesystem::path(SaveManager::GetSavePath(DataSaver::SAVE_FOLDER)) / (PREFS_SEASON + SaveManager::FILE_EXTENSION);
+    // Where the saver keeps the season's file.
+    static std::filesystem::path File() {
+        return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
+               (PREFS_SEASON + SaveManager::FILE_EXTENSION);
     }
 
     // The cached season, else the stored one (cached); none when nothing readable is stored, and
-    // the next call looks again.
-    SeasonPtr Get(IDataSaver& saver) {
+    // the next call tries again.
+    std::shared_ptr<SeasonT> Get(IDataSaver& saver) {
         if (season) return season;
-        auto loaded = saver.Load<SeasonPtr>(PREFS_SEASON, true);
+        auto loaded = saver.Load<std::shared_ptr<SeasonT>>(PREFS_SEASON, true);
         if (loaded) {
             season = std::move(loaded);
             lastLoad = SeasonLoad::Loaded;
@@ -47,25 +52,24 @@ public:
         return season;
     }
     SeasonLoad LastLoad() const { return lastLoad; }
-    const SeasonPtr& Cached() const { return season; }
 
-    // Caches the season and saves it now, then, when asked, its game days. The saver's failure
-    // reaches the caller, and so does an unreadable stored season (nothing saved).
-    void Save(IDataSaver& saver, const SeasonPtr& toSave, bool saveGameDays) {
+    // Caches the season and saves it now; then, when asked, its game days. The saver's failure
+    // reaches the caller; so do no season (std::invalid_argument) and a stored season that could
+    // not be read (std::runtime_error), with nothing saved.
+    void Save(IDataSaver& saver, const std::shared_ptr<SeasonT>& newSeason, bool saveGameDays) {
         // Saving no season would delete the stored one.
-        if (!toSave) throw std::invalid_argument("no season to save");
+        if (!newSeason) throw std::invalid_argument(owner + "::SaveSeason: no season to save");
         RefuseOverUnreadable();
-        season = toSave;
+        season = newSeason;
         saver.Save(PREFS_SEASON, season, true);
         if (saveGameDays) season->SaveGamedays();
     }
-
-    // The same, serialised now on the caller's thread: the season may change as soon as this
-    // returns. The future carries the failure.
+    // The cached (or stored) season, serialised now and written on the saver's worker; the
+    // future carries the failure.
     std::shared_future<void> SaveAsync(IDataSaver& saver, bool saveGameDays) {
         try {
             auto toSave = Get(saver);
-            if (!toSave) throw std::invalid_argument("no season to save");
+            if (!toSave) throw std::invalid_argument(owner + "::SaveSeasonAsync: no season to save");
             RefuseOverUnreadable();
             if (saveGameDays) {
                 SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
@@ -79,10 +83,13 @@ public:
             return failed.get_future().share();
         }
     }
-
     // Replaces the cached season without saving it.
-    void Set(SeasonPtr newSeason) { season = std::move(newSeason); }
-    void Reset() {
+    void Set(std::shared_ptr<SeasonT> newSeason) { season = std::move(newSeason); }
+    // Forgets the cached season; storage is left as it is, and an unreadable stored season is
+    // still refused a save over it.
+    void Forget() { season.reset(); }
+    // Back to the first-use state (tests).
+    void ResetForTests() {
         season.reset();
         lastLoad = SeasonLoad::Missing;
     }
@@ -90,15 +97,17 @@ public:
 private:
     static bool FileExists() {
         std::error_code ec;
-        return std::filesystem::exists(std::filesystem::symlink_status(SeasonFile(), ec));
+        return std::filesystem::exists(std::filesystem::symlink_status(File(), ec));
     }
     void RefuseOverUnreadable() const {
         // Once that file is gone (deleted by the user, or the folder cleared) a new season may be saved.
         if (lastLoad == SeasonLoad::Unreadable && FileExists())
-            throw std::runtime_error("the saved season cannot be read (" + SeasonFile().string() + "); it is kept and nothing was saved");
+            throw std::runtime_error("the saved season cannot be read (" + File().string() +
+                                     "); it is kept and nothing was saved");
     }
 
-    SeasonPtr season;
+    std::string owner;
+    std::shared_ptr<SeasonT> season;
     SeasonLoad lastLoad = SeasonLoad::Missing;
 };
 

@@ -61,7 +61,7 @@ void HockeyDataContainer::SaveCurrentGame(std::shared_ptr<HockeyGame> game) { cu
 void HockeyDataContainer::WaitForCurrentGameSave() { currentGame.Wait(); }
 
 void HockeyDataContainer::RestartGame() {
-    season.Reset();
+    season.Forget();
     currentGame.Reset();
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<HockeySeasonStatsHistory> HockeyDataContainer::GetSeasonStatsHis
 
 void HockeyDataContainer::ResetForTests() {
     currentGame.Reset();
-    season.Reset();
+    season.ResetForTests();
     existingPlayers.reset();
     DataSaver.reset();
 }

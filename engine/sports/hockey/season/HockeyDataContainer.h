@@ -25,10 +25,11 @@ public:
     static inline const std::string PREFS_SEASON = SeasonStore<HockeySeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
-    static constexpr const char EXISTING_PLAYERS_PATH[] = "Data/players";
+    // Hockey's own roster file: "Data/players" holds the basketball league's prepared players.
+    static constexpr const char EXISTING_PLAYERS_PATH[] = "Data/HockeyPlayers";
 
     using ExistingPlayers = Platform::OrderedMap<std::string, std::vector<std::shared_ptr<HockeyPlayer>>>;
-    using SeasonLoad = SeasonStore<HockeySeason>::SeasonLoad;
+    using SeasonLoad = VexoEngine20::SeasonLoad;
 
     static HockeyDataContainer& Instance();
 
@@ -49,7 +50,7 @@ public:
     // Replaces the cached season without saving it.
     void LoadGameSave(std::shared_ptr<HockeySeason> newSeason) { season.Set(std::move(newSeason)); }
 
-    // "Data/players", read on first use: a club city (or "Free Agents") to its players. A
+    // The roster resource, read on first use: a club city (or "Free Agents") to its players. A
     // missing or malformed resource reads as none (the clubs are generated), with the reason logged.
     const ExistingPlayers& GetExistingPlayers();
     void ResetExistingPlayers() { existingPlayers.reset(); }
@@ -80,7 +81,7 @@ private:
     HockeyDataContainer();
     IDataSaver& Saver() const;
 
-    SeasonStore<HockeySeason> season;
+    SeasonStore<HockeySeason> season{"HockeyDataContainer"};
     std::shared_ptr<ExistingPlayers> existingPlayers;
     LiveGameStore<HockeyGame> currentGame{PREFS_CURRENT_GAME};
 };
