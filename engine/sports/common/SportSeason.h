@@ -60,11 +60,13 @@ public:
     TeamPtr GetPlayerTeamById(const std::string& playerId) const;
     // The pool of unsigned players, created empty on first use.
     TeamPtr GetFreeAgentsTeam() const;
-    // Every league team's players, team by team (the sports whose teams keep one player list).
-    auto GetAllListPlayers() const
-        requires requires(const TeamT& t) { t.ListPlayers; }
-    {
-        std::vector<typename decltype(TeamT::ListPlayers)::value_type> players;
+    // Every league team's players, team by team (the sports whose teams keep one player list). A
+    // member template, so that a season's explicit instantiation for a sport without one list
+    // leaves it out (clang 14 instantiates a constrained plain member there all the same).
+    template <class T = TeamT>
+        requires requires(const T& t) { t.ListPlayers; }
+    auto GetAllListPlayers() const {
+        std::vector<typename decltype(T::ListPlayers)::value_type> players;
         for (const auto& t : ListTeams)
             if (t) players.insert(players.end(), t->ListPlayers.begin(), t->ListPlayers.end());
         return players;

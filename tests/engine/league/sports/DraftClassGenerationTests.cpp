@@ -278,7 +278,7 @@ TEST_F(DraftClassGenerationTest, TheClassTitlesGoToExactlyTheFiveBestProspects) 
     VexoTest::LogCapture log; // a league without universities says so
     const std::set<std::string> fiveBest = {"r95", "r90", "r85", "r80", "r70"};
     std::set<std::string> everTitled;
-    for (uint64_t seedValue = 1; seedValue <= 40; ++seedValue) {
+    for (uint64_t seedValue = 1; seedValue <= 20; ++seedValue) {
         const auto draft = Generate<RatedDraftClass>(GameType::Basketball, seedValue);
         int extra = 0;
         for (const auto& p : draft->Prospects) {

@@ -1,6 +1,6 @@
 // Doubles and triples stay level over many seasons' worth of games: a league of thirty plays
 // twenty blocks of 1,215 games on one record, and every block keeps its doubles and triples per
-// team and game in the band of a real league.
+// team and game in the band of a real league and their shares of the hits near the first block's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +54,8 @@ TEST(BaseballExtraBaseHitsTest, DoublesAndTriplesStayLevelOverTwentyBlocksOfGame
     // A round robin (circle method); the same batters all along, their records growing.
     std::ostringstream table;
     Counts before;
+    // Doubles and triples per hit in the first block: every later block stays near them.
+    double firstDoubleShare = 0, firstTripleShare = 0;
     int played = 0;
     for (int day = 0; played < BLOCK * BLOCKS; ++day) {
         const int n = TEAMS - 1;
@@ -69,13 +71,21 @@ TEST(BaseballExtraBaseHitsTest, DoublesAndTriplesStayLevelOverTwentyBlocksOfGame
             if (++played % BLOCK != 0) continue;
             const Counts now = SeasonCounts(teams);
             const double teamGames = 2.0 * BLOCK;
+            const double hits = now.hits - before.hits;
             const double doubles = (now.doubles - before.doubles) / teamGames;
             const double triples = (now.triples - before.triples) / teamGames;
-            table << "block " << played / BLOCK << ": hits " << (now.hits - before.hits) / teamGames << ", doubles "
-                  << doubles << ", triples " << triples << "\n";
+            table << "block " << played / BLOCK << ": hits " << hits / teamGames << ", doubles " << doubles
+                  << ", triples " << triples << "\n";
             EXPECT_GE(doubles, 1.5) << "block " << played / BLOCK;
             EXPECT_LE(doubles, 2.1) << "block " << played / BLOCK;
             EXPECT_LT(triples, 0.35) << "block " << played / BLOCK;
+            const double doubleShare = doubles * teamGames / hits, tripleShare = triples * teamGames / hits;
+            if (played == BLOCK) {
+                firstDoubleShare = doubleShare;
+                firstTripleShare = tripleShare;
+            }
+            EXPECT_NEAR(doubleShare, firstDoubleShare, 0.1 * firstDoubleShare) << "block " << played / BLOCK;
+            EXPECT_NEAR(tripleShare, firstTripleShare, 0.25 * firstTripleShare) << "block " << played / BLOCK;
             before = now;
             if (played == BLOCK * BLOCKS) break;
         }
