@@ -17,6 +17,10 @@ namespace VexoEngine20 {
 class BaseballBatter;
 class BaseballPitcher;
 class BaseballGameScore;
+class IPersonaEngine;
+class IPostmanEngine;
+class IStringProvider;
+class ITreskoEngine;
 
 // The baseball league's mode settings: the retro flag the day loop copies into every game.
 class BaseballSeasonConfig : public SeasonConfig {
@@ -135,6 +139,19 @@ public:
     void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
     void TrainPlayer(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType type);
     static void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType type);
+
+    // The awards of the day just finished (CurrentDay already raised); none in spring training or
+    // the playoffs. Defined with the calendar of honours in BaseballSeasonAwards.cpp.
+    void ManageAwardsForPlayers(const IStringProvider& context, IPersonaEngine& personaEngine, ITreskoEngine* treskoEngine,
+                                IPostmanEngine& postmanEngine, const std::string& playerTeamId);
+    void SetMvpPlayersForHistory(const SportsPlayer& mvpBatter, const SportsPlayer& mvpPitcher);
+    static constexpr int32_t INTERVIEW_PROBABILITY = 3;
+    static constexpr int32_t INTERNATIONAL_SCOUTING_START_DAY = 45;
+    bool CanHaveInterview() const;
+    bool ShouldHaveInterview() const;
+    bool IsInternationalScoutingOpen() const;
+    bool IsInternationalPickDay() const;
+    void AdvanceInternationalScouting(IPostmanEngine&, ITreskoEngine*) {}
 
     // The hall's threshold belongs to the retirement rules; until they land no one is worthy.
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
