@@ -12,6 +12,7 @@ namespace VexoEngine20 {
 void BaseballReportLine::Visit(Platform::Archive& a) {
     a.Field("Day", Day);
     a.Field("Label", Label);
+    a.Field("PlayerId", PlayerId);
     a.Field("PlayerName", PlayerName);
     a.Field("TeamName", TeamName);
     a.Field("Figure", Figure);
@@ -47,6 +48,7 @@ void BaseballSeasonReport::CaptureLeaders(const BaseballSeason& season) {
         auto line = std::make_shared<BaseballReportLine>();
         line->Day = season.CurrentDay;
         line->Label = label;
+        line->PlayerId = player->Id;
         line->PlayerName = player->Name;
         const auto team = season.GetPlayerTeamById(player->Id);
         line->TeamName = team ? team->City : std::string("free agent");

@@ -20,6 +20,7 @@ class BaseballReportLine : public Platform::Record {
 public:
     int32_t Day = 0;
     std::string Label;
+    std::string PlayerId;
     std::string PlayerName;
     std::string TeamName;
     std::string Figure;

@@ -76,6 +76,7 @@ void OnAward(const BaseballAwardNotice& notice) {
     auto line = std::make_shared<BaseballReportLine>();
     line->Day = s.day;
     line->Label = notice.Award;
+    line->PlayerId = notice.Player ? notice.Player->Id : std::string();
     line->PlayerName = notice.Player ? notice.Player->Name : std::string();
     line->TeamName = TeamNameOf(notice.Team);
     line->Figure = notice.Figure;
