@@ -2,6 +2,7 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
+// `data-check item ACTION ID` edits the my-player item catalogue instead (ItemCatalogue.h).
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemCatalogue.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/league/minor/IdleGeneratorsData.h"
@@ -318,6 +320,8 @@ int main(int argc, char** argv) {
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    DataCheck::ItemEdit itemEdit;
+    const auto& itemCommand = DataCheck::AddItemCommand(cli.Root(), itemEdit);
     if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
@@ -327,6 +331,7 @@ int main(int argc, char** argv) {
         }
         Platform::Resources::SetRoot(dataDir);
     }
+    if (itemCommand.Chosen()) return DataCheck::RunItemEdit(itemEdit);
     std::cout << "Checking " << Platform::Resources::Root() << "\n";
     CheckEveryJsonFile();
     // A file that is not even JSON would only be reported again by every check that reads it.

@@ -1,11 +1,13 @@
 #pragma once
 // The game days of a season held in memory. Each day is stored under "PREFS_GAMEDAY" + its id and
-// loaded on demand; a few stay cached between look-ups. When the cache fills up its days are saved
-// before they are dropped, so a result recorded on a cached day and not saved yet is never lost.
-// Without a saver the cache is the only copy of the days: it is kept whole.
+// loaded on demand; a few stay cached between look-ups. One keep policy: a day leaves memory only
+// just after it was saved, so a result recorded on a cached day and not saved yet is never lost.
+// Once more days than the capacity are held, the next look-up or save writes them all and lets
+// them go. Without a saver the cache is the only copy of the days: it is kept whole.
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,40 +29,40 @@ public:
 
     // Day `day` of the calendar `ids` (the season's day ids in order); none out of range.
     DayPtr GetDay(const std::vector<std::string>& ids, int day) {
-        if (days.size() > capacity && Saver()) {
-            SaveAll();
-            days.clear();
-        }
+        if (days.size() > capacity) SaveAll();
         if (day < 0 || static_cast<size_t>(day) >= ids.size()) return nullptr;
         return GetById(ids[static_cast<size_t>(day)]);
     }
 
+    // Cached, else loaded and cached; none (and nothing cached) when the day cannot be read.
     DayPtr GetById(const std::string& id) {
         if (auto* cached = days.find(id)) return *cached;
-        DayPtr day;
-        if (IDataSaver* saver = Saver()) day = saver->Load<DayPtr>(Key(id), true);
-        // A day that cannot be read stays missing until the cache is next emptied.
-        days.set(id, day);
+        DayPtr day = Load(id);
+        if (day) days.set(id, day);
         return day;
     }
 
-    // Caches the day, lists its id in the calendar and saves it at once.
-    void Add(std::vector<std::string>& ids, const DayPtr& day) {
-        if (!day) return;
-        days.set(day->id, day);
-        ids.push_back(day->id);
-        if (IDataSaver* saver = Saver()) saver->Save(Key(day->id), day, true);
+    // Cached, else loaded without caching (a read that leaves memory as it is).
+    DayPtr Peek(const std::string& id) const {
+        if (const auto* cached = days.find(id)) return *cached;
+        return Load(id);
     }
 
-    // Saves the days held in memory; the others are saved already.
+    // Caches the day, lists its id in the calendar and saves it at once. No day is an error.
+    void Add(std::vector<std::string>& ids, const DayPtr& day) {
+        if (!day) throw std::invalid_argument("GameDayCache::Add: no game day");
+        days.set(day->id, day);
+        ids.push_back(day->id);
+        Store(*day, day);
+    }
+
+    // Saves the days held in memory (the others are saved already); past the capacity they are
+    // then let go.
     void SaveAll() {
-        IDataSaver* saver = Saver();
-        if (!saver) return;
+        if (!Saver()) return;
         for (const auto& [id, day] : days)
-            if (day) {
-                day->PrepareForSave();
-                saver->Save(Key(id), day, true);
-            }
+            if (day) Store(*day, day);
+        if (days.size() > capacity) days.clear();
     }
 
     // Forgets the cache and deletes every stored day of the calendar (a failed delete is logged,
@@ -80,9 +82,22 @@ public:
     }
 
     size_t Count() const { return days.size(); }
+    size_t Capacity() const { return capacity; }
 
 private:
     static IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
+
+    static DayPtr Load(const std::string& id) {
+        IDataSaver* saver = Saver();
+        return saver ? saver->Load<DayPtr>(Key(id), true) : nullptr;
+    }
+
+    static void Store(Day& day, const DayPtr& ptr) {
+        IDataSaver* saver = Saver();
+        if (!saver) return;
+        day.PrepareForSave();
+        saver->Save(Key(day.id), ptr, true);
+    }
 
     size_t capacity;
     Platform::OrderedMap<std::string, DayPtr> days;

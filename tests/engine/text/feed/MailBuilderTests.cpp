@@ -58,7 +58,7 @@ public:
     explicit FarmTeam(Platform::LoadTag t) : MinorTeam(t) {}
     double GetCurrentPayroll() const override { return 0; }
     double GetNextYearPayroll() const override { return 0; }
-    bool HandleMinorTeam(SportsTeam&, bool, IPostmanEngine*) override { return false; }
+    bool DrawMinorGameResult(bool) override { return false; }
     std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {}; }
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
     void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>&) override {}
