@@ -12,6 +12,7 @@
 #include "BaseballTextFixture.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/Logger.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
@@ -321,6 +322,25 @@ TEST_F(BaseballAwarderTest, TheAwardArticles) {
             EXPECT_EQ(article->Content.find(token), std::string::npos) << token;
     }
     EXPECT_THROW(writer.CreateArticleAboutPowerRankings(reporter, {}, ""), std::invalid_argument);
+}
+
+// The shipped templates pass; a squad message that drops a list token is named with its file.
+TEST_F(BaseballAwarderTest, TheArticleTemplatesNameTheirLists) {
+    auto data = *ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+    ValidationReport shipped;
+    data.Validate(shipped, "treskodata.json");
+    EXPECT_TRUE(shipped.Ok()) << shipped.Text();
+    auto sample = std::make_shared<PersonaTreskoSample>();
+    sample->Message = "BATTERS1 and PITCHERS1 against BATTERS2.";
+    data.ListAllStarMessages = {sample};
+    data.ListDefendersYearMessages.clear();
+    ValidationReport report;
+    data.Validate(report, "treskodata.json");
+    ASSERT_EQ(report.Problems().size(), 2u) << report.Text();
+    EXPECT_EQ(report.Problems()[0].Member, "ListAllStarMessages[0]");
+    EXPECT_EQ(report.Problems()[0].Message, "must name PITCHERS2");
+    EXPECT_EQ(report.Problems()[1].Member, "ListDefendersYearMessages");
+    EXPECT_EQ(report.Problems()[1].Asset, "treskodata.json");
 }
 
 } // namespace
