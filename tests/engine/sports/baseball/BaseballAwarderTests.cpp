@@ -125,7 +125,9 @@ TEST_F(BaseballAwarderTest, TheCalendarNamesEachDaysAwardsOnly) {
         season->ManageAwardsForPlayers(strings, feed, &writer, inbox, "");
         EXPECT_EQ(awards, c.expected);
         // Day 60 also mails the pitchers' world ranking (eight eligible pitchers).
-        if (c.day == 60) EXPECT_EQ(inbox.GetListAllMessages().size(), mailsBefore + 2);
+        if (c.day == 60) {
+            EXPECT_EQ(inbox.GetListAllMessages().size(), mailsBefore + 2);
+        }
     }
 }
 
