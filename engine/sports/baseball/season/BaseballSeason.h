@@ -19,6 +19,7 @@ class IPersonaEngine;
 class IPostmanEngine;
 class IStringProvider;
 class ITreskoEngine;
+class ScoutingMetadata;
 
 // The baseball league's mode settings: the retro flag the day loop copies into every game.
 class BaseballSeasonConfig : public SeasonConfig {
@@ -103,6 +104,10 @@ public:
     bool IsInternationalScoutingOpen() const;
     bool IsInternationalPickDay() const;
     void AdvanceInternationalScouting(IPostmanEngine&, ITreskoEngine*) {}
+    // The user's pick (none: no pick) joins his team; every other team gets one international
+    // player of a random continent; the pick day is over.
+    void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
+                                 const ScoutingMetadata& metadata);
 
     // The hall's threshold belongs to the retirement rules; until they land no one is worthy.
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;

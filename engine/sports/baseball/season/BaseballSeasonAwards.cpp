@@ -2,7 +2,11 @@
 // predicates of interviews and international scouting.
 #include "engine/core/IStringProvider.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/league/SportsContract.h"
 #include "engine/league/SportsPlayer.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
@@ -89,6 +93,38 @@ bool BaseballSeason::ShouldHaveInterview() const {
 bool BaseballSeason::IsInternationalScoutingOpen() const {
     if (IsPreseason || IsOffseason || IsInPlayoffs()) return false;
     return CurrentDay > INTERNATIONAL_SCOUTING_START_DAY;
+}
+
+void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
+                                             const ScoutingMetadata& metadata) {
+    const int32_t gender = IsWomenLeague() ? Npc::GENDER_FEMALE : Npc::GENDER_MALE;
+    if (prospect) {
+        prospect->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
+        prospect->Gender = gender;
+        coachTeam.AddNewPlayer(prospect, std::dynamic_pointer_cast<BaseballPitcher>(prospect) != nullptr);
+    }
+    for (const auto& team : ListTeams) {
+        if (!team || team->Id == coachTeam.Id) continue;
+        const auto continent = RandomExtension::GetRandomElementOfList(metadata.ListContinents);
+        if (!continent || continent->ListNames.empty()) continue;
+        std::shared_ptr<BaseballPlayer> player;
+        const bool isPitcher = !RandomExtension::GetRandomBool();
+        // The name is drawn first, then what the kind of player needs.
+        const auto name = RandomExtension::GetRandomElementOfList(continent->ListNames);
+        if (!isPitcher) {
+            const size_t at = static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(BaseballBatter::POSITIONS.size()) - 1));
+            player = BaseballBatter::GenerateBatter(name, std::string(BaseballBatter::POSITIONS[at]), 0, 0);
+        } else {
+            const bool isStarter = RandomExtension::RollD100() < 66;
+            player = BaseballPitcher::GeneratePitcher(name, 0, isStarter, 0);
+        }
+        player->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
+        player->Gender = gender;
+        player->ContinentId = continent->Id;
+        if (!continent->ListCities.empty()) player->OriginCity = RandomExtension::GetRandomElementOfList(continent->ListCities);
+        team->AddNewPlayer(player, isPitcher);
+    }
+    HasPickedInternationalProspect = true;
 }
 
 bool BaseballSeason::IsInternationalPickDay() const { return IsPreseason && CurrentDay == 0 && !HasPickedInternationalProspect; }

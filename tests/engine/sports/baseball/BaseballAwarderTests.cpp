@@ -13,6 +13,8 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/Logger.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/league/SportsContract.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
@@ -324,6 +326,46 @@ TEST_F(BaseballAwarderTest, TheAwardArticles) {
             EXPECT_EQ(article->Content.find(token), std::string::npos) << token;
     }
     EXPECT_THROW(writer.CreateArticleAboutPowerRankings(reporter, {}, ""), std::invalid_argument);
+}
+
+TEST_F(BaseballAwarderTest, TheCalendarsInterviewScoutingAndPickDays) {
+    struct Case {
+        int day;
+        bool interview, scouting;
+    };
+    for (const Case c : {Case{9, false, false}, Case{10, true, false}, Case{45, true, false}, Case{46, true, true},
+                         Case{69, true, true}, Case{70, false, true}}) {
+        SCOPED_TRACE(c.day);
+        season->CurrentDay = c.day;
+        EXPECT_EQ(season->CanHaveInterview(), c.interview);
+        EXPECT_EQ(season->IsInternationalScoutingOpen(), c.scouting);
+    }
+    // Spring training: no vote, no scouting, and day 0 is the pick day until the pick is made.
+    FillLeague();
+    season->IsPreseason = true;
+    season->CurrentDay = 0;
+    season->ManageAwardsForPlayers(strings, feed, &writer, inbox, "");
+    EXPECT_TRUE(awards.empty());
+    EXPECT_FALSE(season->IsInternationalScoutingOpen());
+    EXPECT_TRUE(season->IsInternationalPickDay());
+    ScoutingMetadata metadata;
+    auto continent = std::make_shared<Continent>();
+    continent->Id = 3;
+    continent->ListNames = {"Okonjo"};
+    continent->ListCities = {"Port Lagoon"};
+    metadata.ListContinents = {continent};
+    const size_t mine = first->GetListAllPlayers().size(), theirs = second->GetListAllPlayers().size();
+    season->OnInternationalPickDone(*first, nullptr, metadata);
+    EXPECT_EQ(first->GetListAllPlayers().size(), mine);
+    ASSERT_EQ(second->GetListAllPlayers().size(), theirs + 1);
+    EXPECT_FALSE(season->IsInternationalPickDay());
+    for (const auto& p : second->GetListAllPlayers())
+        if (p->ContinentId == 3) {
+            EXPECT_EQ(p->OriginCity, "Port Lagoon");
+            EXPECT_EQ(p->Gender, Npc::GENDER_MALE);
+            ASSERT_TRUE(p->CurrentContract);
+            EXPECT_EQ(p->CurrentContract->duration, 1);
+        }
 }
 
 // The shipped templates pass; a squad message that drops a list token is named with its file.
