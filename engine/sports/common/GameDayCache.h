@@ -6,6 +6,7 @@
 // them go. Without a saver the cache is the only copy of the days: it is kept whole.
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/SavedState.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -22,30 +24,33 @@ template <class Day>
 class GameDayCache {
 public:
     using DayPtr = std::shared_ptr<Day>;
+    // Makes a day again when its stored copy cannot be read (none: it cannot be); the season's
+    // answer for a day not played yet.
+    using Rebuild = std::function<DayPtr(const std::string& id)>;
 
     explicit GameDayCache(size_t capacity) : capacity(capacity) {}
 
     static std::string Key(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
 
     // Day `day` of the calendar `ids` (the season's day ids in order); none out of range.
-    DayPtr GetDay(const std::vector<std::string>& ids, int day) {
+    DayPtr GetDay(const std::vector<std::string>& ids, int day, const Rebuild& rebuild = {}) {
         if (days.size() > capacity) SaveAll();
         if (day < 0 || static_cast<size_t>(day) >= ids.size()) return nullptr;
-        return GetById(ids[static_cast<size_t>(day)]);
+        return GetById(ids[static_cast<size_t>(day)], rebuild);
     }
 
     // Cached, else loaded and cached; none (and nothing cached) when the day cannot be read.
-    DayPtr GetById(const std::string& id) {
+    DayPtr GetById(const std::string& id, const Rebuild& rebuild = {}) {
         if (auto* cached = days.find(id)) return *cached;
-        DayPtr day = Load(id);
+        DayPtr day = Load(id, rebuild);
         if (day) days.set(id, day);
         return day;
     }
 
     // Cached, else loaded without caching (a read that leaves memory as it is).
-    DayPtr Peek(const std::string& id) const {
+    DayPtr Peek(const std::string& id, const Rebuild& rebuild = {}) const {
         if (const auto* cached = days.find(id)) return *cached;
-        return Load(id);
+        return Load(id, rebuild);
     }
 
     // Caches the day, lists its id in the calendar and saves it at once. No day is an error.
@@ -87,9 +92,12 @@ public:
 private:
     static IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
 
-    static DayPtr Load(const std::string& id) {
+    static DayPtr Load(const std::string& id, const Rebuild& rebuild) {
         IDataSaver* saver = Saver();
-        return saver ? saver->Load<DayPtr>(Key(id), true) : nullptr;
+        if (!saver) return nullptr;
+        if (!rebuild) return saver->Load<DayPtr>(Key(id), true);
+        return LoadOrRebuild<DayPtr>(*saver, Key(id), true, "it was rebuilt from the season's calendar, its games unplayed",
+                                     true, [&] { return rebuild(id); });
     }
 
     static void Store(Day& day, const DayPtr& ptr) {

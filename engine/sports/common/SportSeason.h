@@ -78,15 +78,21 @@ public:
 
     // ---- Calendar: days are 0-based positions in ListGamedaysIds ----
     // None outside the calendar.
-    DayPtr GetGameDay(int day) const { return gameDays.GetDay(ListGamedaysIds, day); }
+    DayPtr GetGameDay(int day) const { return gameDays.GetDay(ListGamedaysIds, day, Rebuilder()); }
     DayPtr GetCurrentGameDay() const { return GetGameDay(CurrentDay); }
     DayPtr CurrentGameDay() const { return GetCurrentGameDay(); }
     // The day before the current one; none on day 0.
     DayPtr GetLastGameDay() const { return CurrentDay <= 0 ? nullptr : GetGameDay(CurrentDay - 1); }
     // Cached, else loaded and cached; none (nothing cached) when its key is missing.
-    DayPtr GetGameDayById(const std::string& gamedayId) const { return gameDays.GetById(gamedayId); }
+    DayPtr GetGameDayById(const std::string& gamedayId) const { return gameDays.GetById(gamedayId, Rebuilder()); }
     // Cached, else loaded without caching.
-    DayPtr GetNullableGameDayById(const std::string& gamedayId) const { return gameDays.Peek(gamedayId); }
+    DayPtr GetNullableGameDayById(const std::string& gamedayId) const { return gameDays.Peek(gamedayId, Rebuilder()); }
+    // A listed day whose stored copy was lost, made again with its games unplayed; none where the
+    // sport cannot (the common answer: a day is not made again).
+    virtual DayPtr RebuildGameDay(const std::string& gamedayId) const {
+        (void)gamedayId;
+        return nullptr;
+    }
     // Cached, listed and saved at once; no day is an error (std::invalid_argument).
     void AddGameDay(const DayPtr& gameDay) { gameDays.Add(ListGamedaysIds, gameDay); }
     void AddNewGameDay(const DayPtr& gameDay) override { AddGameDay(gameDay); }
@@ -119,6 +125,13 @@ protected:
     virtual double StandingsKey(const StatsT& stats) const { return stats.Percentage(); }
     // The restart empties the sport's playoff round lists.
     virtual void ClearPlayoffRounds() {}
+
+    // What the day cache calls when a stored day cannot be read.
+    typename GameDayCache<DayT>::Rebuild Rebuilder() const {
+        return [this](const std::string& id) { return RebuildGameDay(id); };
+    }
+    // A day kept in memory or stored, read without making it again.
+    DayPtr PeekGameDay(const std::string& gamedayId) const { return gameDays.Peek(gamedayId); }
 
     // For GenerateGameDayForDay: the league's team ids, shuffled.
     std::vector<std::string> ShuffledTeamIds() const;

@@ -99,6 +99,38 @@ void BaseballSeason::ClearPlayoffRounds() {
     ListPlayoffsSecondRoundTeamIds.clear();
 }
 
+BaseballSeason::DayPtr BaseballSeason::RebuildGameDay(const std::string& gamedayId) const {
+    const auto at = std::find(ListGamedaysIds.begin(), ListGamedaysIds.end(), gamedayId);
+    const auto index = at - ListGamedaysIds.begin();
+    // A played day's results cannot be made again, nor a playoffs day's bracket.
+    if (at == ListGamedaysIds.end() || index < CurrentDay || index >= DaysInSeason()) return nullptr;
+    // Days come in pairs with the same games (GenerateGameDayForDay): the twin has them.
+    std::vector<std::pair<std::string, std::string>> games;
+    const auto twinIndex = static_cast<size_t>(index ^ 1);
+    if (twinIndex < ListGamedaysIds.size()) {
+        if (const DayPtr twin = PeekGameDay(ListGamedaysIds[twinIndex]))
+            for (const auto& score : twin->GetListGameScores())
+                if (score) games.emplace_back(score->homeTeamId, score->visitorTeamId);
+    }
+    if (games.empty()) {
+        // Both lost: every team plays once, paired in a fixed order that turns with the day.
+        auto ids = GetListTeamIds();
+        std::sort(ids.begin(), ids.end());
+        if (!ids.empty()) std::rotate(ids.begin(), ids.begin() + (index / 2) % static_cast<long>(ids.size()), ids.end());
+        for (size_t i = 0; i + 1 < ids.size(); i += 2) games.emplace_back(ids[i], ids[i + 1]);
+    }
+    auto day = std::make_shared<BaseballGameDay>(Platform::LoadTag{});
+    day->id = gamedayId;
+    for (const auto& [home, visitor] : games) {
+        auto score = std::make_shared<BaseballGameScore>(Platform::LoadTag{});
+        score->id = gamedayId + "-" + std::to_string(day->GetListGameScores().size());
+        score->homeTeamId = home;
+        score->visitorTeamId = visitor;
+        day->AddGameScore(score);
+    }
+    return day;
+}
+
 // ---- Training ----
 
 std::shared_ptr<BaseballBatter> BaseballSeason::BestTrainableBatter(const BaseballTeam& team) {

@@ -77,6 +77,9 @@ public:
 
     // Two days with the same shuffled pairings (the league plays two-game series).
     void GenerateGameDayForDay(int day) override;
+    // A listed day not played yet whose key was lost: its games again, unplayed; none for a day
+    // played or of the playoffs.
+    DayPtr RebuildGameDay(const std::string& gamedayId) const override;
 
     // Playoffs. Opening: draft order, the playoff flags and the bracket's wildcard day.
     void StartPlayoffs();

@@ -109,6 +109,7 @@ TEST_F(BaseballSeasonCalendar, SavingPastTheCacheSizeLetsTheSavedDaysGoAndADropp
 TEST_F(BaseballSeasonCalendar, AMissingDayIsNoneAndNothingIsCached) {
     auto season = LeagueOf(2);
     season->ListGamedaysIds.push_back("never-saved");
+    season->CurrentDay = 1; // played already: a lost day to come would be made again
     EXPECT_EQ(season->GetGameDay(0), nullptr);
     EXPECT_EQ(season->GetNullableGameDayById("never-saved"), nullptr);
     EXPECT_EQ(season->CachedGameDaysCount(), 0u);
