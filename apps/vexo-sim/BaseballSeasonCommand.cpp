@@ -29,6 +29,7 @@
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
+#include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
@@ -273,6 +274,13 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
 
+    // The league's own calendar dates what it says (feed posts carry a date): a season played
+    // straight and one resumed from its save write the same files.
+    Platform::FakeClock leagueClock;
+    Platform::ScopedClock useLeagueClock(leagueClock);
+    const int64_t firstDayMs = leagueClock.UtcNowMs();
+    constexpr int64_t DAY_MS = 86400000;
+
     const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
     Progress progress(total);
     int played = 0, days = 0;
@@ -280,6 +288,7 @@ int RunSeason(const SeasonOptions& o) {
     try {
         while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
             day = season->CurrentDay;
+            leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
             played += BaseballSeasonDriver::PlayDay(season);
             ++days;
             progress.Done(std::min(played, total - 1));
