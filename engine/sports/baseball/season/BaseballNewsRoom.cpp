@@ -12,6 +12,9 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/league/SportsContract.h"
+#include "engine/league/universities/MyUniversityData.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -140,6 +143,20 @@ void BaseballNewsRoom::SendNewsMessages(BaseballSeason& season, IPersonaEngine& 
     else if (d == season.DraftDay() + 2) BaseballAwarder::SendJeuxDeParisMessage(season, postmanEngine);
     else if (d == MAGAZINE_LAST_ISSUE_DAY) issue = 4;
     if (issue > 0 && treskoEngine) treskoEngine->CreateArticleForMagazine(&season, personaEngine, postmanEngine, issue);
+
+    if (d == MY_UNIVERSITY_REMINDER_DAY && playerTeam) {
+        auto& universities = UniversityEngine::GetInstance();
+        if (universities.IsManagingUniversity()) {
+            const auto mine = universities.GetMyUniversityData();
+            const auto university = mine ? universities.GetUniversityById(mine->UniversityId) : nullptr;
+            if (university) {
+                const auto metadata = universities.UniversityMetadatas
+                                          ? universities.UniversityMetadatas->GetMetadataById(university->Id)
+                                          : nullptr;
+                postmanEngine.SendMyUniversityReminderMessage(*playerTeam, *university, metadata.get());
+            }
+        }
+    }
 }
 
 void BaseballNewsRoom::GiveNicknameToAllStars(BaseballSeason& season, IPersonaEngine& personaEngine,

@@ -27,6 +27,7 @@ public:
     static constexpr int HAPPY_PLAYER_EVERY = 9;
     static constexpr double MORALE_PROBABILITY = 0.1;
     static constexpr int MAGAZINE_LAST_ISSUE_DAY = 75;
+    static constexpr int MY_UNIVERSITY_REMINDER_DAY = 10;
     static constexpr int NICKNAME_ROLL_BELOW = 3; // a D100 of 1 or 2
     static constexpr int COVER_TEAMS = 3;
     static constexpr int COVER_BATTERS = 3;

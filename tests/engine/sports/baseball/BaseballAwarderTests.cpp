@@ -18,6 +18,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
+#include "engine/sports/baseball/season/BaseballNewsRoom.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
 #include "engine/sports/baseball/text/BaseballPostmanEngine.h"
 #include "engine/sports/baseball/text/BaseballTreskoEngine.h"
@@ -366,6 +367,32 @@ TEST_F(BaseballAwarderTest, TheCalendarsInterviewScoutingAndPickDays) {
             ASSERT_TRUE(p->CurrentContract);
             EXPECT_EQ(p->CurrentContract->duration, 1);
         }
+}
+
+TEST_F(BaseballAwarderTest, TheNewsRoomsPowerRankingsAndUserRows) {
+    struct Case {
+        int day;
+        bool playerMode;
+        bool rankings;
+        size_t userMails; // mails to the user's team on top of the rankings' own
+    };
+    // Day 43 is the trade deadline; in player mode it is silent.
+    for (const Case c : {Case{0, false, false, 0}, Case{7, false, true, 0}, Case{77, false, true, 0}, Case{84, false, false, 0},
+                         Case{43, false, false, 1}, Case{43, true, false, 0}}) {
+        SCOPED_TRACE(c.day);
+        season = LeagueOf(2);
+        FillLeague();
+        season->ListTeams[0]->Elo = 1400;
+        season->ListTeams[1]->Elo = 1600;
+        season->SetConfig(std::make_shared<BaseballSeasonConfig>());
+        season->SeasonConfig->IsMyFranchisePlayerMode = c.playerMode;
+        season->CurrentDay = c.day;
+        const size_t mails = inbox.GetListAllMessages().size();
+        BaseballNewsRoom::SendNewsMessages(*season, feed, &writer, inbox, nullptr, nullptr, season->ListTeams[0].get());
+        EXPECT_EQ(inbox.GetListAllMessages().size(), mails + (c.rankings ? 1 : 0) + c.userMails);
+        EXPECT_EQ(season->ListTeams[1]->PreviousPowerRanking, c.rankings ? 1 : -1);
+        EXPECT_EQ(season->ListTeams[0]->PreviousPowerRanking, c.rankings ? 2 : -1);
+    }
 }
 
 // The shipped templates pass; a squad message that drops a list token is named with its file.
