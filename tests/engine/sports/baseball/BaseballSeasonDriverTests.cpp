@@ -25,6 +25,8 @@ using VexoEngine20::BaseballSeasonDriver;
 
 constexpr int TEAMS = 10;
 
+std::vector<std::shared_ptr<BaseballTeam>> GeneratedTeams() { return GeneratedLeagueTeams(TEAMS); }
+
 class BaseballSeasonDriverTest : public BaseballSaveFolderTest {
 protected:
     void SetUp() override {
@@ -33,7 +35,7 @@ protected:
     }
     std::shared_ptr<BaseballSeason> NewLeague(uint64_t seed) {
         Platform::RandomSource::Seed(seed);
-        return BaseballSeasonDriver::NewSeason(GeneratedTeams(TEAMS));
+        return BaseballSeasonDriver::NewSeason(GeneratedTeams());
     }
     VexoEngine20::Logger::ScopedCanLogForTests quiet{false};
 };

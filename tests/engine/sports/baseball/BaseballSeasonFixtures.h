@@ -40,20 +40,20 @@ inline std::shared_ptr<BaseballSeason> LeagueOf(int teams) {
     return season;
 }
 
-// `count` teams "T0".. of generated players: fourteen batters and nine pitchers (five starters).
-inline std::vector<std::shared_ptr<BaseballTeam>> GeneratedTeams(int count) {
+// `count` teams "T0".. of generated players, a full lineup and nine pitchers each, ready to play.
+inline std::vector<std::shared_ptr<BaseballTeam>> GeneratedLeagueTeams(int count) {
+    using VexoEngine20::BaseballBatter;
+    using VexoEngine20::BaseballPitcher;
     const auto& names = VexoEngine20::GeneratedPlayerNames();
     std::vector<std::shared_ptr<BaseballTeam>> teams;
     for (int t = 0; t < count; ++t) {
         auto team = std::make_shared<BaseballTeam>("City " + std::to_string(t), "Club", "blue");
         team->Id = "T" + std::to_string(t);
-        for (size_t i = 0; i < VexoEngine20::BaseballBatter::POSITIONS.size(); ++i)
-            team->AddNewPlayer(VexoEngine20::BaseballBatter::GenerateBatter(
-                                   names[(i + t) % names.size()], std::string(VexoEngine20::BaseballBatter::POSITIONS[i]), 1, 0),
+        for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
+            team->AddNewPlayer(BaseballBatter::GenerateBatter(names[(i + t) % names.size()], std::string(BaseballBatter::POSITIONS[i]), 1, 0),
                                false);
         for (int i = 0; i < 9; ++i)
-            team->AddNewPlayer(VexoEngine20::BaseballPitcher::GeneratePitcher(names[static_cast<size_t>(i + t) % names.size()], 1, i < 5, 0),
-                               true);
+            team->AddNewPlayer(BaseballPitcher::GeneratePitcher(names[static_cast<size_t>(i + t) % names.size()], 1, i < 5, 0), true);
         team->RotatePitchersLineup(false);
         team->OrganizePositions();
         teams.push_back(team);

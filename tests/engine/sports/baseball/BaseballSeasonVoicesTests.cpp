@@ -37,7 +37,7 @@ protected:
         inbox.Init();
         writer.Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
         Platform::RandomSource::Seed(7);
-        auto teams = GeneratedTeams(TEAMS);
+        auto teams = GeneratedLeagueTeams(TEAMS);
         // A rookie batter and a rookie pitcher in every team, for the rookies of the year.
         for (const auto& team : teams) {
             team->listBatters.back()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
