@@ -31,7 +31,7 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeague() {
     const auto& lastNames = PlayerFamilyNames();
     std::vector<TeamIdentity> identities;
     for (const auto& [city, list] : *batters)
-        if (city != BaseballExistingPlayers::SPECIAL_KEY) identities.push_back({city, "Nine", "navy"});
+        if (BaseballExistingPlayers::IsCityKey(city)) identities.push_back({city, "Nine", "navy"});
     // Invented cities complete the catalogue's to a league of thirty.
     for (const auto& invented : InventedTeams(LEAGUE_SIZE, "Nine", "navy"))
         if (static_cast<int>(identities.size()) < LEAGUE_SIZE) identities.push_back(invented);

@@ -22,11 +22,19 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/season/BaseballSeasonReport.h"
+#include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/baseball/season/BaseballStatsEngine.h"
+#include "engine/sports/baseball/season/BaseballAwarder.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+#include "engine/text/articles/ITreskoEngine.h"
+#include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
 #include "SimReport.h"
+#include "TableStrings.h"
 
 using namespace VexoEngine20;
 namespace fs = std::filesystem;
@@ -41,6 +49,7 @@ struct SeasonOptions {
     uint64_t seed = 1;
     std::string saveDir;
     int days = 0; // 0: to the champion
+    int news = 0; // newest feed posts and article titles to print
 };
 
 const char* ConferenceName(int conference) {
@@ -87,22 +96,89 @@ std::string PlayerLine(const BaseballSeason& season, const std::shared_ptr<Playe
     return PlainText(player->Name) + " (" + (team ? team->City : std::string("free agent")) + ")";
 }
 
-void PrintLeaders(const BaseballSeason& season) {
-    std::printf("League leaders:\n");
-    const auto avg = BaseballStatsEngine::GetBestBattingAveragePlayerSync(season);
-    const auto hr = BaseballStatsEngine::GetBestHrPlayerSync(season);
-    const auto rbi = BaseballStatsEngine::GetBestRbiPlayerSync(season);
-    const auto steals = BaseballStatsEngine::GetBestStealsPlayerSync(season);
-    const auto era = BaseballStatsEngine::GetBestEraPlayerSync(season);
-    const auto wins = BaseballStatsEngine::GetBestWinsPlayerSync(season);
-    const auto saves = BaseballStatsEngine::GetBestSavesPlayerSync(season);
-    if (avg) std::printf("  batting average  %-34s %.3f\n", PlayerLine(season, avg).c_str(), avg->SeasonAverage());
-    if (hr) std::printf("  home runs        %-34s %d\n", PlayerLine(season, hr).c_str(), hr->seasonHomeruns);
-    if (rbi) std::printf("  runs batted in   %-34s %d\n", PlayerLine(season, rbi).c_str(), rbi->seasonRbi);
-    if (steals) std::printf("  stolen bases     %-34s %d\n", PlayerLine(season, steals).c_str(), steals->seasonSteals);
-    if (era) std::printf("  earned run avg   %-34s %.2f\n", PlayerLine(season, era).c_str(), era->SeasonEra());
-    if (wins) std::printf("  wins             %-34s %d\n", PlayerLine(season, wins).c_str(), wins->SeasonWins);
-    if (saves) std::printf("  saves            %-34s %d\n", PlayerLine(season, saves).c_str(), saves->SeasonSaves);
+void PrintLeaders(const BaseballSeason& season, const BaseballSeasonReport& report) {
+    std::printf("League leaders (regular season):\n");
+    auto leaders = report.ListLeaders;
+    // A season saved before the report existed: the leaders as they stand.
+    if (leaders.empty()) {
+        BaseballSeasonReport now;
+        now.CaptureLeaders(season);
+        leaders = now.ListLeaders;
+    }
+    for (const auto& line : leaders)
+        std::printf("  %-16s %-34s %s\n", line->Label.c_str(), (PlainText(line->PlayerName) + " (" + line->TeamName + ")").c_str(),
+                    line->Figure.c_str());
+}
+
+std::string Winner(const BaseballReportLine& line) {
+    if (line.PlayerName.empty()) return PlainText(line.TeamName);
+    return PlainText(line.PlayerName) + (line.TeamName.empty() ? std::string() : " (" + PlainText(line.TeamName) + ")");
+}
+
+void PrintAwardLines(const std::vector<const BaseballReportLine*>& lines, bool withDay) {
+    for (const auto* line : lines) {
+        if (withDay) std::printf("  day %-3d %-28s %-40s %s\n", line->Day, line->Label.c_str(), Winner(*line).c_str(), line->Figure.c_str());
+        else std::printf("  %-28s %-40s %s\n", line->Label.c_str(), Winner(*line).c_str(), line->Figure.c_str());
+    }
+}
+
+void PrintAwards(const BaseballSeasonReport& report) {
+    const std::vector<std::string> seasonAwards = {
+        BaseballAwarder::AWARD_MVP_BATTER,  BaseballAwarder::AWARD_MVP_PITCHER,    BaseballAwarder::AWARD_CLOSER,
+        BaseballAwarder::AWARD_SAVES,       BaseballAwarder::AWARD_ROOKIE_BATTER,  BaseballAwarder::AWARD_ROOKIE_PITCHER,
+        BaseballAwarder::AWARD_COACH,       BaseballAwarder::AWARD_INTERNATIONAL,  BaseballAwarder::AWARD_POSITION,
+        BaseballAwarder::AWARD_DEFENDER,    BaseballAwarder::AWARD_MVP_CANDIDATE,  BaseballAwarder::AWARD_JEUX_PARIS,
+        BaseballAwarder::AWARD_BEST_ALL_TIME};
+    const auto of = [&](const std::string& award) {
+        std::vector<const BaseballReportLine*> lines;
+        for (const auto& line : report.ListAwards)
+            if (line->Label == award) lines.push_back(line.get());
+        return lines;
+    };
+    std::printf("Season awards:\n");
+    for (const auto& award : seasonAwards) PrintAwardLines(of(award), false);
+    const auto crowns = of(BaseballAwarder::AWARD_TRIPLE_CROWN);
+    std::printf("Triple crowns:%s\n", crowns.empty() ? " none" : "");
+    PrintAwardLines(crowns, false);
+    std::printf("Monthly awards:\n");
+    std::vector<const BaseballReportLine*> monthly;
+    for (const auto& line : report.ListAwards)
+        if (line->Label == BaseballAwarder::AWARD_BATTER_MONTH || line->Label == BaseballAwarder::AWARD_PITCHER_MONTH)
+            monthly.push_back(line.get());
+    PrintAwardLines(monthly, true);
+    std::printf("Running-season awards:\n");
+    std::vector<const BaseballReportLine*> running;
+    for (const auto& line : report.ListAwards)
+        if (line->Label == BaseballAwarder::AWARD_BATTER_WEEK || line->Label == BaseballAwarder::AWARD_PITCHER_WEEK ||
+            line->Label == BaseballAwarder::AWARD_POWER_CONTEST || line->Label == BaseballAwarder::AWARD_PITCHING_CONTEST ||
+            line->Label == BaseballAwarder::AWARD_ALL_STAR_GAME)
+            running.push_back(line.get());
+    PrintAwardLines(running, true);
+}
+
+void PrintCounts(const BaseballSeasonReport& report) {
+    int mails = 0, posts = 0, articles = 0;
+    for (const auto& [key, count] : report.MapCounts) {
+        if (key.rfind("mail: ", 0) == 0) mails += count;
+        else if (key.rfind("post: ", 0) == 0) posts += count;
+        else if (key.rfind("article: ", 0) == 0) articles += count;
+    }
+    std::printf("News: %d mails, %d feed posts, %d articles\n", mails, posts, articles);
+    for (const auto& [key, count] : report.MapCounts) std::printf("  %-60s %d\n", key.c_str(), count);
+}
+
+void PrintNews(const BaseballSeasonReport& report, int newest) {
+    if (newest <= 0) return;
+    std::printf("Newest %d feed posts and articles:\n", newest);
+    const size_t total = report.ListNews.size();
+    const size_t from = total > static_cast<size_t>(newest) ? total - static_cast<size_t>(newest) : 0;
+    for (size_t i = from; i < total; ++i) {
+        const auto& line = *report.ListNews[i];
+        std::string text = PlainText(line.Figure);
+        for (auto& c : text)
+            if (c == '\n') c = ' ';
+        std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
+    }
 }
 
 int Fail(const std::string& message) {
@@ -136,6 +212,9 @@ int RunSeason(const SeasonOptions& o) {
     auto& store = BaseballDataContainer::Instance();
     struct DropSavers {
         ~DropSavers() {
+            BaseballSeasonVoices::Disable();
+            DataContainer::Instance().DropTextGenerators();
+            DataContainer::Instance().StringProvider = nullptr;
             BaseballDataContainer::Instance().RestartGame();
             BaseballDataContainer::Instance().DataSaver.reset();
             DataContainer::Instance().DataSaver.reset();
@@ -178,6 +257,30 @@ int RunSeason(const SeasonOptions& o) {
         }
     }
 
+    // The league speaks: awards, feed, inbox and articles, from the game's string tables.
+    TableStrings strings;
+    for (const auto& error : strings.Errors()) std::fprintf(stderr, "vexo-sim: warning: %s\n", error.c_str());
+    try {
+        data.Type = DataContainer::GameType::Baseball;
+        data.StringProvider = &strings;
+        BaseballSeasonVoices::Engines voices;
+        voices.Strings = &strings;
+        voices.Feed = data.GetPersonaEngine().get();
+        voices.Inbox = data.GetPostmanEngine().get();
+        voices.Articles = data.GetTreskoEngine().get();
+        voices.FollowedTeamId = season->ListTeams.empty() ? std::string() : season->ListTeams.front()->Id;
+        BaseballSeasonVoices::Enable(voices);
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot read the league's texts: ") + e.what());
+    }
+
+    // The league's own calendar dates what it says (feed posts carry a date): a season played
+    // straight and one resumed from its save write the same files.
+    Platform::FakeClock leagueClock;
+    Platform::ScopedClock useLeagueClock(leagueClock);
+    const int64_t firstDayMs = leagueClock.UtcNowMs();
+    constexpr int64_t DAY_MS = 86400000;
+
     const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
     Progress progress(total);
     int played = 0, days = 0;
@@ -185,6 +288,7 @@ int RunSeason(const SeasonOptions& o) {
     try {
         while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
             day = season->CurrentDay;
+            leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
             played += BaseballSeasonDriver::PlayDay(season);
             ++days;
             progress.Done(std::min(played, total - 1));
@@ -205,13 +309,17 @@ int RunSeason(const SeasonOptions& o) {
                 static_cast<unsigned long long>(o.seed));
     if (season->IsSeasonComplete()) {
         PrintStandings(*season);
-        PrintLeaders(*season);
+        const auto report = BaseballSeasonVoices::Report(*season);
+        PrintLeaders(*season, *report);
         std::string wildcards;
         for (const auto& id : season->ListPlayoffsWildcardTeamIds)
             wildcards += (wildcards.empty() ? "" : ", ") + TeamName(*season, id);
         std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(0)).c_str(),
                     TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(1)).c_str());
         std::printf("Champion: %s\n", TeamName(*season, season->PlayoffsChampionTeamId).c_str());
+        PrintAwards(*report);
+        PrintCounts(*report);
+        PrintNews(*report, o.news);
     } else {
         std::printf("Stopped at day %d%s\n", season->CurrentDay, o.saveDir.empty() ? "" : " (saved; run again to resume)");
     }
@@ -230,7 +338,8 @@ void RegisterBaseballSeason(Commands& commands) {
              [options] { return RunSeason(*options); })
         .Seed(options->seed)
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
-        .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops");
+        .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
+        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles");
 }
 
 } // namespace VexoSim

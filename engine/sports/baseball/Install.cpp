@@ -15,6 +15,7 @@
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonHistory.h"
+#include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -51,6 +52,8 @@ void RegisterRecords() {
     types.Register<BaseballSeasonStatsHistory>();
     types.Register<BaseballPlayerAndTeamIds>();
     types.Register<BaseballSeasonHistory>();
+    types.Register<BaseballReportLine>();
+    types.Register<BaseballSeasonReport>();
     types.Register<BaseballGame>();
     types.Register<BaseballTeam>();
     types.Register<TeamStrategyLearner>();

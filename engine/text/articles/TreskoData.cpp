@@ -1,5 +1,7 @@
 #include "engine/text/articles/TreskoData.h"
 
+#include <initializer_list>
+
 #include "engine/core/JsonConverter.h"
 #include "engine/core/ValidationReport.h"
 #include "platform/serialization/Archive.h"
@@ -91,6 +93,25 @@ void TreskoData::Validate(ValidationReport& report, std::string_view asset) cons
     check.NonEmpty(ListStadiumAwardsMessages, "ListStadiumAwardsMessages");
     check.NonEmpty(ListDraftSummaryTitles, "ListDraftSummaryTitles");
     check.NonEmpty(ListDraftSummaryTexts, "ListDraftSummaryTexts");
+    // The feature articles: every list is drawn from, and a message that lacks a list token
+    // would drop the players it exists to name.
+    const auto feature = [&](const SampleList& list, const char* name, std::initializer_list<const char*> tokens) {
+        check.NonEmpty(list, name);
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!check.NotNull(list[i], AssetCheck::At(name, i))) continue;
+            for (const char* token : tokens)
+                check.Require(list[i]->Message.find(token) != std::string::npos, AssetCheck::At(name, i),
+                              std::string("must name ") + token);
+        }
+    };
+    feature(ListAllStarTitles, "ListAllStarTitles", {});
+    feature(ListAllStarMessages, "ListAllStarMessages", {"BATTERS1", "PITCHERS1", "BATTERS2", "PITCHERS2"});
+    feature(ListPowerRankingsTitles, "ListPowerRankingsTitles", {});
+    feature(ListPowerRankingsMessages, "ListPowerRankingsMessages", {});
+    feature(ListPositionPlayersYearTitles, "ListPositionPlayersYearTitles", {});
+    feature(ListPositionPlayersYearMessages, "ListPositionPlayersYearMessages", {"BATTERS"});
+    feature(ListDefendersYearTitles, "ListDefendersYearTitles", {});
+    feature(ListDefendersYearMessages, "ListDefendersYearMessages", {"BATTERS"});
     if (!check.NotNull(TreskoMagazineData, "TreskoMagazineData")) return;
     const auto& magazine = *TreskoMagazineData;
     check.NonEmpty(magazine.ListIssuesData, "TreskoMagazineData.ListIssuesData");

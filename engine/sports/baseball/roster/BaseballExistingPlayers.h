@@ -25,6 +25,10 @@ public:
     static constexpr const char BATTERS_RESOURCE[] = "Data/batters";
     static constexpr const char PITCHERS_RESOURCE[] = "Data/pitchers";
     static constexpr const char SPECIAL_KEY[] = "Special";
+    // The veterans the endless-season story hands to a rival.
+    static constexpr const char FREE_AGENTS_KEY[] = "Free Agents";
+    // A key that names a city's roster (not the special players, not the free agents).
+    static bool IsCityKey(const std::string& key) { return key != SPECIAL_KEY && key != FREE_AGENTS_KEY; }
 
     static std::shared_ptr<const BattersByTeam> GetExistingBatters();
     static void ResetExistingBatters();

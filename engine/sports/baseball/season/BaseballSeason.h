@@ -16,6 +16,11 @@ class BaseballBatter;
 class BaseballPitcher;
 class BaseballGameScore;
 class BaseballGame;
+class IPersonaEngine;
+class IPostmanEngine;
+class IStringProvider;
+class ITreskoEngine;
+class ScoutingMetadata;
 
 // The baseball league's mode settings: the retro flag the day loop copies into every game.
 class BaseballSeasonConfig : public SeasonConfig {
@@ -90,6 +95,23 @@ public:
     void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
     void TrainPlayer(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType type);
     static void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType type);
+
+    // The awards of the day just finished (CurrentDay already raised); none in spring training or
+    // the playoffs. Defined with the calendar of honours in BaseballSeasonAwards.cpp.
+    void ManageAwardsForPlayers(const IStringProvider& context, IPersonaEngine& personaEngine, ITreskoEngine* treskoEngine,
+                                IPostmanEngine& postmanEngine, const std::string& playerTeamId);
+    void SetMvpPlayersForHistory(const SportsPlayer& mvpBatter, const SportsPlayer& mvpPitcher);
+    static constexpr int32_t INTERVIEW_PROBABILITY = 3;
+    static constexpr int32_t INTERNATIONAL_SCOUTING_START_DAY = 45;
+    bool CanHaveInterview() const;
+    bool ShouldHaveInterview() const;
+    bool IsInternationalScoutingOpen() const;
+    bool IsInternationalPickDay() const;
+    void AdvanceInternationalScouting(IPostmanEngine&, ITreskoEngine*) {}
+    // The user's pick (none: no pick) joins his team; every other team gets one international
+    // player of a random continent; the pick day is over.
+    void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
+                                 const ScoutingMetadata& metadata);
 
     // The hall's threshold belongs to the retirement rules; until they land no one is worthy.
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;

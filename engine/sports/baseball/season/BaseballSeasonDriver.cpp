@@ -13,6 +13,7 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballPlayoffsEngine.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
+#include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
@@ -100,6 +101,7 @@ int BaseballSeasonDriver::PlayDay(const std::shared_ptr<BaseballSeason>& seasonP
     // The day's games, the standings and the season land together or not at all.
     SaveBatch batch(DataContainer::Instance().DataSaver);
     int played = 0;
+    std::vector<std::shared_ptr<BaseballGameScore>> playedToday;
     // A day past the calendar has no games: the day still passes. A listed day that cannot be
     // loaded is an error, not a day without games.
     const auto day = season.CurrentGameDay();
@@ -125,11 +127,15 @@ int BaseballSeasonDriver::PlayDay(const std::shared_ptr<BaseballSeason>& seasonP
             const bool homeWon = game.WinnerTeam() == home;
             ApplyResult(season, *home, homeWon);
             ApplyResult(season, *visitor, !homeWon);
+            playedToday.push_back(score);
             ++played;
         }
     }
+    // The voices speak after the day's games, so what they draw changes no result.
+    BaseballSeasonVoices::OnGamesPlayed(season, playedToday);
     season.HasToFinishDay = false;
     ++season.CurrentDay;
+    BaseballSeasonVoices::OnDayFinished(season);
     if (season.IsInPlayoffs()) {
         ++season.PlayoffsDay;
         if (season.CurrentPlayoffsStep == BaseballSeason::PlayoffsStep::Finished && !season.arePlayoffsFinished)
@@ -141,6 +147,7 @@ int BaseballSeasonDriver::PlayDay(const std::shared_ptr<BaseballSeason>& seasonP
     }
     store.SaveCurrentGame(nullptr);
     store.SaveSeason(seasonPtr, true);
+    BaseballSeasonVoices::SaveReport(season);
     batch.Commit();
     return played;
 }
@@ -167,11 +174,13 @@ uint64_t BaseballSeasonDriver::Checksum(const BaseballSeason& season) {
             sum.Mix(static_cast<uint64_t>(b->seasonHits));
             sum.Mix(static_cast<uint64_t>(b->seasonHomeruns));
             sum.Mix(static_cast<uint64_t>(b->seasonRbi));
+            for (const int32_t title : b->ListTitles) sum.Mix(static_cast<uint64_t>(title));
         }
         for (const auto& p : team->listPitchers) {
             sum.Mix(static_cast<uint64_t>(p->SeasonWins));
             sum.Mix(static_cast<uint64_t>(p->SeasonSaves));
             sum.Mix(static_cast<uint64_t>(Platform::TruncateToInt<int64_t>(p->SeasonInningsPlayed * 3 + 0.5)));
+            for (const int32_t title : p->ListTitles) sum.Mix(static_cast<uint64_t>(title));
         }
     }
     sum.Mix(season.PlayoffsChampionTeamId);

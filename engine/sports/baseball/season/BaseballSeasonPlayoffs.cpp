@@ -6,6 +6,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/sports/baseball/season/BaseballAwarder.h"
 #include "engine/sports/baseball/season/BaseballPlayoffsEngine.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 
@@ -14,6 +15,7 @@ namespace VexoEngine20 {
 void BaseballSeason::StartPlayoffs() {
     // A league the bracket cannot seed is refused before any playoff flag changes.
     BaseballPlayoffsEngine::CheckLeagueCanBeSeeded(*this);
+    BaseballAwarder::VoteForTripleCrowns(*this);
     SetDraftOrder();
     Logger::Log("Starting the Playoffs");
     arePlayoffsFinished = false;

@@ -89,6 +89,8 @@ TEST(BaseballRosters, TheAuthoredRostersLoadAndHoldSoundPlayers) {
     EXPECT_EQ(BaseballExistingPlayers::GetExistingBatters(), batters) << "read once, then cached";
     ASSERT_TRUE(batters->contains(BaseballExistingPlayers::SPECIAL_KEY));
     ASSERT_TRUE(pitchers->contains(BaseballExistingPlayers::SPECIAL_KEY));
+    // The endless-season story draws its veterans from here.
+    EXPECT_TRUE(batters->contains(BaseballExistingPlayers::FREE_AGENTS_KEY));
     EXPECT_GE(batters->size(), 3u);
     for (const auto& [team, list] : *batters) {
         EXPECT_GE(list.size(), 3u) << team;

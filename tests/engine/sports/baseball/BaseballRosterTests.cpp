@@ -155,7 +155,7 @@ TEST_F(BaseballRosterTest, TheAuthoredCatalogueSeedsTheLeagueTheSameWayForTheSam
     const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
     std::vector<std::shared_ptr<BaseballTeam>> league;
     for (const auto& [city, templates] : *batters) {
-        if (city == BaseballExistingPlayers::SPECIAL_KEY) continue;
+        if (!BaseballExistingPlayers::IsCityKey(city)) continue;
         if (league.empty()) RandomSource::Seed(59);
         auto team = NewTeam(city);
         team->generateTeam(kNames, batters.get(), pitchers.get(), false);
