@@ -1,0 +1,139 @@
+// The rollover keeps what the season's games wrote: a season's counts join the career as its games
+// do, so the rates the game draws from (counts per played game) hold from season to season.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <memory>
+#include <vector>
+
+#include "FootballFixtures.h"
+#include "engine/sports/football/game/FootballGame.h"
+#include "engine/sports/football/roster/FootballPlayer.h"
+#include "platform/system/RandomSource.h"
+
+using namespace VexoEngine20;
+using P = FootballPlayer;
+
+namespace {
+
+TEST(FootballPlayer, RolloverAddsEachSeasonCountToItsCareerCount) {
+    struct Case {
+        int32_t P::*season;
+        int32_t P::*career;
+    } cases[] = {
+        {&P::seasonPassingAttempts, &P::careerPassingAttempts},
+        {&P::seasonPassingMade, &P::careerPassingMade},
+        {&P::seasonPassingTotalYards, &P::careerPassingTotalYards},
+        {&P::seasonPassingTouchdown, &P::careerPassingTouchdown},
+        {&P::seasonReceivedTouchdown, &P::careerReceivedTouchdown},
+        {&P::seasonRushedTouchdown, &P::careerRushedTouchdown},
+        {&P::seasonPassingInterceptions, &P::careerPassingInterceptions},
+        {&P::seasonPassingSacks, &P::careerPassingSacks},
+        {&P::seasonReceivingTargets, &P::careerReceivingTargets},
+        {&P::seasonReceivingReceptions, &P::careerReceivingReceptions},
+        {&P::seasonReceivingYards, &P::careerReceivingYards},
+        {&P::seasonDefenseInterceptions, &P::careerDefenseInterceptions},
+        {&P::seasonDefenseSacks, &P::careerDefenseSacks},
+        {&P::seasonDefenseTkl, &P::careerDefenseTkl},
+        {&P::seasonRushingAttempts, &P::careerRushingAttempts},
+        {&P::seasonRushingYards, &P::careerRushingYards},
+        {&P::seasonFgAttempts, &P::careerFgAttempts},
+        {&P::seasonFgMade, &P::careerFgMade},
+        {&P::seasonFgYards, &P::careerFgYards},
+        {&P::seasonPuntsMade, &P::careerPuntsMade},
+        {&P::seasonPuntsYards, &P::careerPuntsYards},
+    };
+    for (bool preseason : {false, true}) {
+        P p{Platform::LoadTag{}};
+        p.Age = 25; // no ageing draw
+        int value = 0;
+        for (const auto& c : cases) {
+            p.*c.season = ++value;
+            p.*c.career = 1000 + value;
+        }
+        p.InitialGames = 30;
+        p.SeasonGames = 12;
+        p.UpdatePlayerAfterSeason(preseason);
+        value = 0;
+        for (const auto& c : cases) {
+            ++value;
+            EXPECT_EQ(p.*c.career, 1000 + value + value) << "counter " << value << (preseason ? " (preseason)" : "");
+            EXPECT_EQ(p.*c.season, 0) << "counter " << value;
+        }
+        EXPECT_EQ(p.InitialGames, 42);
+        EXPECT_EQ(p.SeasonGames, 0);
+    }
+    // A sum past the counter's range stays at its top instead of wrapping negative.
+    P big{Platform::LoadTag{}};
+    big.careerPassingTotalYards = INT32_MAX - 5;
+    big.seasonPassingTotalYards = 100;
+    big.UpdatePlayerAfterSeason(true);
+    EXPECT_EQ(big.careerPassingTotalYards, INT32_MAX);
+}
+
+struct SeasonFigures {
+    double teamGames = 0, sacks = 0, interceptions = 0;
+};
+
+// Seasons of a double round-robin between the same generated teams, each closed by the rollover;
+// nobody retires or joins, so only the rollover moves the players' rates between seasons.
+std::vector<SeasonFigures> PlaySeasons(int seasons) {
+    constexpr int TEAMS = 12;
+    const auto book = FootballGameStrategies::Load();
+    std::vector<std::shared_ptr<FootballTeam>> teams;
+    for (int i = 0; i < TEAMS; ++i) teams.push_back(FootballTest::Generated("T" + std::to_string(i)));
+    std::vector<SeasonFigures> figures;
+    for (int s = 0; s < seasons; ++s) {
+        SeasonFigures f;
+        for (int h = 0; h < TEAMS; ++h)
+            for (int v = 0; v < TEAMS; ++v) {
+                if (h == v) continue;
+                FootballGame game(teams[static_cast<size_t>(h)], teams[static_cast<size_t>(v)]);
+                while (!game.isFinished) game.PlayNextSnap(nullptr, *book);
+                f.teamGames += 2;
+                for (const auto* map : {&game.MapHomePlayerAndStats, &game.MapVisitorPlayerAndStats})
+                    for (const auto& [id, stats] : *map) {
+                        f.sacks += stats->Sacks;
+                        f.interceptions += stats->Interceptions;
+                    }
+            }
+        figures.push_back(f);
+        for (const auto& t : teams) t->upgradeTeamAfterSeason(false, false);
+    }
+    return figures;
+}
+
+// The first seasons move from the generated profile to what the games produce; after that a rate
+// holds. Dropping a season's counts at the rollover instead thins every rate by the games added,
+// season after season.
+TEST(FootballLeague, SackAndInterceptionRatesHoldOverSeasons) {
+    for (uint64_t seed : {4711u, 99u}) {
+        Platform::ScopedRandomSeed scoped(seed);
+        const auto figures = PlaySeasons(10);
+        for (size_t s = 0; s < figures.size(); ++s)
+            std::printf("seed %llu season %zu: sacks/team-game %.2f, interceptions/team-game %.2f\n",
+                        static_cast<unsigned long long>(seed), s + 1, figures[s].sacks / figures[s].teamGames,
+                        figures[s].interceptions / figures[s].teamGames);
+        // Per team-game over seasons [from, to).
+        const auto rate = [&](size_t from, size_t to, double SeasonFigures::*count) {
+            double n = 0, games = 0;
+            for (size_t s = from; s < to; ++s) {
+                n += figures[s].*count;
+                games += figures[s].teamGames;
+            }
+            return n / games;
+        };
+        for (auto count : {&SeasonFigures::sacks, &SeasonFigures::interceptions}) {
+            const double middle = rate(3, 6, count);
+            const double last = rate(7, 10, count);
+            ASSERT_GT(middle, 0);
+            EXPECT_NEAR(last / middle, 1.0, 0.2)
+                << (count == &SeasonFigures::sacks ? "sacks" : "interceptions") << ", seed " << seed;
+        }
+    }
+}
+
+} // namespace
