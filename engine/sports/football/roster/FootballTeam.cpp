@@ -346,6 +346,16 @@ FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(int driveNumber, in
     return play ? play : RandomPlay(list, any);
 }
 
+const FootballTeam::StrategyList& FootballTeam::PlaysWithCustom(const StrategyList& catalogue, bool isOffense,
+                                                                StrategyList& joined) const {
+    const auto ofSide = [&](const StrategyPtr& s) { return s && s->IsOffense == isOffense; };
+    if (std::none_of(ListCustomStrategies.begin(), ListCustomStrategies.end(), ofSide)) return catalogue;
+    joined = catalogue;
+    for (const auto& s : ListCustomStrategies)
+        if (ofSide(s)) joined.push_back(s);
+    return joined;
+}
+
 void FootballTeam::AddNewCustomStrategy(StrategyPtr strategy) {
     if (strategy) ListCustomStrategies.push_back(std::move(strategy));
 }

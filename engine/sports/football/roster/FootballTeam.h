@@ -113,6 +113,10 @@ public:
                                      const StrategyList& listDefenseStrategies) const;
 
     // Custom plays.
+    // The catalogue's plays of one side followed by this team's custom plays of that side: what
+    // the choice of a snap picks from. The catalogue itself, untouched, when the team has none;
+    // else the joined list, written into `joined`.
+    const StrategyList& PlaysWithCustom(const StrategyList& catalogue, bool isOffense, StrategyList& joined) const;
     void AddNewCustomStrategy(StrategyPtr strategy);
     const StrategyList& GetListCustomStrategies() const { return ListCustomStrategies; }
     void RemoveCustomStrategyById(const std::string& id);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FootballFixtures.h"
+#include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballRatingHelper.h"
 #include "engine/sports/football/roster/FootballTeam.h"
@@ -334,6 +335,46 @@ TEST(FootballTeam, CustomPlaysAndTheirBonuses) {
     team.RemoveCustomStrategyById(mine->id);
     EXPECT_TRUE(team.GetListCustomStrategies().empty());
     EXPECT_TRUE(team.StrategyLearner->mapOffenseStrategyIdAndNode.empty());
+}
+
+TEST(FootballTeam, CustomPlaysJoinTheChoiceOnTheSideThatRunsThem) {
+    Platform::ScopedRandomSeed seed(8);
+    const auto book = FootballGameStrategies::Load();
+    auto home = FootballTest::Generated("H");
+    auto visitor = FootballTest::Generated("V");
+    // Without custom plays the choice gets the catalogue itself.
+    FootballTeam::StrategyList joined;
+    EXPECT_EQ(&home->PlaysWithCustom(book->listOffenseStrategies, true, joined), &book->listOffenseStrategies);
+
+    using Risk = S::RiskLevel;
+    using Balance = S::PassingPlayBalance;
+    home->CoachingOffenseStrategy = S::TYPE_RUNNING_PLAY;
+    auto homeRun = std::make_shared<S>("Home run", S::TYPE_RUNNING_PLAY, true, Risk::Regular,
+                                       std::vector<int32_t>{P::POSITION_HALFBACK}, Balance::Balanced);
+    auto homeWall = std::make_shared<S>("Home wall", S::TYPE_RUNNING_PLAY, false, Risk::Regular,
+                                        std::vector<int32_t>{P::POSITION_LINEBACKER}, Balance::Balanced);
+    auto visitorWall = std::make_shared<S>("Visitor wall", S::TYPE_RUNNING_PLAY, false, Risk::Regular,
+                                           std::vector<int32_t>{P::POSITION_LINEBACKER}, Balance::Balanced);
+    home->AddNewCustomStrategy(homeRun);
+    home->AddNewCustomStrategy(homeWall);
+    visitor->AddNewCustomStrategy(visitorWall);
+    const auto& offence = home->PlaysWithCustom(book->listOffenseStrategies, true, joined);
+    ASSERT_EQ(offence.size(), book->listOffenseStrategies.size() + 1);
+    EXPECT_EQ(offence.back(), homeRun);
+
+    FootballGame game(home, visitor);
+    while (!game.isFinished) game.PlayNextSnap(nullptr, *book);
+    const auto ran = [](const FootballGame::ResultList& results, const S& play, bool asDefence) {
+        return std::count_if(results.begin(), results.end(), [&](const auto& r) {
+            return r->StrategyId == play.id && r->IsDefense == asDefence;
+        });
+    };
+    // Results are filed with the team that had the ball: its offence play and the defence it met.
+    EXPECT_GT(ran(game.HomeStrategiesResults, *homeRun, false), 0) << "the home offence runs its own play";
+    EXPECT_GT(ran(game.HomeStrategiesResults, *visitorWall, true), 0) << "the visitors defend with theirs";
+    EXPECT_EQ(ran(game.VisitorStrategiesResults, *homeRun, false), 0);
+    EXPECT_EQ(ran(game.HomeStrategiesResults, *homeWall, true), 0) << "a defence play never meets its own offence";
+    EXPECT_GT(ran(game.VisitorStrategiesResults, *homeWall, true), 0);
 }
 
 TEST(FootballTeam, NeedsAndTheSeasonsEnd) {
