@@ -9,6 +9,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
@@ -479,6 +480,18 @@ void FootballTeam::offersExtensionToBestPlayers() {
             Logger::Log(City + OFFERING_CONTRACT_LOG + p->Name);
             budget -= offer;
         }
+    }
+}
+
+void FootballTeam::sendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    // The chance is a single-precision tenth, widened.
+    constexpr double MAIL_CHANCE = static_cast<double>(0.1f);
+    constexpr int MORALE_MALUS = -16;
+    for (const auto& p : ListPlayers) {
+        if (!p || !p->IsContractSoonExpiring()) continue;
+        if (!(RandomExtension::NextDouble() < MAIL_CHANCE)) continue;
+        postmanEngine.SendContractExpiringMessage(*this, *p);
+        p->AddOrRemoveMorale(MORALE_MALUS);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace VexoEngine20 {
 
+class IPostmanEngine;
+
 // The football team: the roster in squad order (offence, defence, special team; the game fields
 // the first eleven of offence and of defence), the coach's preferred kinds of play, custom plays,
 // the season's points, the owners of its traded picks and its own strategy learner. The team
@@ -133,6 +135,8 @@ public:
 
     // Offseason.
     void offersExtensionToBestPlayers();
+    // Each player whose contract soon expires may write to the inbox about it, and minds.
+    void sendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
     PlayerList RetireOldPlayers(bool isPlayerTeam);
     void upgradeTeamAfterSeason(bool shouldChangeStrategy, bool isPreseason);
 };

@@ -12,6 +12,8 @@
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballRatingHelper.h"
 #include "engine/sports/football/roster/FootballTeam.h"
+#include "engine/league/SportsContract.h"
+#include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -375,6 +377,49 @@ TEST(FootballTeam, CustomPlaysJoinTheChoiceOnTheSideThatRunsThem) {
     EXPECT_EQ(ran(game.VisitorStrategiesResults, *homeRun, false), 0);
     EXPECT_EQ(ran(game.HomeStrategiesResults, *homeWall, true), 0) << "a defence play never meets its own offence";
     EXPECT_GT(ran(game.VisitorStrategiesResults, *homeWall, true), 0);
+}
+
+// Records who the expiring-contract mails are about.
+class RecordingInbox final : public BasePostmanEngine {
+public:
+    std::vector<std::string> mailedPlayerIds;
+    void Init() override {}
+    void SendContractExpiringMessage(const SportsTeam&, const SportsPlayer& player) override {
+        mailedPlayerIds.push_back(player.Id);
+    }
+};
+
+TEST(FootballTeam, ExpiringContractMailsATenthOfTheTimeForEachPlayer) {
+    FootballTeam team;
+    for (int i = 0; i < 4; ++i) {
+        auto p = Lineman(P::POSITION_GUARD, 60);
+        p->Morale = 50;
+        // One year left, nothing signed beyond it; the others have years to go.
+        p->CurrentContract = std::make_shared<SportsContract>(i % 2 == 0 ? 1 : 3, 5, false, false);
+        team.ListPlayers.push_back(p);
+    }
+    const auto& first = team.ListPlayers[0];
+    const auto& third = team.ListPlayers[2];
+    struct Case {
+        double firstRoll, thirdRoll;
+        std::vector<std::string> mailed;
+    } cases[] = {{0.5, 0.05, {third->Id}},
+                 {0.0999, 0.0, {first->Id, third->Id}},
+                 // The tenth is single precision: a hair above 0.1 still mails, the widened value does not.
+                 {0.1000000014, static_cast<double>(0.1f), {first->Id}}};
+    for (const auto& c : cases) {
+        for (const auto& p : team.ListPlayers) p->Morale = 50;
+        RecordingInbox inbox;
+        RandomSource::ScriptDoubles({c.firstRoll, c.thirdRoll, 0.75});
+        team.sendMessagesForExpiringContract(inbox);
+        EXPECT_EQ(RandomSource::NextDouble(), 0.75) << "a roll only for the expiring contracts";
+        RandomSource::ClearScript();
+        EXPECT_EQ(inbox.mailedPlayerIds, c.mailed) << c.firstRoll;
+        for (const auto& p : team.ListPlayers) {
+            const bool mailed = std::find(c.mailed.begin(), c.mailed.end(), p->Id) != c.mailed.end();
+            EXPECT_EQ(p->Morale, mailed ? 50 - 16 : 50) << p->Id;
+        }
+    }
 }
 
 TEST(FootballTeam, NeedsAndTheSeasonsEnd) {
