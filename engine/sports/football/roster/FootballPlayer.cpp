@@ -211,12 +211,10 @@ void FootballPlayer::UpdatePlayerAfterSeason(bool isPreseason) {
         {&seasonPassingTouchdown, &careerPassingTouchdown},
         {&seasonReceivedTouchdown, &careerReceivedTouchdown},
         {&seasonRushedTouchdown, &careerRushedTouchdown},
-        {&seasonPassingInterceptions, &careerPassingInterceptions},
         {&seasonPassingSacks, &careerPassingSacks},
         {&seasonReceivingTargets, &careerReceivingTargets},
         {&seasonReceivingReceptions, &careerReceivingReceptions},
         {&seasonReceivingYards, &careerReceivingYards},
-        {&seasonDefenseInterceptions, &careerDefenseInterceptions},
         {&seasonDefenseSacks, &careerDefenseSacks},
         {&seasonDefenseTkl, &careerDefenseTkl},
         {&seasonRushingAttempts, &careerRushingAttempts},
@@ -227,10 +225,17 @@ void FootballPlayer::UpdatePlayerAfterSeason(bool isPreseason) {
         {&seasonPuntsMade, &careerPuntsMade},
         {&seasonPuntsYards, &careerPuntsYards},
     };
-    for (const auto& [season, career] : seasonIntoCareer) {
-        *career = Platform::SaturateToInt32(int64_t{*career} + *season);
-        *season = 0;
-    }
+    const auto join = [](int32_t& career, int32_t& season) {
+        career = Platform::SaturateToInt32(int64_t{career} + season);
+        season = 0;
+    };
+    // An interception moves both season counters, the thrower's and the catcher's alike; the
+    // career keeps the side the player is on, since the game reads a thrower's passing count and a
+    // defender's own (his passing count is 0 until then).
+    const bool throws = careerPassingAttempts > 0 || seasonPassingAttempts > 0;
+    join(throws ? careerPassingInterceptions : careerDefenseInterceptions, seasonPassingInterceptions);
+    seasonDefenseInterceptions = 0;
+    for (const auto& [season, career] : seasonIntoCareer) join(*career, *season);
     if (!isPreseason) {
         if (Potential > 0) {
             --Potential;

@@ -30,12 +30,10 @@ TEST(FootballPlayer, RolloverAddsEachSeasonCountToItsCareerCount) {
         {&P::seasonPassingTouchdown, &P::careerPassingTouchdown},
         {&P::seasonReceivedTouchdown, &P::careerReceivedTouchdown},
         {&P::seasonRushedTouchdown, &P::careerRushedTouchdown},
-        {&P::seasonPassingInterceptions, &P::careerPassingInterceptions},
         {&P::seasonPassingSacks, &P::careerPassingSacks},
         {&P::seasonReceivingTargets, &P::careerReceivingTargets},
         {&P::seasonReceivingReceptions, &P::careerReceivingReceptions},
         {&P::seasonReceivingYards, &P::careerReceivingYards},
-        {&P::seasonDefenseInterceptions, &P::careerDefenseInterceptions},
         {&P::seasonDefenseSacks, &P::careerDefenseSacks},
         {&P::seasonDefenseTkl, &P::careerDefenseTkl},
         {&P::seasonRushingAttempts, &P::careerRushingAttempts},
@@ -66,6 +64,21 @@ TEST(FootballPlayer, RolloverAddsEachSeasonCountToItsCareerCount) {
         EXPECT_EQ(p.InitialGames, 42);
         EXPECT_EQ(p.SeasonGames, 0);
     }
+    // An interception moves both season counters; the career keeps the player's side of it: thrown
+    // for a passer, made for anybody else.
+    for (bool passer : {true, false}) {
+        P p{Platform::LoadTag{}};
+        p.careerPassingAttempts = passer ? 200 : 0;
+        p.careerPassingInterceptions = passer ? 6 : 0;
+        p.careerDefenseInterceptions = passer ? 0 : 40;
+        p.onPassInterception();
+        p.onPassInterception();
+        p.UpdatePlayerAfterSeason(true);
+        EXPECT_EQ(p.careerPassingInterceptions, passer ? 8 : 0);
+        EXPECT_EQ(p.careerDefenseInterceptions, passer ? 0 : 42);
+        EXPECT_EQ(p.seasonPassingInterceptions + p.seasonDefenseInterceptions, 0);
+        EXPECT_EQ(p.getPassingInterceptions(), passer ? 8 : 42);
+    }
     // A sum past the counter's range stays at its top instead of wrapping negative.
     P big{Platform::LoadTag{}};
     big.careerPassingTotalYards = INT32_MAX - 5;
@@ -76,16 +89,27 @@ TEST(FootballPlayer, RolloverAddsEachSeasonCountToItsCareerCount) {
 
 struct SeasonFigures {
     double teamGames = 0, sacks = 0, interceptions = 0;
+    // Every player's career interceptions, thrown and made, after the season's rollover.
+    double careerInterceptions = 0;
 };
 
+double CareerInterceptions(const std::vector<std::shared_ptr<FootballTeam>>& teams) {
+    double sum = 0;
+    for (const auto& t : teams)
+        for (const auto& p : t->ListPlayers) sum += p->careerPassingInterceptions + p->careerDefenseInterceptions;
+    return sum;
+}
+
 // Seasons of a double round-robin between the same generated teams, each closed by the rollover;
-// nobody retires or joins, so only the rollover moves the players' rates between seasons.
+// nobody retires or joins, so only the rollover moves the players' rates between seasons. The
+// first entry holds the generated careers only.
 std::vector<SeasonFigures> PlaySeasons(int seasons) {
     constexpr int TEAMS = 12;
     const auto book = FootballGameStrategies::Load();
     std::vector<std::shared_ptr<FootballTeam>> teams;
     for (int i = 0; i < TEAMS; ++i) teams.push_back(FootballTest::Generated("T" + std::to_string(i)));
-    std::vector<SeasonFigures> figures;
+    std::vector<SeasonFigures> figures(1);
+    figures[0].careerInterceptions = CareerInterceptions(teams);
     for (int s = 0; s < seasons; ++s) {
         SeasonFigures f;
         for (int h = 0; h < TEAMS; ++h)
@@ -100,39 +124,40 @@ std::vector<SeasonFigures> PlaySeasons(int seasons) {
                         f.interceptions += stats->Interceptions;
                     }
             }
-        figures.push_back(f);
         for (const auto& t : teams) t->upgradeTeamAfterSeason(false, false);
+        f.careerInterceptions = CareerInterceptions(teams);
+        figures.push_back(f);
     }
     return figures;
 }
 
-// The first seasons move from the generated profile to what the games produce; after that a rate
-// holds. Dropping a season's counts at the rollover instead thins every rate by the games added,
-// season after season.
-TEST(FootballLeague, SackAndInterceptionRatesHoldOverSeasons) {
+// Dropping a season's counts at the rollover thins every rate by the games added, season after
+// season. With the counts kept, the sack rate settles once the first seasons have moved it from
+// the generated profile to what the games produce, and each interception stays in two careers:
+// the thrower's and the catcher's.
+TEST(FootballLeague, RolloversKeepTheSeasonsCountsAndTheSackRateSettles) {
     for (uint64_t seed : {4711u, 99u}) {
         Platform::ScopedRandomSeed scoped(seed);
         const auto figures = PlaySeasons(10);
-        for (size_t s = 0; s < figures.size(); ++s)
+        for (size_t s = 1; s < figures.size(); ++s) {
             std::printf("seed %llu season %zu: sacks/team-game %.2f, interceptions/team-game %.2f\n",
-                        static_cast<unsigned long long>(seed), s + 1, figures[s].sacks / figures[s].teamGames,
+                        static_cast<unsigned long long>(seed), s, figures[s].sacks / figures[s].teamGames,
                         figures[s].interceptions / figures[s].teamGames);
-        // Per team-game over seasons [from, to).
-        const auto rate = [&](size_t from, size_t to, double SeasonFigures::*count) {
+            EXPECT_EQ(figures[s].careerInterceptions - figures[s - 1].careerInterceptions, 2 * figures[s].interceptions)
+                << "season " << s << ", seed " << seed;
+        }
+        // Sacks per team-game over seasons [from, to].
+        const auto rate = [&](size_t from, size_t to) {
             double n = 0, games = 0;
-            for (size_t s = from; s < to; ++s) {
-                n += figures[s].*count;
+            for (size_t s = from; s <= to; ++s) {
+                n += figures[s].sacks;
                 games += figures[s].teamGames;
             }
             return n / games;
         };
-        for (auto count : {&SeasonFigures::sacks, &SeasonFigures::interceptions}) {
-            const double middle = rate(3, 6, count);
-            const double last = rate(7, 10, count);
-            ASSERT_GT(middle, 0);
-            EXPECT_NEAR(last / middle, 1.0, 0.2)
-                << (count == &SeasonFigures::sacks ? "sacks" : "interceptions") << ", seed " << seed;
-        }
+        const double middle = rate(4, 6);
+        ASSERT_GT(middle, 0);
+        EXPECT_NEAR(rate(8, 10) / middle, 1.0, 0.2) << "sacks, seed " << seed;
     }
 }
 
