@@ -21,10 +21,17 @@ public:
 
     void Visit(Platform::Archive& a) override;
     static std::shared_ptr<RandomCurvesInstance> Load(std::string_view resourcePath = RESOURCE_PATH);
+    // The asset, else the built-in curve with one logged warning saying why.
+    static std::shared_ptr<RandomCurvesInstance> LoadOrBuiltIn(std::string_view resourcePath = RESOURCE_PATH);
+    // The authored shape written in code: 0.25 x 8^x, from a quarter to twice the average.
+    static std::shared_ptr<RandomCurvesInstance> BuiltIn();
     void Validate(ValidationReport& report, std::string_view asset) const;
 
     // The instance; none until one woke.
     static const std::shared_ptr<RandomCurvesInstance>& Instance() { return Current(); }
+    // The instance; where no scene woke one (headless runs, tests), the asset read once and made
+    // the instance.
+    static const RandomCurvesInstance& InstanceOrAuthored();
     // True when `self` becomes (or already is) the instance; false when another one is.
     static bool OnAwake(const std::shared_ptr<RandomCurvesInstance>& self);
     // The owner of the instance is gone.

@@ -13,10 +13,12 @@
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/season/FootballLeagueRules.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 #include "engine/core/PlayerUiHelper.h"
+#include "engine/league/SportLeagueRules.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -51,6 +53,7 @@ void InstallFootball() {
         InstallSportsCommon();
         PlayerUiHelper::RegisterPositionNumberAnswer<FootballPlayer>([](const FootballPlayer& p) { return p.playerPosition; });
         RegisterRecords();
+        SportLeagueRules::Set(DataContainer::GameType::Football, std::make_shared<FootballLeagueRules>());
         RegisterResets();
         MyPlayerFootballEngine::Register();
     });

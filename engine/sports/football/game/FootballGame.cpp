@@ -133,11 +133,16 @@ GameDriveResult FootballGame::PlayNextSnap(IFootballOnFieldPersonaEngine* engine
     if (isFinished) return {};
     Platform::RandomSource::Hold hold;
     const FootballTeam& offense = *currentOffenseTeam();
+    const FootballTeam& defense = *currentDefenseTeam();
     const bool puntingOvertime = isOvertime && overtimeRounds <= OVERTIME_ROUNDS_WITH_PUNTS;
-    const StrategyPtr offensePlay = offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal,
-                                                                 book.listOffenseStrategies, puntingOvertime);
-    const StrategyPtr defensePlay =
-        offense.GetDefensiveStrategy(driveNumber, driveDistance, distanceToGoal, book.listDefenseStrategies);
+    // A team's custom plays join the catalogue on the side that runs them: its offence plays when it
+    // has the ball, its defence plays when it defends.
+    FootballTeam::StrategyList offenseJoined, defenseJoined;
+    const auto& offensePlays = offense.PlaysWithCustom(book.listOffenseStrategies, true, offenseJoined);
+    const auto& defensePlays = defense.PlaysWithCustom(book.listDefenseStrategies, false, defenseJoined);
+    const StrategyPtr offensePlay =
+        offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal, offensePlays, puntingOvertime);
+    const StrategyPtr defensePlay = offense.GetDefensiveStrategy(driveNumber, driveDistance, distanceToGoal, defensePlays);
     GameDriveResult result = playNextAction(engine, offensePlay, defensePlay);
     ++snapsPlayed;
     if (snapsPlayed > IMPOSSIBLE_GAME_SNAPS && !isFinished) onImpossibleGameSimulated();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/RandomExtension.h"
+#include "engine/features/RandomCurvesInstance.h"
 #include "engine/sports/football/game/FootballGameConsts.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
@@ -39,10 +40,7 @@ bool Listed(const std::vector<int32_t>& positions, int code) {
 
 } // namespace
 
-float FootballRunCurve::ExponentialCurveTo2(float x) {
-    const float t = std::clamp(x, 0.0f, 1.0f);
-    return 0.25f * std::pow(8.0f, t);
-}
+float FootballRunCurve::ExponentialCurveTo2(float x) { return RandomCurvesInstance::InstanceOrAuthored().Multiplier(x); }
 
 FootballGameHelper::PlayerPtr FootballGameHelper::getPlayerAtPosition(const PlayerList& players, int position) {
     for (const auto& p : players)

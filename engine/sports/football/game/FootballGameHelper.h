@@ -36,8 +36,9 @@ struct GameDriveResult {
     }
 };
 
-// The authored curve that shapes the length of a run that is not stopped: a multiplier growing
-// from 0.25 at 0 to 2 at 1 (0.25 x 8^x), about 0.84 on average.
+// The authored curve that shapes the length of a run that is not stopped (the random curves'
+// instance, read for each run): as authored, a multiplier growing from 0.25 at 0 to 2 at 1
+// (0.25 x 8^x), about 0.84 on average.
 struct FootballRunCurve {
     static float ExponentialCurveTo2(float x);
 };

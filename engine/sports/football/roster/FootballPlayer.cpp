@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/football/game/FootballGameConsts.h"
@@ -201,13 +202,40 @@ void FootballPlayer::UpdatePlayerAfterSeason(bool isPreseason) {
     lastGameScore = 0;
     SeasonGamescore = 0;
     SeasonGames = 0;
-    for (int32_t* counter :
-         {&seasonPassingAttempts, &seasonPassingMade, &seasonPassingTotalYards, &seasonPassingTouchdown,
-          &seasonReceivedTouchdown, &seasonRushedTouchdown, &seasonPassingInterceptions, &seasonPassingSacks,
-          &seasonReceivingTargets, &seasonReceivingReceptions, &seasonReceivingYards, &seasonDefenseInterceptions,
-          &seasonDefenseSacks, &seasonDefenseTkl, &seasonRushingAttempts, &seasonRushingYards, &seasonFgAttempts,
-          &seasonFgMade, &seasonFgYards, &seasonPuntsMade, &seasonPuntsYards})
-        *counter = 0;
+    // The season's counts join the career as its games join InitialGames: the game reads counts per
+    // played game, so a season dropped here would thin every rate season after season.
+    const std::pair<int32_t*, int32_t*> seasonIntoCareer[] = {
+        {&seasonPassingAttempts, &careerPassingAttempts},
+        {&seasonPassingMade, &careerPassingMade},
+        {&seasonPassingTotalYards, &careerPassingTotalYards},
+        {&seasonPassingTouchdown, &careerPassingTouchdown},
+        {&seasonReceivedTouchdown, &careerReceivedTouchdown},
+        {&seasonRushedTouchdown, &careerRushedTouchdown},
+        {&seasonPassingSacks, &careerPassingSacks},
+        {&seasonReceivingTargets, &careerReceivingTargets},
+        {&seasonReceivingReceptions, &careerReceivingReceptions},
+        {&seasonReceivingYards, &careerReceivingYards},
+        {&seasonDefenseSacks, &careerDefenseSacks},
+        {&seasonDefenseTkl, &careerDefenseTkl},
+        {&seasonRushingAttempts, &careerRushingAttempts},
+        {&seasonRushingYards, &careerRushingYards},
+        {&seasonFgAttempts, &careerFgAttempts},
+        {&seasonFgMade, &careerFgMade},
+        {&seasonFgYards, &careerFgYards},
+        {&seasonPuntsMade, &careerPuntsMade},
+        {&seasonPuntsYards, &careerPuntsYards},
+    };
+    const auto join = [](int32_t& career, int32_t& season) {
+        career = Platform::SaturateToInt32(int64_t{career} + season);
+        season = 0;
+    };
+    // An interception moves both season counters, the thrower's and the catcher's alike; the
+    // career keeps the side the player is on, since the game reads a thrower's passing count and a
+    // defender's own (his passing count is 0 until then).
+    const bool throws = careerPassingAttempts > 0 || seasonPassingAttempts > 0;
+    join(throws ? careerPassingInterceptions : careerDefenseInterceptions, seasonPassingInterceptions);
+    seasonDefenseInterceptions = 0;
+    for (const auto& [season, career] : seasonIntoCareer) join(*career, *season);
     if (!isPreseason) {
         if (Potential > 0) {
             --Potential;

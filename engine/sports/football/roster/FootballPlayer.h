@@ -10,9 +10,9 @@ namespace VexoEngine20 {
 // The football player: a field position, season and career counters by kind of play, four line
 // ratings, the success score of the running game, rating, price, generation and rollover.
 //
-// The career counters are the player's abilities: set at generation and changed afterwards only
-// by university specialities and the franchise-player update. The season counters are what the
-// games wrote; the rollover clears them without adding them to the career.
+// The career counters are the player's abilities: set at generation, changed by university
+// specialities and the franchise-player update, and grown at each rollover by the season counters
+// (what the games wrote), as the season's games join InitialGames.
 // A ratio without attempts, games or makes is 0 (the unguarded ones included), never a
 // non-finite value.
 class FootballPlayer : public SportsPlayer {
@@ -48,7 +48,7 @@ public:
     static constexpr float GENERATE_MAX_AMPLITUDE = 1.15f;
 
     int32_t playerPosition = POSITION_QUATERBACK;
-    // The 21 season counters, reset together.
+    // The 21 season counters, added to their career counters and reset together.
     int32_t seasonPassingAttempts = 0;
     int32_t seasonPassingMade = 0;
     int32_t seasonPassingTotalYards = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
@@ -346,6 +347,16 @@ FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(int driveNumber, in
     return play ? play : RandomPlay(list, any);
 }
 
+const FootballTeam::StrategyList& FootballTeam::PlaysWithCustom(const StrategyList& catalogue, bool isOffense,
+                                                                StrategyList& joined) const {
+    const auto ofSide = [&](const StrategyPtr& s) { return s && s->IsOffense == isOffense; };
+    if (std::none_of(ListCustomStrategies.begin(), ListCustomStrategies.end(), ofSide)) return catalogue;
+    joined = catalogue;
+    for (const auto& s : ListCustomStrategies)
+        if (ofSide(s)) joined.push_back(s);
+    return joined;
+}
+
 void FootballTeam::AddNewCustomStrategy(StrategyPtr strategy) {
     if (strategy) ListCustomStrategies.push_back(std::move(strategy));
 }
@@ -469,6 +480,18 @@ void FootballTeam::offersExtensionToBestPlayers() {
             Logger::Log(City + OFFERING_CONTRACT_LOG + p->Name);
             budget -= offer;
         }
+    }
+}
+
+void FootballTeam::sendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    // The chance is a single-precision tenth, widened.
+    constexpr double MAIL_CHANCE = static_cast<double>(0.1f);
+    constexpr int MORALE_MALUS = -16;
+    for (const auto& p : ListPlayers) {
+        if (!p || !p->IsContractSoonExpiring()) continue;
+        if (!(RandomExtension::NextDouble() < MAIL_CHANCE)) continue;
+        postmanEngine.SendContractExpiringMessage(*this, *p);
+        p->AddOrRemoveMorale(MORALE_MALUS);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace VexoEngine20 {
 
+class IPostmanEngine;
+
 // The football team: the roster in squad order (offence, defence, special team; the game fields
 // the first eleven of offence and of defence), the coach's preferred kinds of play, custom plays,
 // the season's points, the owners of its traded picks and its own strategy learner. The team
@@ -113,6 +115,10 @@ public:
                                      const StrategyList& listDefenseStrategies) const;
 
     // Custom plays.
+    // The catalogue's plays of one side followed by this team's custom plays of that side: what
+    // the choice of a snap picks from. The catalogue itself, untouched, when the team has none;
+    // else the joined list, written into `joined`.
+    const StrategyList& PlaysWithCustom(const StrategyList& catalogue, bool isOffense, StrategyList& joined) const;
     void AddNewCustomStrategy(StrategyPtr strategy);
     const StrategyList& GetListCustomStrategies() const { return ListCustomStrategies; }
     void RemoveCustomStrategyById(const std::string& id);
@@ -129,6 +135,8 @@ public:
 
     // Offseason.
     void offersExtensionToBestPlayers();
+    // Each player whose contract soon expires may write to the inbox about it, and minds.
+    void sendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
     PlayerList RetireOldPlayers(bool isPlayerTeam);
     void upgradeTeamAfterSeason(bool shouldChangeStrategy, bool isPreseason);
 };

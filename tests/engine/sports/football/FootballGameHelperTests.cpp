@@ -2,12 +2,15 @@
 // threshold, so that an off-by-one or a flipped comparison fails.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FootballFixtures.h"
+#include "engine/features/RandomCurvesInstance.h"
 #include "engine/sports/football/game/FootballGameHelper.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -254,6 +257,21 @@ TEST_F(HelperTest, ReceiverChoiceAndProjection) {
     EXPECT_DOUBLE_EQ(Helper::GetPythagoreanProjection(team), 0.5);
     team.PointsScored = 0;
     EXPECT_DOUBLE_EQ(Helper::GetPythagoreanProjection(team), 0.0);
+}
+
+TEST(FootballRunCurve, TheRunReadsTheRandomCurvesInstance) {
+    Platform::ResetAllForTests();
+    // As authored: 0.25 x 8^x.
+    for (float x : {0.0f, 0.05f, 0.25f, 0.5f, 0.73f, 0.99f, 1.0f})
+        EXPECT_NEAR(FootballRunCurve::ExponentialCurveTo2(x), 0.25 * std::pow(8.0, x), 1e-4) << x;
+    // A scene's instance is the one the game reads.
+    Platform::ResetAllForTests();
+    auto flat = std::make_shared<RandomCurvesInstance>();
+    flat->ExponentialCurveTo2 = std::make_shared<Curve>();
+    flat->ExponentialCurveTo2->Keys = {std::make_shared<CurveKey>(0.0f, 1.5f), std::make_shared<CurveKey>(1.0f, 1.5f)};
+    ASSERT_TRUE(RandomCurvesInstance::OnAwake(flat));
+    EXPECT_EQ(FootballRunCurve::ExponentialCurveTo2(0.1f), 1.5f);
+    Platform::ResetAllForTests();
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "FootballFixtures.h"
+#include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballRatingHelper.h"
 #include "engine/sports/football/roster/FootballTeam.h"
+#include "engine/league/SportsContract.h"
+#include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -334,6 +337,89 @@ TEST(FootballTeam, CustomPlaysAndTheirBonuses) {
     team.RemoveCustomStrategyById(mine->id);
     EXPECT_TRUE(team.GetListCustomStrategies().empty());
     EXPECT_TRUE(team.StrategyLearner->mapOffenseStrategyIdAndNode.empty());
+}
+
+TEST(FootballTeam, CustomPlaysJoinTheChoiceOnTheSideThatRunsThem) {
+    Platform::ScopedRandomSeed seed(8);
+    const auto book = FootballGameStrategies::Load();
+    auto home = FootballTest::Generated("H");
+    auto visitor = FootballTest::Generated("V");
+    // Without custom plays the choice gets the catalogue itself.
+    FootballTeam::StrategyList joined;
+    EXPECT_EQ(&home->PlaysWithCustom(book->listOffenseStrategies, true, joined), &book->listOffenseStrategies);
+
+    using Risk = S::RiskLevel;
+    using Balance = S::PassingPlayBalance;
+    home->CoachingOffenseStrategy = S::TYPE_RUNNING_PLAY;
+    auto homeRun = std::make_shared<S>("Home run", S::TYPE_RUNNING_PLAY, true, Risk::Regular,
+                                       std::vector<int32_t>{P::POSITION_HALFBACK}, Balance::Balanced);
+    auto homeWall = std::make_shared<S>("Home wall", S::TYPE_RUNNING_PLAY, false, Risk::Regular,
+                                        std::vector<int32_t>{P::POSITION_LINEBACKER}, Balance::Balanced);
+    auto visitorWall = std::make_shared<S>("Visitor wall", S::TYPE_RUNNING_PLAY, false, Risk::Regular,
+                                           std::vector<int32_t>{P::POSITION_LINEBACKER}, Balance::Balanced);
+    home->AddNewCustomStrategy(homeRun);
+    home->AddNewCustomStrategy(homeWall);
+    visitor->AddNewCustomStrategy(visitorWall);
+    const auto& offence = home->PlaysWithCustom(book->listOffenseStrategies, true, joined);
+    ASSERT_EQ(offence.size(), book->listOffenseStrategies.size() + 1);
+    EXPECT_EQ(offence.back(), homeRun);
+
+    FootballGame game(home, visitor);
+    while (!game.isFinished) game.PlayNextSnap(nullptr, *book);
+    const auto ran = [](const FootballGame::ResultList& results, const S& play, bool asDefence) {
+        return std::count_if(results.begin(), results.end(), [&](const auto& r) {
+            return r->StrategyId == play.id && r->IsDefense == asDefence;
+        });
+    };
+    // Results are filed with the team that had the ball: its offence play and the defence it met.
+    EXPECT_GT(ran(game.HomeStrategiesResults, *homeRun, false), 0) << "the home offence runs its own play";
+    EXPECT_GT(ran(game.HomeStrategiesResults, *visitorWall, true), 0) << "the visitors defend with theirs";
+    EXPECT_EQ(ran(game.VisitorStrategiesResults, *homeRun, false), 0);
+    EXPECT_EQ(ran(game.HomeStrategiesResults, *homeWall, true), 0) << "a defence play never meets its own offence";
+    EXPECT_GT(ran(game.VisitorStrategiesResults, *homeWall, true), 0);
+}
+
+// Records who the expiring-contract mails are about.
+class RecordingInbox final : public BasePostmanEngine {
+public:
+    std::vector<std::string> mailedPlayerIds;
+    void Init() override {}
+    void SendContractExpiringMessage(const SportsTeam&, const SportsPlayer& player) override {
+        mailedPlayerIds.push_back(player.Id);
+    }
+};
+
+TEST(FootballTeam, ExpiringContractMailsATenthOfTheTimeForEachPlayer) {
+    FootballTeam team;
+    for (int i = 0; i < 4; ++i) {
+        auto p = Lineman(P::POSITION_GUARD, 60);
+        p->Morale = 50;
+        // One year left, nothing signed beyond it; the others have years to go.
+        p->CurrentContract = std::make_shared<SportsContract>(i % 2 == 0 ? 1 : 3, 5, false, false);
+        team.ListPlayers.push_back(p);
+    }
+    const auto& first = team.ListPlayers[0];
+    const auto& third = team.ListPlayers[2];
+    struct Case {
+        double firstRoll, thirdRoll;
+        std::vector<std::string> mailed;
+    } cases[] = {{0.5, 0.05, {third->Id}},
+                 {0.0999, 0.0, {first->Id, third->Id}},
+                 // The tenth is single precision: a hair above 0.1 still mails, the widened value does not.
+                 {0.1000000014, static_cast<double>(0.1f), {first->Id}}};
+    for (const auto& c : cases) {
+        for (const auto& p : team.ListPlayers) p->Morale = 50;
+        RecordingInbox inbox;
+        RandomSource::ScriptDoubles({c.firstRoll, c.thirdRoll, 0.75});
+        team.sendMessagesForExpiringContract(inbox);
+        EXPECT_EQ(RandomSource::NextDouble(), 0.75) << "a roll only for the expiring contracts";
+        RandomSource::ClearScript();
+        EXPECT_EQ(inbox.mailedPlayerIds, c.mailed) << c.firstRoll;
+        for (const auto& p : team.ListPlayers) {
+            const bool mailed = std::find(c.mailed.begin(), c.mailed.end(), p->Id) != c.mailed.end();
+            EXPECT_EQ(p->Morale, mailed ? 50 - 16 : 50) << p->Id;
+        }
+    }
 }
 
 TEST(FootballTeam, NeedsAndTheSeasonsEnd) {
