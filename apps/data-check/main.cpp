@@ -51,6 +51,7 @@
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "engine/sports/soccer/Install.h"
+#include "engine/sports/soccer/game/SoccerGameSettings.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "guild/Install.h"
@@ -313,9 +314,10 @@ void CheckHockeyClubs() {
     Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
 }
 
-// The soccer module's commentary lines and favourite-player goal templates.
+// The soccer module's match tuning, commentary lines and favourite-player goal templates.
 void CheckSoccerAssets() {
     using namespace VexoEngine20;
+    Check([] { return "soccer match tuning: " + std::to_string(SoccerGameMetadata::Load()->ActionsPerGame) + " actions a match"; });
     Check([] { return "soccer commentary: " + std::to_string(SoccerInGameMessages::Load()->ListMessages.size()) + " lines"; });
     Check([] { return "soccer goals: " + std::to_string(SoccerGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
 }

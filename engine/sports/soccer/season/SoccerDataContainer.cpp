@@ -11,6 +11,11 @@ SoccerDataContainer& SoccerDataContainer::Instance() {
     return instance;
 }
 
+const SoccerGameMetadata& SoccerDataContainer::GetGameMetadata() {
+    if (!gameMetadata) gameMetadata = SoccerGameMetadata::LoadOrBuiltIn();
+    return *gameMetadata;
+}
+
 const SoccerInGameMessages& SoccerDataContainer::GetInGameMessages() {
     if (!inGameMessages) inGameMessages = SoccerInGameMessages::LoadOrBuiltIn();
     return *inGameMessages;
@@ -30,6 +35,7 @@ const SoccerGoalMetadatas& SoccerDataContainer::GetGoalMetadatas() {
 
 void SoccerDataContainer::ResetForTests() {
     currentGame.Reset();
+    gameMetadata.reset();
     inGameMessages.reset();
     goalMetadatas.reset();
 }

@@ -9,13 +9,19 @@
 
 namespace VexoEngine20 {
 
-// The soccer mode's process-wide store: the live match ("PREFS_CURRENT_GAME"), the commentary
-// lines every match speaks from and the favourite-player goal templates.
+// The soccer mode's process-wide store: the live match ("PREFS_CURRENT_GAME"), the match tuning
+// every new match plays on, the commentary lines every match speaks from and the favourite-player
+// goal templates.
 class SoccerDataContainer {
 public:
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
 
     static SoccerDataContainer& Instance();
+
+    // Read from "Data/SoccerGameMetadata" on first use (the facade may hand one over first); the
+    // built-in tuning (with a logged reason) when the file is missing or bad.
+    const SoccerGameMetadata& GetGameMetadata();
+    void SetGameMetadata(std::shared_ptr<SoccerGameMetadata> metadata) { gameMetadata = std::move(metadata); }
 
     // Read from "Data/SoccerInGameMessages" on first use; the built-in lines (with a logged
     // reason) when the file is missing or bad.
@@ -42,6 +48,7 @@ public:
 private:
     SoccerDataContainer() = default;
 
+    std::shared_ptr<SoccerGameMetadata> gameMetadata;
     std::shared_ptr<SoccerInGameMessages> inGameMessages;
     std::shared_ptr<SoccerGoalMetadatas> goalMetadatas;
     LiveGameStore<SoccerGame> currentGame{PREFS_CURRENT_GAME};

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "SoccerFixtures.h"
@@ -21,6 +22,7 @@
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/Json.h"
+#include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
@@ -287,6 +289,9 @@ TEST_F(SoccerAssets, CommentaryFromTheFileElseTheBuiltInLinesWithTheReason) {
 
 TEST_F(SoccerAssets, TheAuthoredFilesPassTheirChecks) {
     Platform::Resources::SetRoot("");
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*SoccerGameMetadata::Load(), *SoccerGameMetadata::BuiltIn(), &where))
+        << "the authored tuning keeps the built-in values: " << where;
     const auto lines = SoccerInGameMessages::Load();
     EXPECT_GE(lines->ListMessages.size(), 20u);
     const auto goals = SoccerGoalMetadatas::Load();
@@ -294,6 +299,58 @@ TEST_F(SoccerAssets, TheAuthoredFilesPassTheirChecks) {
     bool typed[SoccerPlayerGoalMetadata::GOAL_TYPES_COUNT] = {};
     for (const auto& g : goals->ListGoalMetadatas) typed[static_cast<int>(g->Type)] = true;
     for (bool t : typed) EXPECT_TRUE(t) << "every statistic has a goal";
+}
+
+TEST_F(SoccerAssets, TheMatchPlaysOnTheTuningFileElseTheBuiltInValuesWithTheReason) {
+    const std::string full = Platform::Json::Write(*SoccerGameMetadata::BuiltIn());
+    auto edit = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    auto newMatch = [] { return std::make_shared<SoccerGame>(Club("H"), Club("V")); };
+    struct Case {
+        std::optional<std::string> text;  // none: no file
+        std::vector<std::string> reasons;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"not found"}},
+        {std::string(R"({"ActionsPerGame": )"), {"malformed JSON"}},
+        {edit(full, R"("FreeKickBonus":10,)", ""), {"FreeKickBonus: missing"}},
+        {edit(full, R"("ActionsPerGame":100)", R"("ActionsPerGame":0)"), {"ActionsPerGame: must be at least 1"}},
+        {edit(full, R"("AggressiveTackleRollBonus":10)", R"("AggressiveTackleRollBonus":-1)"),
+         {"AggressiveTackleRollBonus: must not be negative"}},
+        // Every fault is named at once: a value is still checked when another member is left out.
+        {edit(edit(full, R"("ProbabilityToFoul":7,)", R"("ProbabilityToFoul":107,)"), R"("FreeKickBonus":10,)", ""),
+         {"ProbabilityToFoul: must be within 0..100", "FreeKickBonus: missing"}},
+        {edit(full, R"("ProbabilityToGetYellowCard":15)", R"("ProbabilityToGetYellowCard":"15")"), {"ProbabilityToGetYellowCard"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "Data" / "SoccerGameMetadata.json");
+        if (c.text) Write("SoccerGameMetadata.json", c.text->c_str());
+        const std::string error = LoadError([] { SoccerGameMetadata::Load(); });
+        for (const auto& reason : c.reasons) EXPECT_NE(error.find(reason), std::string::npos) << reason << "\n" << error;
+        EXPECT_NE(error.find("SoccerGameMetadata"), std::string::npos) << error;
+        Platform::ScopedLogCapture log;
+        SoccerDataContainer::Instance().ResetForTests();
+        std::string where;
+        EXPECT_TRUE(Platform::DeepEquals(*newMatch()->GameMetadata, *SoccerGameMetadata::BuiltIn(), &where))
+            << c.reasons.front() << ": " << where;
+    }
+
+    // The file's tuning reaches every new match, and a saved match keeps the one it began with.
+    Write("SoccerGameMetadata.json", edit(full, R"("ActionsPerGame":100)", R"("ActionsPerGame":60)").c_str());
+    SoccerDataContainer::Instance().ResetForTests();
+    auto game = newMatch();
+    EXPECT_EQ(game->GameMetadata->ActionsPerGame, 60);
+    EXPECT_EQ(game->GameMetadata->ProbabilityToMoveInsteadOfPass, 30);
+    PlayToEnd(*game);
+    EXPECT_EQ(game->ActionsPlayed, 60);
+    auto tuned = SoccerGameMetadata::BuiltIn();
+    tuned->ActionsPerGame = 80;
+    SoccerDataContainer::Instance().SetGameMetadata(tuned);
+    EXPECT_EQ(Platform::Json::Read<SoccerGame>(Platform::Json::Write(*game)).GameMetadata->ActionsPerGame, 60);
+    EXPECT_EQ(newMatch()->GameMetadata->ActionsPerGame, 80) << "the handed-over tuning wins";
 }
 
 TEST_F(SoccerAssets, GoalTemplatesAreCheckedAndAMissingFileGivesNone) {
