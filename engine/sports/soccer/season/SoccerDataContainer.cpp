@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/sports/soccer/roster/SoccerTeamData.h"
 
 namespace VexoEngine20 {
 
@@ -31,6 +33,10 @@ const SoccerGoalMetadatas& SoccerDataContainer::GetGoalMetadatas() {
         }
     }
     return *goalMetadatas;
+}
+
+std::shared_ptr<const SoccerTeamData> SoccerDataContainer::GetSoccerTeamData() const {
+    return std::dynamic_pointer_cast<const SoccerTeamData>(DataContainer::Instance().GetTeamData());
 }
 
 void SoccerDataContainer::ResetForTests() {

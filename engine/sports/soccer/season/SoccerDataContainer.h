@@ -9,6 +9,8 @@
 
 namespace VexoEngine20 {
 
+class SoccerTeamData;
+
 // The soccer mode's process-wide store: the live match ("PREFS_CURRENT_GAME"), the match tuning
 // every new match plays on, the commentary lines every match speaks from and the favourite-player
 // goal templates.
@@ -31,6 +33,9 @@ public:
     // Read from "Data/SoccerGoalMetadatas" on first use; none (no favourite-player goals) when the
     // file is missing or bad, with the reason logged.
     const SoccerGoalMetadatas& GetGoalMetadatas();
+
+    // The core's team catalogue when it was read in its soccer form (soccer mode), else none.
+    std::shared_ptr<const SoccerTeamData> GetSoccerTeamData() const;
 
     // The cached live match, else the one stored (none when nothing usable is).
     std::shared_ptr<SoccerGame> GetCurrentGame() { return currentGame.Get(); }

@@ -18,6 +18,7 @@
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/soccer/Install.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
@@ -235,6 +236,7 @@ protected:
     }
     void TearDown() override {
         SoccerDataContainer::Instance().ResetForTests();
+        DataContainer::Instance().ResetForTests();
         Platform::Resources::SetRoot("");
         fs::remove_all(dir);
     }
@@ -342,6 +344,7 @@ TEST_F(SoccerAssets, TheMatchPlaysOnTheTuningFileElseTheBuiltInValuesWithTheReas
     Write("SoccerGameMetadata.json", edit(full, R"("ActionsPerGame":100)", R"("ActionsPerGame":60)").c_str());
     SoccerDataContainer::Instance().ResetForTests();
     auto game = newMatch();
+    game->GameConfig = std::make_shared<SoccerGameConfig>();  // a league match: it may end level
     EXPECT_EQ(game->GameMetadata->ActionsPerGame, 60);
     EXPECT_EQ(game->GameMetadata->ProbabilityToMoveInsteadOfPass, 30);
     PlayToEnd(*game);
@@ -351,6 +354,52 @@ TEST_F(SoccerAssets, TheMatchPlaysOnTheTuningFileElseTheBuiltInValuesWithTheReas
     SoccerDataContainer::Instance().SetGameMetadata(tuned);
     EXPECT_EQ(Platform::Json::Read<SoccerGame>(Platform::Json::Write(*game)).GameMetadata->ActionsPerGame, 60);
     EXPECT_EQ(newMatch()->GameMetadata->ActionsPerGame, 80) << "the handed-over tuning wins";
+}
+
+TEST_F(SoccerAssets, InSoccerModeTheTeamCatalogueIsReadInItsSoccerFormWithItsCountries) {
+    auto& core = DataContainer::Instance();
+    auto cities = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += (i ? "," : "") + std::string(R"({"name": "Town )") + std::to_string(i) + R"("})";
+        return "[" + list + "]";
+    };
+    const std::string good = R"({"listCities": [{"name": "Harbor"}], "ListCountries": [{"Id": 1, "Name": "Northmere", "ListCities": )" +
+                             cities(20) + "}]}";
+    Write("teams.json", good.c_str());
+    core.Type = DataContainer::GameType::Soccer;
+    const auto soccer = SoccerDataContainer::Instance().GetSoccerTeamData();
+    ASSERT_TRUE(soccer);
+    EXPECT_EQ(core.GetTeamData(), std::static_pointer_cast<const TeamData>(soccer)) << "one catalogue, read once";
+    ASSERT_EQ(soccer->ListCountries.size(), 1u);
+    EXPECT_EQ(soccer->ListCountries[0]->Name, "Northmere");
+    EXPECT_EQ(soccer->ListCountries[0]->ListCities.size(), 20u);
+    EXPECT_EQ(soccer->listCities.size(), 1u) << "the other sports' cities come along";
+    core.Type = DataContainer::GameType::Baseball;
+    EXPECT_FALSE(std::dynamic_pointer_cast<const SoccerTeamData>(core.GetTeamData())) << "another sport reads the plain form";
+    EXPECT_FALSE(SoccerDataContainer::Instance().GetSoccerTeamData());
+    core.Type = DataContainer::GameType::Soccer;
+    EXPECT_TRUE(SoccerDataContainer::Instance().GetSoccerTeamData()) << "a change of mode reads the catalogue again";
+
+    struct Case {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {R"({"ListCountries": []})", "ListCountries: must not be empty"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": )" + cities(19) + "}]}",
+         "ListCountries[0].ListCities: needs at least 20 cities"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": )" + cities(20) + R"(}, {"Id": 1, "Name": "A", "ListCities": )" +
+             cities(20) + "}]}",
+         "ListCountries[1].Id: duplicate country id 1"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "", "ListCities": )" + cities(20) + "}]}", "ListCountries[0].Name: must not be empty"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": [{"name": "Town 0"},)" + cities(20).substr(1) + "}]}",
+         "ListCountries[0].ListCities[1].name: duplicate city"},
+    };
+    for (const auto& c : cases) {
+        Write("teams.json", c.text.c_str());
+        const std::string error = LoadError([] { SoccerTeamData::Load(); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << "\n" << error;
+        EXPECT_NE(error.find("teams.json"), std::string::npos) << error;
+    }
 }
 
 TEST_F(SoccerAssets, GoalTemplatesAreCheckedAndAMissingFileGivesNone) {
