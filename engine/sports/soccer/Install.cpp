@@ -11,9 +11,11 @@
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/PlayerUiHelper.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
@@ -53,6 +55,7 @@ void InstallSoccer() {
         PlayerGoalsEngine::SetSoccerFavoriteLevelUpHandler([](SportsPlayer& player, int32_t newLevel) {
             if (auto* soccer = dynamic_cast<SoccerPlayer*>(&player)) soccer->LevelUpFavoritePlayer(newLevel);
         });
+        Platform::RegisterReset("SoccerDataContainer", [] { SoccerDataContainer::Instance().ResetForTests(); });
         MyPlayerSoccerEngine::Register();
     });
 }

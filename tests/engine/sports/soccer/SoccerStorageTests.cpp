@@ -204,6 +204,37 @@ TEST(SoccerRivals, TheUsersTeamKeepsItsRivalryRecordAndDrawsAreNeither) {
     EXPECT_EQ(rival->RivalryWins + rival->RivalryLosses, 0) << "an AI team keeps no rivalry record";
 }
 
+TEST_F(WithSaver, TheContainerKeepsTheSeasonOfTheSlotAndSavesItWithItsDays) {
+    auto& store = SoccerDataContainer::Instance();
+    EXPECT_THROW(store.GetSeason(), std::logic_error) << "no saver, no season";
+    EXPECT_THROW(store.SaveSeasonAsync(false).get(), std::logic_error) << "the future carries the failure";
+    store.DataSaver = saver;
+    EXPECT_EQ(store.GetSeason(), nullptr);
+    EXPECT_EQ(store.LastSeasonLoad(), SeasonLoad::Missing);
+
+    auto season = League(20);
+    season->GenerateDaysForSeason(season->DaysInSeason());
+    store.SaveSeason(season, true);
+    EXPECT_EQ(store.GetSeason(), season) << "the season saved is the one cached";
+    store.RestartGame();
+    auto stored = store.GetSeason();
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored, season) << "after a restart the slot's save is read again";
+    EXPECT_EQ(stored->ListTeams.size(), 20u);
+    ASSERT_TRUE(stored->GetGameDay(0)) << "the days were saved with the season";
+    EXPECT_EQ(stored->GetGameDay(0)->GetListGameScores().size(), 10u);
+
+    // A season put in place by a loaded slot is not saved until asked.
+    store.LoadGameSave(League(4));
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 4u);
+    store.RestartGame();
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 20u);
+    store.LoadGameSave(League(6));
+    store.SaveSeasonAsync(false).get();
+    store.RestartGame();
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 6u);
+}
+
 TEST_F(WithSaver, AFavouritePlayersLevelUpRaisesHisSkillsInASoccerCareer) {
     InstallSoccer();
     DataContainer::Instance().Type = DataContainer::GameType::Soccer;
@@ -400,6 +431,28 @@ TEST_F(SoccerAssets, InSoccerModeTheTeamCatalogueIsReadInItsSoccerFormWithItsCou
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << "\n" << error;
         EXPECT_NE(error.find("teams.json"), std::string::npos) << error;
     }
+}
+
+TEST_F(SoccerAssets, PreparedPlayersAreReadOnceAndACountrysRostersOnEveryCall) {
+    EXPECT_EQ(SoccerDataContainer::CountryRosterResource("South Caldera"), "Data/Rosters/players_south_caldera");
+    EXPECT_EQ(SoccerDataContainer::CountryRosterResource("Northmere"), "Data/Rosters/players_northmere");
+    auto& store = SoccerDataContainer::Instance();
+    Write("players.json", R"({"Free Agents": [{"Id": "p1", "Name": "Ada Penn"}]})");
+    const auto first = store.GetExistingPlayers();
+    ASSERT_EQ(first->at("Free Agents").size(), 1u);
+    EXPECT_EQ(first->at("Free Agents")[0]->Name, "Ada Penn");
+    Write("players.json", R"({"Free Agents": []})");
+    EXPECT_EQ(store.GetExistingPlayers(), first) << "read once";
+    store.ResetExistingPlayers();
+    EXPECT_TRUE(store.GetExistingPlayers()->at("Free Agents").empty()) << "read again after a reset";
+
+    fs::create_directories(dir / "Data" / "Rosters");
+    std::ofstream(dir / "Data" / "Rosters" / "players_south_caldera.json") << R"({"Bellport": [{"Id": "b1"}, {"Id": "b2"}]})";
+    EXPECT_EQ(SoccerDataContainer::GetExistingPlayersFromCountry("South Caldera")->at("Bellport").size(), 2u);
+    std::ofstream(dir / "Data" / "Rosters" / "players_south_caldera.json") << R"({"Bellport": [{"Id": "b1"}, {"Id": "b1"}]})";
+    const std::string duplicate = LoadError([] { SoccerDataContainer::GetExistingPlayersFromCountry("South Caldera"); });
+    EXPECT_NE(duplicate.find("Bellport[1].Id"), std::string::npos) << "read on every call, and checked: " << duplicate;
+    EXPECT_NE(LoadError([] { SoccerDataContainer::GetExistingPlayersFromCountry("Northmere"); }).find("not found"), std::string::npos);
 }
 
 TEST_F(SoccerAssets, GoalTemplatesAreCheckedAndAMissingFileGivesNone) {
