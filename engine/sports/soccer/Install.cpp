@@ -13,6 +13,7 @@
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -45,6 +46,8 @@ void InstallSoccer() {
         types.Register<SoccerGameDay>();
         types.Register<SoccerTeamStats>();
         types.Register<SoccerSeason>();
+        types.Register<SoccerPlayerHistory>();
+        types.Register<SoccerSeasonStatsHistory>();
         types.Register<SoccerCountry>();
         types.Register<SoccerTeamData>();
         // In soccer mode the team catalogue carries the countries a league is drawn from.

@@ -12,6 +12,7 @@
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "platform/serialization/Json.h"
 
 namespace VexoEngine20 {
@@ -74,6 +75,20 @@ void SoccerDataContainer::LoadGameSave(std::shared_ptr<SoccerSeason> newSeason) 
 void SoccerDataContainer::RestartGame() {
     season.Forget();
     currentGame.Reset();
+}
+
+std::string SoccerDataContainer::SeasonStatsHistoryKey(int year) {
+    std::string key = PREFS_SEASON_STATS_HISTORY;
+    return key.replace(key.find("{0}"), 3, std::to_string(year));
+}
+
+void SoccerDataContainer::SaveSeasonStatsHistory(const SoccerSeason& forSeason, int currentYear, const std::string& coachTeamId) {
+    auto history = std::make_shared<SoccerSeasonStatsHistory>(forSeason, currentYear, coachTeamId);
+    Saver().Save(SeasonStatsHistoryKey(currentYear), history, true);
+}
+
+std::shared_ptr<SoccerSeasonStatsHistory> SoccerDataContainer::GetSeasonStatsHistory(int year) {
+    return Saver().Load<std::shared_ptr<SoccerSeasonStatsHistory>>(SeasonStatsHistoryKey(year), true);
 }
 
 std::shared_ptr<const SoccerDataContainer::ExistingPlayers> SoccerDataContainer::GetExistingPlayers() {

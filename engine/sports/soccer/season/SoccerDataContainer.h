@@ -18,6 +18,7 @@ namespace VexoEngine20 {
 
 class SoccerPlayer;
 class SoccerSeason;
+class SoccerSeasonStatsHistory;
 class SoccerTeamData;
 
 // The soccer mode's process-wide store: the current season ("PREFS_SEASON") and the live match
@@ -28,6 +29,7 @@ class SoccerDataContainer {
 public:
     static inline const std::string PREFS_SEASON = SeasonStore<SoccerSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
+    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
     static constexpr const char PLAYERS_RESOURCE[] = "Data/players";
     static constexpr const char COUNTRY_ROSTER_PREFIX[] = "Data/Rosters/players_";
 
@@ -53,6 +55,12 @@ public:
     std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
     // Replaces the cached season without saving it.
     void LoadGameSave(std::shared_ptr<SoccerSeason> season);
+
+    // The players' season lines of a year, built from the season and saved under
+    // "PREFS_SEASON_STATS_HISTORY_<year>"; read back each time (none when missing).
+    void SaveSeasonStatsHistory(const SoccerSeason& season, int currentYear, const std::string& coachTeamId);
+    std::shared_ptr<SoccerSeasonStatsHistory> GetSeasonStatsHistory(int year);
+    static std::string SeasonStatsHistoryKey(int year);
 
     // The prepared players of "Data/players" by roster key ("Free Agents" for the unsigned), read
     // once and kept; callers copy a player before giving him to a team.

@@ -21,6 +21,7 @@
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
@@ -233,6 +234,53 @@ TEST_F(WithSaver, TheContainerKeepsTheSeasonOfTheSlotAndSavesItWithItsDays) {
     store.SaveSeasonAsync(false).get();
     store.RestartGame();
     EXPECT_EQ(store.GetSeason()->ListTeams.size(), 6u);
+}
+
+TEST_F(WithSaver, AYearsPlayerLinesAreSavedUnderTheYearAndReadBack) {
+    auto& store = SoccerDataContainer::Instance();
+    store.DataSaver = saver;
+    auto season = League(3);
+    auto& scorer = *season->ListTeams[1]->ListPlayers[9];
+    scorer.SeasonGames = 4;
+    scorer.SeasonGoals = 3;
+    scorer.SeasonShots = 12;
+    // A player on two rosters keeps the line of the first club; the user's minor-team players come
+    // after the user's club, under its id.
+    season->ListTeams[2]->ListPlayers.push_back(season->ListTeams[0]->ListPlayers[0]);
+    auto prospect = std::make_shared<SoccerPlayer>(*season->ListTeams[0]->ListPlayers[5]);
+    prospect->Id = "prospect";
+    const SoccerSeasonStatsHistory lines(*season, 2, season->ListTeams[1]->Id, {prospect});
+    EXPECT_EQ(lines.Year, 2);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.size(), 3u * season->ListTeams[0]->ListPlayers.size() + 1);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.at(season->ListTeams[0]->ListPlayers[0]->Id)->TeamId, season->ListTeams[0]->Id);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.at("prospect")->TeamId, season->ListTeams[1]->Id);
+    EXPECT_DOUBLE_EQ(lines.MapPlayerIdAndHistory.at(scorer.Id)->GetSeasonShootingPercentage(), 0.25);
+
+    EXPECT_EQ(SoccerDataContainer::SeasonStatsHistoryKey(3), "PREFS_SEASON_STATS_HISTORY_3");
+    EXPECT_EQ(store.GetSeasonStatsHistory(3), nullptr);
+    store.SaveSeasonStatsHistory(*season, 3, season->ListTeams[0]->Id);
+    const auto back = store.GetSeasonStatsHistory(3);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Year, 3);
+    EXPECT_EQ(back->MapPlayerIdAndHistory.at(scorer.Id)->SeasonGoals, 3);
+    EXPECT_EQ(store.GetSeasonStatsHistory(4), nullptr);
+}
+
+TEST(SoccerPlayerHistoryRatios, EachRatioIsZeroWithoutItsDivisor) {
+    SoccerPlayerHistory keeper;
+    keeper.SeasonStops = 40;
+    keeper.SeasonGoals = 10;
+    keeper.SeasonGames = 20;
+    keeper.GoalieSeasonCleanSheets = 5;
+    EXPECT_EQ(keeper.GetGoalieSeasonShotsOnTarget(), 50);
+    EXPECT_DOUBLE_EQ(keeper.GetSeasonSavePercentage(), 0.8);
+    EXPECT_DOUBLE_EQ(keeper.GetSeasonCleanSheetPercentage(), 0.25);
+    const SoccerPlayerHistory idle;
+    EXPECT_EQ(idle.GetSeasonInterceptionsPerGame(), 0.0);
+    EXPECT_EQ(idle.GetSeasonCleanSheetPercentage(), 0.0);
+    EXPECT_EQ(idle.GetSeasonPassingCompletion(), 0.0);
+    EXPECT_EQ(idle.GetSeasonShootingPercentage(), 0.0);
+    EXPECT_EQ(idle.GetSeasonSavePercentage(), 0.0);
 }
 
 TEST_F(WithSaver, AFavouritePlayersLevelUpRaisesHisSkillsInASoccerCareer) {
