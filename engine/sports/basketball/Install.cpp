@@ -50,6 +50,7 @@ void RegisterRecords() {
 
 void RegisterResets() {
     Platform::RegisterReset("BasketballDataContainer", [] { BasketballDataContainer::Instance().ResetForTests(); });
+    DataContainer::SetSportRestartAnswer(DataContainer::GameType::Basketball, [] { BasketballDataContainer::Instance().RestartGame(); });
 }
 
 } // namespace

@@ -28,6 +28,7 @@ void InstallSoccer() {
     std::call_once(once, [] {
         InstallSportsCommon();
         PlayerUiHelper::RegisterPositionNumberAnswer<SoccerPlayer>([](const SoccerPlayer& p) { return p.Position; });
+        DataContainer::SetSportRestartAnswer(DataContainer::GameType::Soccer, [] { SoccerDataContainer::Instance().RestartGame(); });
         auto& types = Platform::TypeRegistry::Instance();
         types.Register<SoccerPlayer>();
         types.Register<SoccerTeam>();
