@@ -51,7 +51,9 @@
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "engine/sports/soccer/Install.h"
+#include "engine/sports/soccer/game/SoccerGameSettings.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "guild/Install.h"
 #include "platform/cli/CommandLine.h"
@@ -313,9 +315,13 @@ void CheckHockeyClubs() {
     Check([] { return "hockey clubs: " + std::to_string(HockeyClubs::Load()->ListClubs.size()) + " clubs"; });
 }
 
-// The soccer module's commentary lines and favourite-player goal templates.
+// The soccer module's countries, match tuning, commentary lines and favourite-player goal templates.
 void CheckSoccerAssets() {
     using namespace VexoEngine20;
+    Check([] {
+        return "soccer countries: " + std::to_string(SoccerTeamData::Load()->ListCountries.size()) + " countries";
+    });
+    Check([] { return "soccer match tuning: " + std::to_string(SoccerGameMetadata::Load()->ActionsPerGame) + " actions a match"; });
     Check([] { return "soccer commentary: " + std::to_string(SoccerInGameMessages::Load()->ListMessages.size()) + " lines"; });
     Check([] { return "soccer goals: " + std::to_string(SoccerGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
 }

@@ -65,6 +65,24 @@ DataContainer::TextGeneratorFactories RowOf(DataContainer::GameType type) {
     return table.rows[static_cast<int>(type)];
 }
 
+struct TeamDataReaders {
+    std::mutex mutex;
+    DataContainer::TeamDataReader rows[GAME_TYPE_COUNT];
+};
+
+TeamDataReaders& TheTeamDataReaders() {
+    static TeamDataReaders readers;
+    return readers;
+}
+
+DataContainer::TeamDataReader TeamDataReaderOf(DataContainer::GameType type) {
+    const int t = static_cast<int>(type);
+    if (t < 0 || t >= GAME_TYPE_COUNT) return {};
+    TeamDataReaders& readers = TheTeamDataReaders();
+    std::lock_guard lock(readers.mutex);
+    return readers.rows[t];
+}
+
 std::string TypeName(DataContainer::GameType type) {
     static const char* const names[GAME_TYPE_COUNT] = {"Baseball", "Basketball", "Football", "Hockey",
                                                        "Soccer",   "Racing",     "Guild"};
@@ -302,10 +320,23 @@ const std::vector<std::string>& DataContainer::GetListLastNames() {
 
 // --- League resources and records ---
 
+void DataContainer::SetTeamDataReader(GameType type, TeamDataReader reader) {
+    const int t = static_cast<int>(type);
+    if (t < 0 || t >= GAME_TYPE_COUNT) throw std::invalid_argument("DataContainer: no game type " + std::to_string(t));
+    TeamDataReaders& readers = TheTeamDataReaders();
+    std::lock_guard lock(readers.mutex);
+    readers.rows[t] = std::move(reader);
+}
+
 std::shared_ptr<const TeamData> DataContainer::GetTeamData() {
+    if (teamData && teamDataType != Type) teamData.reset();
     if (!teamData) {
+        teamDataType = Type;
         if (Platform::Resources::Exists(TeamData::RESOURCE_PATH)) {
-            teamData = Platform::Json::LoadAsset<TeamData>(TeamData::RESOURCE_PATH).Value;
+            if (auto reader = TeamDataReaderOf(Type))
+                teamData = reader(TeamData::RESOURCE_PATH);
+            else
+                teamData = Platform::Json::LoadAsset<TeamData>(TeamData::RESOURCE_PATH).Value;
         } else {
             Logger::LogWarning("No team catalogue: the resource " + TeamData::RESOURCE_PATH + " is missing");
             teamData = std::make_shared<const TeamData>();

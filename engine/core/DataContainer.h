@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/profiles/GameSaveMetadata.h"
@@ -174,8 +175,13 @@ public:
     std::shared_ptr<const std::vector<std::string>> ListLastNames; // cached
 
     // --- Read-only resources of the league, each read once and cached ---
-    // "Data/teams" (missing: an empty catalogue, logged; malformed: SerializationError naming it).
+    // "Data/teams" (missing: an empty catalogue, logged; malformed: SerializationError naming it),
+    // read by the reader registered for the current Type (a sport's own form of the catalogue),
+    // else as TeamData. Read again when Type has changed since.
     std::shared_ptr<const TeamData> GetTeamData();
+    using TeamDataReader = std::function<std::shared_ptr<const TeamData>(std::string_view resourcePath)>;
+    // A sport whose catalogue carries more than TeamData installs its reader here.
+    static void SetTeamDataReader(GameType type, TeamDataReader reader);
     static constexpr std::string_view IDLE_GENERATORS_PATH = "Data/generators";
     // "Data/generators", validated (an unsound catalogue fails naming the file and member).
     template <class T = IdleGeneratorsData>
@@ -322,6 +328,7 @@ private:
     std::shared_future<void> SaveCopyAsync(const char* key, const std::shared_ptr<T>& record);
 
     std::shared_ptr<const TeamData> teamData;
+    GameType teamDataType = GameType::Guild; // the Type teamData was read for
     std::shared_ptr<const void> idleGeneratorsData;
     std::shared_ptr<Platform::Record> minorTeam;
     std::shared_ptr<std::vector<std::string>> watchList;

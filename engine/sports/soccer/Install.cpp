@@ -9,11 +9,15 @@
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
-#include "engine/sports/soccer/season/SoccerDataContainer.h"
+#include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "platform/system/ResetRegistry.h"
+#include "engine/core/DataContainer.h"
 #include "engine/core/PlayerUiHelper.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
 
@@ -43,10 +47,19 @@ void InstallSoccer() {
         types.Register<SoccerGameDay>();
         types.Register<SoccerTeamStats>();
         types.Register<SoccerSeason>();
+        types.Register<SoccerPlayerHistory>();
+        types.Register<SoccerSeasonStatsHistory>();
+        types.Register<SoccerCountry>();
+        types.Register<SoccerTeamData>();
+        // In soccer mode the team catalogue carries the countries a league is drawn from.
+        DataContainer::SetTeamDataReader(DataContainer::GameType::Soccer, [](std::string_view path) {
+            return std::shared_ptr<const TeamData>(SoccerTeamData::Load(path));
+        });
         // A favourite player's new goal level raises his skills.
         PlayerGoalsEngine::SetSoccerFavoriteLevelUpHandler([](SportsPlayer& player, int32_t newLevel) {
             if (auto* soccer = dynamic_cast<SoccerPlayer*>(&player)) soccer->LevelUpFavoritePlayer(newLevel);
         });
+        Platform::RegisterReset("SoccerDataContainer", [] { SoccerDataContainer::Instance().ResetForTests(); });
         MyPlayerSoccerEngine::Register();
     });
 }

@@ -52,7 +52,7 @@ void SoccerGame::InitKickOff() {
     CurrentBallPositionX = Wing::PureCenter;
     CurrentBallPositionY = Line::Middle;
     RemainingSubs = MAX_SUBS;
-    GameMetadata = std::make_shared<SoccerGameMetadata>(SoccerGameMetadata::Standard());
+    GameMetadata = std::make_shared<SoccerGameMetadata>(SoccerDataContainer::Instance().GetGameMetadata());
 }
 
 void SoccerGame::Visit(Platform::Archive& a) {

@@ -1,8 +1,17 @@
 #include "engine/sports/soccer/game/SoccerGameSettings.h"
 
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/ValidationReport.h"
 #include "engine/league/SeasonConfig.h"
 #include "platform/serialization/Archive.h"
+#include "platform/serialization/Json.h"
+#include "platform/serialization/SerializationError.h"
 
 namespace VexoEngine20 {
 
@@ -56,24 +65,78 @@ void SoccerGameMetadata::Visit(Platform::Archive& a) {
     a.Field("ProbabilityToMoveInsteadOfPass", ProbabilityToMoveInsteadOfPass);
 }
 
-const SoccerGameMetadata& SoccerGameMetadata::Standard() {
-    static const SoccerGameMetadata standard = [] {
-        SoccerGameMetadata m;
-        m.ActionsPerGame = 100;
-        m.ProbabilityToShootLongRange = 12;
-        m.FreeKickBonus = 10;
-        m.MaxPassingPatienceProbability = 30;
-        m.ProbabilityToDoAggressiveTackle = 70;
-        m.ProbabilityToFoul = 7;
-        m.AggressiveTackleRollBonus = 10;
-        m.ProbabilityToGetYellowCard = 15;
-        m.ProbabilityToFoulHardPressing = 12;
-        m.ProbabilityToTryLongPass = 20;
-        m.ProbabilityToDoLongGoaliePass = 50;
-        m.ProbabilityToMoveInsteadOfPass = 30;
-        return m;
-    }();
-    return standard;
+void SoccerGameMetadata::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    c.Require(ActionsPerGame >= 1, "ActionsPerGame", "must be at least 1");
+    c.NotNegative(FreeKickBonus, "FreeKickBonus");
+    c.NotNegative(AggressiveTackleRollBonus, "AggressiveTackleRollBonus");
+    const std::pair<const char*, int32_t> chances[] = {
+        {"ProbabilityToShootLongRange", ProbabilityToShootLongRange},
+        {"MaxPassingPatienceProbability", MaxPassingPatienceProbability},
+        {"ProbabilityToDoAggressiveTackle", ProbabilityToDoAggressiveTackle},
+        {"ProbabilityToFoul", ProbabilityToFoul},
+        {"ProbabilityToGetYellowCard", ProbabilityToGetYellowCard},
+        {"ProbabilityToFoulHardPressing", ProbabilityToFoulHardPressing},
+        {"ProbabilityToTryLongPass", ProbabilityToTryLongPass},
+        {"ProbabilityToDoLongGoaliePass", ProbabilityToDoLongGoaliePass},
+        {"ProbabilityToMoveInsteadOfPass", ProbabilityToMoveInsteadOfPass}};
+    for (const auto& [name, value] : chances) c.Percent(value, name);
+}
+
+std::shared_ptr<SoccerGameMetadata> SoccerGameMetadata::Load(std::string_view resourcePath) {
+    const auto in = Platform::Json::LoadAssetText(resourcePath);
+    // A member the file leaves out would keep a default of 0 and play on unnoticed: each one
+    // starts at a value no check lets through, so the ones still holding it were not written.
+    constexpr int32_t UNSET = std::numeric_limits<int32_t>::min();
+    auto m = std::make_shared<SoccerGameMetadata>(Platform::LoadTag{});
+    Platform::MemberCollector members;
+    m->Visit(members);
+    for (const auto& member : members.members) {
+        if (member.desc != &Platform::DescOf<int32_t>())
+            throw std::logic_error("SoccerGameMetadata: every tuning member is an integer");
+        *static_cast<int32_t*>(member.value) = UNSET;
+    }
+    Platform::Json::ReadRecord(in.Text, *m, in.File);
+    ValidationReport report;
+    AssetCheck c(report, in.File);
+    // A member left out is named, then takes its default so that the values' checks still run.
+    SoccerGameMetadata defaults;
+    Platform::MemberCollector defaultMembers;
+    defaults.Visit(defaultMembers);
+    for (size_t i = 0; i < members.members.size(); ++i) {
+        auto& value = *static_cast<int32_t*>(members.members[i].value);
+        if (c.Require(value != UNSET, std::string(members.members[i].name), "missing")) continue;
+        value = *static_cast<const int32_t*>(defaultMembers.members[i].value);
+    }
+    m->Validate(report, in.File);
+    if (!report.Ok()) throw Platform::SerializationError("invalid asset " + in.File + ":\n" + report.Text());
+    return m;
+}
+
+std::shared_ptr<SoccerGameMetadata> SoccerGameMetadata::LoadOrBuiltIn(std::string_view resourcePath) {
+    try {
+        return Load(resourcePath);
+    } catch (const std::exception& e) {
+        Logger::LogWarning("Soccer match tuning: the built-in values stand in for " + std::string(resourcePath) + ": " + e.what());
+        return BuiltIn();
+    }
+}
+
+std::shared_ptr<SoccerGameMetadata> SoccerGameMetadata::BuiltIn() {
+    auto m = std::make_shared<SoccerGameMetadata>();
+    m->ActionsPerGame = 100;
+    m->ProbabilityToShootLongRange = 12;
+    m->FreeKickBonus = 10;
+    m->MaxPassingPatienceProbability = 30;
+    m->ProbabilityToDoAggressiveTackle = 70;
+    m->ProbabilityToFoul = 7;
+    m->AggressiveTackleRollBonus = 10;
+    m->ProbabilityToGetYellowCard = 15;
+    m->ProbabilityToFoulHardPressing = 12;
+    m->ProbabilityToTryLongPass = 20;
+    m->ProbabilityToDoLongGoaliePass = 50;
+    m->ProbabilityToMoveInsteadOfPass = 30;
+    return m;
 }
 
 void SoccerGameStrategies::Visit(Platform::Archive& a) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/serialization/Record.h"
@@ -8,6 +10,7 @@
 namespace VexoEngine20 {
 
 class SeasonConfig;
+class ValidationReport;
 
 // The options of one match: difficulty modes, elimination, multiplayer modifiers.
 class SoccerGameConfig : public Platform::Record {
@@ -32,10 +35,13 @@ public:
     void ImportFromModifiers(const std::vector<int32_t>& modifiers);
 };
 
-// The match tuning: the number of actions and the chances and bonuses of its steps.
+// The match tuning: the number of actions and the chances and bonuses of its steps, authored in
+// "Data/SoccerGameMetadata".
 class SoccerGameMetadata : public Platform::Record {
     VEXO_RECORD(SoccerGameMetadata)
 public:
+    static constexpr const char RESOURCE_PATH[] = "Data/SoccerGameMetadata";
+
     int32_t ActionsPerGame = 100;
     int32_t ProbabilityToShootLongRange = 0;
     int32_t FreeKickBonus = 0;
@@ -52,8 +58,15 @@ public:
     SoccerGameMetadata() = default;
     explicit SoccerGameMetadata(Platform::LoadTag) {}
     void Visit(Platform::Archive& a) override;
-    // The league's authored tuning, the one every match of the simulator uses.
-    static const SoccerGameMetadata& Standard();
+    // At least one action; every chance a percentage; no negative bonus.
+    void Validate(ValidationReport& report, std::string_view asset) const;
+    // Read and checked: every member must be written (a member left out names the file and the
+    // member, as a bad value does).
+    static std::shared_ptr<SoccerGameMetadata> Load(std::string_view resourcePath = RESOURCE_PATH);
+    // The file, else (with the reason logged) the built-in tuning, so that a match still plays.
+    static std::shared_ptr<SoccerGameMetadata> LoadOrBuiltIn(std::string_view resourcePath = RESOURCE_PATH);
+    // The same values as the authored file.
+    static std::shared_ptr<SoccerGameMetadata> BuiltIn();
 };
 
 // A team's eight tactics and the final probabilities they give.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "SoccerFixtures.h"
@@ -17,10 +18,13 @@
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/soccer/Install.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/Json.h"
+#include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
@@ -201,6 +205,84 @@ TEST(SoccerRivals, TheUsersTeamKeepsItsRivalryRecordAndDrawsAreNeither) {
     EXPECT_EQ(rival->RivalryWins + rival->RivalryLosses, 0) << "an AI team keeps no rivalry record";
 }
 
+TEST_F(WithSaver, TheContainerKeepsTheSeasonOfTheSlotAndSavesItWithItsDays) {
+    auto& store = SoccerDataContainer::Instance();
+    EXPECT_THROW(store.GetSeason(), std::logic_error) << "no saver, no season";
+    EXPECT_THROW(store.SaveSeasonAsync(false).get(), std::logic_error) << "the future carries the failure";
+    store.DataSaver = saver;
+    EXPECT_EQ(store.GetSeason(), nullptr);
+    EXPECT_EQ(store.LastSeasonLoad(), SeasonLoad::Missing);
+
+    auto season = League(20);
+    season->GenerateDaysForSeason(season->DaysInSeason());
+    store.SaveSeason(season, true);
+    EXPECT_EQ(store.GetSeason(), season) << "the season saved is the one cached";
+    store.RestartGame();
+    auto stored = store.GetSeason();
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored, season) << "after a restart the slot's save is read again";
+    EXPECT_EQ(stored->ListTeams.size(), 20u);
+    ASSERT_TRUE(stored->GetGameDay(0)) << "the days were saved with the season";
+    EXPECT_EQ(stored->GetGameDay(0)->GetListGameScores().size(), 10u);
+
+    // A season put in place by a loaded slot is not saved until asked.
+    store.LoadGameSave(League(4));
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 4u);
+    store.RestartGame();
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 20u);
+    store.LoadGameSave(League(6));
+    store.SaveSeasonAsync(false).get();
+    store.RestartGame();
+    EXPECT_EQ(store.GetSeason()->ListTeams.size(), 6u);
+}
+
+TEST_F(WithSaver, AYearsPlayerLinesAreSavedUnderTheYearAndReadBack) {
+    auto& store = SoccerDataContainer::Instance();
+    store.DataSaver = saver;
+    auto season = League(3);
+    auto& scorer = *season->ListTeams[1]->ListPlayers[9];
+    scorer.SeasonGames = 4;
+    scorer.SeasonGoals = 3;
+    scorer.SeasonShots = 12;
+    // A player on two rosters keeps the line of the first club; the user's minor-team players come
+    // after the user's club, under its id.
+    season->ListTeams[2]->ListPlayers.push_back(season->ListTeams[0]->ListPlayers[0]);
+    auto prospect = std::make_shared<SoccerPlayer>(*season->ListTeams[0]->ListPlayers[5]);
+    prospect->Id = "prospect";
+    const SoccerSeasonStatsHistory lines(*season, 2, season->ListTeams[1]->Id, {prospect});
+    EXPECT_EQ(lines.Year, 2);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.size(), 3u * season->ListTeams[0]->ListPlayers.size() + 1);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.at(season->ListTeams[0]->ListPlayers[0]->Id)->TeamId, season->ListTeams[0]->Id);
+    EXPECT_EQ(lines.MapPlayerIdAndHistory.at("prospect")->TeamId, season->ListTeams[1]->Id);
+    EXPECT_DOUBLE_EQ(lines.MapPlayerIdAndHistory.at(scorer.Id)->GetSeasonShootingPercentage(), 0.25);
+
+    EXPECT_EQ(SoccerDataContainer::SeasonStatsHistoryKey(3), "PREFS_SEASON_STATS_HISTORY_3");
+    EXPECT_EQ(store.GetSeasonStatsHistory(3), nullptr);
+    store.SaveSeasonStatsHistory(*season, 3, season->ListTeams[0]->Id);
+    const auto back = store.GetSeasonStatsHistory(3);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Year, 3);
+    EXPECT_EQ(back->MapPlayerIdAndHistory.at(scorer.Id)->SeasonGoals, 3);
+    EXPECT_EQ(store.GetSeasonStatsHistory(4), nullptr);
+}
+
+TEST(SoccerPlayerHistoryRatios, EachRatioIsZeroWithoutItsDivisor) {
+    SoccerPlayerHistory keeper;
+    keeper.SeasonStops = 40;
+    keeper.SeasonGoals = 10;
+    keeper.SeasonGames = 20;
+    keeper.GoalieSeasonCleanSheets = 5;
+    EXPECT_EQ(keeper.GetGoalieSeasonShotsOnTarget(), 50);
+    EXPECT_DOUBLE_EQ(keeper.GetSeasonSavePercentage(), 0.8);
+    EXPECT_DOUBLE_EQ(keeper.GetSeasonCleanSheetPercentage(), 0.25);
+    const SoccerPlayerHistory idle;
+    EXPECT_EQ(idle.GetSeasonInterceptionsPerGame(), 0.0);
+    EXPECT_EQ(idle.GetSeasonCleanSheetPercentage(), 0.0);
+    EXPECT_EQ(idle.GetSeasonPassingCompletion(), 0.0);
+    EXPECT_EQ(idle.GetSeasonShootingPercentage(), 0.0);
+    EXPECT_EQ(idle.GetSeasonSavePercentage(), 0.0);
+}
+
 TEST_F(WithSaver, AFavouritePlayersLevelUpRaisesHisSkillsInASoccerCareer) {
     InstallSoccer();
     DataContainer::Instance().Type = DataContainer::GameType::Soccer;
@@ -233,6 +315,7 @@ protected:
     }
     void TearDown() override {
         SoccerDataContainer::Instance().ResetForTests();
+        DataContainer::Instance().ResetForTests();
         Platform::Resources::SetRoot("");
         fs::remove_all(dir);
     }
@@ -287,6 +370,9 @@ TEST_F(SoccerAssets, CommentaryFromTheFileElseTheBuiltInLinesWithTheReason) {
 
 TEST_F(SoccerAssets, TheAuthoredFilesPassTheirChecks) {
     Platform::Resources::SetRoot("");
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*SoccerGameMetadata::Load(), *SoccerGameMetadata::BuiltIn(), &where))
+        << "the authored tuning keeps the built-in values: " << where;
     const auto lines = SoccerInGameMessages::Load();
     EXPECT_GE(lines->ListMessages.size(), 20u);
     const auto goals = SoccerGoalMetadatas::Load();
@@ -294,6 +380,127 @@ TEST_F(SoccerAssets, TheAuthoredFilesPassTheirChecks) {
     bool typed[SoccerPlayerGoalMetadata::GOAL_TYPES_COUNT] = {};
     for (const auto& g : goals->ListGoalMetadatas) typed[static_cast<int>(g->Type)] = true;
     for (bool t : typed) EXPECT_TRUE(t) << "every statistic has a goal";
+}
+
+TEST_F(SoccerAssets, TheMatchPlaysOnTheTuningFileElseTheBuiltInValuesWithTheReason) {
+    const std::string full = Platform::Json::Write(*SoccerGameMetadata::BuiltIn());
+    auto edit = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    auto newMatch = [] { return std::make_shared<SoccerGame>(Club("H"), Club("V")); };
+    struct Case {
+        std::optional<std::string> text;  // none: no file
+        std::vector<std::string> reasons;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"not found"}},
+        {std::string(R"({"ActionsPerGame": )"), {"malformed JSON"}},
+        {edit(full, R"("FreeKickBonus":10,)", ""), {"FreeKickBonus: missing"}},
+        {edit(full, R"("ActionsPerGame":100)", R"("ActionsPerGame":0)"), {"ActionsPerGame: must be at least 1"}},
+        {edit(full, R"("AggressiveTackleRollBonus":10)", R"("AggressiveTackleRollBonus":-1)"),
+         {"AggressiveTackleRollBonus: must not be negative"}},
+        // Every fault is named at once: a value is still checked when another member is left out.
+        {edit(edit(full, R"("ProbabilityToFoul":7,)", R"("ProbabilityToFoul":107,)"), R"("FreeKickBonus":10,)", ""),
+         {"ProbabilityToFoul: must be within 0..100", "FreeKickBonus: missing"}},
+        {edit(full, R"("ProbabilityToGetYellowCard":15)", R"("ProbabilityToGetYellowCard":"15")"), {"ProbabilityToGetYellowCard"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "Data" / "SoccerGameMetadata.json");
+        if (c.text) Write("SoccerGameMetadata.json", c.text->c_str());
+        const std::string error = LoadError([] { SoccerGameMetadata::Load(); });
+        for (const auto& reason : c.reasons) EXPECT_NE(error.find(reason), std::string::npos) << reason << "\n" << error;
+        EXPECT_NE(error.find("SoccerGameMetadata"), std::string::npos) << error;
+        Platform::ScopedLogCapture log;
+        SoccerDataContainer::Instance().ResetForTests();
+        std::string where;
+        EXPECT_TRUE(Platform::DeepEquals(*newMatch()->GameMetadata, *SoccerGameMetadata::BuiltIn(), &where))
+            << c.reasons.front() << ": " << where;
+    }
+
+    // The file's tuning reaches every new match, and a saved match keeps the one it began with.
+    Write("SoccerGameMetadata.json", edit(full, R"("ActionsPerGame":100)", R"("ActionsPerGame":60)").c_str());
+    SoccerDataContainer::Instance().ResetForTests();
+    auto game = newMatch();
+    game->GameConfig = std::make_shared<SoccerGameConfig>();  // a league match: it may end level
+    EXPECT_EQ(game->GameMetadata->ActionsPerGame, 60);
+    EXPECT_EQ(game->GameMetadata->ProbabilityToMoveInsteadOfPass, 30);
+    PlayToEnd(*game);
+    EXPECT_EQ(game->ActionsPlayed, 60);
+    auto tuned = SoccerGameMetadata::BuiltIn();
+    tuned->ActionsPerGame = 80;
+    SoccerDataContainer::Instance().SetGameMetadata(tuned);
+    EXPECT_EQ(Platform::Json::Read<SoccerGame>(Platform::Json::Write(*game)).GameMetadata->ActionsPerGame, 60);
+    EXPECT_EQ(newMatch()->GameMetadata->ActionsPerGame, 80) << "the handed-over tuning wins";
+}
+
+TEST_F(SoccerAssets, InSoccerModeTheTeamCatalogueIsReadInItsSoccerFormWithItsCountries) {
+    auto& core = DataContainer::Instance();
+    auto cities = [](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += (i ? "," : "") + std::string(R"({"name": "Town )") + std::to_string(i) + R"("})";
+        return "[" + list + "]";
+    };
+    const std::string good = R"({"listCities": [{"name": "Harbor"}], "ListCountries": [{"Id": 1, "Name": "Northmere", "ListCities": )" +
+                             cities(20) + "}]}";
+    Write("teams.json", good.c_str());
+    core.Type = DataContainer::GameType::Soccer;
+    const auto soccer = SoccerDataContainer::Instance().GetSoccerTeamData();
+    ASSERT_TRUE(soccer);
+    EXPECT_EQ(core.GetTeamData(), std::static_pointer_cast<const TeamData>(soccer)) << "one catalogue, read once";
+    ASSERT_EQ(soccer->ListCountries.size(), 1u);
+    EXPECT_EQ(soccer->ListCountries[0]->Name, "Northmere");
+    EXPECT_EQ(soccer->ListCountries[0]->ListCities.size(), 20u);
+    EXPECT_EQ(soccer->listCities.size(), 1u) << "the other sports' cities come along";
+    core.Type = DataContainer::GameType::Baseball;
+    EXPECT_FALSE(std::dynamic_pointer_cast<const SoccerTeamData>(core.GetTeamData())) << "another sport reads the plain form";
+    EXPECT_FALSE(SoccerDataContainer::Instance().GetSoccerTeamData());
+    core.Type = DataContainer::GameType::Soccer;
+    EXPECT_TRUE(SoccerDataContainer::Instance().GetSoccerTeamData()) << "a change of mode reads the catalogue again";
+
+    struct Case {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {R"({"ListCountries": []})", "ListCountries: must not be empty"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": )" + cities(19) + "}]}",
+         "ListCountries[0].ListCities: needs at least 20 cities"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": )" + cities(20) + R"(}, {"Id": 1, "Name": "A", "ListCities": )" +
+             cities(20) + "}]}",
+         "ListCountries[1].Id: duplicate country id 1"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "", "ListCities": )" + cities(20) + "}]}", "ListCountries[0].Name: must not be empty"},
+        {R"({"ListCountries": [{"Id": 1, "Name": "A", "ListCities": [{"name": "Town 0"},)" + cities(20).substr(1) + "}]}",
+         "ListCountries[0].ListCities[1].name: duplicate city"},
+    };
+    for (const auto& c : cases) {
+        Write("teams.json", c.text.c_str());
+        const std::string error = LoadError([] { SoccerTeamData::Load(); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << "\n" << error;
+        EXPECT_NE(error.find("teams.json"), std::string::npos) << error;
+    }
+}
+
+TEST_F(SoccerAssets, PreparedPlayersAreReadOnceAndACountrysRostersOnEveryCall) {
+    EXPECT_EQ(SoccerDataContainer::CountryRosterResource("South Caldera"), "Data/Rosters/players_south_caldera");
+    EXPECT_EQ(SoccerDataContainer::CountryRosterResource("Northmere"), "Data/Rosters/players_northmere");
+    auto& store = SoccerDataContainer::Instance();
+    Write("players.json", R"({"Free Agents": [{"Id": "p1", "Name": "Ada Penn"}]})");
+    const auto first = store.GetExistingPlayers();
+    ASSERT_EQ(first->at("Free Agents").size(), 1u);
+    EXPECT_EQ(first->at("Free Agents")[0]->Name, "Ada Penn");
+    Write("players.json", R"({"Free Agents": []})");
+    EXPECT_EQ(store.GetExistingPlayers(), first) << "read once";
+    store.ResetExistingPlayers();
+    EXPECT_TRUE(store.GetExistingPlayers()->at("Free Agents").empty()) << "read again after a reset";
+
+    fs::create_directories(dir / "Data" / "Rosters");
+    std::ofstream(dir / "Data" / "Rosters" / "players_south_caldera.json") << R"({"Bellport": [{"Id": "b1"}, {"Id": "b2"}]})";
+    EXPECT_EQ(SoccerDataContainer::GetExistingPlayersFromCountry("South Caldera")->at("Bellport").size(), 2u);
+    std::ofstream(dir / "Data" / "Rosters" / "players_south_caldera.json") << R"({"Bellport": [{"Id": "b1"}, {"Id": "b1"}]})";
+    const std::string duplicate = LoadError([] { SoccerDataContainer::GetExistingPlayersFromCountry("South Caldera"); });
+    EXPECT_NE(duplicate.find("Bellport[1].Id"), std::string::npos) << "read on every call, and checked: " << duplicate;
+    EXPECT_NE(LoadError([] { SoccerDataContainer::GetExistingPlayersFromCountry("Northmere"); }).find("not found"), std::string::npos);
 }
 
 TEST_F(SoccerAssets, GoalTemplatesAreCheckedAndAMissingFileGivesNone) {
