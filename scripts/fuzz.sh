@@ -3,7 +3,9 @@
 # target for a bounded time. Fails on any crash, leak, timeout or sanitizer report.
 #   FUZZ_SECONDS   fuzzing time of every target, in CPU seconds (default: 60 s for the save reader,
 #                  30 s for the others)
-#   FUZZ_BUILD_DIR build folder (default: the fuzz preset's build/fuzz)
+#   FUZZ_PRESET    the preset to build with (default: fuzz; CI uses asan, whose tree builds the
+#                  fuzz targets beside the sanitizer tests, so the libraries compile once for both)
+#   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
 #   CI_JOBS        cores to use (default: all). The three targets fuzz side by side, and with more
 #                  than three cores each target's time is spread over several workers (libFuzzer's
 #                  -fork), so the same fuzzing takes less time on more cores.
@@ -15,9 +17,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
+preset="${FUZZ_PRESET:-fuzz}"
+build="${FUZZ_BUILD_DIR:-$root/build/$preset}"
 
-cmake --preset fuzz -B "$build" >/dev/null
+cmake --preset "$preset" -B "$build" >/dev/null
 jobs="${CI_JOBS:-$(nproc)}"
 cmake --build "$build" -j "$jobs" --target fuzz_nrbf_reader fuzz_json_reader fuzz_template_expander
 # Workers per target: the cores shared by the three targets, each worker fuzzing at least 15 s.
