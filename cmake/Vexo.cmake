@@ -40,6 +40,17 @@ function(vexo_compile_options target)
   endif()
 endfunction()
 
+# The data the programs read: `cmake --install` puts it in <prefix>/share/vexo-guild/data beside
+# <prefix>/bin. The file that looks for it (`source`) learns the installed folder relative to the
+# programs' folder and the source tree's data folder, the one a build tree reads.
+set(VEXO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vexo-guild/data)
+function(vexo_data_location source)
+  file(RELATIVE_PATH from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vexo-guild/data)
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/${source} APPEND PROPERTY COMPILE_DEFINITIONS
+    VEXO_INSTALLED_DATA_FROM_BIN="${from_bin}" VEXO_SOURCE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEXO_INSTALL_DATADIR})
+endfunction()
+
 # The sport module of a library folder ("engine/sports/<sport>"), or empty; engine/sports/common is
 # the frame below the sports, no sport.
 function(vexo_sport_of dir out)
@@ -202,6 +213,10 @@ function(vexo_app name)
   vexo_compile_options(${target})
   vexo_pch(${target} std)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin OUTPUT_NAME ${name})
+  # A program of a VEXO_SHARED build needs the tree's libraries: only the static build installs.
+  if(NOT VEXO_SHARED)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endfunction()
 
 # Test support shared by the tests, the benchmarks and the fuzz targets (tests/common): fixture

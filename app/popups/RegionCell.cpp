@@ -35,6 +35,8 @@ void RegionCell::SetRegion(const Guild::GuildRegion& region, bool isUnlocked, bo
     SetShown(EventIcon, hasEvent);
     SetShown(BountyIcon, hasBounty);
     SetShown(LockIcon, !isUnlocked);
+    // A requirement the player meets reads as met, not as a warning.
+    if (auto* level = RegionLevelRequirement.Get()) level->color = isUnlocked ? MetRequirementColor : UnmetRequirementColor;
 }
 
 } // namespace GuildApp

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/shell/VarnokComponent.h"
+#include "platform/scene/Color.h"
 #include "platform/scene/Ref.h"
 
 namespace Guild {
@@ -30,6 +31,8 @@ public:
     Platform::Ref<Platform::SceneObject> EventIcon;
     Platform::Ref<Platform::SceneObject> LockIcon;
 
+    Platform::Color UnmetRequirementColor = Platform::Color::FromRgba8(255, 213, 74);
+    Platform::Color MetRequirementColor = Platform::Color::FromRgba8(150, 200, 140);
     void SetRegion(const Guild::GuildRegion& region, bool isUnlocked, bool hasEvent, bool hasBounty);
 
     static void Describe(Platform::FieldTable& f);

@@ -58,8 +58,13 @@ void AbstractScreen::NavigateToScreen(const std::string& screenName, NavigationA
     if (auto* manager = GetScreenManager()) manager->LoadScreen(screenName, std::move(args), true);
 }
 
-void AbstractScreen::OnSupportClick() {
-    OsTaskHelper::OpenLink("mailto:" + AppSettings::Current()->SupportAddress + SUPPORT_MAIL_SUBJECT);
+void AbstractScreen::OnSupportClick() { OpenLinkOrShow("mailto:" + AppSettings::Current()->SupportAddress + SUPPORT_MAIL_SUBJECT); }
+
+bool AbstractScreen::OpenLinkOrShow(const std::string& url) {
+    if (OsTaskHelper::OpenLink(url)) return true;
+    OsTaskHelper::CopyToClipboard(url);
+    Toast(GetString(LINK_NOT_OPENED_KEY, url));
+    return false;
 }
 
 } // namespace GuildApp

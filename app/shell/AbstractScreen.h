@@ -44,6 +44,10 @@ public:
 
     // The support mail, through the system's link opener.
     void OnSupportClick();
+    // Opens the link with the system's opener; on a machine without one the link is put on the
+    // clipboard and shown in a toast, so the player can still read and use it.
+    static constexpr const char LINK_NOT_OPENED_KEY[] = "link_not_opened"; // string key: link_not_opened
+    bool OpenLinkOrShow(const std::string& url);
 
     static void Describe(Platform::FieldTable& f);
 

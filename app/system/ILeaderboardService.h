@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,12 @@ public:
     virtual void SubmitScore(const std::string& leaderboardId, int64_t score, SubmitCallback callback) = 0;
     // Shows the board to the player.
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
+    // A service with no screen of its own (the desktop's) gives the board's best scores, best
+    // first, for the game to show; a phone's service shows its own and gives none.
+    virtual std::optional<std::vector<int64_t>> ScoresToShow(const std::string& leaderboardId) const {
+        (void)leaderboardId;
+        return std::nullopt;
+    }
 };
 
 // The process's leaderboard service: the desktop's local one until another is set.

@@ -28,6 +28,9 @@ public:
     // An empty board id, or a line that cannot be written, answers false with the reason.
     void SubmitScore(const std::string& leaderboardId, int64_t score, SubmitCallback callback) override;
     void ShowLeaderboard(const std::string& leaderboardId) override;
+    std::optional<std::vector<int64_t>> ScoresToShow(const std::string& leaderboardId) const override {
+        return BestScores(leaderboardId);
+    }
 
     // The board's highest scores still in the files, best first; unreadable lines are skipped.
     std::vector<int64_t> BestScores(const std::string& leaderboardId, size_t count = SHOWN_SCORES) const;

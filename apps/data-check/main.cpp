@@ -2,6 +2,7 @@
 // First every JSON file under the folder is read for syntax and depth; then each asset the game
 // loads is read as its records and validated, each on its own, so one run lists every problem.
 // Exit code 0 when every asset is sound; 1 with each problem (file and member or position) on stderr.
+// `data-check item ACTION ID` edits the my-player item catalogue instead (ItemCatalogue.h).
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemCatalogue.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/league/minor/IdleGeneratorsData.h"
@@ -22,6 +24,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/features/achievements/Achievement.h"
 #include "engine/text/articles/TreskoData.h"
+#include "engine/text/feed/PersonaData.h"
 #include "engine/text/inbox/PostmanData.h"
 #include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/economics/InventoryItemDefinition.h"
@@ -166,6 +169,10 @@ void CheckScriptables() {
         return "league inbox templates: " +
                std::to_string(ConfigAsset::Load<PostmanData>("Data/postman")->ListCupChampionMessages.size()) +
                " cup champion mails";
+    });
+    Check([] {
+        return "league feed templates: " +
+               std::to_string(ConfigAsset::Load<PersonaData>("Data/persona")->listJournalists.size()) + " journalists";
     });
     Check([] {
         auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
@@ -313,6 +320,8 @@ int main(int argc, char** argv) {
     Platform::Cli::Parser cli("data-check", "Checks the game's authored data assets");
     std::string dataDir;
     cli.Root().Text("--data", dataDir, "data folder to check (default: the game's resources root)");
+    DataCheck::ItemEdit itemEdit;
+    const auto& itemCommand = DataCheck::AddItemCommand(cli.Root(), itemEdit);
     if (auto code = cli.Parse(argc, argv)) return *code;
 
     if (!dataDir.empty()) {
@@ -322,6 +331,7 @@ int main(int argc, char** argv) {
         }
         Platform::Resources::SetRoot(dataDir);
     }
+    if (itemCommand.Chosen()) return DataCheck::RunItemEdit(itemEdit);
     std::cout << "Checking " << Platform::Resources::Root() << "\n";
     CheckEveryJsonFile();
     // A file that is not even JSON would only be reported again by every check that reads it.

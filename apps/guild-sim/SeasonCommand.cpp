@@ -67,7 +67,9 @@ std::string Hex(uint64_t value) {
     return buffer;
 }
 
-std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
+// `endedSeasonXp`: on the day a season ended, the guild's season xp as the final standings count it
+// (the guild's own figure is the new season's by then).
+std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team, std::optional<int64_t> endedSeasonXp) {
     const auto& m = day.Members;
     std::ostringstream line;
     line << "S" << day.SeasonIndex + 1 << " D" << (day.Day < 10 ? "0" : "") << day.Day << " w" << day.WeekDay << "  "
@@ -82,7 +84,9 @@ std::string DayLine(const AutoplayDay& day, const Guild::GuildTeam& team) {
     if (day.Equipped || day.Given || day.Sold)
         line << " | inventory: equipped " << day.Equipped << ", given " << day.Given << ", sold " << day.Sold << " for "
              << day.SoldForGold << " gold";
-    line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp " << team.SeasonXp;
+    line << " | guild gold " << team.Gold << ", level " << team.Level << ", season xp ";
+    if (endedSeasonXp) line << *endedSeasonXp << " (the new season's: " << team.SeasonXp << ")";
+    else line << team.SeasonXp;
     if (day.SeasonEnded) {
         line << "  == season " << day.SeasonIndex + 1 << " over";
         if (const auto* pass = Guild::BattlePassEngine::Instance().GetBattlePassProgression()) {
@@ -104,6 +108,23 @@ void DrawBar(int32_t done, int32_t total) {
 
 void ClearBar() { std::cout << "\r\033[K"; }
 
+// A day's place in the game: days played since the new game, the same in a run that resumed.
+int64_t DayNumber(const Guild::GuildSeason& season) {
+    return int64_t{season.CurrentSeasonIndex} * (Guild::GuildSeason::DAYS_IN_SEASON + 1) + season.CurrentDay;
+}
+
+// The random source of each day is drawn from the run's seed and the day, so a game killed and
+// played on draws what one played straight would (FNV-1a 64 of both).
+uint64_t DaySeed(uint64_t seed, int64_t day) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (uint64_t value : {seed, static_cast<uint64_t>(day)})
+        for (int byte = 0; byte < 8; ++byte) {
+            hash ^= (value >> (8 * byte)) & 0xff;
+            hash *= 1099511628211ULL;
+        }
+    return hash;
+}
+
 std::shared_ptr<Guild::GuildTeam> PlayerGuild() {
     auto& engine = GuildEngine::Instance();
     auto season = engine.GetSeason();
@@ -124,6 +145,7 @@ int RunSeason(const SeasonOptions& options) {
         clock.emplace();
         scopedClock.emplace(*clock);
     }
+    const int64_t clockStart = clock ? clock->UtcNowMs() : 0;
 
     auto& engine = GuildEngine::Instance();
     Guild::BattlePassEngine::ConnectToSeason();
@@ -157,6 +179,9 @@ int RunSeason(const SeasonOptions& options) {
     while (engine.GetSeason()->CurrentSeasonIndex < lastSeason) {
         const int32_t seasonIndex = engine.GetSeason()->CurrentSeasonIndex;
         const int32_t day = engine.GetSeason()->CurrentDay;
+        // The fake clock stands where the day stands, one day per game day since the new game.
+        if (clock) clock->Set(clockStart + DayNumber(*engine.GetSeason()) * VexoEngine20::TimeUtils::DAY_MS);
+        if (options.Seed) Platform::RandomSource::Seed(DaySeed(*options.Seed, DayNumber(*engine.GetSeason())));
         AutoplayDay report;
         try {
             report = autoplay.PlayDay();
@@ -168,9 +193,12 @@ int RunSeason(const SeasonOptions& options) {
         ++days;
         quests += report.Quests;
         combats += report.Combats;
-        if (clock) clock->Advance(VexoEngine20::TimeUtils::DAY_MS);
         if (showBar) ClearBar();
-        std::cout << DayLine(report, *PlayerGuild()) << "\n";
+        std::optional<int64_t> endedSeasonXp;
+        if (report.SeasonEnded && !finished.empty())
+            for (const auto& standing : finished.back().second)
+                if (standing.Name == PlayerGuild()->Name) endedSeasonXp = standing.SeasonXp;
+        std::cout << DayLine(report, *PlayerGuild(), endedSeasonXp) << "\n";
         if (showBar) DrawBar(days, totalDays);
     }
     engine.WaitForSaves(); // the days' writes run on the save worker

@@ -144,9 +144,14 @@ int RunNew(const CommonOptions& common, const NewOptions& options) {
         throw Failure{"a guild game is already saved in " + common.saveDir + " (use --force to replace it)", EXIT_BAD_ARGUMENTS};
     if (!options.force) GuildSim::RefuseUnreadableProfile();
 
-    engine.CreateCharacter(Guild::GuildEngine::CleanName(options.characterName), Guild::GuildEngine::CleanName(options.humanName),
-                           Guild::GuildEngine::CleanName(options.guildName), options.portrait, options.gender);
+    // Over an old game (--force) every file of it is copied aside first and then started fresh.
+    const auto kept = engine.StartNewGame(Guild::GuildEngine::CleanName(options.characterName),
+                                          Guild::GuildEngine::CleanName(options.humanName),
+                                          Guild::GuildEngine::CleanName(options.guildName), options.portrait, options.gender);
     engine.WaitForSaves();
+    if (!kept.Copies.empty())
+        std::cout << "The old game is kept in " << kept.Folder << ", its " << kept.Copies.size() << " files ending in "
+                  << kept.Suffix << "\n";
     std::cout << "New game saved in " << SeasonFile().parent_path().string() << "\n";
     PrintGame(*engine.GetSeason(), engine.GetPlayerProfile().get());
     return 0;

@@ -278,7 +278,8 @@ bool LineupOrganizer(GuildApp::AbstractScreen& screen, const AdvanceFrames& adva
 }
 
 bool WithAToast(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
-    screen.ToastWithTranslation("lineup_candidate_hire_error");
+    // A long one: the band grows with its text.
+    screen.Toast(screen.GetString("link_not_opened", "mailto:support@guildhall.example?subject=ZMR"));
     advance(0.5);
     return true;
 }

@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -87,8 +90,10 @@ private:
     Platform::ILoopHost* host = nullptr;
 };
 
-// Runs a program next to this one with an argument vector (no shell) and waits for it.
-int RunSibling(const std::string& program, std::vector<std::string> args) {
+// Runs a program next to this one with an argument vector (no shell) and waits for it. Its
+// stdout is ours; of its stderr, its own lines ("guild-sim: ...": errors and warnings) reach the
+// player and the development log goes to `logFile` (dropped when empty).
+int RunSibling(const std::string& program, std::vector<std::string> args, const fs::path& logFile) {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     fs::path path = ec ? fs::path(program) : self.parent_path() / program;
@@ -96,30 +101,65 @@ int RunSibling(const std::string& program, std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The development log goes to stderr; the season's lines are on stdout.
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC) != 0) {
+        std::cerr << "guild: cannot start " << path.string() << ": " << std::strerror(errno) << "\n";
+        return EXIT_FAILED;
+    }
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, errors[1], STDERR_FILENO);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    ::close(errors[1]);
     if (spawned != 0) {
-        std::cerr << "guild: cannot start " << path.string() << "\n";
+        ::close(errors[0]);
+        std::cerr << "guild: cannot start " << path.string() << ": " << std::strerror(spawned) << "\n";
         return EXIT_FAILED;
     }
+    std::ofstream log;
+    if (!logFile.empty()) log.open(logFile, std::ios::app);
+    const std::string own = program + ": ";
+    std::string line;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(errors[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            line += buffer[i];
+            if (buffer[i] != '\n') continue;
+            if (line.rfind(own, 0) == 0) std::cerr << line << std::flush;
+            else if (log) log << line;
+            line.clear();
+        }
+    }
+    if (!line.empty()) (line.rfind(own, 0) == 0 ? std::cerr : log) << line << "\n";
+    ::close(errors[0]);
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return EXIT_FAILED;
-    return WEXITSTATUS(status);
+    if (::waitpid(pid, &status, 0) < 0) {
+        std::cerr << "guild: lost track of " << program << ": " << std::strerror(errno) << "\n";
+        return EXIT_FAILED;
+    }
+    if (WIFSIGNALED(status)) {
+        std::cerr << "guild: " << program << " was stopped by signal " << WTERMSIG(status) << "\n";
+        return EXIT_FAILED;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILED;
 }
 
 int PlayHeadless(const std::optional<std::string>& save, const std::optional<uint64_t>& seed, bool rosters) {
     fs::path folder = save ? fs::path(*save) : fs::temp_directory_path() / ("vexo-guild-headless-" + std::to_string(::getpid()));
     std::vector<std::string> season{"season", "--save", folder.string(), "--fake-clock"};
     if (seed) season.insert(season.end(), {"--seed", std::to_string(*seed)});
-    int code = RunSibling("guild-sim", season);
-    if (code == 0 && rosters) code = RunSibling("guild-sim", {"show", "--save", folder.string()});
+    // As in the window, the development log goes to the save folder.
+    std::error_code ec;
+    if (save) fs::create_directories(folder, ec); // the season reports a folder it cannot make
+    const fs::path log = save ? folder / LOG_FILE : fs::path();
+    int code = RunSibling("guild-sim", season, log);
+    if (code == 0 && rosters) code = RunSibling("guild-sim", {"show", "--save", folder.string()}, log);
     if (!save) {
-        std::error_code ec;
         fs::remove_all(folder, ec);
     }
     return code;

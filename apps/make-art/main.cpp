@@ -9,6 +9,7 @@
 
 #include "platform/cli/CommandLine.h"
 #include "platform/cli/Install.h"
+#include "platform/system/FileSizeSignal.h"
 #include "platform/painter/Install.h"
 #include "platform/painter/TextEngine.h"
 #include "platform/system/Resources.h"
@@ -18,6 +19,7 @@ using namespace MakeArt;
 
 int main(int argc, char** argv) {
     Platform::InstallCli();
+    Platform::IgnoreFileSizeSignal(); // a write over the size limit fails with an error, not a death
     Platform::InstallPainter();
     Platform::Cli::Parser cli("make-art", "Draws the game's sprites into the data folder");
     std::string out;

@@ -1,15 +1,11 @@
 #include "BaseballGames.h"
 
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
@@ -18,6 +14,7 @@
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SimLeague.h"
 #include "SimReport.h"
 
 using namespace VexoEngine20;
@@ -31,22 +28,16 @@ constexpr int LEAGUE_SIZE = 30;
 std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeague() {
     const auto batters = BaseballExistingPlayers::GetExistingBatters();
     const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
-    const auto& lastNames = DataContainer::Instance().GetListLastNames();
-    if (lastNames.empty()) throw std::runtime_error("no family names to draw players' names from");
-    std::vector<std::string> cities;
+    const auto& lastNames = PlayerFamilyNames();
+    std::vector<TeamIdentity> identities;
     for (const auto& [city, list] : *batters)
-        if (city != BaseballExistingPlayers::SPECIAL_KEY) cities.push_back(city);
+        if (city != BaseballExistingPlayers::SPECIAL_KEY) identities.push_back({city, "Nine", "navy"});
     // Invented cities complete the catalogue's to a league of thirty.
-    for (const auto& city : TeamCities())
-        if (static_cast<int>(cities.size()) < LEAGUE_SIZE) cities.push_back(city);
-    std::vector<std::shared_ptr<BaseballTeam>> teams;
-    for (size_t i = 0; i < cities.size(); ++i) {
-        auto team = std::make_shared<BaseballTeam>(cities[i], "Nine", "navy");
-        team->Id = "T" + std::to_string(i + 1);
-        team->generateTeam(lastNames, batters.get(), pitchers.get(), false);
-        teams.push_back(team);
-    }
-    return teams;
+    for (const auto& invented : InventedTeams(LEAGUE_SIZE, "Nine", "navy"))
+        if (static_cast<int>(identities.size()) < LEAGUE_SIZE) identities.push_back(invented);
+    return BuildLeague<BaseballTeam>(identities, [&](BaseballTeam& team, int) {
+        team.generateTeam(lastNames, batters.get(), pitchers.get(), false);
+    });
 }
 
 namespace {
@@ -74,51 +65,27 @@ void Tally(const BaseballGame& game, Totals& t) {
     }
 }
 
-// The day's pairings of a round robin (circle method) over an even number of teams.
-std::vector<std::pair<int, int>> Pairings(int teams, int day) {
-    std::vector<std::pair<int, int>> pairs;
-    const int n = teams - 1;
-    const int round = day % n;
-    pairs.emplace_back(n, round);
-    for (int k = 1; k < teams / 2; ++k) pairs.emplace_back((round + k) % n, (round + n - k) % n);
-    // Home and away alternate from one cycle of rounds to the next.
-    if ((day / n) % 2 == 1)
-        for (auto& [a, b] : pairs) std::swap(a, b);
-    return pairs;
-}
-
 int RunBaseballGames(const GamesOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     Platform::RandomSource::Seed(o.seed);
-    std::vector<std::shared_ptr<BaseballTeam>> teams;
-    try {
-        teams = MakeBaseballLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the baseball league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto teams = LeagueOrReport("baseball", MakeBaseballLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
-    int played = 0;
-    for (int day = 0; played < o.count; ++day)
-        for (const auto& [a, b] : Pairings(static_cast<int>(teams.size()), day)) {
-            if (played == o.count) break;
-            const auto& home = teams[static_cast<size_t>(a)];
-            const auto& visitor = teams[static_cast<size_t>(b)];
-            BaseballGame game(home, visitor);
-            game.journal = nullptr;
-            game.personalities = nullptr;
-            PlayToEnd(game);
-            Tally(game, t);
-            // Between games every team reorders its roster, as the league's AI teams do.
-            for (const auto& team : {home, visitor}) {
-                team->RotateLineup(false, false);
-                team->UpdateStealsStrategy();
-                team->teamStrategyLearner->onGameEnd(game.WinnerTeam() == team);
-            }
-            progress.Done(++played);
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int game) {
+        BaseballGame played(home, visitor);
+        played.journal = nullptr;
+        played.personalities = nullptr;
+        PlayToEnd(played);
+        Tally(played, t);
+        // Between games every team reorders its roster, as the league's AI teams do.
+        for (const auto& team : {home, visitor}) {
+            team->RotateLineup(false, false);
+            team->UpdateStealsStrategy();
+            team->teamStrategyLearner->onGameEnd(played.WinnerTeam() == team);
         }
-
+        progress.Done(game + 1);
+    });
     double ab = 0, h = 0, d2 = 0, d3 = 0, hr = 0, bb = 0, k = 0, sb = 0, cs = 0, errors = 0;
     for (const auto& team : teams)
         for (const auto& b : team->listBatters) {
@@ -137,7 +104,7 @@ int RunBaseballGames(const GamesOptions& o) {
     const double perTeam = 2.0 * o.count;
     using Platform::Ratio;
     const double singles = h - d2 - d3 - hr;
-    std::printf("Baseball: %d games, %d teams, seed %llu\n", o.count, static_cast<int>(teams.size()),
+    std::printf("Baseball: %s, %d teams, seed %llu\n", Counted(o.count, "game[s]").c_str(), static_cast<int>(teams.size()),
                 static_cast<unsigned long long>(o.seed));
     std::printf("Per team per game:\n");
     std::printf("  runs        %5.2f\n", t.runs / perTeam);

@@ -1,15 +1,18 @@
 // vexo-sim baseball prodigy --seed S [--position POS]: a prodigy plays his high-school year and
 // three university years on a fake clock (a game whenever the next one is due), meets his random
 // events (always the first answer), spends his points as a careful player would, and turns
-// professional on a generated team. Prints his lines, his events and the pro he became, then a
-// checksum.
+// professional on a generated team. Prints his lines (his team's score first, won or lost from his
+// side), his events, his traits and the pro he became, then a checksum.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BaseballFeatureCommands.h"
+#include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
@@ -36,17 +39,6 @@ constexpr int EXIT_BAD_DATA = 1;
 struct Options {
     uint64_t seed = 1;
     std::string position = "SS";
-};
-
-struct Checksum {
-    uint64_t value = 1469598103934665603ull;
-    void Mix(uint64_t v) {
-        value ^= v;
-        value *= 1099511628211ull;
-    }
-    void Mix(const std::string& text) {
-        for (unsigned char ch : text) Mix(ch);
-    }
 };
 
 // Skill points go to the lowest skill, prodigy points to the best item he can afford, then to training.
@@ -117,8 +109,10 @@ int Run(const Options& o) {
             const auto& r = *c->LastGameResult;
             const bool won = r.HasPlayerWon();
             wins += won ? 1 : 0;
-            std::printf("  G%02d %s %2d-%-2d %s %-24s %s (+%d pts, +%d skill)\n", g + 1, won ? "W" : "L", r.HomeScore,
-                        r.VisitorScore, r.WasProdigyHome ? "vs" : "at", r.OpponentTeamName.c_str(),
+            const int own = r.WasProdigyHome ? r.HomeScore : r.VisitorScore;
+            const int theirs = r.WasProdigyHome ? r.VisitorScore : r.HomeScore;
+            std::printf("  G%02d %s %2d-%-2d %s %-24s %s (+%d pts, +%d skill)\n", g + 1, won ? "W" : "L", own, theirs,
+                        r.WasProdigyHome ? "vs" : "at", r.OpponentTeamName.c_str(),
                         r.ProdigyScoringLine.c_str(), r.ProdigyPointsReward, r.ProdigySkillsReward);
             sum.Mix(r.ProdigyScoringLine);
             sum.Mix(static_cast<uint64_t>(r.HomeScore) << 8 | static_cast<uint64_t>(r.VisitorScore));
@@ -152,9 +146,13 @@ int Run(const Options& o) {
             engine.OnUniversityPicked(university, ProceduralTextSample::TextOf(text->ListLastNames.get()));
         }
     }
+    // A trait earned twice is still one trait of his; shown once, in the order he first earned it.
+    std::vector<std::string> traits;
+    for (const auto& t : c->ListPersonalityTraits)
+        if (std::find(traits.begin(), traits.end(), t) == traits.end()) traits.push_back(t);
     std::printf("Career: %d-%d, %d events, traits:", totalWins, totalGames - totalWins, events);
-    for (const auto& t : c->ListPersonalityTraits) std::printf(" %s", t.c_str());
-    std::printf("\n");
+    for (const auto& t : traits) std::printf(" %s", t.c_str());
+    std::printf("%s\n", traits.empty() ? " none" : "");
 
     auto team = std::make_shared<BaseballTeam>("Ashbury", "Nine", "navy");
     team->Id = "user";
@@ -179,7 +177,7 @@ int Run(const Options& o) {
                     pro->Name.c_str(), pro->Age, pro->GetPlayerRating(), pro->Potential, team->teamCompleteName().c_str());
         sum.Mix(static_cast<uint64_t>(pro->GetPlayerRating()));
     }
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(sum.value));
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
     saver->WaitForWrites();
     return 0;
 }

@@ -163,22 +163,35 @@ int RunSeason(const SeasonOptions& o) {
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
+        // The new league's first save went to the worker: a folder that takes nothing (read-only,
+        // full) is told now, not as a day that cannot be read.
+        try {
+            saver->WaitForWrites();
+        } catch (const std::exception& e) {
+            return Fail(std::string("cannot save the new league: ") + e.what());
+        }
     }
 
     const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
     Progress progress(total);
     int played = 0, days = 0;
+    int day = season->CurrentDay;
     try {
         while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
+            day = season->CurrentDay;
             played += BaseballSeasonDriver::PlayDay(season);
             ++days;
             progress.Done(std::min(played, total - 1));
         }
-        if (season->IsSeasonComplete()) store.SaveSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
+        day = season->CurrentDay;
+        // A season finished by an earlier run has its history already: it is read (made again when
+        // damaged or missing), so a finished season prints again on a read-only folder too.
+        if (season->IsSeasonComplete() && days > 0) store.SaveSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
+        else if (season->IsSeasonComplete()) store.GetSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
     } catch (const std::exception& e) {
-        return Fail("day " + std::to_string(season->CurrentDay) + " could not be played or saved: " + e.what());
+        return Fail("day " + std::to_string(day) + " could not be played or saved: " + e.what());
     }
     progress.Done(total);
 

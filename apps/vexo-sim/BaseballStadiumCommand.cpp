@@ -1,7 +1,9 @@
 // vexo-sim baseball stadium --games N [--seed S]: a league of thirty generated stadiums books N
-// home games (seasons of 81 home games per team, with the awards and the season end between
-// them); every AI stadium builds from its cash, the user's museum runs an expedition. Prints the
-// attendance, the money and what was built, then a checksum.
+// home games, day by day on a double round robin, every team at home about every other day
+// (seasons of 81 home games per team, with the awards and the season end between them); every AI
+// stadium builds from its cash, the user builds the cheapest shop he can pay for, and his museum
+// runs an expedition. Prints each stadium's home games, attendance, money and what was built, then
+// a checksum.
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "BaseballFeatureCommands.h"
 #include "SimLeague.h"
+#include "SimReport.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -22,6 +25,7 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "engine/league/RoundRobin.h"
 #include "engine/league/Season.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "platform/serialization/Archive.h"
@@ -47,14 +51,6 @@ struct Options {
     uint64_t seed = 1;
 };
 
-struct Checksum {
-    uint64_t value = 1469598103934665603ull;
-    void Mix(uint64_t v) {
-        value ^= v;
-        value *= 1099511628211ull;
-    }
-};
-
 void ShowProgress(bool bar, int done, int count) {
     if (!bar || (done % 500 != 0 && done != count)) return;
     const int width = 40;
@@ -64,16 +60,26 @@ void ShowProgress(bool bar, int done, int count) {
     if (done == count) std::fprintf(stderr, "\n");
 }
 
-// The day's pairings of a round robin (circle method); home and away alternate by cycle.
-std::vector<std::pair<int, int>> Pairings(int day) {
-    std::vector<std::pair<int, int>> pairs;
-    const int n = LEAGUE_SIZE - 1;
-    const int round = day % n;
-    pairs.emplace_back(n, round);
-    for (int k = 1; k < LEAGUE_SIZE / 2; ++k) pairs.emplace_back((round + k) % n, (round + n - k) % n);
-    if ((day / n) % 2 == 1)
-        for (auto& [a, b] : pairs) std::swap(a, b);
-    return pairs;
+// The user, after each of his home games, builds the cheapest shop he has the room and the cash
+// for, and puts its food on the menu; a full stadium is extended when he can pay for it.
+void UserBuilds(const StadiumEngine& engine, Stadium& stadium) {
+    if (stadium.Size <= 3 && stadium.GetExtensionPrice() < stadium.Money) stadium.BuildExtension();
+    const auto owned = engine.GetListStadiumShops(stadium);
+    const auto shops = std::count_if(owned.begin(), owned.end(), [](const auto& shop) { return !shop->IsDecoration(); });
+    if (shops >= stadium.GetMaxShopsCount()) return;
+    const StadiumShop* cheapest = nullptr;
+    double price = 0;
+    for (const auto& shop : engine.GetStadiumData().ListShops) {
+        if (!shop || shop->IsDecoration() || shop->SizeRequired > stadium.Size || stadium.OwnsShop(shop->Id)) continue;
+        const double p = engine.GetShopPrice(stadium, *shop);
+        if (!cheapest || p < price) {
+            cheapest = shop.get();
+            price = p;
+        }
+    }
+    if (!cheapest || price > stadium.Money) return;
+    stadium.BuildShop(*cheapest, price);
+    engine.ReorganizeStadiumMenu(stadium);
 }
 
 int Run(const Options& o) {
@@ -112,6 +118,7 @@ int Run(const Options& o) {
     engine.FillEmptyChefsSpot(userId);
 
     std::vector<int> streaks(LEAGUE_SIZE, 0);
+    std::vector<int> homeGames(LEAGUE_SIZE, 0);
     double earned = 0;
     int64_t attendance = 0;
     int seasons = 1, expeditionsBack = 0, expeditionsLost = 0;
@@ -123,6 +130,8 @@ int Run(const Options& o) {
     const bool bar = isatty(STDERR_FILENO) == 1;
     Checksum sum;
     int played = 0;
+    // Every team at home about every other day.
+    const RoundRobin schedule(LEAGUE_SIZE);
     for (int day = 0; played < o.games; ++day) {
         const int seasonDay = day % (HOME_GAMES_PER_TEAM * 2);
         if (day > 0 && seasonDay == 0) {
@@ -132,11 +141,12 @@ int Run(const Options& o) {
         }
         league.CurrentDay = seasonDay;
         SaveBatch batch(saver); // a game day's saves written once, at its end
-        for (const auto& [h, v] : Pairings(day)) {
+        for (const auto& [h, v] : schedule.Round(day)) {
             if (played == o.games) break;
             const auto& home = league.Teams[static_cast<size_t>(h)];
             const auto& visitor = league.Teams[static_cast<size_t>(v)];
             auto& stadium = *stadiums[static_cast<size_t>(h)];
+            ++homeGames[static_cast<size_t>(h)];
             const bool rivalry = h % 2 == v % 2 && RandomExtension::RollD100() <= 20;
             const double money = engine.OnGameEnded(stadium, seasonDay, home->Popularity(), visitor->Popularity(),
                                                     streaks[static_cast<size_t>(h)], home->Id != userId, "day" + std::to_string(day),
@@ -152,6 +162,7 @@ int Run(const Options& o) {
             hs = homeWins ? std::max(hs, 0) + 1 : std::min(hs, 0) - 1;
             vs = homeWins ? std::min(vs, 0) - 1 : std::max(vs, 0) + 1;
             if (home->Id == userId) {
+                UserBuilds(engine, stadium);
                 // The user's crew plays every choice with its first answer.
                 if (const auto running = expeditions.GetCurrentExpedition()) {
                     if (running->IsFinished() || running->IsDead()) {
@@ -175,16 +186,19 @@ int Run(const Options& o) {
     const auto& data = engine.GetStadiumData();
     std::printf("Baseball stadiums: %d home games, %d teams, %d season%s, seed %llu\n", played, LEAGUE_SIZE, seasons,
                 seasons == 1 ? "" : "s", static_cast<unsigned long long>(o.seed));
-    std::printf("%-22s %4s %5s %5s %5s %10s %12s\n", "stadium", "size", "shops", "decor", "menu", "avg crowd", "cash");
+    std::printf("%-22s %4s %4s %5s %5s %5s %10s %12s\n", "stadium", "home", "size", "shops", "decor", "menu", "avg crowd",
+                "cash");
     int shops = 0, decorations = 0, extensions = 0, chefs = 0;
-    for (const auto& s : stadiums) {
+    for (size_t i = 0; i < stadiums.size(); ++i) {
+        const auto& s = stadiums[i];
         int ownShops = 0, ownDecorations = 0;
         for (const auto& shop : engine.GetListStadiumShops(*s)) (shop->IsDecoration() ? ownDecorations : ownShops)++;
         shops += ownShops;
         decorations += ownDecorations;
         extensions += s->Size;
         if (s->Chef) ++chefs;
-        std::printf("%-22s %4d %5d %5d %5d %10d %12.0f%s\n", s->Name.c_str(), s->Size, ownShops, ownDecorations,
+        std::printf("%-22s %4d %4d %5d %5d %5d %10d %12.0f%s\n", s->Name.c_str(), i < homeGames.size() ? homeGames[i] : 0,
+                    s->Size, ownShops, ownDecorations,
                     static_cast<int>(s->ListFoodItems.size()), s->GetAverageAttendance(), s->Money,
                     s->TeamId == userId ? "  (user)" : "");
         sum.Mix(static_cast<uint64_t>(s->Size) << 32 ^ static_cast<uint64_t>(ownShops) << 8 ^ static_cast<uint64_t>(ownDecorations));
@@ -199,7 +213,7 @@ int Run(const Options& o) {
                 expeditions.GetMuseumAttractiveness(),
                 running ? (running->Name + " (" + std::to_string(running->DaysUntilNextStep) + " games to its next step)").c_str()
                         : "none");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(sum.value));
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
     saver->WaitForWrites();
     return 0;
 }

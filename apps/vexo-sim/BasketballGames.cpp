@@ -4,15 +4,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
-#include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SimLeague.h"
 #include "SimReport.h"
 
 using namespace VexoEngine20;
@@ -27,11 +28,12 @@ struct Totals {
     Checksum checksum;
 };
 
-std::shared_ptr<BasketballTeam> MakeTeam(const std::string& id) {
-    auto team = std::make_shared<BasketballTeam>("City " + id, "Team " + id, "blue");
-    team->Id = id;
-    team->GenerateTeam(GeneratedPlayerNames(), {});
-    return team;
+constexpr int LEAGUE_TEAMS = 30;
+
+std::vector<std::shared_ptr<BasketballTeam>> MakeLeague() {
+    const auto& names = PlayerFamilyNames();
+    return BuildLeague<BasketballTeam>(InventedTeams(LEAGUE_TEAMS, "Five", "blue"),
+                                       [&](BasketballTeam& team, int) { team.GenerateTeam(names, {}); });
 }
 
 void Tally(const BasketballGame& game, Totals& t) {
@@ -71,6 +73,8 @@ void PlayWithCommentary(BasketballGame& game, IOnCourtPersonaEngine& engine) {
 
 int RunBasketballGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
+    const auto league = LeagueOrReport("basketball", MakeLeague);
+    if (league.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
     IOnCourtPersonaEngine* engine = nullptr;
@@ -80,19 +84,16 @@ int RunBasketballGames(const GamesOptions& o) {
         store.LoadFieldPersonaEngine();
         engine = store.getOnFieldPersonaEngine();
     }
-    for (int g = 0; g < o.count; ++g) {
-        // One statement each: the order of a call's arguments is the compiler's, and each team draws.
-        auto home = MakeTeam("H");
-        auto visitor = MakeTeam("V");
+    PlaySchedule(league, o.count, [&](const auto& home, const auto& visitor, int g) {
         BasketballGame game(home, visitor, false, false);
         if (engine && g == 0) PlayWithCommentary(game, *engine);
         else PlayToEnd(game);
         Tally(game, t);
         progress.Done(g + 1);
-    }
+    });
     const double teams = 2.0 * o.count;
     auto pct = [](double made, double att) { return 100.0 * Platform::Ratio(made, att); };
-    std::printf("Basketball: %d games, seed %llu\n", o.count, static_cast<unsigned long long>(o.seed));
+    std::printf("Basketball: %s, %d teams, seed %llu\n", Counted(o.count, "game[s]").c_str(), LEAGUE_TEAMS, static_cast<unsigned long long>(o.seed));
     std::printf("Per team per game:\n");
     std::printf("  points     %6.1f\n", t.points / teams);
     std::printf("  FG         %6.1f / %5.1f  (%.1f%%)\n", t.fgm / teams, t.fga / teams, pct(t.fgm, t.fga));
@@ -113,7 +114,7 @@ int RunBasketballGames(const GamesOptions& o) {
 void RegisterBasketball(Commands& commands) {
     auto options = std::make_shared<GamesOptions>();
     commands
-        .Add("basketball", "games", "Plays generated teams' games and sums them up",
+        .Add("basketball", "games", "Plays a generated league's games and sums them up per team and game",
              [options] { return RunBasketballGames(*options); })
         .Count(options->count)
         .Seed(options->seed)

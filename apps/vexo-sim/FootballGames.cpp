@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
@@ -14,6 +13,7 @@
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SimLeague.h"
 #include "SimReport.h"
 
 using namespace VexoEngine20;
@@ -21,7 +21,7 @@ using namespace VexoEngine20;
 namespace VexoSim {
 namespace {
 
-constexpr int LEAGUE_TEAMS = 8;
+constexpr int LEAGUE_TEAMS = 32;
 
 struct Totals {
     double points = 0, passAttempts = 0, completions = 0, passYards = 0, rushes = 0, rushYards = 0;
@@ -105,14 +105,9 @@ private:
 };
 
 std::vector<std::shared_ptr<FootballTeam>> MakeLeague() {
-    std::vector<std::shared_ptr<FootballTeam>> teams;
-    for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-        auto team = std::make_shared<FootballTeam>(TeamCities()[static_cast<size_t>(i)], "Team " + std::to_string(i), "blue");
-        team->Id = "T" + std::to_string(i);
-        team->GenerateTeam(GeneratedPlayerNames(), nullptr, true);
-        teams.push_back(std::move(team));
-    }
-    return teams;
+    const auto& names = PlayerFamilyNames();
+    return BuildLeague<FootballTeam>(InventedTeams(LEAGUE_TEAMS, "Eleven", "green"),
+                                     [&](FootballTeam& team, int) { team.GenerateTeam(names, nullptr, true); });
 }
 
 int32_t Counter(const FootballGame::CounterMap& map, int key) {
@@ -151,12 +146,10 @@ int RunFootballGames(const GamesOptions& o) {
     Progress progress(o.count);
     Totals t;
     Observer observer(t, o.commentary ? &commentary : nullptr);
-    auto teams = MakeLeague();
-    for (int g = 0; g < o.count; ++g) {
-        // Every pairing in turn, home and away, the teams learning from game to game as in a season.
-        const int round = g / LEAGUE_TEAMS;
-        auto& home = teams[static_cast<size_t>(g % LEAGUE_TEAMS)];
-        auto& visitor = teams[static_cast<size_t>((g % LEAGUE_TEAMS + 1 + round % (LEAGUE_TEAMS - 1)) % LEAGUE_TEAMS)];
+    const auto teams = LeagueOrReport("football", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
+    // The teams learn from game to game, as in a season.
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
         FootballGame game(home, visitor);
         observer.printing = o.commentary && g == 0;
         if (observer.printing) std::cout << home->City << " at home to " << visitor->City << "\n";
@@ -180,11 +173,11 @@ int RunFootballGames(const GamesOptions& o) {
         home->UpdateTeamStrategy(game.HomeStrategiesResults);
         visitor->UpdateTeamStrategy(game.VisitorStrategiesResults);
         progress.Done(g + 1);
-    }
+    });
     const double teamGames = 2.0 * o.count;
     auto pct = [](double part, double whole) { return 100.0 * Platform::Ratio(part, whole); };
     auto per = [&](double value) { return value / teamGames; };
-    std::printf("Football: %d games, seed %llu, %d generated teams\n", o.count, static_cast<unsigned long long>(o.seed),
+    std::printf("Football: %s, seed %llu, %d generated teams\n", Counted(o.count, "game[s]").c_str(), static_cast<unsigned long long>(o.seed),
                 LEAGUE_TEAMS);
     std::printf("Per team per game:\n");
     std::printf("  points            %6.1f   (both teams %.1f)\n", per(t.points), t.points / o.count);
@@ -213,7 +206,7 @@ int RunFootballGames(const GamesOptions& o) {
 void RegisterFootball(Commands& commands) {
     auto options = std::make_shared<GamesOptions>();
     commands
-        .Add("football", "games", "Plays games between generated teams and sums them up",
+        .Add("football", "games", "Plays a generated league's games and sums them up per team and game",
              [options] { return RunFootballGames(*options); })
         .Count(options->count)
         .Seed(options->seed)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -10,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
-#include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SimLeague.h"
 #include "SimReport.h"
 
 using namespace VexoEngine20;
@@ -27,19 +26,14 @@ using namespace VexoEngine20;
 namespace VexoSim {
 namespace {
 
-std::shared_ptr<HockeySeason> MakeLeague() {
+// The clubs of the authored list, with generated players.
+std::vector<std::shared_ptr<HockeyTeam>> MakeLeague() {
     const auto clubs = HockeyClubs::Load();
-    const auto& lastNames = DataContainer::Instance().GetListLastNames();
-    if (lastNames.empty()) throw std::runtime_error("no family names to draw players' names from");
-    auto season = std::make_shared<HockeySeason>();
-    int number = 0;
-    for (const auto& club : clubs->ListClubs) {
-        auto team = std::make_shared<HockeyTeam>(club->City, club->Name, club->Color);
-        team->Id = "T" + std::to_string(++number);
-        team->GenerateTeam(lastNames, {});
-        season->AddNewTeam(team);
-    }
-    return season;
+    const auto& names = PlayerFamilyNames();
+    std::vector<TeamIdentity> identities;
+    for (const auto& club : clubs->ListClubs) identities.push_back({club->City, club->Name, club->Color});
+    if (identities.size() < 2) throw std::runtime_error("the club list names fewer than two clubs");
+    return BuildLeague<HockeyTeam>(identities, [&](HockeyTeam& team, int) { team.GenerateTeam(names, {}); });
 }
 
 struct Row {
@@ -103,19 +97,62 @@ std::string Clock(const HockeyGame& g) {
     return text;
 }
 
-// The first game's play-by-play: goals (scorer and assist), blocks, penalties and the period ends.
+// What each player of one side has scored and set up so far.
+struct Points {
+    int goals = 0;
+    int assists = 0;
+};
+std::map<std::string, Points> PointsOf(const HockeyGame::StatsMap& stats) {
+    std::map<std::string, Points> points;
+    for (const auto& [id, s] : stats)
+        if (s) points[id] = {s->Goals, s->Assists};
+    return points;
+}
+
+// The goal of the action just played, read from the box score it was booked in: the scorer and
+// the assisting players. (The game's last action is not it: the rules leave that on an earlier
+// block or save while the scoring side still trails.)
+std::string GoalLine(const HockeyTeam& team, const std::map<std::string, Points>& before,
+                     const HockeyGame::StatsMap& after) {
+    std::string scorer;
+    std::vector<std::string> assists;
+    const auto nameOf = [&team](const std::string& id) {
+        const auto player = team.GetHockeyPlayerById(id);
+        return PlainText(player ? player->Name : id);
+    };
+    for (const auto& [id, s] : after) {
+        if (!s) continue;
+        const auto it = before.find(id);
+        const Points was = it == before.end() ? Points{} : it->second;
+        if (s->Goals > was.goals) scorer = nameOf(id);
+        if (s->Assists > was.assists) assists.push_back(nameOf(id));
+    }
+    std::string line = "GOAL by " + scorer;
+    if (assists.empty()) return line + " (unassisted)";
+    line += " (assist" + std::string(assists.size() > 1 ? "s " : " ");
+    for (size_t i = 0; i < assists.size(); ++i) line += (i > 0 ? ", " : "") + assists[i];
+    return line + ")";
+}
+
+// The first game's play-by-play: goals (scorer and assists), blocks, penalties and the period ends.
 int64_t PlayWithCommentary(HockeyGame& game) {
     std::cout << game.HomeTeam->teamCompleteName() << " host " << game.VisitorTeam->getTeamCompleteName(true) << "\n";
     const int64_t steps = PlayToEnd(game, [](HockeyGame& g) {
-        const std::string attacking = g.CurrentOffenseTeam()->Name;
+        const int homeGoals = g.HomeTeamScore;
+        const int visitorGoals = g.VisitorTeamScore;
+        const auto homeBefore = PointsOf(g.GetTeamGameStats(true));
+        const auto visitorBefore = PointsOf(g.GetTeamGameStats(false));
         const int quarter = g.CurrentQuarter;
         const size_t homeBox = g.ListHomeTeamPenalizedPlayers.size();
         const size_t visitorBox = g.ListVisitorTeamPenalizedPlayers.size();
         const std::string text = g.PlayNextAction();
-        if (text == HockeyGame::GOAL_TEXT && g.lastAction && g.lastAction->Player)
-            std::cout << Clock(g) << "  " << attacking << " GOAL by " << PlainText(g.lastAction->Player->Name) << "  "
+        const bool homeScored = g.HomeTeamScore > homeGoals;
+        if (homeScored || g.VisitorTeamScore > visitorGoals) {
+            const auto& team = homeScored ? g.HomeTeam : g.VisitorTeam;
+            std::cout << Clock(g) << "  " << team->Name << " "
+                      << GoalLine(*team, homeScored ? homeBefore : visitorBefore, g.GetTeamGameStats(homeScored)) << "  "
                       << g.HomeTeamScore << "-" << g.VisitorTeamScore << "\n";
-        else if (text.rfind(HockeyGame::BLOCK_TEXT, 0) == 0)
+        } else if (text.rfind(HockeyGame::BLOCK_TEXT, 0) == 0)
             std::cout << Clock(g) << "  " << PlainText(text) << "\n";
         // A penalty: the side whose box filled; both at once is four on four.
         const bool homePenalized = g.ListHomeTeamPenalizedPlayers.size() > homeBox;
@@ -127,7 +164,7 @@ int64_t PlayWithCommentary(HockeyGame& game) {
             const auto& times = home ? g.homeTeamMapPenalizedPlayersIdAndTime : g.visitorTeamMapPenalizedPlayersIdAndTime;
             const auto player = team->GetHockeyPlayerById(box.back());
             std::cout << Clock(g) << "  penalty to " << PlainText(player ? player->Name : box.back()) << " ("
-                      << team->Name << "), " << (times.at(box.back()) + HockeyGameConsts::ACTION_DURATION + 59) / 60 << " minutes\n";
+                      << team->Name << "), " << Counted((times.at(box.back()) + HockeyGameConsts::ACTION_DURATION + 59) / 60, "minute[s]") << "\n";
         }
         if (homePenalized != visitorPenalized)
             std::cout << Clock(g) << "  " << (homePenalized ? g.VisitorTeam : g.HomeTeam)->Name << " on the power play\n";
@@ -144,38 +181,23 @@ int64_t PlayWithCommentary(HockeyGame& game) {
 int RunHockeyGames(const GamesOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     Platform::RandomSource::Seed(o.seed);
-    std::shared_ptr<HockeySeason> season;
-    try {
-        season = MakeLeague();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: cannot build the hockey league: %s\n", e.what());
-        return EXIT_BAD_DATA;
-    }
+    const auto teams = LeagueOrReport("hockey", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
     Progress progress(o.count);
     Totals t;
     std::map<std::string, Row> rows;
-    int played = 0;
-    for (int day = 0; played < o.count; ++day) {
-        season->GenerateGameDayForDay(day);
-        const auto gameDay = season->GetGameDay(day);
-        for (const auto& score : gameDay->GetListGameScores()) {
-            if (played == o.count) break;
-            auto home = season->getTeamById(score->homeTeamId);
-            auto visitor = season->getTeamById(score->visitorTeamId);
-            HockeyGame game(home, visitor);
-            const int64_t actions = played == 0 && o.commentary ? PlayWithCommentary(game) : PlayToEnd(game);
-            score->InitFromGame(&game);
-            Tally(game, actions, t, rows);
-            // After a game each club lines up again by rating and energy, as the league's do.
-            home->OrganizePositions(true, false);
-            visitor->OrganizePositions(true, false);
-            progress.Done(++played);
-        }
-    }
-
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
+        HockeyGame game(home, visitor);
+        const int64_t actions = g == 0 && o.commentary ? PlayWithCommentary(game) : PlayToEnd(game);
+        Tally(game, actions, t, rows);
+        // After a game each club lines up again by rating and energy, as the league's do.
+        home->OrganizePositions(true, false);
+        visitor->OrganizePositions(true, false);
+        progress.Done(g + 1);
+    });
     using Platform::Ratio;
     const double teamGames = 2.0 * o.count;
-    std::printf("Hockey: %d games, %zu clubs, seed %llu\n", o.count, season->ListTeams.size(),
+    std::printf("Hockey: %s, %zu clubs, seed %llu\n", Counted(o.count, "game[s]").c_str(), teams.size(),
                 static_cast<unsigned long long>(o.seed));
     std::printf("Per team per game:\n");
     std::printf("  goals            %5.2f\n", t.goals / teamGames);
@@ -191,12 +213,12 @@ int RunHockeyGames(const GamesOptions& o) {
     std::printf("Faceoffs per game: %.2f, home share %.1f%%\n", Ratio(t.faceoffWins, o.count),
                 100 * Ratio(t.homeFaceoffWins, t.faceoffWins));
     std::printf("Home wins: %.1f%%\n", 100 * Ratio(t.homeWins, o.count));
-    std::printf("Overtime games: %d (%.1f%%), longest %d overtime period(s); shoot-outs: none (sudden death decides)\n",
-                t.overtimeGames, 100 * Ratio(t.overtimeGames, o.count), t.maxOvertimePeriods);
+    std::printf("Overtime games: %d (%.1f%%), longest %s; shoot-outs: none (sudden death decides)\n",
+                t.overtimeGames, 100 * Ratio(t.overtimeGames, o.count), Counted(t.maxOvertimePeriods, "overtime period[s]").c_str());
     std::printf("Actions per game: %.1f\n", Ratio(static_cast<double>(t.actions), o.count));
 
     std::vector<std::shared_ptr<HockeyTeam>> table;
-    for (const auto& team : season->ListTeams)
+    for (const auto& team : teams)
         if (rows.count(team->Id)) table.push_back(team);
     std::stable_sort(table.begin(), table.end(), [&](const auto& a, const auto& b) { return rows[a->Id].Points() > rows[b->Id].Points(); });
     std::printf("Standings (W-L-OTL, points, goals for-against):\n");
@@ -214,11 +236,11 @@ int RunHockeyGames(const GamesOptions& o) {
 void RegisterHockey(Commands& commands) {
     auto options = std::make_shared<GamesOptions>();
     commands
-        .Add("hockey", "games", "Plays the 32-club league's schedule and sums it up per team and game",
+        .Add("hockey", "games", "Plays the authored clubs' league and sums it up per team and game",
              [options] { return RunHockeyGames(*options); })
         .Count(options->count)
         .Seed(options->seed)
-        .Flag("--commentary", options->commentary, "Prints the first game's play-by-play");
+        .Flag("--commentary", options->commentary, "Prints the first game's play-by-play: goals with their scorer and assists, blocks, penalties");
 }
 
 } // namespace VexoSim

@@ -1,11 +1,13 @@
-// vexo-sim SPORT myplayer --games N [--seed S]: a my-player career in baseball, basketball,
-// football or soccer. The career player joins the first of a few generated teams, signs with the
-// first sponsor of the career's catalogue and plays N games against the others; after each game
-// the career engine pays his points, badges and sponsor rewards, and he spends his points on
-// training (while it costs at most half of them) and on the cheapest item he does not own. A
-// season ends every few games (the sponsor's level, a renewal with a raise asked, granted on a
-// roll under the coach's approval, a new contract that may bring a friend). Prints the player's
-// ratings, points, badges, sponsor, friends and mails, then a checksum.
+// vexo-sim SPORT myplayer --games N [--seed S] [--pick first|best|worst] [--rating R]: a my-player career in
+// baseball, basketball, football or soccer. The career player, a rookie, joins the first of a few
+// generated teams, signs with the first sponsor of the career's catalogue and plays N games against
+// the others; after each game the career engine pays his points, badges and sponsor rewards, a win
+// brings a friend's mail on the catalogue's roll, and he spends his points on training (while it
+// costs at most half of them) and on the cheapest item he does not own. A season has the sport's
+// real length and ends with the sponsor's level, the level the player earned, a renewal with a
+// raise asked, granted on a roll under the coach's approval, and a new contract that may bring a
+// friend. Prints the player's ratings, where his points came from, badges, sponsor, friends and
+// mails, then a checksum.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +56,26 @@ constexpr int32_t CAREER_START_AGE = 21;
 struct CareerOptions {
     int games = 0;
     uint64_t seed = 1;
+    // Which of the team's regulars the user plays: the sport's usual pick, the best or the worst.
+    std::string pick = "first";
+    // The five ratings he starts with, given free as the legendary offer gives them.
+    int rating = 1;
 };
+
+// The regular with the highest or the lowest rating; the first on equal ratings.
+template <class Player>
+std::shared_ptr<Player> PickByRating(const std::vector<std::shared_ptr<Player>>& candidates, const std::string& pick) {
+    if (candidates.empty()) return nullptr;
+    if (pick == "first") return candidates.front();
+    std::shared_ptr<Player> chosen;
+    for (const auto& p : candidates) {
+        if (!p) continue;
+        if (!chosen || (pick == "best" ? p->GetPlayerRating() > chosen->GetPlayerRating()
+                                       : p->GetPlayerRating() < chosen->GetPlayerRating()))
+            chosen = p;
+    }
+    return chosen;
+}
 
 // One game of the career player's team: its score, the other side's, and his line.
 template <class Stats>
@@ -98,7 +119,7 @@ std::vector<std::shared_ptr<Team>> GenerateLeague(const char* nickname, const ch
 struct Baseball {
     static constexpr const char* NAME = "baseball";
     static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Baseball;
-    static constexpr int SEASON_GAMES = 40;
+    static constexpr int SEASON_GAMES = 162;
     using Team = BaseballTeam;
     using Player = BaseballBatter;
     using Stats = BaseballGameStats;
@@ -112,8 +133,10 @@ struct Baseball {
             team.generateTeam(lastNames, batters.get(), pitchers.get(), false);
         });
     }
-    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
-        return team.listBatters.empty() ? nullptr : team.listBatters.front();
+    // The batters of the line-up.
+    static std::vector<std::shared_ptr<Player>> Candidates(const Team& team) {
+        const auto lineup = static_cast<size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT);
+        return {team.listBatters.begin(), team.listBatters.begin() + static_cast<std::ptrdiff_t>(std::min(lineup, team.listBatters.size()))};
     }
     // The user bats his career player whatever the rotation says: the last batter of the
     // line-up makes room for him.
@@ -147,7 +170,7 @@ struct Baseball {
 struct Basketball {
     static constexpr const char* NAME = "basketball";
     static constexpr DataContainer::GameType TYPE = DataContainer::GameType::Basketball;
-    static constexpr int SEASON_GAMES = 30;
+    static constexpr int SEASON_GAMES = 82;
     using Team = BasketballTeam;
     using Player = BasketballPlayer;
     using Stats = BasketGameStats;
@@ -156,10 +179,10 @@ struct Basketball {
         return GenerateLeague<Team>("Five", "blue",
                                     [&](Team& team, int) { team.GenerateTeam(GeneratedPlayerNames(), {}); });
     }
-    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
-        const auto starters = team.GetStarters();
-        if (!starters.empty()) return starters.front();
-        return team.ListPlayers.empty() ? nullptr : team.ListPlayers.front();
+    static std::vector<std::shared_ptr<Player>> Candidates(const Team& team) {
+        auto starters = team.GetStarters();
+        if (starters.empty() && !team.ListPlayers.empty()) starters.push_back(team.ListPlayers.front());
+        return starters;
     }
     static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
                                const Player& me) {
@@ -183,11 +206,12 @@ struct Football {
             team.GenerateTeam(GeneratedPlayerNames(), nullptr, true);
         });
     }
-    // The quarterback: the career in football is the passer's.
-    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
+    // The quarterbacks: the career in football is the passer's.
+    static std::vector<std::shared_ptr<Player>> Candidates(const Team& team) {
+        std::vector<std::shared_ptr<Player>> passers;
         for (const auto& p : team.ListPlayers)
-            if (p && p->playerPosition == FootballPlayer::POSITION_QUATERBACK) return p;
-        return nullptr;
+            if (p && p->playerPosition == FootballPlayer::POSITION_QUATERBACK) passers.push_back(p);
+        return passers;
     }
     static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
                                const Player& me) {
@@ -216,15 +240,14 @@ struct Soccer {
         return GenerateLeague<Team>(
             "Club", "red", [&](Team& team, int i) { team.GenerateTeam(GeneratedPlayerNames(), 60 + i); });
     }
-    // A forward in the line-up, else the first forward.
-    static std::shared_ptr<Player> PickCareerPlayer(const Team& team) {
-        std::shared_ptr<Player> forward;
+    // The forwards of the line-up, else every forward.
+    static std::vector<std::shared_ptr<Player>> Candidates(const Team& team) {
+        std::vector<std::shared_ptr<Player>> playing, forwards;
         for (const auto& p : team.ListPlayers) {
             if (!p || p->Position != SoccerPlayer::PositionType::Attack) continue;
-            if (p->IsPlaying()) return p;
-            if (!forward) forward = p;
+            (p->IsPlaying() ? playing : forwards).push_back(p);
         }
-        return forward;
+        return playing.empty() ? forwards : playing;
     }
     static Outcome<Stats> Play(const std::shared_ptr<Team>& mine, const std::shared_ptr<Team>& other, bool atHome,
                                const Player& me) {
@@ -238,10 +261,10 @@ struct Soccer {
     }
 };
 
-// He saves for the cheapest item he does not own when it costs at most SAVED_FOR_ITEM and buys
-// it once he can; the points beyond what he saves go to training while a level costs at most
-// half of them, the lowest rating first.
-constexpr int32_t SAVED_FOR_ITEM = 20000;
+// He puts up to half of his points aside for the cheapest item he does not own when it costs at
+// most SAVED_FOR_ITEM and buys it once he can; the points beyond what he saves go to training
+// while a level costs at most half of them, the lowest rating first.
+constexpr int32_t SAVED_FOR_ITEM = 10000;
 
 void SpendPoints(MyPlayerEngine& engine, MyFranchisePlayer& record, SportsPlayer& player) {
     const auto& meta = *engine.MyPlayerMetadata;
@@ -251,7 +274,8 @@ void SpendPoints(MyPlayerEngine& engine, MyFranchisePlayer& record, SportsPlayer
             if (item && !engine.IsOwningItem(*item) && (!cheapest || item->GetPrice(false) < cheapest->GetPrice(false)))
                 cheapest = item;
     if (cheapest && cheapest->GetPrice(false) <= record.FranchisePoints) engine.BuyItem(&player, *cheapest, false, false);
-    const int32_t saved = cheapest && cheapest->GetPrice(false) <= SAVED_FOR_ITEM ? cheapest->GetPrice(false) : 0;
+    const int32_t saved =
+        cheapest && cheapest->GetPrice(false) <= SAVED_FOR_ITEM ? std::min(cheapest->GetPrice(false), record.FranchisePoints / 2) : 0;
     for (;;) {
         int index = 0;
         for (int i = 1; i < 5; ++i)
@@ -267,6 +291,49 @@ std::string BadgeName(const MyPlayerMetadata& meta, const std::string& id) {
     const auto badge = meta.BadgesCategories ? meta.BadgesCategories->GetBadgeById(id) : nullptr;
     return badge ? badge->Name : id;
 }
+
+// What a game pays for his level, as the career engine pays it (a rookie's first twenty games pay
+// half a level less), to tell it apart from what his line earned.
+int64_t LevelPoints(const MyPlayerMetadata& meta, const SportsPlayer& player) {
+    const int64_t base = meta.BaseBonusTpPerGamePerLevel;
+    int64_t points = base * (player.PlayerLevel + 1);
+    if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE && player.SeasonGames < 20) points -= base / 2;
+    return points;
+}
+
+// Where the career's points came from. The sponsor's share is read from the reward counts, the
+// badges' from the categories complete, the game line's as what a game paid beyond those and the
+// level.
+struct PointsBook {
+    struct Counts {
+        int64_t sponsor = 0;
+        int64_t badges = 0;
+        int64_t points = 0;
+    };
+    int64_t level = 0, lines = 0, sponsor = 0, badges = 0, renewals = 0;
+
+    static Counts Take(const MyPlayerMetadata& meta, const MyFranchisePlayer& record) {
+        Counts c;
+        c.points = record.FranchisePoints;
+        if (const auto s = meta.GetSponsorById(record.SponsorId)) {
+            const int32_t counts[] = {record.SponsorReward0Count, record.SponsorReward1Count, record.SponsorReward2Count};
+            for (size_t i = 0; i < s->ListRewards.size() && i < 3; ++i)
+                if (s->ListRewards[i]) c.sponsor += int64_t{counts[i]} * s->ListRewards[i]->FranchisePointsReward;
+        }
+        if (meta.BadgesCategories)
+            for (const auto& cat : meta.BadgesCategories->ListCategories)
+                if (cat && !cat->ListBadges.empty() && cat->HasAllBadgesUnlocked(record)) c.badges += cat->RewardFranchisePoints;
+        return c;
+    }
+    void AddGame(const Counts& before, const Counts& after, int64_t levelPoints) {
+        const int64_t fromSponsor = after.sponsor - before.sponsor;
+        const int64_t fromBadges = after.badges - before.badges;
+        sponsor += fromSponsor;
+        level += levelPoints;
+        lines += after.points - before.points - fromSponsor - fromBadges - levelPoints;
+    }
+    int64_t Total() const { return level + lines + sponsor + badges + renewals; }
+};
 
 template <class Sport>
 int RunCareer(const CareerOptions& o) {
@@ -287,7 +354,7 @@ int RunCareer(const CareerOptions& o) {
     try {
         engine.MyPlayerMetadata = MyPlayerMetadata::Load();
         teams = Sport::MakeLeague();
-        me = Sport::PickCareerPlayer(*teams.front());
+        me = PickByRating(Sport::Candidates(*teams.front()), o.pick);
         if (!me) throw std::runtime_error("the generated team has no player for the career");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexo-sim: cannot start the %s career: %s\n", Sport::NAME, e.what());
@@ -297,7 +364,10 @@ int RunCareer(const CareerOptions& o) {
     const auto& meta = *engine.MyPlayerMetadata;
     const auto& myTeam = teams.front();
     if (me->Age <= 0) me->Age = CAREER_START_AGE;
+    // A career starts as a rookie; his games earn him his level.
+    me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
     engine.CreateFranchisePlayer(*me, false, true);
+    if (o.rating > 1) engine.LevelUpToAllStat(me.get(), o.rating);
     const auto record = engine.GetPlayer();
     if (!meta.ListSponsors.empty() && meta.ListSponsors.front()) engine.SignWithSponsor(*meta.ListSponsors.front());
 
@@ -305,13 +375,18 @@ int RunCareer(const CareerOptions& o) {
     Progress progress(o.games);
     int wins = 0, losses = 0, ties = 0, seasons = 1, played = 0;
     std::vector<int32_t> renewals;
+    PointsBook book;
     for (int g = 0; g < o.games; ++g) {
         const auto& other = teams[static_cast<size_t>(1 + g % (LEAGUE_TEAMS - 1))];
         const auto outcome = Sport::Play(myTeam, other, g % 2 == 0, *me);
+        const int64_t levelPoints = LevelPoints(meta, *me);
+        const auto before = PointsBook::Take(meta, *record);
         engine.OnGameEnd<typename Sport::Stats>(me, outcome.line);
+        book.AddGame(before, PointsBook::Take(meta, *record), levelPoints);
         if (outcome.mine > outcome.theirs) {
             ++wins;
-            engine.OnWin(*other, *me);
+            // The friends' mail after a win comes on the catalogue's roll.
+            if (RandomExtension::RollD100() <= meta.ProbabilityToGetFriendWinMessage) engine.OnWin(*other, *me);
         } else if (outcome.mine < outcome.theirs) {
             ++losses;
         } else {
@@ -323,7 +398,7 @@ int RunCareer(const CareerOptions& o) {
         sum.Mix(static_cast<uint64_t>(outcome.theirs));
         sum.Mix(static_cast<uint64_t>(record->FranchisePoints));
         sum.Mix(static_cast<uint64_t>(record->ListUnlockedBadges.size()));
-        if ((g + 1) % Sport::SEASON_GAMES == 0 && g + 1 < o.games) {
+        if ((g + 1) % Sport::SEASON_GAMES == 0) {
             engine.OnSeasonEnd();
             for (const auto& t : teams)
                 for (const auto& p : t->GetListAllPlayers()) p->UpdatePlayerAfterSeason(false);
@@ -334,9 +409,10 @@ int RunCareer(const CareerOptions& o) {
             const bool askRaise = coach >= RAISE_APPROVAL;
             const bool raiseGranted = askRaise && RandomExtension::RollD100() <= coach;
             renewals.push_back(engine.OnContractNegotiated(askRaise, raiseGranted));
+            book.renewals += renewals.back();
             engine.ProlongateContract(*myTeam, true);
             engine.SaveFranchisePlayer();
-            ++seasons;
+            if (g + 1 < o.games) ++seasons;
             if (engine.IsCareerFinished(league)) break;
         }
         progress.Done(g + 1);
@@ -357,6 +433,15 @@ int RunCareer(const CareerOptions& o) {
     std::printf("Last game line: %g %g %g %g %g\n", record->LastGameStats1, record->LastGameStats2, record->LastGameStats3,
                 record->LastGameStats4, record->LastGameStats5);
     std::printf("Training points: %d\n", record->FranchisePoints);
+    book.badges = PointsBook::Take(meta, *record).badges;
+    const int64_t earned = book.Total();
+    const auto share = [earned](int64_t part) { return earned > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(earned) : 0.0; };
+    std::printf("Points earned: %lld; games %lld (%.1f%%: level %lld, game lines %lld), sponsor %lld (%.1f%%), badges %lld "
+                "(%.1f%%), renewals %lld (%.1f%%)\n",
+                static_cast<long long>(earned), static_cast<long long>(book.level + book.lines), share(book.level + book.lines),
+                static_cast<long long>(book.level), static_cast<long long>(book.lines), static_cast<long long>(book.sponsor),
+                share(book.sponsor), static_cast<long long>(book.badges), share(book.badges),
+                static_cast<long long>(book.renewals), share(book.renewals));
     std::printf("Renewal points:");
     for (int32_t r : renewals) std::printf(" %d", r);
     std::printf("%s\n", renewals.empty() ? " none" : "");
@@ -405,7 +490,10 @@ void Add(Commands& commands) {
         .Add(Sport::NAME, "myplayer", "Plays a my-player career through N games and shows the player it made",
              [options] { return RunCareer<Sport>(*options); })
         .Count(options->games, "--games", "Number of games")
-        .Seed(options->seed);
+        .Seed(options->seed)
+        .Choice("--pick", options->pick, {"first", "best", "worst"},
+                "Which regular the user plays: the sport's usual pick (default), the best or the worst rated")
+        .Option("--rating", options->rating, 1, MyFranchisePlayer::MAX_RATING, "The five ratings he starts with (default 1)");
 }
 
 } // namespace

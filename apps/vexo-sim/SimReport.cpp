@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Strings.h"
+
 namespace VexoSim {
 
 Progress::Progress(int count) : count(count), shown(isatty(STDERR_FILENO) == 1) {}
@@ -24,10 +26,22 @@ void Checksum::Mix(uint64_t v) {
     }
 }
 
+void Checksum::Mix(std::string_view text) {
+    for (unsigned char c : text) {
+        value ^= c;
+        value *= PRIME;
+    }
+    Mix(static_cast<uint64_t>(text.size()));
+}
+
 std::string Checksum::Hex() const {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
+}
+
+std::string Counted(int64_t count, std::string_view noun) {
+    return std::to_string(count) + " " + VexoEngine20::Strings::CountedText(noun, static_cast<double>(count));
 }
 
 std::string PlainText(std::string_view text) {
@@ -47,7 +61,7 @@ const std::vector<std::string>& TeamCities() {
         "Ashbury",     "Bellmoor",     "Calder Point", "Drummond",  "Eastwick",  "Fallowmere", "Glenhaven", "Hollin Bay",
         "Ironvale",    "Juniper Cove", "Kestrel Run",  "Larchmont", "Millbrook", "Northgate",  "Oakhurst",  "Pellham",
         "Quarry Hill", "Rookwood",     "Stonebridge",  "Thornbury", "Umberlea",  "Valecrest",  "Westmarch", "Yarrowfield",
-        "Zephyr Lake", "Amberleigh",   "Briar Glen",   "Copperton", "Dunhollow", "Elderwick"};
+        "Zephyr Lake", "Amberleigh",   "Briar Glen",   "Copperton", "Dunhollow", "Elderwick", "Fernhollow", "Gullhaven"};
     return cities;
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr uint64_t PRIME = 1099511628211ull;
 
     void Mix(uint64_t value);
+    // The text's bytes, then its length (so that "ab" + "c" and "a" + "bc" differ).
+    void Mix(std::string_view text);
     uint64_t Value() const { return value; }
     // Sixteen hex digits.
     std::string Hex() const;
@@ -34,6 +36,10 @@ public:
 private:
     uint64_t value = OFFSET_BASIS;
 };
+
+// A count and its noun in the number it calls for: Counted(1, "game[s]") is "1 game",
+// Counted(3, "match[es]") "3 matches".
+std::string Counted(int64_t count, std::string_view noun);
 
 // The text with its markup (<b>, </b>, ...) left out.
 std::string PlainText(std::string_view text);

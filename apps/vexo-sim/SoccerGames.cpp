@@ -1,18 +1,19 @@
 #include "SoccerGames.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SimLeague.h"
 #include "SimReport.h"
 
 using namespace VexoEngine20;
@@ -30,16 +31,10 @@ struct Totals {
 };
 
 std::vector<std::shared_ptr<SoccerTeam>> MakeLeague() {
-    std::vector<std::shared_ptr<SoccerTeam>> teams;
-    for (int i = 0; i < LEAGUE_TEAMS; ++i) {
-        const auto& cities = TeamCities();
-        auto team = std::make_shared<SoccerTeam>(cities[static_cast<size_t>(i) % cities.size()], "Club " + std::to_string(i), "red");
-        team->Id = "S" + std::to_string(i);
-        // Clubs from the weaker to the stronger end of a league.
-        team->GenerateTeam(GeneratedPlayerNames(), 55 + i);
-        teams.push_back(std::move(team));
-    }
-    return teams;
+    const auto& names = PlayerFamilyNames();
+    // Clubs from the weaker to the stronger end of a league.
+    return BuildLeague<SoccerTeam>(InventedTeams(LEAGUE_TEAMS, "Club", "red"),
+                                   [&](SoccerTeam& team, int i) { team.GenerateTeam(names, 55 + i); });
 }
 
 void Tally(const SoccerGameScore& score, Totals& t) {
@@ -72,12 +67,9 @@ int RunSoccerGames(const GamesOptions& o) {
     Platform::RandomSource::Seed(o.seed);
     Progress progress(o.count);
     Totals t;
-    auto teams = MakeLeague();
-    for (int g = 0; g < o.count; ++g) {
-        // Every pairing in turn, home and away.
-        const int round = g / LEAGUE_TEAMS;
-        auto& home = teams[static_cast<size_t>(g % LEAGUE_TEAMS)];
-        auto& visitor = teams[static_cast<size_t>((g % LEAGUE_TEAMS + 1 + round % (LEAGUE_TEAMS - 1)) % LEAGUE_TEAMS)];
+    const auto teams = LeagueOrReport("soccer", MakeLeague);
+    if (teams.empty()) return EXIT_BAD_DATA;
+    PlaySchedule(teams, o.count, [&](const auto& home, const auto& visitor, int g) {
         SoccerGame game(home, visitor);
         game.GameConfig = std::make_shared<SoccerGameConfig>();
         const bool printing = o.commentary && g == 0;
@@ -101,11 +93,11 @@ int RunSoccerGames(const GamesOptions& o) {
         score.InitFromGame(&game);
         Tally(score, t);
         progress.Done(g + 1);
-    }
+    });
     const double teamGames = 2.0 * o.count;
     auto pct = [](double part, double whole) { return 100.0 * Platform::Ratio(part, whole); };
     auto per = [&](double value) { return value / teamGames; };
-    std::printf("Soccer: %d matches, seed %llu, %d generated clubs\n", o.count, static_cast<unsigned long long>(o.seed),
+    std::printf("Soccer: %s, seed %llu, %d generated clubs\n", Counted(o.count, "match[es]").c_str(), static_cast<unsigned long long>(o.seed),
                 LEAGUE_TEAMS);
     std::printf("Per team per match:\n");
     std::printf("  goals             %6.2f   (both teams %.2f, most in one match %d)\n", per(t.goals), t.goals / o.count, t.maxGoals);
@@ -130,7 +122,7 @@ int RunSoccerGames(const GamesOptions& o) {
 void RegisterSoccer(Commands& commands) {
     auto options = std::make_shared<GamesOptions>();
     commands
-        .Add("soccer", "games", "Plays matches between generated clubs and sums them up",
+        .Add("soccer", "games", "Plays a generated league's matches and sums them up per team and match",
              [options] { return RunSoccerGames(*options); })
         .Count(options->count)
         .Seed(options->seed)

@@ -16,6 +16,7 @@
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/soccer/Install.h"
 #include "platform/cli/Install.h"
+#include "platform/system/FileSizeSignal.h"
 
 #include "BaseballFeatureCommands.h"
 #include "BaseballGames.h"
@@ -29,6 +30,7 @@
 
 int main(int argc, char** argv) {
     Platform::InstallCli();
+    Platform::IgnoreFileSizeSignal(); // a write over the size limit fails with an error, not a death
     VexoEngine20::InstallBaseball();
     VexoEngine20::InstallBasketball();
     VexoEngine20::InstallFootball();

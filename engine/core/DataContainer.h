@@ -172,6 +172,10 @@ public:
     void saveGameDay(const std::shared_ptr<TGameDay>& gameDay);
     template <class T>
     std::shared_ptr<T> GetGameDay(const std::string& gamedayId);
+    // Same, but a stored day that cannot be read, or is missing, is made again by `rebuild` (none:
+    // it cannot be) and saved in its place (LoadOrRebuild, SavedState.h).
+    template <class T, class Rebuild>
+    std::shared_ptr<T> GetGameDay(const std::string& gamedayId, const std::string& how, Rebuild&& rebuild);
     void DeleteGameDay(const std::string& gamedayId);
 
     // The draft class; none when nothing is stored.

@@ -69,6 +69,12 @@ std::shared_ptr<T> DataContainer::GetGameDay(const std::string& gamedayId) {
     return LoadSavedState<std::shared_ptr<T>>(Saver(), std::string(PREFS_GAMEDAY) + gamedayId, true);
 }
 
+template <class T, class Rebuild>
+std::shared_ptr<T> DataContainer::GetGameDay(const std::string& gamedayId, const std::string& how, Rebuild&& rebuild) {
+    return LoadOrRebuild<std::shared_ptr<T>>(Saver(), std::string(PREFS_GAMEDAY) + gamedayId, true, how, true,
+                                             std::forward<Rebuild>(rebuild));
+}
+
 template <class T>
 std::shared_ptr<T> DataContainer::GetDraftClass() {
     return LoadSavedState<std::shared_ptr<T>>(Saver(), PREFS_DRAFT, true);

@@ -1,5 +1,10 @@
 #include "engine/core/Logger.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -32,8 +37,12 @@ void Logger::LogException(const std::exception& e) {
     if (!CanLog()) return;
     Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Error, e.what());
     // No portable stack trace in C++: the exception's type stands in for it.
+    // The type as the code names it ("std::system_error"), not its mangled symbol.
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Warning,
-                       std::string("exception: ") + typeid(e).name());
+                       std::string("exception: ") + (status == 0 && readable ? readable.get() : mangled));
     std::printf("%s\n", e.what());
     std::fflush(stdout);
 }

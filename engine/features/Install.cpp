@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "engine/core/Install.h"
+#include "engine/features/frontoffice/BaseballCoaches.h"
+#include "engine/features/frontoffice/FrontOfficeEngine.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
 #include "engine/features/RandomCurvesInstance.h"
@@ -130,6 +132,7 @@ void RegisterRecords() {
     types.Register<MyPlayerMetadata>();
     types.Register<SessionMapMetadata>();
     types.Register<SessionMapMetadatas>();
+    types.Register<BaseballCoaches>();
 }
 
 void RegisterResets() {
@@ -137,6 +140,7 @@ void RegisterResets() {
     Platform::RegisterReset("ChallengesEngine", [] { ChallengesEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("PlayerGoalsEngine", [] { PlayerGoalsEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("StadiumEngine", [] { StadiumEngine::GetInstance().ResetForTests(); });
+    Platform::RegisterReset("FrontOfficeEngine", [] { FrontOfficeEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("SouvenirEngine", [] { SouvenirEngine::GetInstance().RestartGame(); });
     Platform::RegisterReset("ExpeditionEngine", [] { ExpeditionEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("AchievementsEngine", [] { AchievementsEngine::GetInstance().ResetForTests(); });

@@ -16,6 +16,8 @@
 #include "guild/combat/BrakkaEngine.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/config/GuildSkill.h"
+#include "guild/engine/GuildServices.h"
+#include "guild/text/GuildPersonaEngine.h"
 #include "guild/events/InGameEventRules.h"
 #include "guild/items/GuildInventory.h"
 #include "guild/items/InventoryItemMetadata.h"
@@ -140,6 +142,9 @@ AutoplayDay SeasonAutoplay::PlayDay() {
     const bool claimed = ClaimRewards(report);
     const bool sorted = SortInventory(report);
     if (castleChanged || claimed || sorted) engine.SaveSeason();
+    // Posts of the day made after its end (rewards claimed, buildings begun) land with the day,
+    // not a day later: a run killed in between loses none of them.
+    if (auto persona = GuildServices::Persona()) persona->SaveMessages();
 
     report.SeasonEnded = season->CurrentSeasonIndex != report.SeasonIndex;
     report.Quests = questsToday;

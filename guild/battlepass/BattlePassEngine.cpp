@@ -59,6 +59,8 @@ void BattlePassEngine::ResetForTests() {
     e.soloBattlePass.reset();
 }
 
+void BattlePassEngine::ForgetGame() { soloBattlePass.reset(); }
+
 void BattlePassEngine::ConnectToSeason() {
     GuildSeason::SetSeasonFinishedHandler([] { Instance().OnSeasonFinished(); });
 }

@@ -28,6 +28,8 @@ public:
     static BattlePassEngine& Instance();
     // Back to a fresh engine: no cached pass, default scene values, no bound generator data.
     static void ResetForTests();
+    // A new game: the pass is forgotten (the next use loads what is stored then, or draws one).
+    void ForgetGame();
     // Lets the guild season tell this engine about every finished season. Called at start-up.
     static void ConnectToSeason();
 

@@ -36,6 +36,12 @@ void BountyEngine::ResetForTests() {
     e.isSaveLocked = false;
 }
 
+void BountyEngine::ForgetGame() {
+    ListBounties.clear();
+    started = false;
+    isSaveLocked = false;
+}
+
 void BountyEngine::Start() {
     started = true;
     ListBounties = VexoEngine20::LoadSavedState<std::vector<std::shared_ptr<Bounty>>>(GuildSaves::Saver(), PREFS_BOUNTIES, true);
@@ -102,9 +108,13 @@ void BountyEngine::GenerateChallengeFromModel(const BountyTemplate* bountyTempla
     bounty->ExpirationDateTs = now + static_cast<double>(int64_t{bountyTemplate->DurationInHours} * HOUR_MS);
     if (bountyTemplate->CanBeRegionSpecific) {
         const int32_t roll = RandomExtension::RollD100();
-        if (roll < GetBountyTemplates().ProbabilityToHaveRegionSpecificQuest && gameMasterData.MainWorld)
-            if (auto region = VexoEngine20::ListExtensions::Sample(gameMasterData.MainWorld->ListRegions))
-                bounty->RegionId = region->Id;
+        if (roll < GetBountyTemplates().ProbabilityToHaveRegionSpecificQuest && gameMasterData.MainWorld) {
+            // Only a region the player can already travel to: one that opens later cannot be done today.
+            std::vector<std::shared_ptr<GuildRegion>> open;
+            for (const auto& region : gameMasterData.MainWorld->ListRegions)
+                if (region && GuildEngine::Instance().IsFeatureEnabled(region->RequiredFeatureToUnlock)) open.push_back(region);
+            if (auto region = VexoEngine20::ListExtensions::Sample(open)) bounty->RegionId = region->Id;
+        }
     }
     ListBounties.push_back(std::move(bounty));
 }

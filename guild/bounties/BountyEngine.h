@@ -29,6 +29,8 @@ public:
     static BountyEngine& Instance();
     // Back to a fresh engine: nothing loaded, no bound templates.
     static void ResetForTests();
+    // A new game: the bounties are forgotten (the next use loads what is stored then).
+    void ForgetGame();
 
     BountyEngine(const BountyEngine&) = delete;
     BountyEngine& operator=(const BountyEngine&) = delete;

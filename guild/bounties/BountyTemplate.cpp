@@ -41,7 +41,13 @@ std::string BountyTemplate::GetFormattedDescription(const VexoEngine20::IStringP
             text += ch;
     }
     text = VexoEngine20::Strings::CountedText(text, x);
-    if (region) text += stringProvider.GetString(REGION_FORMATTER, region->Name);
+    if (region) {
+        // The place goes inside the sentence, before its full stop: "... on monsters in Thornwick."
+        const bool stop = !text.empty() && text.back() == '.';
+        if (stop) text.pop_back();
+        text += stringProvider.GetString(REGION_FORMATTER, region->Name);
+        if (stop) text += '.';
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "guild/engine/GuildEngine.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
@@ -10,6 +11,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/Strings.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/persons/NpcJob.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/MornelMetadata.h"
@@ -145,6 +147,9 @@ std::shared_ptr<GuildSeason> GuildEngine::GetSeason() {
     if (!loaded) return nullptr;
     RepairLoadedSeason(*loaded);
     season = std::move(loaded);
+    ListCurrentInGameEvents =
+        VexoEngine20::LoadSavedState<std::vector<std::shared_ptr<InGameEventInstance>>>(Saver(), PREFS_IN_GAME_EVENTS, true);
+    std::erase(ListCurrentInGameEvents, nullptr);
     return season;
 }
 
@@ -323,8 +328,9 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
         newSeason->AddNewTeam(rival);
     }
     season = newSeason;
-    // Candidates drawn for the previous game do not belong to this one.
+    // Candidates drawn and events running for the previous game do not belong to this one.
     listGuildCandidates.reset();
+    ListCurrentInGameEvents.clear();
 
     auto profile = std::make_shared<KnightPlayerProfile>();
     profile->CoachHumanId = human->Id;
@@ -341,6 +347,7 @@ void GuildEngine::CreateCharacter(const std::string& characterName, const std::s
     try {
         Saver().WaitForWrites();
         Saver().Delete(PREFS_SEASON, true);
+        Saver().Delete(PREFS_IN_GAME_EVENTS, true); // the previous game's running events
         Saver().WaitForWrites();
         SavePlayer();
         Saver().WaitForWrites();
@@ -510,14 +517,26 @@ bool GuildEngine::IsFeatureEnabled(FeatureType type) const {
 
 // --- Computer-run purchases and sales ---
 
+namespace {
+
+// In the player's guild a member keeps his rare items, one of each kind: a second copy of a kind he
+// keeps already is nothing he or the player could see or use, and is sold with the rest. Without
+// this a member would hoard copies season after season, and the save with him.
+bool KeepsInPlayersGuild(const InventoryItemMetadata& meta, std::set<std::string>& keptKinds) {
+    return meta.Rarity >= ItemRarity::Rare && keptKinds.insert(meta.Id).second;
+}
+
+} // namespace
+
 bool GuildEngine::HasInventoryToSell(const GuildCharacter& npc, bool isCoachTeam) const {
     int32_t owned = 0;
     bool anySellable = false;
+    std::set<std::string> keptKinds;
     for (const auto& item : npc.ListOwnedItems) {
         if (!item) continue;
         ++owned;
         auto meta = GetItemMetadataById(item->MetadataId());
-        if (!meta || !isCoachTeam || meta->Rarity < ItemRarity::Rare) anySellable = true;
+        if (!meta || !isCoachTeam || !KeepsInPlayersGuild(*meta, keptKinds)) anySellable = true;
     }
     return owned >= AI_ITEMS_TO_SELL && anySellable;
 }
@@ -527,6 +546,7 @@ void GuildEngine::AiSellInventory(GuildCharacter& npc, bool isCoachTeam) {
     const auto* inventory = configuration->GetGameMasterData().InventoryMetadatas.get();
     int64_t total = 0;
     std::vector<std::shared_ptr<InventoryItem>> kept;
+    std::set<std::string> keptKinds;
     for (const auto& item : npc.ListOwnedItems) {
         if (!item) continue;
         auto meta = configuration->GetItemMetadataById(item->MetadataId());
@@ -535,7 +555,7 @@ void GuildEngine::AiSellInventory(GuildCharacter& npc, bool isCoachTeam) {
             Logger::LogWarning(Platform::Format("{0} drops the unknown item \"{1}\"", npc.GetCompleteName(), item->MetadataId()));
             continue;
         }
-        if (isCoachTeam && meta->Rarity >= ItemRarity::Rare) {
+        if (isCoachTeam && KeepsInPlayersGuild(*meta, keptKinds)) {
             kept.push_back(item);
             continue;
         }

@@ -48,6 +48,9 @@ class GuildEngine {
 public:
     static constexpr const char PREFS_PLAYER[] = "PREFS_PLAYER";
     static constexpr const char PREFS_SEASON[] = "PREFS_SEASON";
+    // The running in-game events, saved at each day end: a game closed and opened again goes on
+    // with the event it had, as one played without a break would.
+    static constexpr const char PREFS_IN_GAME_EVENTS[] = "PREFS_IN_GAME_EVENTS";
 
     static constexpr const char COMPANION_NAME[] = "Ilvane";
     static constexpr int32_t COMPANION_PORTRAIT_INDEX = 1;
@@ -138,6 +141,23 @@ public:
     // MAX_NAME_LENGTH is refused with std::invalid_argument before anything changes.
     void CreateCharacter(const std::string& characterName, const std::string& humanName, const std::string& guildName,
                          int32_t portraitIndex, int32_t selectedGender);
+
+    // A copy of a key file that a new game replaced: "<key>.binary.before-new-game", then
+    // "...-2" and on when an older copy holds the name. One new game's copies share the number.
+    static constexpr const char BEFORE_NEW_GAME_SUFFIX[] = ".before-new-game";
+    // What a new game kept of the previous one: the folder and the copies' suffix ("" when the
+    // folder held no game).
+    struct KeptGame {
+        std::string Folder;
+        std::string Suffix;
+        std::vector<std::string> Copies;
+    };
+    // The new game as the player starts it over whatever is saved: every key file of the save
+    // folder is copied aside first (nothing changes when a copy fails, and the error says the
+    // folder and why), then every key is deleted and every engine forgets its game (inbox, feed,
+    // triumphs, bounties, battle pass, chronicles, personalities, events), then CreateCharacter.
+    KeptGame StartNewGame(const std::string& characterName, const std::string& humanName, const std::string& guildName,
+                          int32_t portraitIndex, int32_t selectedGender);
 
     std::shared_ptr<GuildHuman> CreateNewHuman(VexoEngine20::BaseProceduralTextEngine& proceduralEngine, int32_t level);
     // The same list object on every call; the hiring screen removes the hired candidate.

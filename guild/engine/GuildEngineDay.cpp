@@ -24,6 +24,7 @@
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/text/GuildPostmanEngine.h"
 #include "platform/serialization/RecordOps.h"
+#include "platform/serialization/TypeDesc.h"
 #include "platform/system/Format.h"
 
 namespace Guild {
@@ -191,6 +192,7 @@ void GuildEngine::FinishGameday() {
         InGameEventRules::OnDayFinished(ListCurrentInGameEvents, *events, currentSeason->CurrentSeasonIndex,
                                         currentSeason->CurrentDay, [this](FeatureType t) { return IsFeatureEnabled(t); });
     CastleEngine::Instance().OnSeasonDayFinished(*currentSeason);
+    RunLoggedSave(PREFS_IN_GAME_EVENTS, [&] { Saver().Save(PREFS_IN_GAME_EVENTS, ListCurrentInGameEvents, true); });
 
     if (persona) RunLoggedSave(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [&] { persona->SaveMessages(); });
     // The day changed more than the season: tutorial triggers and the battle pass live in the

@@ -10,7 +10,7 @@ namespace Guild {
 class InGameEvent;
 class InGameEventMetadatas;
 
-// One running event. The guild engine keeps these in memory only: none survives a restart.
+// One running event. The guild engine keeps the running ones and saves them at each day end.
 class InGameEventInstance : public Platform::Record {
     VEXO_RECORD(InGameEventInstance)
     std::string TemplateId;

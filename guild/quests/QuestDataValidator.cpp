@@ -11,6 +11,7 @@
 #include "guild/quests/QuestEngine.h"
 #include "guild/quests/QuestGeneratorMetadatas.h"
 #include "engine/core/proceduraltext/ProceduralTextSample.h"
+#include "engine/text/BaseProceduralTextEngine.h"
 #include "platform/system/Resources.h"
 
 namespace Guild {
@@ -91,6 +92,10 @@ void CheckPlot(const QuestPlot& p, bool needsNames, const std::string& member, A
     c.NotNegative(p.NpcsNeededCount, member + ".NpcsNeededCount");
     if (!p.CanHaveGenericAdventures) c.NonEmpty(p.ListPlotPossibleAdventures, member + ".ListPlotPossibleAdventures");
     CheckAdventures(p.ListPlotPossibleAdventures, member + ".ListPlotPossibleAdventures", c);
+    // Each text draws its own village: a conclusion naming one would end in another place than
+    // the introduction began.
+    c.Require(!Contains(p.Conclusion, VexoEngine20::BaseProceduralTextEngine::VILLAGE_TOKEN), member + ".Conclusion",
+              "names a VILLAGE, drawn apart from the introduction's; name the place in the introduction only");
     if (p.NpcsNeededCount > 0) return;
     // Without people the person tokens would stay in the text as they are.
     std::vector<std::string> texts{p.Introduction, p.Conclusion};

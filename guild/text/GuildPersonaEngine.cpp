@@ -46,7 +46,12 @@ const GuildPersonaData& GuildPersonaEngine::Data() const {
 
 std::string GuildPersonaEngine::ReplaceHumanTexts(std::string_view text, const GuildHuman& member,
                                                   VerbatimValues& values) {
-    std::string out = values.Replace(text, FIRST_NAME_TOKEN, member.FirstName);
+    // A member with one name (the companion, the player's own gamer) is called by it: "FNAME NAME"
+    // would say it twice and "FNAME" alone nothing.
+    std::string out(text);
+    if (member.FirstName.empty())
+        out = values.Replace(out, std::string(FIRST_NAME_TOKEN) + " " + NAME_TOKEN, member.Name);
+    out = values.Replace(out, FIRST_NAME_TOKEN, member.GetFirstName());
     out = values.Replace(out, NAME_TOKEN, member.Name);
     return values.Replace(out, HERO_TOKEN, member.Character ? member.Character->GetCompleteName() : std::string());
 }

@@ -22,6 +22,11 @@ void TriumphEngine::ResetForTests() {
     e.listTriumphCharacterProfiles.clear();
 }
 
+void TriumphEngine::ForgetGame() {
+    loaded = false;
+    listTriumphCharacterProfiles.clear();
+}
+
 const Triumphes& TriumphEngine::GetTriumphes() {
     if (!Triumphes) Triumphes = Triumphes::Load(GuildEngine::Instance().GameMasterData());
     return *Triumphes;

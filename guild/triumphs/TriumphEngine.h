@@ -20,6 +20,8 @@ public:
     static TriumphEngine& Instance();
     // Back to a fresh engine: nothing loaded, no bound configuration.
     static void ResetForTests();
+    // A new game: the saved profiles are forgotten (the next use loads what is stored then).
+    void ForgetGame();
 
     TriumphEngine(const TriumphEngine&) = delete;
     TriumphEngine& operator=(const TriumphEngine&) = delete;

@@ -13,13 +13,27 @@ namespace {
 
 std::string Limits(int64_t min, int64_t max) { return std::to_string(min) + ".." + std::to_string(max); }
 
-// One line, whatever the parser's message holds.
-std::string OneLine(std::string text) {
-    for (char& c : text)
+// Longest stretch of an argument echoed back in a message: a pasted file stays off the screen.
+constexpr size_t MAX_ECHOED = 80;
+constexpr size_t MAX_LINE = 400;
+
+// One line, whatever the parser's message holds, with every over-long word and the line itself cut.
+std::string OneLine(const std::string& raw) {
+    std::string text;
+    size_t word = 0;
+    for (char c : raw) {
         if (c == '\n' || c == '\r') c = ' ';
+        word = c == ' ' ? 0 : word + 1;
+        if (word == MAX_ECHOED + 1) text += "...";
+        if (word <= MAX_ECHOED) text += c;
+    }
     while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.size() > MAX_LINE) text = text.substr(0, MAX_LINE) + "...";
     return text;
 }
+
+// An empty text would silently mean the option's default: it is refused.
+std::string NotEmpty(const std::string& s) { return s.empty() ? "must not be empty" : std::string(); }
 
 } // namespace
 
@@ -54,12 +68,13 @@ Command& Command::RequireSubcommand() {
 }
 
 Command& Command::Text(const std::string& name, std::string& value, const std::string& description) {
-    last = app.add_option(name, value, description);
+    last = app.add_option(name, value, description)->check(NotEmpty, "");
     return *this;
 }
 
 Command& Command::Text(const std::string& name, std::optional<std::string>& value, const std::string& description) {
-    last = app.add_option_function<std::string>(name, [&value](const std::string& s) { value = s; }, description);
+    last = app.add_option_function<std::string>(name, [&value](const std::string& s) { value = s; }, description)
+               ->check(NotEmpty, "");
     return *this;
 }
 
@@ -143,6 +158,26 @@ Parser::Parser(std::string program, const std::string& description)
 
 Parser::~Parser() = default;
 
+std::string Parser::UnknownSubcommand(int argc, const char* const* argv) const {
+    // Walks the words that name subcommands; the first that names none, where one is expected.
+    const CLI::App* at = app.get();
+    for (int i = 1; i < argc && at; ++i) {
+        const std::string word = argv[i];
+        const auto subs = at->get_subcommands([](const CLI::App*) { return true; });
+        if (subs.empty() || word.empty() || word[0] == '-') return {};
+        const CLI::App* next = nullptr;
+        for (const CLI::App* sub : subs)
+            if (sub->get_name() == word) next = sub;
+        if (!next) {
+            std::string names;
+            for (const CLI::App* sub : subs) names += (names.empty() ? "" : ", ") + sub->get_name();
+            return "unknown command \"" + word + "\" (one of: " + names + ")";
+        }
+        at = next;
+    }
+    return {};
+}
+
 std::optional<int> Parser::Parse(int argc, const char* const* argv, std::string& error, std::string& help) {
     try {
         app->parse(argc, argv);
@@ -158,7 +193,8 @@ std::optional<int> Parser::Parse(int argc, const char* const* argv, std::string&
         help = out.str();
         return code;
     } catch (const CLI::ParseError& e) {
-        error = program + ": " + OneLine(e.what());
+        const std::string unknown = UnknownSubcommand(argc, argv);
+        error = program + ": " + OneLine(unknown.empty() ? e.what() : unknown);
         return EXIT_USAGE;
     }
 }

@@ -88,6 +88,8 @@ public:
 
 private:
     friend class Command;
+    // The error for a word that names no subcommand where one is expected; empty when none does.
+    std::string UnknownSubcommand(int argc, const char* const* argv) const;
     std::string program;
     std::unique_ptr<CLI::App> app;
     std::deque<std::unique_ptr<Command>> commands;

@@ -30,11 +30,21 @@ void FrameLoop::RunFrame(DrawList* paint) {
     }
 }
 
-bool FrameLoop::IsIdle() { return !scene.HasPendingWork() && !scheduler.HasPendingWork(); }
+bool FrameLoop::IsIdle() {
+    return !scene.HasPendingWork() && !scheduler.HasPendingWork() && !scene.RequestedFrameTime();
+}
 
 std::optional<double> FrameLoop::NextWakeTime() {
     if (scene.HasPendingWork()) return clock.NowSeconds();
-    return scheduler.NextDueTime();
+    auto due = scheduler.NextDueTime();
+    if (auto requested = scene.RequestedFrameTime()) due = due ? std::min(*due, *requested) : *requested;
+    return due;
+}
+
+std::optional<double> FrameLoop::SecondsToNextFrame() {
+    auto due = NextWakeTime();
+    if (!due) return std::nullopt;
+    return std::max(0.0, *due - clock.NowSeconds());
 }
 
 } // namespace Platform

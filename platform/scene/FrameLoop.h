@@ -42,6 +42,10 @@ public:
     // ready or animating, the next due delay otherwise; none while only input or a worker can
     // bring work.
     std::optional<double> NextWakeTime();
+    // How long the loop may sleep before the next frame has something to do: 0 for work ready
+    // now or animating, the wait for the next delay or timed frame request, none while only input
+    // or a worker can bring work.
+    std::optional<double> SecondsToNextFrame();
 
     // The longest delta time a frame reports (a stalled window does not jump animations).
     float maxDeltaTime = 1.0f / 3.0f;

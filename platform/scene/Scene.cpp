@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -255,9 +256,16 @@ bool Scene::HasPendingWork() const {
            input.HasQueuedEvents() || frameRequested;
 }
 
+void Scene::RequestFrameIn(double seconds) {
+    const double at = time.time + std::max(0.0, seconds);
+    if (!requestedFrameTime || at < *requestedFrameTime) requestedFrameTime = at;
+}
+
 void Scene::BeginFrame(const FrameTime& frame) {
     time = frame;
     frameRequested = false;
+    // A timed request is met by any frame at or after its time; the widget asks again if it must.
+    if (requestedFrameTime && *requestedFrameTime <= frame.time) requestedFrameTime.reset();
     input.BeginFrame();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,11 @@ public:
     void RebuildLayout(SceneObject* subtree = nullptr);
     // Asks for another frame soon even if nothing else is pending (a widget that animates in Update).
     void RequestFrame() { frameRequested = true; }
+    // Asks for a frame once `seconds` of frame time have passed (a label that changes once a
+    // second); the loop may sleep until then. The earliest request made since the last frame wins.
+    void RequestFrameIn(double seconds);
+    // The frame time a timed request waits for; none while none is pending.
+    std::optional<double> RequestedFrameTime() const { return requestedFrameTime; }
 
     // --- Frame steps, in the frame loop's order (see FrameLoop.h). ---
     void BeginFrame(const FrameTime& frame);
@@ -124,6 +130,7 @@ private:
     std::vector<std::weak_ptr<Component>> pendingComponentDestroys;
     std::weak_ptr<Component> focused;
     bool frameRequested = false;
+    std::optional<double> requestedFrameTime;
     bool tearingDown = false;
 
     // The pointer's press, drag and their targets.

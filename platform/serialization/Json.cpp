@@ -2,8 +2,12 @@
 #include "platform/serialization/Json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +123,13 @@ private:
     template <class F>
     static json Real(F f) {
         if (!std::isfinite(f)) return std::isnan(f) ? "NaN" : (f > 0 ? "Infinity" : "-Infinity");
+        if constexpr (std::is_same_v<F, float>) {
+            // The shortest text that reads back as the same float: 0.7f is written 0.7, not as the
+            // double it widens to (0.699999988079071).
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, f).ptr;
+            return std::strtod(std::string(text, end).c_str(), nullptr);
+        }
         return f;
     }
     static std::string KeyText(const void* k, const TypeDesc& d) {

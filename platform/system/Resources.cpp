@@ -27,21 +27,28 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// The folders a program finds its data in, first found first: the data installed beside it
+// (<prefix>/bin/program reads <prefix>/share/vexo-guild/data), the data folder of the source tree
+// it was built from (wherever the build folder is), then $VEXO_SOURCE_DIR/data.
+std::vector<fs::path> DataFolders() {
+    std::vector<fs::path> folders;
+#ifdef VEXO_INSTALLED_DATA_FROM_BIN
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) folders.push_back((exe.parent_path() / VEXO_INSTALLED_DATA_FROM_BIN).lexically_normal());
+#endif
+#ifdef VEXO_SOURCE_DATA_DIR
+    folders.emplace_back(VEXO_SOURCE_DATA_DIR);
+#endif
+    if (const char* src = std::getenv("VEXO_SOURCE_DIR"); src && *src) folders.push_back(fs::path(src) / "data");
+    return folders;
+}
+
+// $VEXO_DATA_DIR is taken as given, so that a wrong one is named in the errors.
 std::string DefaultRoot() {
     if (const char* env = std::getenv("VEXO_DATA_DIR"); env && *env) return env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        // Binaries sit in build/<preset>/{bin,tests,bench}: the data folder is two or three levels up.
-        for (fs::path up : {fs::path("../../data"), fs::path("../../../data")}) {
-            fs::path candidate = exe.parent_path() / up;
-            if (IsDirectory(candidate)) return fs::weakly_canonical(candidate, ec).string();
-        }
-    }
-    if (const char* src = std::getenv("VEXO_SOURCE_DIR"); src && *src) {
-        fs::path candidate = fs::path(src) / "data";
-        if (IsDirectory(candidate)) return candidate.string();
-    }
+    for (const auto& folder : DataFolders())
+        if (IsDirectory(folder)) return folder.string();
     return "data";
 }
 

@@ -16,8 +16,10 @@ public:
 // <root>/Data/teams.json, else .txt, else .xml, else the exact name. Paths are relative to the
 // root and cannot leave it: absolute paths, ".." segments and NUL bytes are refused with
 // std::invalid_argument.
-// The root is the one given to SetRoot, else $VEXO_DATA_DIR, else <exe dir>/../../data when it
-// exists, else $VEXO_SOURCE_DIR/data, else ./data.
+// The root is the one given to SetRoot, else $VEXO_DATA_DIR, else the first that exists of the
+// data installed beside the program (<prefix>/share/vexo-guild/data for <prefix>/bin), the source
+// tree's data folder (fixed at build time, so any build folder finds it) and
+// $VEXO_SOURCE_DIR/data, else ./data.
 class Resources {
 public:
     static void SetRoot(std::string root); // empty: back to the default

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/scene/Color.h"
 #include "platform/scene/DrawList.h"
 #include "platform/window/InputEvent.h"
@@ -24,6 +26,9 @@ public:
     virtual void Started(ILoopHost& host) { (void)host; }
     virtual void Frame(double dt, const InputEvents& input) = 0;
     virtual bool Animating() const = 0;
+    // While not animating: how long the loop may sleep before a frame is due by itself (a delay,
+    // a countdown's next second); none sleeps until input or a wake.
+    virtual std::optional<double> SecondsToNextFrame() const { return std::nullopt; }
     virtual void Paint(DrawList& list) = 0;
     // The colour behind everything on the canvas.
     virtual Color Background() const { return Color::FromRgba8(24, 22, 32); }

@@ -32,7 +32,12 @@ void SceneAppLoop::Frame(double dt, const InputEvents& events) {
     loop.RunFrame();
 }
 
-bool SceneAppLoop::Animating() const { return !loop.IsIdle() || loop.NextWakeTime().has_value(); }
+bool SceneAppLoop::Animating() const {
+    const auto wait = loop.SecondsToNextFrame();
+    return wait && *wait <= 0;
+}
+
+std::optional<double> SceneAppLoop::SecondsToNextFrame() const { return loop.SecondsToNextFrame(); }
 
 void SceneAppLoop::Paint(DrawList& list) { loop.GetScene().Paint(list); }
 

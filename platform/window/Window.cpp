@@ -344,6 +344,10 @@ WindowRun Window::Run(IAppLoop& app, TextEngine& text, SpriteStore& sprites, con
 
     bool running = true, needFrame = true;
     double last = now(), nextTick = last;
+    // A sleep the app asked for (a countdown's next second): the wall time it ends at, and how
+    // far the frame after it may step the app's clock (further than a stall's clamp).
+    std::optional<double> timedWake;
+    double allowedDt = MAX_DT;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) {
             running = false;
@@ -373,7 +377,20 @@ WindowRun Window::Run(IAppLoop& app, TextEngine& text, SpriteStore& sprites, con
                 }
                 needFrame = true;
             } else if (!needFrame) {
-                if (SDL_WaitEvent(&e)) handle(e); // sleeps: an idle window costs nothing
+                if (!timedWake)
+                    if (auto sleep = app.SecondsToNextFrame()) {
+                        timedWake = now() + *sleep;
+                        allowedDt = std::max(MAX_DT, *sleep + 2 * frameTime);
+                    }
+                if (timedWake) {
+                    // Sleeps until the asked time; input that comes first is handled as usual.
+                    const double wait = *timedWake - now();
+                    if (wait > 0.0005 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000)))))
+                        handle(e);
+                    if (now() >= *timedWake - 0.0005) needFrame = true;
+                } else if (SDL_WaitEvent(&e)) {
+                    handle(e); // sleeps: an idle window costs nothing
+                }
             }
         }
         while (SDL_PollEvent(&e)) handle(e);
@@ -381,7 +398,8 @@ WindowRun Window::Run(IAppLoop& app, TextEngine& text, SpriteStore& sprites, con
         if (!needFrame && !screenshot) continue;
 
         double t = now();
-        double dt = screenshot ? frameTime : std::clamp(t - last, 0.0, MAX_DT);
+        double dt = screenshot ? frameTime : std::clamp(t - last, 0.0, timedWake ? allowedDt : MAX_DT);
+        timedWake.reset();
         last = t;
         nextTick = std::max(nextTick + frameTime, t);
         mapper.SetViewport(viewport(), w.window, w.renderer);

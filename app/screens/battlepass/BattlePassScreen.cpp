@@ -68,7 +68,10 @@ void BattlePassScreen::UpdateUi() {
     if (auto* background = CurrentLevelBackground.Get()) background->color = CurrentLevelBackgroundPremiumColor;
     if (auto* level = CurrentLevel.Get()) level->SetText(std::to_string(BattlePassEngine::Instance().GetCurrentLevel()));
     UpdateXpBar();
-    if (auto* message = BattlePassMessage.Get()) message->SetText(selectedBattlePass->BattlePassMessage);
+    // Both tracks are the player's, with nothing to buy: a pass with no message of its own says so.
+    if (auto* message = BattlePassMessage.Get())
+        message->SetText(selectedBattlePass->BattlePassMessage.empty() ? GetString(BOTH_TRACKS_KEY)
+                                                                       : selectedBattlePass->BattlePassMessage);
 }
 
 // From the last reached step's requirement (0 before the first) to the next one's; full once

@@ -41,6 +41,7 @@ public:
     static constexpr const char SCREEN_PATH[] = "Meta/BattlePass";
     static constexpr const char SCREEN_NAME[] = "SCREEN_BATTLE_PASS";
     static constexpr const char TITLE_KEY[] = "solo_battle_pass_title";
+    static constexpr const char BOTH_TRACKS_KEY[] = "battle_pass_both_tracks"; // string key: battle_pass_both_tracks
     static constexpr const char XP_PROGRESS_FORMATTER[] = "{0}/{1}";
     static constexpr const char XP_MAX_TEXT[] = "MAX";
     static constexpr const char SOLO_SUFFIX[] = "_SOLO"; // analytics names of a solo pass

@@ -6,6 +6,7 @@
 
 #include "app/screens/bounties/BountyCell.h"
 #include "app/screens/reflex/XpRewardBottomSheet.h"
+#include "app/ui/Countdown.h"
 #include "app/ui/FxManager.h"
 #include "app/ui/SceneExtensions.h"
 #include "engine/core/Logger.h"
@@ -106,9 +107,10 @@ void BountiesScreen::UpdateRefreshLabel() {
     auto* label = RefreshLabel.Get();
     if (!label || !PlayerProfile) return;
     const double renewal = PlayerProfile->LastDailyChallengesGen + static_cast<double>(BountyEngine::DAY_DURATION_TS);
-    // The countdown runs with no input until the renewal time.
-    if (renewal > VexoEngine20::TimeUtils::GetCurrentTimestamp()) GetScene().RequestFrame();
-    label->SetText(GetString(REFRESH_KEY, RefreshCountdown(renewal - VexoEngine20::TimeUtils::GetCurrentTimestamp())));
+    const double left = renewal - VexoEngine20::TimeUtils::GetCurrentTimestamp();
+    // The countdown runs with no input until the renewal time, a frame when its second changes.
+    if (left > 0) GetScene().RequestFrameIn(SecondsToNextTick(left));
+    label->SetText(GetString(REFRESH_KEY, RefreshCountdown(left)));
 }
 
 void BountiesScreen::AddBountyCell(const std::shared_ptr<Guild::Bounty>& bounty, const Platform::TemplateRef& cellTemplate) {

@@ -32,9 +32,15 @@ void RewardCell::SetReward(const Guild::GuildReward& reward) {
         text = Platform::Format(AMOUNT_FORMATTER, reward.XpReward);
         sprite = &XpSprite;
         break;
-    case RewardType::Item:
+    case RewardType::Item: {
+        // The item by its name; "Item" only when the catalogue no longer has it.
+        auto item = Guild::GuildEngine::Instance().GetItemMetadataById(reward.ItemMetaId);
+        text = item && !item->Name.empty() ? item->Name : ITEM_TEXT;
+        sprite = &ItemSprite;
+        break;
+    }
     case RewardType::ItemDrop:
-        text = ITEM_TEXT;
+        text = ITEM_DROP_TEXT;
         sprite = &ItemSprite;
         break;
     default:

@@ -22,6 +22,7 @@ public:
     static constexpr const char* TYPE_NAME = "RewardCell";
     static constexpr const char AMOUNT_FORMATTER[] = "x{0}";
     static constexpr const char ITEM_TEXT[] = "Item";
+    static constexpr const char ITEM_DROP_TEXT[] = "A random item"; // drawn when the reward is given
 
     Platform::Ref<Platform::Image> IconBackgroundMask;
     Platform::Ref<Platform::Image> Icon;

@@ -1,5 +1,6 @@
 #include "app/screens/castle/CastleBuildingCell.h"
 
+#include "app/ui/Countdown.h"
 #include "app/ui/SpritePaths.h"
 #include "engine/core/TimeUtils.h"
 #include "guild/castle/GuildBuilding.h"
@@ -56,8 +57,9 @@ void CastleBuildingCell::UpdateConstructionLabel(const Guild::GuildBuilding& sho
 
 void CastleBuildingCell::Update() {
     if (!isBuilding || !building) return;
-    // The countdown runs with no input, and the screen looks for the end of the work each frame.
-    GetScene().RequestFrame();
+    // The countdown runs with no input, a frame when its second changes; the screen looks for the
+    // end of the work on each of them.
+    if (buildingInstance) GetScene().RequestFrameIn(SecondsToNextTick(static_cast<double>(buildingInstance->GetRemainingMs())));
     UpdateConstructionLabel(*building, buildingInstance.get());
 }
 

@@ -329,7 +329,8 @@ void CharacterDetailsScreen::OnTalkClick() {
         OpenWithDetailsArgs(PlayerTalkScreen::SCREEN_PATH);
         return;
     }
-    Toast(GetString(TALK_ALREADY_KEY, human.GetFirstName())); // string key: mornel_talk_talked_to_already
+    // An always-online member never has news to tell: said as such, not as news to come.
+    Toast(GetString(human.IsAlwaysOnline ? TALK_ALWAYS_ONLINE_KEY : TALK_ALREADY_KEY, human.GetFirstName())); // string key: mornel_talk_talked_to_already
 }
 
 bool CharacterDetailsScreen::IsPlayersOwnGamer() const {

@@ -62,6 +62,8 @@ public:
     static constexpr const char FOCUS_SUCCESS_KEY[] = "character_focus_success";
     static constexpr const char TALK_HIMSELF_KEY[] = "mornel_talk_himself";
     static constexpr const char TALK_ALREADY_KEY[] = "mornel_talk_talked_to_already";
+    // string key: mornel_talk_always_online
+    static constexpr const char TALK_ALWAYS_ONLINE_KEY[] = "mornel_talk_always_online";
     static constexpr const char OTHER_GUILD_KEY[] = "character_other_guild";
     // What an empty slot reads, by slot.
     static constexpr const char EMPTY_WEAPON_KEY[] = "character_slot_empty_weapon"; // string key: character_slot_empty_weapon

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "app/shell/ScreenManager.h"
@@ -15,6 +16,8 @@
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/SavedState.h"
+#include "engine/core/persons/Npc.h"
+#include "guild/config/CharacterClassMetadata.h"
 #include "guild/config/GameMasterData.h"
 #include "guild/engine/GuildEngine.h"
 #include "guild/profile/KnightPlayerProfile.h"
@@ -58,6 +61,8 @@ void CreateCharacterScreen::OnNavigateTo(const NavigationArgs&, bool fromBack) {
         const auto& all = engine.GameMasterData().ListPortraitSprites;
         listAvailablePortraits.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(RESERVED_PORTRAITS, all.size())),
                                       all.end());
+        // The face shown first is one of the chosen gender.
+        ShowPortraitOfGender();
     }
     UpdatePortraitUi();
     UpdateGenderUi();
@@ -80,6 +85,18 @@ bool IsThere(const fs::path& file) {
 } // namespace
 
 bool CreateCharacterScreen::CheckSavedGame() {
+    // A save folder the game cannot make or enter is said at once, with the folder and why,
+    // before the player fills a form that could not be saved.
+    {
+        const fs::path folder = KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path();
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec)) {
+            if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+            ShowNotice(GetString(FOLDER_UNUSABLE_KEY, folder.string(), ec.message()));
+            return false;
+        }
+    }
     auto& engine = Guild::GuildEngine::Instance();
     const bool season = engine.GetSeason() != nullptr;
     const bool profile = engine.GetPlayerProfile() != nullptr;
@@ -101,30 +118,6 @@ bool CreateCharacterScreen::CheckSavedGame() {
         ShowNotice(text);
     }
     return false;
-}
-
-bool CreateCharacterScreen::KeepSavedFilesAside() {
-    keptBeforeNewGame.clear();
-    for (const char* key : {Guild::GuildEngine::PREFS_SEASON, Guild::GuildEngine::PREFS_PLAYER}) {
-        const fs::path file = KeyFile(key);
-        if (!IsThere(file)) continue;
-        // A file still in place is readable (an unreadable one went aside on arrival): copied,
-        // never overwritten, under the first free name.
-        fs::path copy = file;
-        copy += BEFORE_NEW_GAME_SUFFIX;
-        for (int n = 2; IsThere(copy); ++n) {
-            copy = file;
-            copy += std::string(BEFORE_NEW_GAME_SUFFIX) + "-" + std::to_string(n);
-        }
-        std::error_code ec;
-        fs::copy_file(file, copy, fs::copy_options::none, ec);
-        if (ec) {
-            ShowNotice(GetString(SAVE_FAILED_KEY, ec.message(), file.parent_path().string()));
-            return false;
-        }
-        keptBeforeNewGame.push_back(GetString(KEPT_BEFORE_NEW_GAME_KEY, key, copy.string()));
-    }
-    return true;
 }
 
 void CreateCharacterScreen::ShowNotice(const std::string& text) {
@@ -165,6 +158,31 @@ void CreateCharacterScreen::OnPreviousPortraitClick() {
 void CreateCharacterScreen::OnGenderClick(int index) {
     selectedGender = index;
     UpdateGenderUi();
+    ShowPortraitOfGender();
+    UpdatePortraitUi();
+}
+
+// A portrait is a woman's or a man's as the classes list it for their members; one the classes
+// do not list fits either. The shown one is kept when it fits, else the first that fits is shown.
+void CreateCharacterScreen::ShowPortraitOfGender() {
+    if (listAvailablePortraits.empty()) return;
+    const auto& classes = Guild::GuildEngine::Instance().GameMasterData().ListClassMetadatas;
+    auto listedFor = [&](const std::string& sprite, bool female) {
+        for (const auto& c : classes) {
+            if (!c) continue;
+            const auto& list = female ? c->ListAiFemalePortraits : c->ListAiMalePortraits;
+            if (std::find(list.begin(), list.end(), sprite) != list.end()) return true;
+        }
+        return false;
+    };
+    const bool female = selectedGender == VexoEngine20::Npc::GENDER_FEMALE;
+    auto fits = [&](const std::string& sprite) { return !listedFor(sprite, !female) || listedFor(sprite, female); };
+    if (fits(listAvailablePortraits[static_cast<size_t>(currentPortraitIndex)])) return;
+    for (size_t i = 0; i < listAvailablePortraits.size(); ++i)
+        if (fits(listAvailablePortraits[i])) {
+            currentPortraitIndex = static_cast<int>(i);
+            return;
+        }
 }
 
 void CreateCharacterScreen::OnValidateClick() {
@@ -197,14 +215,15 @@ void CreateCharacterScreen::OnValidateClick() {
         const auto found = std::find(all.begin(), all.end(), listAvailablePortraits[static_cast<size_t>(currentPortraitIndex)]);
         if (found != all.end()) portraitIndex = static_cast<int32_t>(found - all.begin());
     }
-    if (!KeepSavedFilesAside()) return;
+    Guild::GuildEngine::KeptGame kept;
     try {
-        engine.CreateCharacter(characterName, humanName, guildName, portraitIndex, selectedGender);
+        kept = engine.StartNewGame(characterName, humanName, guildName, portraitIndex, selectedGender);
         engine.WaitForSaves();
     } catch (const std::exception& e) {
-        // Nothing reached the disk whole: the form stays, and says why.
+        // Nothing reached the disk whole: the form stays, and says why in plain words.
         VexoEngine20::Logger::LogWarning(std::string("The new game could not be saved: ") + e.what());
-        ShowNotice(GetString(SAVE_FAILED_KEY, e.what(),
+        const auto* failed = dynamic_cast<const std::system_error*>(&e);
+        ShowNotice(GetString(SAVE_FAILED_KEY, failed ? failed->code().message() : std::string(e.what()),
                              KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path().string()));
         return;
     }
@@ -217,7 +236,7 @@ void CreateCharacterScreen::OnValidateClick() {
         manager->LoadScreen(TUTORIAL_SCREEN, nullptr, true);
     }
     SendEvent(AnalyticsNames::EVENT_TEAM_CREATED);
-    for (const auto& line : keptBeforeNewGame) Toast(line);
+    if (!kept.Copies.empty()) Toast(GetString(KEPT_BEFORE_NEW_GAME_KEY, kept.Suffix, kept.Folder));
 }
 
 } // namespace GuildApp

@@ -39,8 +39,7 @@ public:
     static constexpr const char UNREADABLE_NO_COPY_KEY[] = "create_unreadable_no_copy";
     static constexpr const char KEPT_BEFORE_NEW_GAME_KEY[] = "create_kept_before_new_game";
     static constexpr const char SAVE_FAILED_KEY[] = "create_save_failed";
-    // A copy of a readable file that a new game would replace: "<key>.binary.before-new-game".
-    static constexpr const char BEFORE_NEW_GAME_SUFFIX[] = ".before-new-game";
+    static constexpr const char FOLDER_UNUSABLE_KEY[] = "create_folder_unusable"; // string key: create_folder_unusable
     static constexpr const char TEAM_CREATED_LOG[] = "Team created";
     // The leading portraits belong to the game's own members (the companion's among them).
     static constexpr size_t RESERVED_PORTRAITS = 2;
@@ -78,12 +77,11 @@ private:
     // A saved season or profile that cannot be played: the unreadable one kept aside, the notice
     // shown. True when the game can be opened.
     bool CheckSavedGame();
-    // Before a new game: every season or profile file still in the save folder is copied aside.
-    bool KeepSavedFilesAside();
     void ShowNotice(const std::string& text);
+    // Keeps the shown portrait when it fits the chosen gender, else shows the first that does.
+    void ShowPortraitOfGender();
 
     std::vector<std::string> notices;
-    std::vector<std::string> keptBeforeNewGame;
     int currentPortraitIndex = 0;
     std::vector<std::string> listAvailablePortraits; // configuration sprite ids
     int selectedGender = 0;

@@ -26,7 +26,7 @@ public:
     static constexpr const char WEEK_DAYS_KEY[] = "week_days";
     static constexpr const char DURATION_KEY[] = "next_game_event_duration_formatter";
     static constexpr const char DAY_WORD[] = "day";
-    static constexpr const char FALLBACK_ICON[] = "Sprites/Icons/Info";
+    static constexpr const char FALLBACK_ICON[] = "Sprites/Icons/Event"; // a picture, not a button
 
     Platform::Ref<Platform::SceneObject> EventLayout;
     Platform::Ref<Platform::SceneObject> EmptyView;

@@ -67,6 +67,7 @@ constexpr const char DAY_SAVE_ERROR_KEY[] = "next_game_day_save_error";
 constexpr const char ACTION_ERROR_KEY[] = "next_game_action_error";
 constexpr const char DAY_ERROR_KEY[] = "next_game_day_error";
 constexpr const char NO_PARTNER_KEY[] = "next_game_no_partner";
+constexpr const char DAY_SKIPPED_KEY[] = "day_skipped";
 // The folder and the system's reason, when the error is a file that could not be written.
 const std::system_error* SaveFailure(const std::exception& error) { return dynamic_cast<const std::system_error*>(&error); }
 
@@ -176,14 +177,18 @@ Platform::Task<void> NextGameScreen::OnPlayClick() {
     if (!picker) co_return;
     const int answer = co_await picker->Show(*Season, GuildEngine::Instance().GameMasterData().MainCampaign.get());
     if (answer < 0) co_return; // closed: no action, no day
-    const int failuresBefore = actionFailures;
     // The action runs up to its first wait (a popup, the mini-game) or to its end; the day ends
     // right after, while its popup may still be open.
     Run(StartDayAction(answer));
-    const bool failedAtOnce = actionFailures != failuresBefore;
     Run(OnDayFinished(true));
-    // The action's screen did not open: the hub stays in front and shows the new day.
-    if (failedAtOnce) UpdateUi();
+    // The hub shows the new day at once, under a popup of the action still open too.
+    UpdateUi();
+}
+
+void NextGameScreen::OnDaySkipped() {
+    // The picker was closed after the day had ended: said plainly, and the hub shows the new day.
+    if (lastDayEnded) ToastWithTranslation(DAY_SKIPPED_KEY);
+    UpdateUi();
 }
 
 Platform::Task<void> NextGameScreen::StartDayAction(int answer) {
@@ -320,7 +325,10 @@ Platform::Task<void> NextGameScreen::PlaySecondaryQuests() {
     auto* picker = RegionPickerPopup.Get();
     if (!picker) co_return;
     auto region = co_await picker->ShowForRegion();
-    if (!region) co_return;
+    if (!region) {
+        OnDaySkipped();
+        co_return;
+    }
     auto args = std::make_shared<QuestArgs>(Guild::QuestType::Secondary);
     args->Region = region;
     NavigateToScreen(QuestScreen::SCREEN_PATH, args);
@@ -339,7 +347,10 @@ Platform::Task<void> NextGameScreen::PlaySecondaryQuestsWithFriend() {
     auto* picker = RegionPickerPopup.Get();
     if (!picker) co_return;
     auto region = co_await picker->ShowForRegion();
-    if (!region) co_return;
+    if (!region) {
+        OnDaySkipped();
+        co_return;
+    }
     auto args = std::make_shared<QuestArgs>(Guild::QuestType::Coop);
     args->Region = region;
     args->CoopHumanId = partner->Id;
@@ -350,6 +361,7 @@ Platform::Task<void> NextGameScreen::OpenTrainingScreen() {
     auto* picker = TrainingChoicePicker.Get();
     if (!picker) co_return;
     const int answer = co_await picker->Show(std::nullopt, {}, -1);
+    if (answer < 0) OnDaySkipped();
     if (answer < 0 || !CoachTeam || !PlayerProfile) co_return;
     auto trainee = CoachTeam->GetHumanById(PlayerProfile->CoachHumanId);
     if (!trainee || !trainee->Character) co_return;
@@ -370,24 +382,27 @@ Platform::Task<void> NextGameScreen::OpenTrainingScreen() {
     if (!skill) co_return;
     avatar.OnSkillTrained(*skill);
     if (Guild::InGameEventRules::HasSkillProgressionBonus(events, skill->Type)) avatar.OnSkillTrained(*skill);
+    std::optional<bool> trial;
     if (IsFeatureEnabled(Guild::FeatureType::Za)) {
-        const bool won = co_await PlayZa(skill.get());
-        if (won) avatar.OnSkillTrained(*skill);
+        trial = co_await PlayZa(skill.get());
+        if (*trial) avatar.OnSkillTrained(*skill);
     }
     SaveSeason();
     bounties.AddProgressToBountyofType(Guild::BountyEngine::BountyType::TrainSkill, 1, true);
-    Toast(GetString("skill_train_success", skill->Name));
+    // The reflex trial's outcome is told with the training's.
+    Toast(GetString(!trial ? "skill_train_success" : *trial ? "skill_train_success_won" : "skill_train_success_lost", skill->Name));
     UpdateUi();
 }
 
 Platform::Task<void> NextGameScreen::OnCraftClick() {
-    bool zaBonus = false;
-    if (IsFeatureEnabled(Guild::FeatureType::Za)) zaBonus = co_await PlayZa(nullptr);
+    std::optional<bool> trial;
+    if (IsFeatureEnabled(Guild::FeatureType::Za)) trial = co_await PlayZa(nullptr);
+    const bool zaBonus = trial.value_or(false);
     // The crafter is the guild's first member: the player's own gamer.
     if (!CoachTeam || CoachTeam->ListPlayers.empty() || !CoachTeam->ListPlayers.front()->Character) co_return;
     const int gold = GuildEngine::Instance().NpcDoesCrafting(*CoachTeam, *CoachTeam->ListPlayers.front()->Character, zaBonus, true);
     SaveSeason();
-    Toast(GetString("skill_craft_success", gold));
+    Toast(GetString(!trial ? "skill_craft_success" : *trial ? "skill_craft_success_won" : "skill_craft_success_lost", gold));
     UpdateUi();
 }
 
@@ -401,7 +416,9 @@ Platform::Task<bool> NextGameScreen::PlayZa(const Guild::GuildSkill* skill) {
         throw Platform::TemplateError(ZaDialogTemplate.path + " holds no reflex mini-game");
     }
     if (skill) za->SetPiecesIcon(skill->Icon);
-    co_return co_await za->Show(GetString("skill_craft"), ZaDialog::Difficulty::Regular, GetScreenManager());
+    // A training's trial is titled with its skill, a crafting's with the craft.
+    const std::string title = skill ? GetString("skill_train_trial_title", skill->Name) : GetString("skill_craft");
+    co_return co_await za->Show(title, ZaDialog::Difficulty::Regular, GetScreenManager());
 }
 
 } // namespace GuildApp

@@ -81,6 +81,8 @@ public:
     // Steps up to the season's save run before the caller goes on; the scores are sent later.
     Platform::Task<void> OnDayFinished(bool shouldSimulateDailyActivites);
     void ShowDungeonUi();
+    // A picker of the day's action closed with no choice, after the day ended.
+    void OnDaySkipped();
     void OnPlayDungeonClick();
     void OnSkipDungeonClick();
 

@@ -22,10 +22,10 @@ void MoreScreen::OnNavigateTo(const NavigationArgs& args, bool fromBack) {
     if (auto* version = VersionLabel.Get()) version->SetText(VERSION_PREFIX + AppInfo::Version());
 }
 
-void MoreScreen::OnReviewClick() { OsTaskHelper::OpenStorePage(); }
+void MoreScreen::OnReviewClick() { OpenLinkOrShow(OsTaskHelper::StorePageLink()); }
 
 void MoreScreen::OnBugReportClick() { OnSupportClick(); }
 
-void MoreScreen::OnDiscordClick() { OsTaskHelper::OpenLink(AppSettings::Current()->DiscordLink); }
+void MoreScreen::OnDiscordClick() { OpenLinkOrShow(AppSettings::Current()->DiscordLink); }
 
 } // namespace GuildApp

@@ -55,7 +55,20 @@ Platform::Task<void> SeasonScreen::OnLeaderboardsClick() {
     const int picked = co_await picker->Show(GetString(LEADERBOARDS_KEY), GetStringArray(OPTIONS_KEY),
                                              GenericStringPickerPopup::NO_SELECTION);
     if (picked < 0 || static_cast<size_t>(picked) >= LeaderboardIds.size()) co_return;
-    GetLeaderboardService()->ShowLeaderboard(LeaderboardIds[static_cast<size_t>(picked)]);
+    const std::string& board = LeaderboardIds[static_cast<size_t>(picked)];
+    auto service = GetLeaderboardService();
+    service->ShowLeaderboard(board);
+    // A board kept on this machine is shown here, in the same picker, titled with its name.
+    auto scores = service->ScoresToShow(board);
+    if (!scores) co_return;
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < scores->size(); ++i) lines.push_back(GetString(BOARD_LINE_KEY, i + 1, (*scores)[i]));
+    if (lines.empty()) lines.push_back(GetString(BOARD_EMPTY_KEY));
+    const auto names = GetStringArray(OPTIONS_KEY);
+    const std::string title = static_cast<size_t>(picked) < names.size() ? names[static_cast<size_t>(picked)] : board;
+    shownBoard = board;
+    co_await picker->Show(title, lines, GenericStringPickerPopup::NO_SELECTION);
+    shownBoard.clear();
 }
 
 } // namespace GuildApp

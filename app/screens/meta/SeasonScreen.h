@@ -35,6 +35,8 @@ public:
     static constexpr const char REWARD_KEY[] = "season_rewards_label";         // string key: season_rewards_label
     static constexpr const char LEADERBOARDS_KEY[] = "season_leaderboards";    // string key: season_leaderboards
     static constexpr const char OPTIONS_KEY[] = "season_leaderboards_options"; // string array: season_leaderboards_options
+    static constexpr const char BOARD_LINE_KEY[] = "season_leaderboard_line";   // string key: season_leaderboard_line
+    static constexpr const char BOARD_EMPTY_KEY[] = "season_leaderboard_empty"; // string key: season_leaderboard_empty
 
     Platform::Ref<Platform::Label> SeasonTitle;
     Platform::Ref<Platform::SceneObject> Content;
@@ -49,13 +51,17 @@ public:
 
     void UpdateUi();
     SeasonTeamCell* AddTeamCell(const Guild::GuildTeam& team, int32_t ranking);
-    // Waits for the player's pick; -1 (closed) shows nothing.
+    // Waits for the player's pick; -1 (closed) shows nothing. A board the service does not show
+    // itself is then listed in the same picker until it is closed.
     Platform::Task<void> OnLeaderboardsClick();
+    // The board listed on screen now; empty while none is.
+    const std::string& ShownBoard() const { return shownBoard; }
 
     static void Describe(Platform::FieldTable& f);
 
 private:
     int cellsAdded = 0;
+    std::string shownBoard;
 };
 
 } // namespace GuildApp

@@ -301,8 +301,16 @@ void QuestScreen::DisplayHeroPortraits() {
 }
 
 void QuestScreen::ShowLossDialog() {
-    if (auto* text = LossText.Get()) text->SetText(runner->GetQuest()->LossText);
-    if (auto* popup = LossPopup.Get()) popup->Show();
+    // A dungeon the player chose to skip was not fought: it is not told as a defeat.
+    const auto* args = dynamic_cast<const QuestArgs*>(questArgs.get());
+    const bool skipped = args && args->SkipQuest;
+    if (auto* text = LossText.Get()) text->SetText(skipped ? GetString(SKIPPED_TEXT_KEY) : runner->GetQuest()->LossText);
+    auto* popup = LossPopup.Get();
+    if (!popup) return;
+    popup->Show();
+    if (!skipped) return;
+    if (auto* title = popup->Object().Find("Panel/Title"))
+        if (auto* label = title->GetComponent<Platform::Label>()) label->SetText(GetString(SKIPPED_TITLE_KEY));
 }
 
 void QuestScreen::ShowVictoryDialog() {

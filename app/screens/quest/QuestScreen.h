@@ -72,6 +72,9 @@ public:
     Platform::Ref<Platform::Label> VictoryText;
     Platform::Ref<Platform::SceneObject> RewardsLayout;
     Platform::TemplateRef RewardCellTemplate;
+    // string keys: quest_skipped_title, quest_skipped_text
+    static constexpr const char SKIPPED_TITLE_KEY[] = "quest_skipped_title";
+    static constexpr const char SKIPPED_TEXT_KEY[] = "quest_skipped_text";
     Platform::Ref<GamePopup> LossPopup;
     Platform::Ref<Platform::Label> LossText;
     Platform::TemplateRef ParticlesGenericHit;

@@ -44,7 +44,7 @@ std::string HolderOf(int fd) {
 }
 
 // Moves what is not a file at the lock's name to "lock.unreadable" (then "-2", ...), never over
-// another; false when it cannot.
+// another; false when it cannot. Moving a name never touches the file behind it.
 bool MoveAside(const fs::path& file) {
     for (int n = 1; n <= 1000; ++n) {
         const fs::path aside = file.string() + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n));
@@ -63,11 +63,12 @@ int OpenLockFile(const fs::path& file) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+        // A hard link there would have the pid written into the file it shares with another name.
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) return fd;
         const int error = fd >= 0 ? EINVAL : errno;
         if (fd >= 0) ::close(fd);
         // A link, folder or FIFO there (left or planted) would lock every program out for ever.
-        if ((error != ELOOP && error != EISDIR && error != EINVAL) || !MoveAside(file)) {
+        if ((error != ELOOP && error != EISDIR && error != EINVAL && error != ENXIO) || !MoveAside(file)) {
             errno = error;
             return -1;
         }

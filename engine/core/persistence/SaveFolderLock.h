@@ -2,8 +2,9 @@
 // One program at a time per save root: an advisory lock (flock) on the file "lock" in the root,
 // held by the process that opened the store there until it ends. The kernel drops the lock with
 // the last descriptor, so a killed program never leaves the folder locked; the descriptor is not
-// inherited across exec, so a program started from this one does not hold it. A link, folder or
-// FIFO at the lock's name is moved aside ("lock.unreadable"), never followed or a dead end.
+// inherited across exec, so a program started from this one does not hold it. A link (symbolic or
+// hard), folder or FIFO at the lock's name is moved aside ("lock.unreadable"), never followed,
+// written through or a dead end.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -34,6 +35,8 @@ namespace {
 struct FolderState {
     std::mutex mutex;
     std::optional<SaveManifest> manifest; // none: not read yet
+    // Keys whose file this process read whole or wrote: a save may replace them unchecked.
+    std::set<std::string> seen;
 };
 
 struct State {
@@ -50,6 +53,10 @@ struct State {
     Platform::OrderedMap<std::string, size_t> maxFileBytes; // by key, where not the default
     std::map<std::string, std::shared_ptr<FolderState>> folders; // by folder path
 };
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 State& TheState() {
     static State state;
@@ -110,6 +117,7 @@ void ForgetManifest(const fs::path& dir) {
     auto folder = FolderOf(dir);
     std::lock_guard lock(folder->mutex);
     folder->manifest.reset();
+    folder->seen.clear();
 }
 
 bool TakeRestoreFault() {
@@ -229,7 +237,7 @@ SaveManifest ReadManifest(const fs::path& dir) {
         break;
     }
     Platform::HostLog(Platform::LogLevel::Error, "Exception while loading " + file.string() + ": " + why);
-    KeptAsideFile notice{SaveManifest::FILE_NAME, MoveAside(file), why + "; the keys load unchecked"};
+    KeptAsideFile notice{SaveManifest::FILE_NAME, MoveAside(file), why + "; the keys load unchecked", {}};
     SaveNotices::Report(std::move(notice));
     return {};
 }
@@ -297,6 +305,30 @@ void CompleteInterruptedSave(const fs::path& dir) {
     if (changed) SyncFolder(dir);
 }
 
+// True for a temporary file of the store: a key's, an older version's backup, or the manifest's.
+bool IsTemporaryName(const std::string& name) {
+    const std::string temp = std::string(SaveManager::FILE_EXTENSION) + SaveManager::TEMP_EXTENSION;
+    return (EndsWith(name, temp) && name.size() > temp.size()) ||
+           (EndsWith(name, temp + SaveManager::BACKUP_EXTENSION) && name.size() > temp.size() + 6) ||
+           name == std::string(SaveManifest::FILE_NAME) + SaveManager::TEMP_EXTENSION;
+}
+
+// A new start, after the interrupted save was completed: what is left of a save cut off before its
+// manifest was written belongs to no save and goes. Folders at such names stay for the save that
+// meets them to keep aside.
+void RemoveLeftoverTemporaries(const fs::path& dir) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::error_code ignored;
+        if (!entry.is_directory(ignored) && IsTemporaryName(entry.path().filename().string()))
+            leftovers.push_back(entry.path());
+    }
+    for (const auto& file : leftovers)
+        if (::unlink(file.c_str()) == 0)
+            Platform::HostLog(Platform::LogLevel::Info, "Removed the leftover temporary file " + file.string());
+}
+
 // Moves an unreadable key file to the first free kept-aside name and returns it. Never replaces
 // an earlier copy.
 fs::path MoveAside(const fs::path& file) {
@@ -342,10 +374,6 @@ void CopyDirectory(const fs::path& source, const fs::path& destination, bool cop
             fs::copy_file(entry.path(), target, fs::copy_options::none);
         }
     }
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 } // namespace
@@ -418,9 +446,10 @@ void SaveManager::Init() {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root, ec)) {
         std::error_code ignored;
-        if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
-            fs::is_regular_file(fs::symlink_status(ManifestPath(entry.path()), ignored)))
+        if (!entry.is_directory(ignored) || entry.is_symlink(ignored)) continue;
+        if (fs::is_regular_file(fs::symlink_status(ManifestPath(entry.path()), ignored)))
             CompleteInterruptedSave(entry.path().string() + "/");
+        RemoveLeftoverTemporaries(entry.path());
     }
 }
 
@@ -465,6 +494,34 @@ namespace {
 }
 
 std::string WhatOf(const std::system_error& e) { return e.what(); }
+
+// A key file that this process has not read and whose bytes disagree with the manifest was damaged
+// since it was saved: it is kept aside and reported before the save writes a new one over it,
+// never lost unseen. The caller holds the keys' locks.
+void KeepAsideUnseenDamage(const fs::path& dir, const std::vector<const SaveManager::KeyWrite*>& keys) {
+    auto folder = FolderOf(dir);
+    std::vector<KeptAsideFile> notices;
+    {
+        std::lock_guard lock(folder->mutex);
+        for (const SaveManager::KeyWrite* k : keys) {
+            if (!k->Bytes || folder->seen.count(k->Key)) continue;
+            const SaveManifest::Entry* entry = ManifestOf(*folder, dir).Find(k->Key);
+            const fs::path file = dir / (k->Key + SaveManager::FILE_EXTENSION);
+            struct stat st {};
+            if (!entry || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            auto bytes = ReadIfRegular(file, SaveManager::GetMaxFileBytes(k->Key));
+            if (bytes && SaveManifest::Matches(*entry, *bytes)) {
+                folder->seen.insert(k->Key);
+                continue;
+            }
+            if (CompleteKey(file, k->Key, *entry)) continue;
+            const std::string why = bytes ? "its bytes disagree with the save manifest" : "it cannot be read whole";
+            Platform::HostLog(Platform::LogLevel::Error, "Damaged save file found before saving over it: " + file.string() + ": " + why);
+            notices.push_back({k->Key, MoveAside(file), why, "a new one was saved in its place"});
+        }
+    }
+    for (auto& notice : notices) SaveNotices::Report(std::move(notice));
+}
 
 } // namespace
 
@@ -541,6 +598,7 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
                                         std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + fileOf(*k).string() +
                                             ": a folder lies at its name");
         }
+        KeepAsideUnseenDamage(dir, unique);
         for (const KeyWrite* k : unique) {
             failing = k->Key;
             if (!k->Bytes) {
@@ -592,6 +650,7 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
             failed.emplace(error, std::generic_category(), std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + file.string());
         ++replaced;
     }
+    for (const KeyWrite* k : unique) folder->seen.insert(k->Key);
     // No fsync of the folder here: after a power cut, the next start completes the renames from
     // the manifest, which is on disk.
     if (failed)
@@ -634,6 +693,9 @@ LoadStatus ReadKey(const fs::path& dir, const std::string& fileName, void* value
     }
     try {
         Platform::Nrbf::ReadValue(bytes, value, desc);
+        auto folder = FolderOf(dir);
+        std::lock_guard lock(folder->mutex);
+        folder->seen.insert(fileName);
         return LoadStatus::Loaded;
     } catch (const Platform::InvalidCastError& e) {
         why = e.what();

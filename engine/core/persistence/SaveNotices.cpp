@@ -17,9 +17,12 @@ State& TheState() {
     return state;
 }
 
+thread_local std::string scopedOutcome;
+
 } // namespace
 
 void SaveNotices::Report(KeptAsideFile notice) {
+    if (notice.Outcome.empty()) notice.Outcome = scopedOutcome;
     State& s = TheState();
     std::function<void(const KeptAsideFile&)> listener;
     {
@@ -44,7 +47,8 @@ void SaveNotices::SetListener(std::function<void(const KeptAsideFile&)> listener
 
 std::string SaveNotices::Describe(const KeptAsideFile& notice) {
     return "the saved " + notice.Key + " could not be read (" + notice.Reason + "); it was kept as " +
-           notice.Copy.string() + " and the game goes on without it";
+           notice.Copy.string() + " and " +
+           (notice.Outcome.empty() ? std::string("the game goes on without it") : notice.Outcome);
 }
 
 void SaveNotices::ResetForTests() {
@@ -53,5 +57,9 @@ void SaveNotices::ResetForTests() {
     s.pending.clear();
     s.listener = nullptr;
 }
+
+SaveNotices::ScopedOutcome::ScopedOutcome(std::string outcome) : previous(std::exchange(scopedOutcome, std::move(outcome))) {}
+
+SaveNotices::ScopedOutcome::~ScopedOutcome() { scopedOutcome = std::move(previous); }
 
 } // namespace VexoEngine20

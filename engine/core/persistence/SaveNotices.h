@@ -12,6 +12,7 @@ struct KeptAsideFile {
     std::string Key;
     std::filesystem::path Copy; // where the unreadable file now lies
     std::string Reason;         // why it could not be read
+    std::string Outcome;        // how the game goes on; empty: without the key, from its default
 };
 
 class SaveNotices {
@@ -25,6 +26,19 @@ public:
     // One line for the player: the key, why it could not be read and where the copy lies.
     static std::string Describe(const KeptAsideFile& notice);
     static void ResetForTests();
+
+    // While one lives, notices reported on this thread without an outcome of their own get this
+    // one (the caller knows how the game goes on: a rebuilt key).
+    class ScopedOutcome {
+    public:
+        explicit ScopedOutcome(std::string outcome);
+        ~ScopedOutcome();
+        ScopedOutcome(const ScopedOutcome&) = delete;
+        ScopedOutcome& operator=(const ScopedOutcome&) = delete;
+
+    private:
+        std::string previous;
+    };
 };
 
 } // namespace VexoEngine20

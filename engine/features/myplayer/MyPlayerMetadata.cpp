@@ -6,14 +6,20 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IStringProvider.h"
+#include "engine/core/JsonConverter.h"
+#include "engine/core/Logger.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
 #include "engine/features/randomevents/RandomEvent.h"
 #include "platform/serialization/Archive.h"
+#include "platform/system/Clipboard.h"
 
 namespace VexoEngine20 {
 namespace {
+
+constexpr const char COPY_SUFFIX[] = " - copy";
+constexpr const char ID_COPIED[] = "Id copied";
 
 std::string WithValue(const std::string& text, int32_t value) { return TextReplace::ReplaceAll(text, "X", std::to_string(value)); }
 
@@ -102,7 +108,43 @@ void MyPlayerItem::SetRandomStats() {
     for (int i = 0; i < draws; ++i) ++*bonuses[RandomExtension::NextInt(1, ratings) - 1];
 }
 
+std::shared_ptr<MyPlayerItem> MyPlayerItem::CopyItem(MyPlayerItems& catalogue) const {
+    auto copy = std::make_shared<MyPlayerItem>(JsonConverter::FromJson<MyPlayerItem>(JsonConverter::ToJson(*this)));
+    copy->Id = RandomExtension::GenerateShortId();
+    copy->Name = Name + COPY_SUFFIX;
+    const auto colour = [](const std::shared_ptr<ColorRgba>& c) { return c ? std::make_shared<ColorRgba>(*c) : nullptr; };
+    copy->BaseColor = colour(BaseColor);
+    copy->PrimaryColor = colour(PrimaryColor);
+    copy->AccentColor = colour(AccentColor);
+    copy->BaseBottomColor = colour(BaseBottomColor);
+    copy->Logo = Logo;
+    catalogue.ListItems.push_back(copy);
+    return copy;
+}
+
+void MyPlayerItem::Copyid() const {
+    Platform::GetClipboard().SetText(Id);
+    Logger::Log(ID_COPIED);
+}
+
 void MyPlayerItems::Visit(Platform::Archive& a) { a.Field("ListItems", ListItems); }
+
+std::shared_ptr<MyPlayerItems> MyPlayerItems::Load(std::string_view resourcePath) {
+    return ConfigAsset::Load<MyPlayerItems>(resourcePath);
+}
+
+void MyPlayerItems::Validate(ValidationReport& report, std::string_view asset) const {
+    AssetCheck c(report, asset);
+    std::unordered_set<std::string> itemIds;
+    for (size_t i = 0; i < ListItems.size(); ++i) {
+        const auto& item = ListItems[i];
+        const std::string at = AssetCheck::At("ListItems", i);
+        if (!c.NotNull(item, at)) continue;
+        c.Id(item->Id, itemIds, at + ".Id", "item id");
+        c.InRange(item->Type, 4, at + ".Type", "item type");
+        c.InRange(item->Rarity, 5, at + ".Rarity", "rarity");
+    }
+}
 
 std::shared_ptr<MyPlayerItem> MyPlayerItems::GetItemById(const std::string& id) const {
     for (const auto& item : ListItems)
@@ -190,8 +232,11 @@ void MyPlayerMetadata::Visit(Platform::Archive& a) {
     a.Field("GenericRandomEvents", GenericRandomEvents);
 }
 
-std::shared_ptr<MyPlayerMetadata> MyPlayerMetadata::Load(std::string_view resourcePath) {
-    return ConfigAsset::Load<MyPlayerMetadata>(resourcePath);
+std::shared_ptr<MyPlayerMetadata> MyPlayerMetadata::Load(std::string_view resourcePath, std::string_view itemsPath) {
+    auto asset = Platform::Json::LoadAsset<MyPlayerMetadata>(resourcePath);
+    if (!asset.Value->MyPlayerItems) asset.Value->MyPlayerItems = MyPlayerItems::Load(itemsPath);
+    ConfigAsset::ThrowIfInvalid(*asset.Value, asset.File);
+    return std::move(asset.Value);
 }
 
 void MyPlayerMetadata::Validate(ValidationReport& report, std::string_view asset) const {
@@ -203,19 +248,11 @@ void MyPlayerMetadata::Validate(ValidationReport& report, std::string_view asset
     c.Percent(ProbabilityOfRandomEvent, "ProbabilityOfRandomEvent");
     c.NonEmpty(ListNewFriendGenericMessages, "ListNewFriendGenericMessages");
     c.NonEmpty(ListPostGameFriendMessages, "ListPostGameFriendMessages");
-    std::unordered_set<std::string> friendIds, itemIds, badgeIds, sponsorIds;
+    std::unordered_set<std::string> friendIds, badgeIds, sponsorIds;
     for (size_t i = 0; i < ListFriends.size(); ++i)
         if (c.NotNull(ListFriends[i], AssetCheck::At("ListFriends", i)))
             c.Id(ListFriends[i]->Id, friendIds, AssetCheck::At("ListFriends", i) + ".Id", "friend id");
-    if (c.NotNull(MyPlayerItems, "MyPlayerItems"))
-        for (size_t i = 0; i < MyPlayerItems->ListItems.size(); ++i) {
-            const auto& item = MyPlayerItems->ListItems[i];
-            const std::string at = "MyPlayerItems." + AssetCheck::At("ListItems", i);
-            if (!c.NotNull(item, at)) continue;
-            c.Id(item->Id, itemIds, at + ".Id", "item id");
-            c.InRange(item->Type, 4, at + ".Type", "item type");
-            c.InRange(item->Rarity, 5, at + ".Rarity", "rarity");
-        }
+    if (c.NotNull(MyPlayerItems, "MyPlayerItems")) MyPlayerItems->Validate(report, std::string(asset) + " (MyPlayerItems)");
     if (c.NotNull(BadgesCategories, "BadgesCategories"))
         for (size_t i = 0; i < BadgesCategories->ListCategories.size(); ++i) {
             const auto& cat = BadgesCategories->ListCategories[i];

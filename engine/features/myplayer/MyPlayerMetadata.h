@@ -32,6 +32,8 @@ enum class UnlockCondition : int32_t {
 constexpr int32_t UNLOCK_CONDITIONS = 39;
 
 // A piece of equipment: bonuses to the base ratings and the fans while equipped.
+class MyPlayerItems;
+
 class MyPlayerItem : public Platform::Record {
     VEXO_RECORD(MyPlayerItem)
 public:
@@ -79,6 +81,11 @@ public:
     // bat's points go to the first two ratings, another baseball item's to the first four.
     void CalculateFanBonus();
     void SetRandomStats();
+    // A copy through JSON with a fresh id and " - copy" after the name, appended to `catalogue`
+    // (the editors pass the catalogue file's own records).
+    std::shared_ptr<MyPlayerItem> CopyItem(MyPlayerItems& catalogue) const;
+    // The id to the clipboard, for pasting into another asset.
+    void Copyid() const;
 };
 
 class MyPlayerItems : public Platform::Record {
@@ -89,6 +96,8 @@ public:
     std::vector<std::shared_ptr<MyPlayerItem>> ListItems;
 
     void Visit(Platform::Archive& a) override;
+    static std::shared_ptr<MyPlayerItems> Load(std::string_view resourcePath = RESOURCE_PATH);
+    void Validate(ValidationReport& report, std::string_view asset) const;
     std::shared_ptr<MyPlayerItem> GetItemById(const std::string& id) const;
 };
 
@@ -202,7 +211,9 @@ public:
     std::shared_ptr<RandomEvents> GenericRandomEvents;
 
     void Visit(Platform::Archive& a) override;
-    static std::shared_ptr<MyPlayerMetadata> Load(std::string_view resourcePath = RESOURCE_PATH);
+    // The item catalogue is its own asset: read from `itemsPath` when the metadata holds none.
+    static std::shared_ptr<MyPlayerMetadata> Load(std::string_view resourcePath = RESOURCE_PATH,
+                                                  std::string_view itemsPath = MyPlayerItems::RESOURCE_PATH);
     void Validate(ValidationReport& report, std::string_view asset) const;
 
     std::shared_ptr<MyPlayerSponsor> GetSponsorById(const std::string& sponsorId) const;

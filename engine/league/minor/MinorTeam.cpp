@@ -116,25 +116,27 @@ void MinorTeam::GenerateAiGames(std::vector<std::shared_ptr<AiMinorTeam>> listSh
     }
 }
 
-bool MinorTeam::PlayMinorGameDay(bool minorTeamHasWon, const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers) {
+bool MinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IPostmanEngine* postmanEngine) {
     auto shuffled = ListAiTeams;
     ListExtensions::Shuffle(shuffled);
-    auto coach = GetCurrentCoach();
-    bool coachNewlyCanLevelUp = false;
-    if (minorTeamHasWon) {
-        const bool couldLevelUp = coach->CanLevelUp();
+    const bool hasWon = DrawMinorGameResult(hasBigLeagueTeamWon);
+    const auto coach = CoachOfTheDay();
+    const bool couldLevelUp = coach && coach->CanLevelUp();
+    const auto opponent = shuffled.empty() ? nullptr : shuffled.front();
+    if (hasWon) {
         ++Wins;
-        coach->OnGameEnd(true);
-        GivePotentialTrainingToPlayers(listPlayers);
-        if (!shuffled.empty()) shuffled.front()->OnGamePlayed(false);
-        coachNewlyCanLevelUp = !couldLevelUp && coach->CanLevelUp();
+        if (coach) coach->OnGameEnd(true);
+        GivePotentialTrainingToPlayers(GetListPlayers());
+        if (opponent) opponent->OnGamePlayed(false);
+        if (!couldLevelUp && coach && coach->CanLevelUp() && postmanEngine)
+            if (const auto& send = LeagueMessages::Slots().SendMinorCoachLevelUpMessage) send(*postmanEngine, foundTeam, *this);
     } else {
         ++Losses;
-        coach->OnGameEnd(false);
-        if (!shuffled.empty()) shuffled.front()->OnGamePlayed(true);
+        if (coach) coach->OnGameEnd(false);
+        if (opponent) opponent->OnGamePlayed(true);
     }
     GenerateAiGames(shuffled);
-    return coachNewlyCanLevelUp;
+    return hasWon;
 }
 
 void MinorTeam::GivePotentialTrainingToPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers) {

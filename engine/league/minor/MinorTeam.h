@@ -94,10 +94,12 @@ public:
     // The rest of the league's day: the first team (the minor team's opponent) sits out, the
     // others play in pairs. The list after the first must hold an even number of teams.
     static void GenerateAiGames(std::vector<std::shared_ptr<AiMinorTeam>> listShuffledTeams);
-    // The minor day's bookkeeping of the result the sport drew: records, coach, rookies, the
-    // day's opponent and the rest of the league (steps 1, 3 and 4 of the day). The returned flag:
-    // the coach has just become able to level up (the sport sends the mail).
-    bool PlayMinorGameDay(bool minorTeamHasWon, const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers);
+    // The minor-league game day every farm team plays, after a game of the big-league team: the
+    // AI teams copied and shuffled, the farm's own result drawn by the sport (DrawMinorGameResult),
+    // the records of the farm, its coach of the day (CoachOfTheDay) and the day's opponent, rookie
+    // development on a win, the coach level-up mail when he has just become able to level up, and
+    // the rest of the league's day. Returns whether the farm team won.
+    bool HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IPostmanEngine* postmanEngine) override;
     void GivePotentialTrainingToPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers);
 
     std::shared_ptr<IdleGenerator> getGeneratorForRevenueType(const IdleGeneratorsData& generatorsData,
@@ -119,6 +121,13 @@ public:
                                   const std::string& universityName);
 
 protected:
+    // The sport's draw of the farm's own result, with its own win chance (a base higher after a
+    // big-league win, a term for the farm roster, the coach's bonus, a difficulty penalty).
+    virtual bool DrawMinorGameResult(bool hasBigLeagueTeamWon) = 0;
+    // The coach the day's game counts for: the current one, the default coach made when there is
+    // none. A sport whose farm may play without a coach answers none then.
+    virtual std::shared_ptr<VexoEngine20::MinorCoach> CoachOfTheDay() { return GetCurrentCoach(); }
+
     MinorTeam();
     MinorTeam(std::string name, std::string color);
     explicit MinorTeam(Platform::LoadTag) {}

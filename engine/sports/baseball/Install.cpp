@@ -24,6 +24,7 @@
 #include "engine/sports/baseball/game/TeamStrategyLearner.h"
 #include "engine/sports/baseball/season/BaseballLeagueRules.h"
 #include "engine/sports/baseball/text/BaseballInGameMessages.h"
+#include "engine/sports/baseball/text/BaseballTextGenerators.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -75,6 +76,7 @@ void InstallBaseball() {
         RegisterResets();
         FillBaseballFeatureSeams();
         MyPlayerBaseballEngine::Register();
+        RegisterBaseballTextGenerators();
     });
 }
 

@@ -20,6 +20,7 @@
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
+#include "engine/core/PlayerUiHelper.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -52,6 +53,7 @@ void InstallBasketball() {
     static std::once_flag once;
     std::call_once(once, [] {
         InstallSportsCommon();
+        PlayerUiHelper::RegisterPositionNumberAnswer<BasketballPlayer>([](const BasketballPlayer& p) { return p.Position; });
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();

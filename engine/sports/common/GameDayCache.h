@@ -1,17 +1,21 @@
 #pragma once
 // The game days of a season held in memory. Each day is stored under "PREFS_GAMEDAY" + its id and
-// loaded on demand; a few stay cached between look-ups. When the cache fills up its days are saved
-// before they are dropped, so a result recorded on a cached day and not saved yet is never lost.
-// Without a saver the cache is the only copy of the days: it is kept whole.
+// loaded on demand; a few stay cached between look-ups. One keep policy: a day leaves memory only
+// just after it was saved, so a result recorded on a cached day and not saved yet is never lost.
+// Once more days than the capacity are held, the next look-up or save writes them all and lets
+// them go. Without a saver the cache is the only copy of the days: it is kept whole.
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/SavedState.h"
 #include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
@@ -20,47 +24,50 @@ template <class Day>
 class GameDayCache {
 public:
     using DayPtr = std::shared_ptr<Day>;
+    // Makes a day again when its stored copy cannot be read (none: it cannot be); the season's
+    // answer for a day not played yet.
+    using Rebuild = std::function<DayPtr(const std::string& id)>;
 
     explicit GameDayCache(size_t capacity) : capacity(capacity) {}
 
     static std::string Key(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
 
     // Day `day` of the calendar `ids` (the season's day ids in order); none out of range.
-    DayPtr GetDay(const std::vector<std::string>& ids, int day) {
-        if (days.size() > capacity && Saver()) {
-            SaveAll();
-            days.clear();
-        }
+    DayPtr GetDay(const std::vector<std::string>& ids, int day, const Rebuild& rebuild = {}) {
+        if (days.size() > capacity) SaveAll();
         if (day < 0 || static_cast<size_t>(day) >= ids.size()) return nullptr;
-        return GetById(ids[static_cast<size_t>(day)]);
+        return GetById(ids[static_cast<size_t>(day)], rebuild);
     }
 
-    DayPtr GetById(const std::string& id) {
+    // Cached, else loaded and cached; none (and nothing cached) when the day cannot be read.
+    DayPtr GetById(const std::string& id, const Rebuild& rebuild = {}) {
         if (auto* cached = days.find(id)) return *cached;
-        DayPtr day;
-        if (IDataSaver* saver = Saver()) day = saver->Load<DayPtr>(Key(id), true);
-        // A day that cannot be read stays missing until the cache is next emptied.
-        days.set(id, day);
+        DayPtr day = Load(id, rebuild);
+        if (day) days.set(id, day);
         return day;
     }
 
-    // Caches the day, lists its id in the calendar and saves it at once.
-    void Add(std::vector<std::string>& ids, const DayPtr& day) {
-        if (!day) return;
-        days.set(day->id, day);
-        ids.push_back(day->id);
-        if (IDataSaver* saver = Saver()) saver->Save(Key(day->id), day, true);
+    // Cached, else loaded without caching (a read that leaves memory as it is).
+    DayPtr Peek(const std::string& id, const Rebuild& rebuild = {}) const {
+        if (const auto* cached = days.find(id)) return *cached;
+        return Load(id, rebuild);
     }
 
-    // Saves the days held in memory; the others are saved already.
+    // Caches the day, lists its id in the calendar and saves it at once. No day is an error.
+    void Add(std::vector<std::string>& ids, const DayPtr& day) {
+        if (!day) throw std::invalid_argument("GameDayCache::Add: no game day");
+        days.set(day->id, day);
+        ids.push_back(day->id);
+        Store(*day, day);
+    }
+
+    // Saves the days held in memory (the others are saved already); past the capacity they are
+    // then let go.
     void SaveAll() {
-        IDataSaver* saver = Saver();
-        if (!saver) return;
+        if (!Saver()) return;
         for (const auto& [id, day] : days)
-            if (day) {
-                day->PrepareForSave();
-                saver->Save(Key(id), day, true);
-            }
+            if (day) Store(*day, day);
+        if (days.size() > capacity) days.clear();
     }
 
     // Forgets the cache and deletes every stored day of the calendar (a failed delete is logged,
@@ -80,9 +87,25 @@ public:
     }
 
     size_t Count() const { return days.size(); }
+    size_t Capacity() const { return capacity; }
 
 private:
     static IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
+
+    static DayPtr Load(const std::string& id, const Rebuild& rebuild) {
+        IDataSaver* saver = Saver();
+        if (!saver) return nullptr;
+        if (!rebuild) return saver->Load<DayPtr>(Key(id), true);
+        return LoadOrRebuild<DayPtr>(*saver, Key(id), true, "it was rebuilt from the season's calendar, its games unplayed",
+                                     true, [&] { return rebuild(id); });
+    }
+
+    static void Store(Day& day, const DayPtr& ptr) {
+        IDataSaver* saver = Saver();
+        if (!saver) return;
+        day.PrepareForSave();
+        saver->Save(Key(day.id), ptr, true);
+    }
 
     size_t capacity;
     Platform::OrderedMap<std::string, DayPtr> days;

@@ -16,6 +16,7 @@
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
+#include "engine/core/PlayerUiHelper.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -47,6 +48,7 @@ void InstallFootball() {
     static std::once_flag once;
     std::call_once(once, [] {
         InstallSportsCommon();
+        PlayerUiHelper::RegisterPositionNumberAnswer<FootballPlayer>([](const FootballPlayer& p) { return p.playerPosition; });
         RegisterRecords();
         RegisterResets();
         MyPlayerFootballEngine::Register();

@@ -17,6 +17,7 @@
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "engine/core/PlayerUiHelper.h"
 
 namespace VexoEngine20 {
 
@@ -24,6 +25,7 @@ void InstallHockey() {
     static std::once_flag once;
     std::call_once(once, [] {
         InstallSportsCommon();
+        PlayerUiHelper::RegisterPositionNumberAnswer<HockeyPlayer>([](const HockeyPlayer& p) { return p.PreferedPosition; });
         auto& types = Platform::TypeRegistry::Instance();
         types.Register<HockeyPlayer>();
         types.Register<HockeyPlayerHistory>();

@@ -13,6 +13,8 @@
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "engine/core/PlayerUiHelper.h"
+#include "engine/sports/soccer/roster/SoccerPlayer.h"
 
 namespace VexoEngine20 {
 
@@ -20,6 +22,7 @@ void InstallSoccer() {
     static std::once_flag once;
     std::call_once(once, [] {
         InstallSportsCommon();
+        PlayerUiHelper::RegisterPositionNumberAnswer<SoccerPlayer>([](const SoccerPlayer& p) { return p.Position; });
         auto& types = Platform::TypeRegistry::Instance();
         types.Register<SoccerPlayer>();
         types.Register<SoccerTeam>();

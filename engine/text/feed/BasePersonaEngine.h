@@ -125,7 +125,7 @@ protected:
     // The sport templates, or a clear error when the sport mode has not set them.
     const PersonaData& SportData() const;
 
-private:
+protected:
     // A token of a journalist's post: a plain value (escaped when the post resolves) or markup the
     // builder wrote around names it escaped itself.
     struct PostToken {
@@ -141,6 +141,8 @@ private:
 
     // Draws a journalist, replaces the tokens and posts (saved, priority 0, no game score).
     void AddJournalistPost(const std::vector<std::string>& listMessages, const std::vector<PostToken>& tokens);
+
+private:
     PostPtr Post(PostPtr post, bool shouldSave);
     std::string Expand(const std::string& content, VerbatimValues& values, bool ucFirst);
     // The cached feed, loaded from the store on first use.

@@ -473,7 +473,8 @@ void BasePostmanEngine::SendScoutOfYearMessage(const SportsTeam& coachTeam, cons
     auto sample = VEXO_DRAW(ListScoutOfYearMessages);
     if (!sample) return;
     Letter l(*sample);
-    l.FillMarkup(SCOUT_TOKEN, Bold(awardedScout.Name)).FillMarkup(TEAM_TOKEN, Bold(coachTeam.Name));
+    // The template reads "of TEAM": the complete name, "the City Name".
+    l.FillMarkup(SCOUT_TOKEN, Bold(awardedScout.Name)).FillMarkup(TEAM_TOKEN, Bold(TeamNameOf(coachTeam)));
     l.FillMarkup(COACH_TOKEN, Bold(coachTeam.CoachName));
     sendGenericMessage(l.sender, l.subject, l.body, {}, {}, {}, false, l.values);
 }
@@ -946,12 +947,24 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& TokenTable()
             {"ListCoachRetiresMessages", {"NAME"}},
             {"listPostDraftRankingArticles", {"PLAYER", "UNIVERSITY", "TEAM", "RANKING"}},
             {"listPostDraftRankingMessages", {}},
+            // The sports' own mails.
+            {"listAngryPlayerMessages", {"COACH", "TEAM", "CITY"}},
+            {"listHappyPlayerMessages", {"COACH", "TEAM", "CITY"}},
+            {"listFreeAgencyOpening", {}},
+            {"listDefenderYearMessages", {}},
+            {"ListMpMessages", {}},
+            {"ListBestPitchersWorldRankingMessages", {"PLAYERS"}},
+            {"ListBestBattersWorldRankingMessages", {"PLAYERS"}},
         };
         std::vector<std::string> race;
         for (int i = 0; i < 10; ++i) {
             race.push_back("PLAYER" + std::to_string(i));
             race.push_back("TEAM" + std::to_string(i));
         }
+        std::vector<std::string> contest = {"WINNER", "WTEAM"};
+        for (int i = 1; i <= 5; ++i) contest.push_back("PLAYER" + std::to_string(i));
+        t["ListPowerContestMessages"] = contest;
+        t["ListPitchingContestMessages"] = contest;
         t["listMvpBatterRaceMessages"] = race;
         t["listMvpPitcherRaceMessages"] = race;
         for (const char* withGender :
@@ -972,6 +985,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& SubjectToken
     static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
         {"listFreeAgencyTeam", {"CITY"}},
         {"listFreeAgencyFromWatchlistMessages", {"CITY"}},
+        {"listAngryPlayerMessages", {"COACH", "TEAM", "CITY"}},
+        {"listHappyPlayerMessages", {"COACH", "TEAM", "CITY"}},
         {"listDraftBeginningMessages", {"TEAM"}},
         {"listTradeDeadlineMessages", {"CITY"}},
         {"listRetiringPlayersMessages", {"TEAM"}},

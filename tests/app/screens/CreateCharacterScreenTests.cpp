@@ -12,7 +12,12 @@
 #include "engine/core/DataContainer.h"
 #include "app/screens/create/CreateCharacterScreen.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+#include "engine/text/inbox/PostmanMessage.h"
+#include "guild/bounties/BountyEngine.h"
 #include "guild/config/GameMasterData.h"
+#include "guild/triumphs/TriumphEngine.h"
 #include "guild/members/GuildHuman.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -46,7 +51,9 @@ TEST_F(CreateCharacterTest, AFirstStartShowsTheFormWithTheFirstOfferedPortrait) 
     const auto& all = Engine().GameMasterData().ListPortraitSprites;
     ASSERT_GT(all.size(), 3u);
     EXPECT_EQ(Form().AvailablePortraits().size(), all.size() - 2) << "the two leading portraits are not offered";
-    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    // Woman is chosen at first: the first offered woman's face shows (portrait 2 is a man's).
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[3]);
+    EXPECT_EQ(Form().SelectedGender(), 0);
     EXPECT_FALSE(Engine().GetSeason());
 }
 
@@ -88,11 +95,16 @@ TEST_F(CreateCharacterTest, PortraitArrowsWrapAndTheGameGetsTheIndexInTheWholeLi
     const auto& all = Engine().GameMasterData().ListPortraitSprites;
     const std::string root = "GameScene/Screens/CreateCharacterScreen/";
     ASSERT_TRUE(H().Tap(root + "PreviousPortrait"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    ASSERT_TRUE(H().Tap(root + "PreviousPortrait"));
     EXPECT_EQ(ShownPortrait(), "Sprites/" + all.back()) << "back from the first shows the last";
     ASSERT_TRUE(H().Tap(root + "NextPortrait"));
     EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]) << "on from the last shows the first";
     ASSERT_TRUE(H().Tap(root + "NextPortrait"));
+    // A man's face for Man: the woman's shown goes to the first man's, one of his may follow.
     ASSERT_TRUE(H().Tap(root + "Genders/Male"));
+    EXPECT_EQ(ShownPortrait(), "Sprites/" + all[2]);
+    ASSERT_TRUE(H().Tap(root + "NextPortrait"));
     EXPECT_EQ(Form().SelectedGender(), 1);
     EXPECT_FLOAT_EQ(Form().GenderSections[1]->alpha, 1.0f);
     EXPECT_FLOAT_EQ(Form().GenderSections[0]->alpha, Form().UnselectedSectionAlpha);
@@ -201,9 +213,11 @@ TEST_F(DamagedSaveTest, TheFormNamesTheDamagedFileAndANewGameKeepsTheOtherAside)
         Validate();
         H().Advance(0.5);
         EXPECT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
-        const fs::path kept = saveRoot.KeyFile(intact).string() + CreateCharacterScreen::BEFORE_NEW_GAME_SUFFIX;
+        const fs::path kept = saveRoot.KeyFile(intact).string() + Guild::GuildEngine::BEFORE_NEW_GAME_SUFFIX;
         EXPECT_EQ(Bytes(kept), intactBytes) << "the readable file of the old game is kept";
-        EXPECT_NE(ShownToast().value_or("").find(kept.string()), std::string::npos) << ShownToast().value_or("");
+        const std::string toast = ShownToast().value_or("");
+        EXPECT_NE(toast.find(kept.parent_path().string()), std::string::npos) << toast;
+        EXPECT_NE(toast.find(Guild::GuildEngine::BEFORE_NEW_GAME_SUFFIX), std::string::npos) << toast;
         EXPECT_EQ(Bytes(copy).size(), 40u);
 
         // The new game is the one saved.
@@ -228,6 +242,69 @@ TEST_F(DamagedSaveTest, ANewGameThatCannotBeSavedSaysSoAndStaysOnTheForm) {
     H().Advance(0.5);
     EXPECT_EQ(StackText(), "CreateCharacterScreen");
     EXPECT_NE(Form().NoticeText().find("could not be saved (disk full)"), std::string::npos) << Form().NoticeText();
+}
+
+
+// The old game's whole save (season, profile, inbox, feed, bounties, personalities...) is copied
+// aside, and the new guild starts with none of it: after a damaged season file the player founds
+// a guild and meets no mail, post or bounty of the old game.
+TEST_F(DamagedSaveTest, ANewGameOverAnOldOneStartsEveryKeyFreshAndKeepsTheOldAside) {
+    namespace fs = std::filesystem;
+    NewGame();
+    auto& container = VexoEngine20::DataContainer::Instance();
+    auto subjects = [&] {
+        std::vector<std::string> out;
+        for (const auto& m : container.GetPostmanEngine()->GetListAllMessages()) out.push_back(m->subject);
+        return out;
+    };
+    auto posts = [&] { return container.GetPersonaEngine()->GetListMessages().size(); };
+    // What a game holds on its first day.
+    const auto freshSubjects = subjects();
+    const size_t freshPosts = posts();
+    auto& bounties = Guild::BountyEngine::Instance();
+    bounties.UpdateChallenges(Engine().GameMasterData());
+    auto offered = bounties.ListBounties.front();
+    ASSERT_TRUE(bounties.StartBounty(offered, *offered->GetTemplate(), *Profile()));
+    for (int day = 0; day < 3; ++day) Engine().EndDay(true);
+    Engine().WaitForSaves();
+    ASSERT_GT(subjects().size(), freshSubjects.size()) << "the old game has mail of its days";
+    ASSERT_GT(posts(), freshPosts) << "the old game has posts of its days";
+
+    // Every key file of the old game but the season, which is then damaged.
+    std::vector<std::pair<fs::path, std::string>> oldFiles;
+    for (const auto& entry : fs::directory_iterator(saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON).parent_path()))
+        if (entry.path().extension() == ".binary" && entry.path() != saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON))
+            oldFiles.emplace_back(entry.path(), Bytes(entry.path()));
+    ASSERT_GE(oldFiles.size(), 4u) << "profile, inbox, feed, bounties at least";
+    harness.reset();
+    VexoEngine20::SaveWorker::WaitIdle();
+    Platform::ResetAllForTests();
+    const fs::path season = saveRoot.KeyFile(Guild::GuildEngine::PREFS_SEASON);
+    const std::string seasonBytes = Bytes(season);
+    std::ofstream(season, std::ios::binary | std::ios::trunc) << seasonBytes.substr(0, 40);
+    StartApp();
+    ASSERT_EQ(StackText(), "CreateCharacterScreen");
+    Fill("Brannoc", "Sam", "Ember Wardens");
+    Validate();
+    H().Advance(0.5);
+    ASSERT_EQ(StackText(), "NextGameScreen- IlvaneTutorialScreen");
+    Engine().WaitForSaves();
+
+    for (const auto& [file, bytes] : oldFiles) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(Bytes(file.string() + Guild::GuildEngine::BEFORE_NEW_GAME_SUFFIX), bytes) << "kept aside as it was";
+    }
+    EXPECT_EQ(Engine().GetSeason()->CurrentDay, 0);
+    EXPECT_EQ(subjects(), freshSubjects) << "the inbox of a first day, and nothing of the old game";
+    EXPECT_EQ(posts(), freshPosts) << "the feed of a first day";
+    for (const auto& bounty : bounties.ListBounties)
+        EXPECT_NE(bounty->State, Guild::ChallengeState::IN_PROGRESS) << "no bounty of the old game goes on";
+    EXPECT_TRUE(Guild::TriumphEngine::Instance().GetCharacterProfiles().empty());
+
+    // And after a restart the new game's files are the ones read.
+    Restart();
+    EXPECT_EQ(PlayerGuild()->Name, "Ember Wardens");
+    EXPECT_EQ(subjects(), freshSubjects);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "app/screens/castle/CastleMainScreen.h"
 #include "app/screens/hub/NextGameScreen.h"
 #include "app/screens/reflex/ZaDialog.h"
+#include "guild/config/GuildSkill.h"
+#include "platform/ui/Label.h"
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
 #include "app/shell/BottomView.h"
@@ -118,7 +120,9 @@ protected:
     }
     // A trigger message the new day brought is read and put away first.
     void Play() {
-        if (H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf()) {
+        // The hub shows the new day at once, with every message it brought.
+        for (int i = 0; i < 8 && H().Get(std::string(HUB) + "TutorialDialog/Panel").ActiveSelf(); ++i) {
+            H().AdvanceUntilIdle(); // typed out
             Tap(std::string(HUB) + "TutorialDialog/Panel/Next");
             H().Advance(0.5);
         }
@@ -297,6 +301,48 @@ TEST_F(HubTest, TheMainQuestOpensTheQuestScreenUntilTheCampaignEnds) {
     EXPECT_EQ(ShownToast().value_or(""), "You've reached the end of the campaign for now");
     EXPECT_EQ(StackText(), "NextGameScreen");
     EXPECT_EQ(Season()->CurrentDay, day + 2) << "the day passes all the same";
+}
+
+// The region picker opens once the day has ended: it says so, its close control skips the day,
+// and the hub under it already shows the new day.
+TEST_F(HubTest, ClosingARegionPickerSaysTheDayPassedAndTheHubShowsTheNewDay) {
+    OpenHub();
+    const std::string before = HubLabel("EventCard/Title");
+    const int day = Season()->CurrentDay;
+    Choose("SecondaryQuests");
+    ASSERT_TRUE(Showing("RegionPickerPopup"));
+    EXPECT_EQ(H().LabelText(std::string(HUB) + "RegionPickerPopup/Panel/DayNote"),
+              "The day is already spent: choose one, or skip the day.");
+    EXPECT_EQ(H().LabelText(std::string(HUB) + "RegionPickerPopup/Panel/Close/Text"), "Skip the day");
+    EXPECT_EQ(Season()->CurrentDay, day + 1);
+    EXPECT_NE(HubLabel("EventCard/Title"), before) << "the hub shows the new day under the picker";
+    Tap(std::string(HUB) + "RegionPickerPopup/Panel/Close");
+    H().Frame();
+    EXPECT_EQ(ShownToast().value_or(""), "The day passed with nothing played.");
+}
+
+// The training rows carry the skills' own names; the reflex trial is titled with the trained
+// skill and its outcome is told.
+TEST_F(HubTest, TrainingNamesTheSkillsAsTheSkillsScreenAndTellsTheTrialsOutcome) {
+    OpenHub();
+    Season()->CurrentSeasonIndex = 1; // every feature released
+    Choose("Training");
+    for (const auto& [row, type] : {std::pair{"Trade", Guild::SkillType::Trade}, std::pair{"Craft", Guild::SkillType::Craft},
+                                    std::pair{"Knowledge", Guild::SkillType::Knowledge},
+                                    std::pair{"GuildMaster", Guild::SkillType::GuildMaster}}) {
+        auto skill = Engine().GetSkillByType(type);
+        ASSERT_TRUE(skill) << row;
+        EXPECT_EQ(H().LabelText(std::string(HUB) + "TrainingChoicePicker/Panel/List/" + row + "/Text"), skill->Name) << row;
+    }
+    Tap(std::string(HUB) + "TrainingChoicePicker/Panel/List/Trade");
+    H().Frame();
+    auto* za = Screen<GuildApp::ZaDialog>();
+    ASSERT_TRUE(za);
+    const std::string name = Engine().GetSkillByType(Guild::SkillType::Trade)->Name;
+    EXPECT_EQ(za->DialogTitle->GetText(), name + "!");
+    za->Hide(); // closed: the trial is lost
+    H().Advance(1);
+    EXPECT_EQ(ShownToast().value_or(""), "Trial lost: " + name + " trained, without the bonus.");
 }
 
 TEST_F(HubTest, PowerTrainingCountsTwiceDuringAShardStorm) {

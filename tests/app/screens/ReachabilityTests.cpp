@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "ScreenTestSupport.h"
+#include "app/screens/meta/SeasonScreen.h"
+#include "app/system/Leaderboards.h"
+#include "guild/battlepass/BattlePassEngine.h"
+#include "guild/battlepass/BattlePassMetadatas.h"
+#include "guild/battlepass/BattlePassPath.h"
+#include "guild/battlepass/BattlePassStep.h"
 #include "guild/config/FeatureType.h"
 #include "platform/system/Resources.h"
 
@@ -108,6 +114,7 @@ protected:
         if (Season()->IsDungeonAvailable()) {
             MustTap(hub + "DungeonPopup/Panel/Skip");
             ASSERT_EQ(TopName(), "QuestScreen");
+            EXPECT_EQ(H().LabelText(In("QuestScreen/LossPopup/Panel/Title")), "Dungeon skipped") << "not told as a defeat";
             MustTap("QuestScreen/LossPopup/Panel/Leave");
         } else {
             MustTap(hub + "DayActionPicker/Panel/List/Content/Training");
@@ -186,6 +193,16 @@ TEST_F(ReachabilityTest, EveryScreenIsReachedByTapsFromANewGame) {
     MustTap(hub + "BottomBar/More");
     Visit("MoreScreen/Links/Help", "HelpScreen");
     MustTap("MoreScreen/BottomBar/Season");
+    // The leaderboards: the picker, then the chosen board listed in it, closed by the back key.
+    MustTap("SeasonScreen/Leaderboards");
+    MustTap("SeasonScreen/LeaderboardsPicker/Panel/List/Content/Item0");
+    auto* season = Screen<GuildApp::SeasonScreen>();
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->ShownBoard(), GuildApp::Leaderboards::BEST_SEASON) << "the board is shown on screen";
+    EXPECT_EQ(H().LabelText(In("SeasonScreen/LeaderboardsPicker/Panel/Title")), "Best guild season");
+    EXPECT_TRUE(H().Get(In("SeasonScreen/LeaderboardsPicker/Panel/List/Content/Item0")).ActiveInHierarchy());
+    Back();
+    EXPECT_EQ(season->ShownBoard(), "");
     MustTap("SeasonScreen/BottomBar/Hall");
     ASSERT_EQ(TopName(), "NextGameScreen") << Trail();
 
@@ -219,7 +236,16 @@ TEST_F(ReachabilityTest, EveryScreenIsReachedByTapsFromANewGame) {
     Back();
     MustTap("CastleMainScreen/BottomBar/Hall");
     PlayUntil(FeatureType::BattlePass);
-    Visit(hub + "Actions/BattlePass", "BattlePassScreen");
+    // Both tracks are the player's: with the pass experience of the first level, its premium
+    // reward is claimed by a tap, no purchase asked.
+    auto& pass = Guild::BattlePassEngine::Instance();
+    pass.AddBattlePassXp(pass.GetSoloBattlePass()->GetPremiumBattlePass()->ListSteps.front()->XpNeeded);
+    Go(hub + "Actions/BattlePass");
+    ASSERT_EQ(TopName(), "BattlePassScreen") << Trail();
+    MustTap("BattlePassScreen/List/Content/BattlePassCellContainer0/PremiumReward/Claim");
+    EXPECT_EQ(pass.GetBattlePassProgression()->LastClaimedPremiumRewardLevel, 0) << "the premium reward is claimed";
+    for (int i = 0; i < 3 && TopName() == "BattlePassScreen"; ++i) Back();
+    ASSERT_EQ(TopName(), "NextGameScreen") << Trail();
     PlayUntil(FeatureType::GuildWars);
     for (int day = 0; day < 8 && !H().Find(In(hub + "DayActionPicker/Panel/List/Content/GuildWar"))->ActiveSelf(); ++day) {
         // The war is fought on its week day: the picker offers it then.

@@ -35,11 +35,7 @@ public:
     }
     double GetCurrentPayroll() const override { return 0; }
     double GetNextYearPayroll() const override { return 0; }
-    bool HandleMinorTeam(SportsTeam&, bool hasWon, IPostmanEngine*) override {
-        const bool won = RandomExtension::RollD100() <= (hasWon ? 55 : 45);
-        PlayMinorGameDay(won, GetListPlayers());
-        return won;
-    }
+    bool DrawMinorGameResult(bool hasWon) override { return RandomExtension::RollD100() <= (hasWon ? 55 : 45); }
     std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {ListPlayers.begin(), ListPlayers.end()}; }
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override {
         for (const auto& p : ListPlayers)

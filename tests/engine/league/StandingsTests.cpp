@@ -1,5 +1,6 @@
 // The standings: conferences in the order they first appear, each by ranking points with equal
-// points kept in input order; sports with season points rank by those; the sorting helpers.
+// points kept in input order; the sorting helpers. The sports' season points are tested on their
+// own teams (tests/engine/league/sports).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,24 +14,6 @@ using namespace VexoEngine20;
 using namespace VexoEngine20::Testing;
 
 namespace {
-
-// A sport whose rows carry points: 2 a win and 1 an overtime loss, 16 teams a conference.
-class PointsRow : public SportsTeamStats {
-public:
-    int32_t OvertimeLoses = 0;
-    explicit PointsRow(std::string id, int32_t wins, int32_t otl) : SportsTeamStats(std::move(id)), OvertimeLoses(otl) { Wins = wins; }
-    int32_t GetSeasonPoints() const { return 2 * Wins + OvertimeLoses; }
-};
-
-class PointsTeam : public TestTeam {
-public:
-    using TestTeam::TestTeam;
-    double GetStandingsRankingPoints(const SportsTeamStats& row) const override {
-        const auto* points = dynamic_cast<const PointsRow*>(&row);
-        return points ? points->GetSeasonPoints() : 0;
-    }
-    int32_t GetTeamsPerConference() const override { return 16; }
-};
 
 template <class T = TestTeam>
 std::shared_ptr<T> Team(const std::string& id, int32_t conference) {
@@ -79,22 +62,6 @@ TEST(StandingsTest, EachRuleOfTheOrderInTurn) {
         EXPECT_EQ(standings.TeamsPerConference, 10) << c.rule;
         EXPECT_EQ(Ids(teams)[0], c.teams[0].first) << c.rule << ": the input list is left as it was";
     }
-}
-
-TEST(StandingsTest, SeasonPointsRankBeforeWinsAndSetTheConferenceSize) {
-    // 10 wins and 3 overtime losses (23 points) ahead of 11 wins (22 points).
-    std::vector<std::shared_ptr<PointsTeam>> teams = {Team<PointsTeam>("eleven", 0), Team<PointsTeam>("ten", 0)};
-    std::vector<std::shared_ptr<PointsRow>> rows = {std::make_shared<PointsRow>("eleven", 11, 0),
-                                                    std::make_shared<PointsRow>("ten", 10, 3)};
-    StandingsCalculator<PointsTeam> standings(teams, rows);
-    EXPECT_EQ(Ids(standings.listTeams), (std::vector<std::string>{"ten", "eleven"}));
-    EXPECT_EQ(standings.TeamsPerConference, 16);
-    EXPECT_DOUBLE_EQ(standings.GetStatsRankingPoints(*teams[1]), 23);
-    EXPECT_EQ(standings.GetStatsByPosition("eleven")->Wins, 11);
-    EXPECT_EQ(standings.GetItem(0)->Id, "ten");
-    EXPECT_EQ(standings.GetItem(5), nullptr);
-    // The sort helper reads the rows' points and ignores conferences.
-    EXPECT_EQ(Ids(StandingsCalculator<PointsTeam>::SortTeamsByWinPoints(teams, rows)), (std::vector<std::string>{"ten", "eleven"}));
 }
 
 TEST(StandingsTest, RankingWithinEachConferenceAndEmptyStandings) {

@@ -256,4 +256,19 @@ TEST_F(TradesTest, FreeAgentBudgetsCapsAndStops) {
     for (const auto& a : agents) EXPECT_TRUE(a->ListOfferedContract.empty());
 }
 
+TEST_F(TradesTest, TheBudgetGoesToTheLargestNeedsFirst) {
+    DataContainer::Instance().Type = GameType::Basketball;
+    NeedyTeam team("Ironvale", "Millers");
+    team.Id = "needy";
+    team.SetTeamMoney(12); // two offers of 5, then 2 left: too little for a third
+    team.Needs = {{"A", 2.2}, {"B", 3.0}, {"C", 2.6}, {"D", 2.4}};
+    std::vector<std::shared_ptr<TestPlayer>> agents;
+    for (const std::string kind : {"A", "B", "C", "D"}) agents.push_back(FreeAgent(kind, kind, 70, 5));
+    FreeAgentFinder::SearchForPotentialFreeAgents(team, agents, 25);
+    std::vector<std::string> offered;
+    for (const auto& a : agents)
+        if (!a->ListOfferedContract.empty()) offered.push_back(a->Id);
+    EXPECT_EQ(offered, (std::vector<std::string>{"B", "C"}));
+}
+
 } // namespace

@@ -110,13 +110,15 @@ TEST_F(DailyActivityTest, ThePlayersGuildSellsItsRareItemsNeverAndSaysWhatItTrai
     auto team = PlayerGuild();
     VexoTest::LogCapture log;
 
-    // Two rare items only: nothing the rule would sell, so the day goes on to the next choice.
-    std::string rareId;
+    // Two rare items of two kinds only: nothing the rule would sell, so the day goes on to the
+    // next choice.
+    std::vector<std::string> rareIds;
     for (const auto& item : data->InventoryMetadatas->GetAllInventory())
-        if (item->Rarity >= ItemRarity::Rare) rareId = item->Id;
-    ASSERT_FALSE(rareId.empty());
+        if (item->Rarity >= ItemRarity::Rare) rareIds.push_back(item->Id);
+    ASSERT_GE(rareIds.size(), 2u);
     auto hoarder = AddMember(*team, "Hoarder");
-    hoarder->Character->ListOwnedItems = {std::make_shared<InventoryItem>(rareId), std::make_shared<InventoryItem>(rareId)};
+    hoarder->Character->ListOwnedItems = {std::make_shared<InventoryItem>(rareIds.front()),
+                                          std::make_shared<InventoryItem>(rareIds.back())};
     Platform::RandomSource::ScriptInts({7});
     engine.SimulateInGameActivityForHuman(*team, *hoarder, true);
     EXPECT_EQ(hoarder->Character->ListOwnedItems.size(), 2u);

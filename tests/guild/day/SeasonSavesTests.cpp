@@ -19,6 +19,7 @@
 #include "guild/autoplay/SeasonAutoplay.h"
 #include "guild/battlepass/BattlePassMetadatas.h"
 #include "guild/bounties/Bounty.h"
+#include "guild/events/InGameEventInstance.h"
 #include "guild/triumphs/TriumphCharacterProfile.h"
 #include "platform/system/Log.h"
 
@@ -50,6 +51,7 @@ TEST_F(SeasonSavesTest, EveryFileASeasonWritesReadsBackUnderTheDefaultLimits) {
     const std::map<std::string, Reader> readers = {
         {GuildEngine::PREFS_SEASON, ReaderOf<std::shared_ptr<GuildSeason>>(saver)},
         {GuildEngine::PREFS_PLAYER, ReaderOf<std::shared_ptr<KnightPlayerProfile>>(saver)},
+        {GuildEngine::PREFS_IN_GAME_EVENTS, ReaderOf<std::vector<std::shared_ptr<InGameEventInstance>>>(saver)},
         {BattlePassEngine::PREFS_BATTLE_PASS_SOLO, ReaderOf<std::shared_ptr<BattlePassMetadatas>>(saver)},
         {BountyEngine::PREFS_BOUNTIES, ReaderOf<std::vector<std::shared_ptr<Bounty>>>(saver)},
         {TriumphEngine::PREFS_TRIUMPHS, ReaderOf<std::vector<std::shared_ptr<TriumphCharacterProfile>>>(saver)},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MetaTestSupport.h"
 #include "guild/bounties/BountyEngine.h"
 #include "guild/quests/QuestsStats.h"
@@ -255,6 +257,31 @@ TEST_F(BountyTest, DescriptionsReplaceEveryCapitalX) {
     EXPECT_EQ(t.GetFormattedDescription(strings, 12, nullptr), "Slay 12 foes, e12tra x12");
     EXPECT_EQ(t.GetFormattedDescription(strings, 2.5f, data->MainWorld->ListRegions[0].get()),
               "Slay 2.5 foes, e2.5tra x2.5 in RGNORTH land");
+}
+
+// The place goes inside the sentence, and only a region the player can already enter is named.
+TEST_F(BountyTest, ARegionIsNamedInsideTheSentenceAndOnlyOnceItIsOpen) {
+    GuildTest::FakeStrings strings;
+    strings.Texts["bounty_region_formatter"] = " in {0}";
+    BountyTemplate t;
+    t.Description = "Land X hit[s] on monsters.";
+    EXPECT_EQ(t.GetFormattedDescription(strings, 27, data->MainWorld->ListRegions[0].get()),
+              "Land 27 hits on monsters in RGNORTH land.");
+    EXPECT_EQ(t.GetFormattedDescription(strings, 1, nullptr), "Land 1 hit on monsters.");
+
+    data->MainWorld->ListRegions[1]->RequiredFeatureToUnlock = Guild::FeatureType::BattlePass; // opens on day 3
+    season->CurrentDay = 1;
+    templates->ProbabilityToHaveRegionSpecificQuest = 101;
+    auto regional = Template("BHITSRG", BountyType::Hits, 10, 20, true);
+    bounties.ListBounties.clear();
+    for (int i = 0; i < 40; ++i) bounties.GenerateChallengeFromModel(regional.get(), static_cast<double>(START_MS), *data, 0);
+    for (const auto& b : bounties.ListBounties) EXPECT_EQ(b->RegionId, "RGNORTH") << "a region that opens on day 3";
+    season->CurrentDay = 3;
+    bounties.ListBounties.clear();
+    for (int i = 0; i < 40; ++i) bounties.GenerateChallengeFromModel(regional.get(), static_cast<double>(START_MS), *data, 0);
+    EXPECT_TRUE(std::any_of(bounties.ListBounties.begin(), bounties.ListBounties.end(),
+                            [](const auto& b) { return b->RegionId == "RGSOUTH"; }))
+        << "open from its day on";
 }
 
 TEST_F(BountyTest, ListIsLoadedWhenTheEngineStarts) {

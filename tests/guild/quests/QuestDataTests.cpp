@@ -63,6 +63,8 @@ TEST_F(ShippedQuestTest, ValidatorNamesWhatIsBroken) {
              plot.NpcsNeededCount = 0;
          },
          "ListPlots[0].NpcsNeededCount: the plot's texts name a person but it has none"},
+        {[](GameMasterData& d) { d.QuestGeneratorMetadatas->ListPlots.front()->Conclusion = "VILLAGE is safe again."; },
+         "ListPlots[0].Conclusion: names a VILLAGE, drawn apart from the introduction's"},
         {[](GameMasterData& d) {
              for (auto& p : d.QuestGeneratorMetadatas->ListPlots) p->MinLevel = 2;
          },

@@ -123,11 +123,12 @@ TEST_F(AiTradeTest, SellingKeepsRareItemsOnlyInThePlayersGuild) {
         bool isCoachTeam;
         int gold;
         std::vector<std::string> kept;
-    } cases[] = {{true, 8, {"SWORD02", "STAFF01"}}, {false, 73, {}}};
+    } cases[] = {{true, 48, {"SWORD02", "STAFF01"}}, {false, 113, {}}};
     for (const auto& c : cases) {
         auto human = Warrior(0);
         auto& avatar = *human->Character;
-        for (const char* id : {"PLATE01", "SWORD02", "STAFF01", "ROBE001"})
+        // A second copy of a kept kind is sold: one of each kind stays.
+        for (const char* id : {"PLATE01", "SWORD02", "STAFF01", "ROBE001", "SWORD02"})
             avatar.ListOwnedItems.push_back(std::make_shared<InventoryItem>(id));
         engine.AiSellInventory(avatar, c.isCoachTeam);
         EXPECT_EQ(avatar.Gold, c.gold);
@@ -153,6 +154,7 @@ TEST_F(AiTradeTest, SellingIsTheDaysBusinessOnlyWhenSomethingWouldSell) {
         {{"SWORD02", "STAFF01"}, true, false},
         {{"SWORD02", "PLATE01"}, true, true},
         {{"SWORD02", "STAFF01", "PLATE01"}, true, true},
+        {{"SWORD02", "SWORD02"}, true, true},
     };
     for (const auto& c : cases) {
         auto human = Warrior(0);

@@ -132,6 +132,32 @@ TEST_F(GuildFeedTest, MemberTokensWhereTheBuildersUseThem) {
     }
 }
 
+// A member with one name (the companion, the player's own gamer) is called by it: no template
+// leaves an empty first name ("  here, fresh out of...") or says the name twice.
+TEST_F(GuildFeedTest, AOneNameMemberIsCalledByThatName) {
+    auto ilvane = Member("h-il", "", "Ilvane", "Ilvane");
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"FNAME here, fresh out of the training yard.", "Ilvane here, fresh out of the training yard."},
+        {"Greetings! I'm FNAME NAME.", "Greetings! I'm Ilvane."},
+        {"FNAME's eyes hurt.", "Ilvane's eyes hurt."},
+        {"NAME and HERO.", "Ilvane and Ilvane."},
+    };
+    for (const Case& c : cases) {
+        feed.ClearMessages();
+        auto data = FeedTemplates();
+        data->ListSkillTrainingSamples = GuildTextTest::Posts({c.text});
+        feed.guildPersonaData = data;
+        WithRolls({0}, [&] { feed.OnNpcSkillTraining(*ilvane); });
+        auto posts = Posts();
+        ASSERT_EQ(posts.size(), 1u) << c.text;
+        EXPECT_EQ(posts[0]->Content, c.expected);
+    }
+}
+
 TEST_F(GuildFeedTest, NewMemberIsGreetedBySomeoneElseAndTheReplySavesTheFeed) {
     // Greeting 0, then among the others (ada, bo) the second, then reply 0.
     WithRolls({0, 1, 0}, [&] { feed.AddNewGuildMemberMessage(*guild, *cy); });

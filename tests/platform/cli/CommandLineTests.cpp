@@ -162,4 +162,24 @@ TEST(CommandLine, AChoiceTakesOnlyItsWords) {
     }
 }
 
+// An empty path would quietly mean the default folder; a word that names no command is named; a
+// pasted file as a value does not come back whole.
+TEST(CommandLine, EmptyTextsUnknownCommandsAndLongValuesGetTheirOwnMessage) {
+    const std::string longValue(100000, '7');
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"play", "--save", ""}, "prog: --save: must not be empty"},
+        {{"cricket"}, "prog: unknown command \"cricket\" (one of: play)"},
+        {{"--seed", longValue}, "prog: --seed: must be a whole number in 0..9223372036854775807, not " + std::string(80, '7') + "..."},
+    };
+    for (const auto& c : cases) {
+        Program p;
+        Outcome o = p.Run(c.args);
+        EXPECT_EQ(o.code, Platform::Cli::EXIT_USAGE) << c.expected;
+        EXPECT_EQ(o.error, c.expected);
+    }
+}
+
 } // namespace

@@ -248,8 +248,12 @@ void BaseballGame::AddPitchResult(const BaseballPitcher& pitcher) { AddHitResult
 
 int BaseballGame::PlayNextPitch(BaseballGameScore*, void*) {
     if (IsFinished) return GameHit::OUT;
-    // A side without a batter or a pitcher cannot play on: the game ends as it stands.
+    // A side without a batter or a pitcher cannot play on: it forfeits and the game ends. A
+    // finished game is never level, so a forfeiting side that is not behind loses by a run.
     if (!currentBatter || !currentPitcher) {
+        const bool homeForfeits = (!currentBatter ? CurrentTeamAtBat() : CurrentTeamPitch()) == HomeTeam;
+        if (homeForfeits && HomeTeamScore >= VisitorTeamScore) VisitorTeamScore = HomeTeamScore + 1;
+        if (!homeForfeits && VisitorTeamScore >= HomeTeamScore) HomeTeamScore = VisitorTeamScore + 1;
         ClosingGame();
         return GameHit::OUT;
     }

@@ -304,7 +304,6 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (gameConfig && gameConfig->IsMpMode && p < MULTIPLAYER_FLOOR) p = MULTIPLAYER_FLOOR;
     Trace(tracing, "Final hit probability is {0}", p);
 
-    const double hitsAllowedRate = hasFacedBatters ? hitsAllowed / bf : 0.0;
     if (RandomExtension::NextDouble() < p) {
         double power = battingTeamStrategy == COACHING_FOCUS_HR ? 3.252 : 3.25;
         if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnPower) power += 0.001;
@@ -316,13 +315,12 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         const double v = RandomExtension::NextDouble();
         const double homerun = 0.5 * homerunsAllowedRate + power * (batter.GetHomerunFactorToHit() / pa);
         if (v < homerun) return GameHit::HOMERUN;
-        // The hit is already drawn: the batter's doubles and triples weigh in as shares of his hits.
-        const double hits = batter.Hits();
-        const double tripleShare = hits > 0 ? batter.GetTriplesFactorToHit() / hits : 0.0;
-        const double doubleShare = hits > 0 ? batter.GetDoublesFactorToHit() / hits : 0.0;
-        const double triple = homerun + tripleShare + 0.5 * (0.24 * hitsAllowedRate);
+        // The hit is already drawn, so doubles and triples are the batter's shares of his hits. A
+        // pitcher's term on top would make each season's share larger than the one it was read
+        // from, and extra-base hits would grow with every game played.
+        const double triple = homerun + batter.GetTriplesShareOfHits();
         if (v < triple) return GameHit::TRIPLE;
-        const double doubleHit = triple + doubleShare + 0.5 * (0.174 * hitsAllowedRate);
+        const double doubleHit = triple + batter.GetDoublesShareOfHits();
         if (v < doubleHit) return GameHit::DOUBLE;
         return GameHit::SINGLE;
     }

@@ -287,6 +287,24 @@ double BaseballBatter::GetDoublesFactorToHit() const { return BaseDoubles > 0 ? 
 
 double BaseballBatter::GetTriplesFactorToHit() const { return BaseTriples > 0 ? BaseTriples : TripleHits(); }
 
+namespace {
+double ShareOfHits(double count, double hits, double leagueShare) {
+    constexpr double prior = BaseballBatter::EXTRA_BASE_PRIOR_HITS;
+    return (count + prior * leagueShare) / (std::max(0.0, hits) + prior);
+}
+} // namespace
+
+// A base value was set with the base hits of the same update, so it is read against those.
+double BaseballBatter::GetDoublesShareOfHits() const {
+    const double hits = BaseDoubles > 0 && BaseHits > 0 ? BaseHits : Hits();
+    return ShareOfHits(GetDoublesFactorToHit(), hits, BaseballGameConsts::LEAGUE_DOUBLE);
+}
+
+double BaseballBatter::GetTriplesShareOfHits() const {
+    const double hits = BaseTriples > 0 && BaseHits > 0 ? BaseHits : Hits();
+    return ShareOfHits(GetTriplesFactorToHit(), hits, BaseballGameConsts::LEAGUE_TRIPLE);
+}
+
 double BaseballBatter::GetHomerunFactorToHit() const {
     return (BaseHomeruns > 0 ? BaseHomeruns : Homeruns()) + TrainingPowerLevel / 2;
 }

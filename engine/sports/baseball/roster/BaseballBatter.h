@@ -162,6 +162,13 @@ public:
     double GetDoublesFactorToHit() const;
     double GetTriplesFactorToHit() const;
     double GetHomerunFactorToHit() const;
+    // The chances that a hit of his is a double or a triple: the share of his hits (of his base
+    // hits while his franchise base values are set), with EXTRA_BASE_PRIOR_HITS hits at the
+    // league's share added. A share read per hit reproduces itself, so the league's doubles and
+    // triples hold over any number of games and seasons; a short record reads near the league's.
+    static constexpr double EXTRA_BASE_PRIOR_HITS = 100;
+    double GetDoublesShareOfHits() const;
+    double GetTriplesShareOfHits() const;
     double GetTrueStealPercentage() const;
 
     // Positions.

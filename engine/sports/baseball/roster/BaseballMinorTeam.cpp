@@ -54,26 +54,8 @@ float BaseballMinorTeam::GetWinChance(bool hasBigLeagueTeamWon) const {
     return chance;
 }
 
-bool BaseballMinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IPostmanEngine* postmanEngine) {
-    auto shuffled = ListAiTeams;
-    ListExtensions::Shuffle(shuffled);
-    const float chance = GetWinChance(hasBigLeagueTeamWon);
-    const bool couldLevelUp = MinorCoach && MinorCoach->CanLevelUp();
-    const bool hasWon = RandomExtension::NextDouble() < chance;
-    if (hasWon) {
-        ++Wins;
-        if (MinorCoach) MinorCoach->OnGameEnd(true);
-        GivePotentialTrainingToPlayers(GetListPlayers());
-        if (!shuffled.empty() && shuffled.front()) shuffled.front()->OnGamePlayed(false);
-        if (!couldLevelUp && MinorCoach && MinorCoach->CanLevelUp() && postmanEngine)
-            if (const auto& send = LeagueMessages::Slots().SendMinorCoachLevelUpMessage) send(*postmanEngine, foundTeam, *this);
-    } else {
-        ++Losses;
-        if (MinorCoach) MinorCoach->OnGameEnd(false);
-        if (!shuffled.empty() && shuffled.front()) shuffled.front()->OnGamePlayed(true);
-    }
-    GenerateAiGames(shuffled);
-    return hasWon;
+bool BaseballMinorTeam::DrawMinorGameResult(bool hasBigLeagueTeamWon) {
+    return RandomExtension::NextDouble() < GetWinChance(hasBigLeagueTeamWon);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> BaseballMinorTeam::GetListPlayers() const {

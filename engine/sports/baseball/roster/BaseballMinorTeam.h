@@ -30,8 +30,6 @@ public:
 
     double GetCurrentPayroll() const override;
     double GetNextYearPayroll() const override;
-    // The farm game of the day; true when the farm team won it.
-    bool HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IPostmanEngine* postmanEngine) override;
     // The chance of the farm winning today's game.
     float GetWinChance(bool hasBigLeagueTeamWon) const;
     // Batters, then pitchers.
@@ -49,6 +47,12 @@ public:
     // The coach's batting skill for a batter, his pitching skill for anyone else; 0 without coach.
     int32_t GetTrainingThreshold(const SportsPlayer& player) const override;
     void ChangeTeamInCareerMode(const SportsTeam& newTeam) override;
+
+protected:
+    // The farm game of the day (the league's minor day): won when NextDouble() is below the win chance.
+    bool DrawMinorGameResult(bool hasBigLeagueTeamWon) override;
+    // The farm may play without a coach: no coach is made for it.
+    std::shared_ptr<VexoEngine20::MinorCoach> CoachOfTheDay() override { return MinorCoach; }
 };
 
 } // namespace VexoEngine20

@@ -8,6 +8,7 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonStatsHistory.h"
@@ -120,6 +121,14 @@ void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& forSeas
 
 std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStatsHistory(int year) {
     return Saver().Load<std::shared_ptr<BaseballSeasonStatsHistory>>(SeasonStatsHistoryKey(year), true);
+}
+
+std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStatsHistory(const BaseballSeason& ofSeason,
+                                                                                         int year,
+                                                                                         const std::string& coachTeamId) {
+    return LoadOrRebuild<std::shared_ptr<BaseballSeasonStatsHistory>>(
+        Saver(), SeasonStatsHistoryKey(year), true, "it was made again from the season", ofSeason.IsSeasonComplete(),
+        [&] { return std::make_shared<BaseballSeasonStatsHistory>(ofSeason, year, coachTeamId); });
 }
 
 void BaseballDataContainer::ResetForTests() {

@@ -66,6 +66,10 @@ public:
     void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
     // The snapshot stored for that year; none when absent or unreadable. Not cached.
     std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
+    // The same for a season played to its end: a stored history that cannot be read is kept aside
+    // and reported, and one is made again from the season and saved, as when none is stored.
+    std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(const BaseballSeason& ofSeason, int year,
+                                                                      const std::string& coachTeamId);
     static std::string SeasonStatsHistoryKey(int year);
 
     // Back to the first-use state (tests): no saver, nothing cached.

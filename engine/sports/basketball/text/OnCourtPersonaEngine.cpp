@@ -6,21 +6,14 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
-#include "engine/core/ValidationReport.h"
 #include "engine/core/StringExtensions.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/core/proceduraltext/VerbatimValues.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos + value.size()))
-        text.replace(pos, token.size(), value);
-}
-
-} // namespace
 
 void PersonaCourtSample::Visit(Platform::Archive& a) {
     a.Field("Id", Id);
@@ -97,9 +90,9 @@ std::string OnCourtPersonaEngine::ReplaceCommonStrings(std::string text, const B
         if (!oPlayer->Nickname.empty() && RandomExtension::RollD100() <= 9)
             oName = StringExtensions::Bold(VerbatimValues::EscapeMarkup(oPlayer->Nickname));
     }
-    ReplaceAll(text, OFFENSIVE_PLAYER_TOKEN, oName);
+    TextReplace::ReplaceAllIn(text, OFFENSIVE_PLAYER_TOKEN, oName);
     const std::string dName = dPlayer && !dPlayer->Name.empty() ? StringExtensions::Bold(VerbatimValues::EscapeMarkup(dPlayer->Name)) : std::string();
-    ReplaceAll(text, DEFENSIVE_PLAYER_TOKEN, dName);
+    TextReplace::ReplaceAllIn(text, DEFENSIVE_PLAYER_TOKEN, dName);
     return text;
 }
 

@@ -62,6 +62,8 @@ public:
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override;
+    // Ranked by win percentage like the base, 16 teams a conference.
+    int32_t GetTeamsPerConference() const override { return 16; }
     std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const override;
     std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const override;
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;

@@ -6,7 +6,9 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/Strings.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballTeam.h"
@@ -17,9 +19,10 @@ namespace {
 
 using E = FootballFieldPersonaEngine;
 
-void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos + value.size()))
-        text.replace(pos, token.size(), value);
+// "1 yard", "3 yards": a count and its unit, whatever the count's sign says elsewhere.
+std::string Counted(int32_t count, std::string_view unit) {
+    const int64_t magnitude = count < 0 ? -int64_t{count} : int64_t{count};
+    return std::to_string(magnitude) + " " + Strings::CountedText(unit, static_cast<double>(magnitude));
 }
 
 std::string NameOf(const FootballPlayer* p) { return p ? p->Name : std::string(); }
@@ -63,7 +66,13 @@ void OnFieldData::Validate(ValidationReport& report, std::string_view asset) con
         if (!c.NonEmpty(list, key)) return;
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string at = AssetCheck::At(key, i);
-            if (c.NotNull(list[i], at)) c.Require(!list[i]->message.empty(), at + ".message", "must not be empty");
+            if (!c.NotNull(list[i], at)) continue;
+            const std::string& text = list[i]->message;
+            c.Require(!text.empty(), at + ".message", "must not be empty");
+            // The counts bring their own unit (see the tokens): a template that adds one says "1 yards".
+            for (const char* doubled : {"YARDS yard", "YARDS-yard", "BONUS training point"})
+                c.Require(text.find(doubled) == std::string::npos, at + ".message",
+                          std::string("writes the unit after its count (\"") + doubled + "\")");
         }
     });
 }
@@ -85,27 +94,40 @@ std::shared_ptr<OnFieldData> OnFieldData::BuiltIn() {
         list.push_back(std::move(s));
     };
     line(data->listPassFailedMessages, "QUARTERBACK throws it away");
-    line(data->listPassSuccessfulMessages, "QUARTERBACK finds RECEIVER for YARDS yards");
+    line(data->listPassSuccessfulMessages, "QUARTERBACK finds RECEIVER for YARDS");
     line(data->listReceptionFailedMessages, "RECEIVER cannot hold on to the throw from QUARTERBACK");
-    line(data->listPassAndRushMessages, "RECEIVER takes the YARDS-yard pass and runs on for RUSHYARDS more");
+    line(data->listPassAndRushMessages, "RECEIVER takes the pass for YARDS and RUSHYARDS");
     line(data->listSackMessages, "QUARTERBACK is brought down by SACKERS");
     line(data->listTurnChangeMessages, "TEAM take over");
     line(data->listTurnoverMessages, "TEAM lose the ball");
     line(data->listTouchdownMessages, "Touchdown for TEAM");
-    line(data->listRushFailedMessages, "RECEIVER is stopped for YARDS yards");
-    line(data->listRunningPlaysMessages, "RECEIVER carries for YARDS yards");
-    line(data->listRunningQbPlaysMessages, "QUARTERBACK keeps it for YARDS yards");
+    line(data->listRushFailedMessages, "RECEIVER is stopped for YARDS");
+    line(data->listRunningPlaysMessages, "RECEIVER carries for YARDS");
+    line(data->listRunningQbPlaysMessages, "QUARTERBACK keeps it for YARDS");
     line(data->listInterceptionMessages, "DEFENDER picks off QUARTERBACK");
-    line(data->listPuntMessages, "The punt leaves them YARDS yards from goal");
-    line(data->listFieldGoalMessages, "PLAYER lines up from YARDS yards");
+    line(data->listPuntMessages, "The punt leaves them YARDS from goal");
+    line(data->listFieldGoalMessages, "PLAYER lines up from YARDS");
     line(data->listFieldGoalSuccessMessages, "and it is good");
     line(data->listFieldGoalFailMessages, "and it misses");
     line(data->listCounteredPlayMessages, "The defence saw that one coming");
     line(data->listFumbleMessages, "QUARTERBACK loses the ball and DEFENDER falls on it");
     line(data->listSuccessMessages, "PLAYER is having a big day");
-    line(data->listTrainingPointsMessages, "PLAYER earns BONUS training points");
+    line(data->listTrainingPointsMessages, "PLAYER earns BONUS");
     return data;
 }
+
+std::string FootballFieldPersonaEngine::Distance(int32_t yards) { return Counted(yards, "yard[s]"); }
+
+std::string FootballFieldPersonaEngine::StoppedCarry(int32_t yards) {
+    if (yards > 0) return Distance(yards);
+    return yards < 0 ? "a loss of " + Counted(yards, "yard[s]") : std::string("no gain");
+}
+
+std::string FootballFieldPersonaEngine::AfterTheCatch(int32_t yards) {
+    return yards < 0 ? "is dragged back " + Counted(yards, "yard[s]") : "gains " + Counted(yards, "more yard[s]");
+}
+
+std::string FootballFieldPersonaEngine::TrainingPoints(int32_t points) { return Counted(points, "training point[s]"); }
 
 void FootballFieldPersonaEngine::Init() { onFieldData = OnFieldData::LoadOrBuiltIn(); }
 
@@ -133,7 +155,7 @@ void FootballFieldPersonaEngine::addSuccessOrFailMessage(const std::vector<const
         if (!p || p->lastGameScore <= PRAISE_MIN_GAME_SCORE) continue;
         if (RandomExtension::RollD100() < PRAISE_CHANCE) {
             std::string text = Sample(onFieldData->listSuccessMessages);
-            ReplaceAll(text, PLAYER_TOKEN, p->Name);
+            TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, p->Name);
             addAction(std::move(text));
             return;
         }
@@ -143,28 +165,28 @@ void FootballFieldPersonaEngine::addSuccessOrFailMessage(const std::vector<const
 void FootballFieldPersonaEngine::onTurnChange(const TeamPtr& team) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listTurnChangeMessages);
-    ReplaceAll(text, TEAM_TOKEN, CityOf(team.get()));
+    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onTurnover(const TeamPtr& team) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listTurnoverMessages);
-    ReplaceAll(text, TEAM_TOKEN, CityOf(team.get()));
+    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onTouchdown(const TeamPtr& team) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listTouchdownMessages);
-    ReplaceAll(text, TEAM_TOKEN, CityOf(team.get()));
+    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onPunt(int32_t distanceToGoal) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listPuntMessages);
-    ReplaceAll(text, YDS_TOKEN, std::to_string(distanceToGoal));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(distanceToGoal));
     addAction(std::move(text));
 }
 
@@ -172,8 +194,8 @@ void FootballFieldPersonaEngine::onFieldGoal(const PlayerPtr& kicker, bool succe
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listFieldGoalMessages) + " " +
                        Sample(success ? onFieldData->listFieldGoalSuccessMessages : onFieldData->listFieldGoalFailMessages);
-    ReplaceAll(text, PLAYER_TOKEN, NameOf(kicker.get()));
-    ReplaceAll(text, YDS_TOKEN, std::to_string(distanceToGoal));
+    TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, NameOf(kicker.get()));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(distanceToGoal));
     addAction(std::move(text));
 }
 
@@ -187,8 +209,8 @@ void FootballFieldPersonaEngine::onSack(const PlayerPtr& qb, const std::vector<P
         praised.push_back(s.get());
     }
     std::string text = Sample(onFieldData->listSackMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, SACKERS_TOKEN, names);
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, SACKERS_TOKEN, names);
     addAction(std::move(text));
     addSuccessOrFailMessage(praised);
 }
@@ -196,7 +218,7 @@ void FootballFieldPersonaEngine::onSack(const PlayerPtr& qb, const std::vector<P
 void FootballFieldPersonaEngine::onPassFailed(const PlayerPtr& qb, const StrategyPtr&, const StrategyPtr&) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listPassFailedMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
     addAction(std::move(text));
 }
 
@@ -204,11 +226,11 @@ void FootballFieldPersonaEngine::onPassSuccessful(const PlayerPtr& qb, const Pla
                                                   const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listPassSuccessfulMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    ReplaceAll(text, YDS_TOKEN, std::to_string(yards));
-    ReplaceAll(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    ReplaceAll(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
+    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
+    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
     addAction(std::move(text));
     addSuccessOrFailMessage({qb.get(), receiver.get()});
 }
@@ -217,13 +239,13 @@ void FootballFieldPersonaEngine::onPassAndRush(const PlayerPtr& qb, const Player
                                                int32_t run, const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listPassAndRushMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    ReplaceAll(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    ReplaceAll(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
+    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
+    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
     // The longer token first, so that YARDS does not break RUSHYARDS.
-    ReplaceAll(text, YDS_RUSH_TOKEN, std::to_string(run));
-    ReplaceAll(text, YDS_TOKEN, std::to_string(yards));
+    TextReplace::ReplaceAllIn(text, YDS_RUSH_TOKEN, AfterTheCatch(run));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
     addAction(std::move(text));
     addSuccessOrFailMessage({qb.get(), receiver.get()});
 }
@@ -232,23 +254,25 @@ void FootballFieldPersonaEngine::onReceptionFailed(const PlayerPtr& qb, const Pl
                                                    const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listReceptionFailedMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    ReplaceAll(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    ReplaceAll(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
+    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
+    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onRunningPlay(const PlayerPtr& qb, const PlayerPtr& rusher, int32_t yards,
                                                const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
+    // A carry that gained nothing reads as one that was stopped.
+    if (yards <= 0) return onRushFailed(qb, rusher, yards, offense, defense);
     const bool quarterbackRun = qb && rusher && qb->Id == rusher->Id;
     std::string text = Sample(quarterbackRun ? onFieldData->listRunningQbPlaysMessages : onFieldData->listRunningPlaysMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, YDS_TOKEN, std::to_string(yards));
-    ReplaceAll(text, RECEIVER_TOKEN, NameOf(rusher.get()));
-    ReplaceAll(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    ReplaceAll(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
+    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(rusher.get()));
+    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
+    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
     addAction(std::move(text));
 }
 
@@ -256,27 +280,27 @@ void FootballFieldPersonaEngine::onRushFailed(const PlayerPtr& qb, const PlayerP
                                               const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listRushFailedMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, YDS_TOKEN, std::to_string(yards));
-    ReplaceAll(text, RECEIVER_TOKEN, NameOf(rusher.get()));
-    ReplaceAll(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    ReplaceAll(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, YDS_TOKEN, StoppedCarry(yards));
+    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(rusher.get()));
+    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
+    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onInterception(const PlayerPtr& qb, const PlayerPtr& defender) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listInterceptionMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, DEFENDER_TOKEN, NameOf(defender.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, DEFENDER_TOKEN, NameOf(defender.get()));
     addAction(std::move(text));
 }
 
 void FootballFieldPersonaEngine::onFumble(const PlayerPtr& qb, const PlayerPtr& defender) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listFumbleMessages);
-    ReplaceAll(text, QB_TOKEN, NameOf(qb.get()));
-    ReplaceAll(text, DEFENDER_TOKEN, NameOf(defender.get()));
+    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
+    TextReplace::ReplaceAllIn(text, DEFENDER_TOKEN, NameOf(defender.get()));
     addAction(std::move(text));
 }
 
@@ -288,8 +312,8 @@ void FootballFieldPersonaEngine::OnPlayCountered() {
 void FootballFieldPersonaEngine::OnTrainingBonusEarned(const PlayerPtr& player, int32_t bonus) {
     if (!onFieldData) return;
     std::string text = Sample(onFieldData->listTrainingPointsMessages);
-    ReplaceAll(text, PLAYER_TOKEN, NameOf(player.get()));
-    ReplaceAll(text, BONUS_TOKEN, std::to_string(bonus));
+    TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, NameOf(player.get()));
+    TextReplace::ReplaceAllIn(text, BONUS_TOKEN, TrainingPoints(bonus));
     addAction(std::move(text));
 }
 

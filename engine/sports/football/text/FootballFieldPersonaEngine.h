@@ -61,11 +61,21 @@ public:
     static inline const std::string DEFENDER_TOKEN = "DEFENDER";
     static inline const std::string OFFENSE_TOKEN = "OFFENSE";
     static inline const std::string DEFENSE_TOKEN = "DEFENSE";
+    // The counts come with their unit, in the number they call for, so that no template writes
+    // "1 yards" or "gains -3": YARDS is a distance ("1 yard", "12 yards") on a gain, a punt or a
+    // kick, and on a carry that gained nothing what it came to ("no gain", "a loss of 3 yards");
+    // RUSHYARDS is what the catcher did after the catch ("gains 5 more yards", "is dragged back
+    // 2 yards"); BONUS is "1 training point", "4 training points".
     static inline const std::string YDS_TOKEN = "YARDS";
     static inline const std::string YDS_RUSH_TOKEN = "RUSHYARDS";
     static inline const std::string TEAM_TOKEN = "TEAM";
     static inline const std::string SACKERS_TOKEN = "SACKERS";
     static inline const std::string BONUS_TOKEN = "BONUS";
+    // The phrases those tokens stand for.
+    static std::string Distance(int32_t yards);
+    static std::string StoppedCarry(int32_t yards);
+    static std::string AfterTheCatch(int32_t yards);
+    static std::string TrainingPoints(int32_t points);
     static constexpr size_t MAX_MESSAGES = 5;
     static constexpr int32_t PRAISE_MIN_GAME_SCORE = 70;
     static constexpr int32_t PRAISE_CHANCE = 10;

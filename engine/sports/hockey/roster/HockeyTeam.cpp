@@ -8,6 +8,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
+#include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 
@@ -43,6 +44,12 @@ void HockeyTeam::Visit(Platform::Archive& a) {
     a.Field("RookieYearCount", RookieYearCount);
     a.Field("listOffenseStrategies", listOffenseStrategies);
     a.Field("listDefenseStrategies", listDefenseStrategies);
+}
+
+// A row of another kind (a caller's mistake) ranks as the base does, by win percentage.
+double HockeyTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const {
+    const auto* hockeyRow = dynamic_cast<const HockeyTeamStats*>(&row);
+    return hockeyRow ? hockeyRow->GetSeasonPoints() : SportsTeam::GetStandingsRankingPoints(row);
 }
 
 double HockeyTeam::currentPayroll() const {

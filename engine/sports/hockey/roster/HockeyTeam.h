@@ -40,6 +40,9 @@ public:
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override;
+    // The standings rank by season points (2 a win, 1 an overtime loss), 16 teams a conference.
+    double GetStandingsRankingPoints(const SportsTeamStats& row) const override;
+    int32_t GetTeamsPerConference() const override { return 16; }
     static double CalculateTeamNeedsForPlayersAtPosition(const PlayerList& players, int position, double target);
 
     void GenerateTeam(const std::vector<std::string>& lastNames, const ExistingPlayers& existingPlayers);

@@ -5,6 +5,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/sports/soccer/season/SoccerTeamStats.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
@@ -31,6 +32,12 @@ void SoccerTeam::Visit(Platform::Archive& a) {
     a.Field("strategies", strategies);
 }
 
+
+// A row of another kind (a caller's mistake) ranks as the base does, by win percentage.
+double SoccerTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const {
+    const auto* soccerRow = dynamic_cast<const SoccerTeamStats*>(&row);
+    return soccerRow ? soccerRow->GetSeasonPoints() : SportsTeam::GetStandingsRankingPoints(row);
+}
 
 double SoccerTeam::currentPayroll() const {
     return MoneyPayrollToTransferBalance + CurrentContractsOf(ListPlayers);

@@ -50,6 +50,9 @@ public:
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override { return {}; }
+    // The table ranks by season points (3 a win, 1 a tie), 20 teams a conference.
+    double GetStandingsRankingPoints(const SportsTeamStats& row) const override;
+    int32_t GetTeamsPerConference() const override { return 20; }
     std::shared_ptr<SportsPlayer> getPlayerById(const std::string& id) const override { return GetSoccerPlayerById(id); }
     std::shared_ptr<SportsPlayer> getPlayerByName(const std::string& playerName) const override;
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;

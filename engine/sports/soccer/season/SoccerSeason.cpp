@@ -6,6 +6,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
+#include "engine/sports/common/SportSeasonImpl.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
@@ -24,153 +25,21 @@ void SoccerTeamStats::ReinitStats() {
     GoalsTaken = 0;
 }
 
+template class SportSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay>;
+template class StandardSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay>;
+
 void SoccerSeason::Visit(Platform::Archive& a) {
-    Season::Visit(a);
-    a.Field("ListTeams", ListTeams);
-    a.Field("ListTeamsStats", ListTeamsStats);
-    a.Field("freeAgentsTeam", freeAgentsTeam);
-    a.Field("ListPlayoffsWildcardTeamIds", ListPlayoffsWildcardTeamIds);
-    a.Field("ListPlayoffsFirstRoundTeamIds", ListPlayoffsFirstRoundTeamIds);
-    a.Field("ListPlayoffsSecondRoundTeamIds", ListPlayoffsSecondRoundTeamIds);
-    a.Field("CurrentPlayoffsStep", CurrentPlayoffsStep);
-    a.Field("IsEasyMode", IsEasyMode);
-    a.Field("IsAcceptingTradeNotifications", IsAcceptingTradeNotifications);
-    a.Field("MvpPlayerId", MvpPlayerId);
+    StandardSeason::Visit(a);
     a.Field("RotyPlayerId", RotyPlayerId);
     a.Field("GoalYearPlayerId", GoalYearPlayerId);
 }
 
-void SoccerSeason::AddNewTeam(const std::shared_ptr<SportsTeam>& newTeam) {
-    auto team = std::dynamic_pointer_cast<SoccerTeam>(newTeam);
-    if (!team) return;
-    ListTeams.push_back(team);
-    ListTeamsStats.push_back(std::make_shared<SoccerTeamStats>(team->Id));
-    listTeamIds.clear();
-}
-
-const std::vector<std::string>& SoccerSeason::getListTeamIds() const {
-    if (listTeamIds.size() != ListTeams.size()) {
-        listTeamIds.clear();
-        for (const auto& t : ListTeams) listTeamIds.push_back(t->Id);
-    }
-    return listTeamIds;
-}
-
-SoccerSeason::TeamPtr SoccerSeason::getTeamById(const std::string& teamId) const {
-    for (const auto& t : ListTeams)
-        if (t->Id == teamId) return t;
-    return nullptr;
-}
-
-std::shared_ptr<SoccerTeamStats> SoccerSeason::GetSoccerTeamStatsById(const std::string& teamId) const {
-    for (const auto& s : ListTeamsStats)
-        if (s->TeamId == teamId) return s;
-    return nullptr;
-}
-
-std::shared_ptr<SportsTeamStats> SoccerSeason::GetTeamStatsById(const std::string& teamId) const {
-    return GetSoccerTeamStatsById(teamId);
-}
-
-std::vector<std::shared_ptr<SoccerTeamStats>> SoccerSeason::GetSortedListTeamStats() const {
-    auto sorted = ListTeamsStats;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a->GetSeasonPoints() > b->GetSeasonPoints(); });
-    return sorted;
-}
-
-std::vector<std::shared_ptr<SoccerPlayer>> SoccerSeason::GetAllListPlayers() const {
-    std::vector<std::shared_ptr<SoccerPlayer>> all;
-    for (const auto& t : ListTeams) all.insert(all.end(), t->ListPlayers.begin(), t->ListPlayers.end());
-    return all;
-}
-
-SoccerSeason::TeamPtr SoccerSeason::GetPlayerTeamById(const std::string& playerId) const {
-    for (const auto& t : ListTeams)
-        if (t->GetSoccerPlayerById(playerId)) return t;
-    return nullptr;
-}
-
-std::shared_ptr<SportsPlayer> SoccerSeason::GetPlayerById(const std::string& playerId) const {
-    if (auto team = GetPlayerTeamById(playerId)) return team->GetSoccerPlayerById(playerId);
-    if (freeAgentsTeam)
-        if (auto p = freeAgentsTeam->GetSoccerPlayerById(playerId)) return p;
-    for (const auto& [teamId, players] : MapHallOfFame)
-        for (const auto& p : players)
-            if (p && p->Id == playerId) return p;
-    return nullptr;
-}
-
-bool SoccerSeason::IsSeasonComplete() const {
-    return IsInPlayoffs() ? arePlayoffsFinished : CurrentDay > DaysInSeason();
-}
-
-std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDay(int day) { return gameDays.GetDay(ListGamedaysIds, day); }
-
-std::shared_ptr<SoccerGameDay> SoccerSeason::GetGameDayById(const std::string& gamedayId) { return gameDays.GetById(gamedayId); }
-
-std::shared_ptr<SoccerGameDay> SoccerSeason::GetLastGameDay() {
-    if (CurrentDay <= 0) return nullptr;
-    return GetGameDay(CurrentDay - 1);
-}
-
-std::shared_ptr<SoccerGameScore> SoccerSeason::GetTodayTeamGameScore(const std::string& teamId) {
-    auto day = GetCurrentGameDay();
-    return day ? day->GetGameScoreByTeamId(teamId) : nullptr;
-}
-
-void SoccerSeason::AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) { gameDays.Add(ListGamedaysIds, gameDay); }
-
-void SoccerSeason::SaveGamedays() { gameDays.SaveAll(); }
-
-void SoccerSeason::DeleteAllGameDays() { gameDays.DeleteAll(ListGamedaysIds); }
-
-std::shared_ptr<SoccerGameScore> SoccerSeason::GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore) {
-    auto day = GetCurrentGameDay();
-    if (!day) return nullptr;
-    for (const auto& score : day->GetListGameScores())
-        if (score && score->homeTeamId == gameScore.homeTeamId && score->visitorTeamId == gameScore.visitorTeamId) return score;
-    return nullptr;
-}
-
-void SoccerSeason::UpdateGameScoreForTeamAndDay(const SoccerGameScore& gameScore) {
-    if (auto score = GetGameScoreForTeamAndDay(gameScore)) score->Copy(gameScore);
-}
-
-void SoccerSeason::RestartSeason() {
-    Season::RestartSeason();
-    if (!ListTeams.empty())
-        if (const auto club = ListExtensions::Sample(ListTeams)) LegendsContestCity = club->City;
-    CurrentPlayoffsStep = PlayoffsStep::None;
-    ListPlayoffsWildcardTeamIds.clear();
-    ListPlayoffsFirstRoundTeamIds.clear();
-    ListPlayoffsSecondRoundTeamIds.clear();
-}
-
-SoccerSeason::TeamPtr SoccerSeason::GetFreeAgentsTeam() {
-    if (!freeAgentsTeam) {
-        freeAgentsTeam = std::make_shared<SoccerTeam>(Platform::LoadTag{});
-        freeAgentsTeam->Name = "Free Agents";
-    }
-    return freeAgentsTeam;
-}
-
 void SoccerSeason::GenerateGameDayForDay(int) {
     auto day = std::make_shared<SoccerGameDay>();
-    auto ids = getListTeamIds();
-    ListExtensions::Shuffle(ids);
+    auto ids = ShuffledTeamIds();
     if (!ids.empty() && !ListTeams.empty() && ids.back() == ListTeams.front()->Id && CurrentDay == 1) ListExtensions::Shuffle(ids);
-    for (size_t i = 0; i + 1 < ids.size(); i += 2) {
-        auto score = std::make_shared<SoccerGameScore>();
-        score->homeTeamId = ids[i];
-        score->visitorTeamId = ids[i + 1];
-        day->AddGameScore(score);
-    }
+    AddPairs(*day, ids);
     AddGameDay(day);
-}
-
-void SoccerSeason::GenerateDaysForSeason(int days) {
-    for (int d = 0; d < days; ++d) GenerateGameDayForDay(d);
 }
 
 void SoccerSeason::GenerateScoreForGameScore(SoccerGameScore& gameScore, const TeamMap& teams, const std::string& playerTeamId) {

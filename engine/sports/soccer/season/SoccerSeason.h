@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/league/IGameDayCreator.h"
-#include "engine/league/Season.h"
-#include "engine/sports/common/GameDayCache.h"
+#include "engine/sports/common/SportSeason.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerTeamStats.h"
@@ -14,75 +12,30 @@
 
 namespace VexoEngine20 {
 
-// The soccer league's season: its teams and table rows, the calendar of game days, and one match
-// of a day played and applied to the teams, Elo ratings and the table.
-class SoccerSeason : public Season, public IGameDayCreator<SoccerGameDay> {
+// The soccer league's season: its teams and table rows and the calendar of game days (the season
+// frame), and one match of a day played and applied to the teams, Elo ratings and the table.
+class SoccerSeason : public StandardSeason<SoccerTeam, SoccerTeamStats, SoccerGameDay> {
     VEXO_RECORD(SoccerSeason)
 public:
-    enum class PlayoffsStep : int32_t { None = 0, Wildcard = 1, FirstRound = 2, SecondRound = 3, Finale = 4, Finished = 5 };
-    using TeamPtr = std::shared_ptr<SoccerTeam>;
     using TeamMap = Platform::OrderedMap<std::string, TeamPtr>;
     // Game days the cache keeps between look-ups.
     static constexpr size_t CACHED_DAYS = 7;
 
-    std::vector<TeamPtr> ListTeams;
-    std::vector<std::shared_ptr<SoccerTeamStats>> ListTeamsStats;
-    TeamPtr freeAgentsTeam;
-    std::vector<std::string> ListPlayoffsWildcardTeamIds, ListPlayoffsFirstRoundTeamIds, ListPlayoffsSecondRoundTeamIds;
-    PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
-    bool IsEasyMode = false;
-    bool IsAcceptingTradeNotifications = true;
-    std::string MvpPlayerId, RotyPlayerId, GoalYearPlayerId;
+    // After the standard season's fields.
+    std::string RotyPlayerId, GoalYearPlayerId;
 
-    SoccerSeason() = default;
-    explicit SoccerSeason(Platform::LoadTag) {}
+    SoccerSeason() : StandardSeason(CACHED_DAYS) {}
+    explicit SoccerSeason(Platform::LoadTag) : StandardSeason(CACHED_DAYS) {}
     void Visit(Platform::Archive& a) override;
 
     int DraftDay() const override { return 1000; }
     int DaysInSeason() const override { return 40; }
     int DraftRoundsNumber() const override { return 2; }
-    void AddNewTeam(const std::shared_ptr<SportsTeam>& newTeam) override;
+    // One day of shuffled pairings; on day 1 a draw that leaves the first club last is shuffled again.
     void GenerateGameDayForDay(int day) override;
-    // Saves the days held in memory (each under "PREFS_GAMEDAY" + its id); the others are saved already.
-    void SaveGamedays() override;
-    bool IsSeasonComplete() const override;
-    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) const override { return getTeamById(teamId); }
-    std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string& teamId) const override;
-    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override;
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override { return player.GetPlayerRating() >= 85; }
-    void AddNewGameDay(const std::shared_ptr<SoccerGameDay>& gameDay) override { AddGameDay(gameDay); }
-    using Season::GetTeamById;
-    using Season::GetTeamStatsById;
 
-    const std::vector<std::string>& getListTeamIds() const;
-    TeamPtr getTeamById(const std::string& teamId) const;
-    std::shared_ptr<SoccerTeamStats> GetSoccerTeamStatsById(const std::string& teamId) const;
-    std::vector<std::shared_ptr<SoccerTeamStats>> GetSortedListTeamStats() const;
-    std::vector<std::shared_ptr<SoccerPlayer>> GetAllListPlayers() const;
-    TeamPtr GetPlayerTeamById(const std::string& playerId) const;
-    // The pool of unsigned players ("Free Agents"), created empty on first use.
-    TeamPtr GetFreeAgentsTeam();
-
-    // The calendar: days are stored one file each and loaded on demand; at most CACHED_DAYS stay
-    // in memory between look-ups (all of them while no saver holds the others).
-    std::shared_ptr<SoccerGameDay> GetGameDay(int day);
-    std::shared_ptr<SoccerGameDay> GetGameDayById(const std::string& gamedayId);
-    std::shared_ptr<SoccerGameDay> GetCurrentGameDay() { return GetGameDay(CurrentDay); }
-    std::shared_ptr<SoccerGameDay> CurrentGameDay() { return GetCurrentGameDay(); }
-    std::shared_ptr<SoccerGameDay> GetLastGameDay();
-    std::shared_ptr<SoccerGameScore> GetTodayTeamGameScore(const std::string& teamId);
-    // Caches the day, lists its id and saves it at once.
-    void AddGameDay(const std::shared_ptr<SoccerGameDay>& gameDay);
-    void GenerateDaysForSeason(int days);
-    // Forgets the cache and deletes every stored day (a failed delete is logged, the rest go on).
-    void DeleteAllGameDays();
-    size_t CachedDaysCount() const { return gameDays.Count(); }
-    // Today's match between the same two sides; a result played elsewhere (a match watched live)
-    // is copied into it.
-    std::shared_ptr<SoccerGameScore> GetGameScoreForTeamAndDay(const SoccerGameScore& gameScore);
-    void UpdateGameScoreForTeamAndDay(const SoccerGameScore& gameScore);
-    // The base restart, then a random club's city for the legends contest and no knockout rounds.
-    void RestartSeason();
+    std::shared_ptr<SoccerTeamStats> GetSoccerTeamStatsById(const std::string& teamId) const { return TeamStatsById(teamId); }
 
     // Plays the match and applies it; a team missing from the map leaves the score unplayed.
     void GenerateScoreForGameScore(SoccerGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
@@ -94,10 +47,9 @@ public:
     // when they cover his next level.
     void DoAiTraining(SoccerTeam& team, bool hasWon);
 
-private:
-    // Not saved: team ids built from ListTeams on first use; the days held in memory.
-    mutable std::vector<std::string> listTeamIds;
-    GameDayCache<SoccerGameDay> gameDays{CACHED_DAYS};
+protected:
+    // The table ranks by season points.
+    double StandingsKey(const SoccerTeamStats& stats) const override { return stats.GetSeasonPoints(); }
 };
 
 } // namespace VexoEngine20

@@ -5,20 +5,17 @@
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
-#include "engine/core/ValidationReport.h"
-#include "engine/league/LeagueMessages.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/core/proceduraltext/VerbatimValues.h"
+#include "engine/league/LeagueMessages.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "platform/serialization/Archive.h"
 
 namespace VexoEngine20 {
 
 namespace {
-void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-}
 // A line is markup: a name is escaped before it is set in bold.
 std::string Bold(const std::string& s) { return "<b>" + VerbatimValues::EscapeMarkup(s) + "</b>"; }
 } // namespace
@@ -87,8 +84,8 @@ std::string SoccerInGameMessages::RandomLine(SoccerInGameMessage::MessageTrigger
 std::string SoccerInGameMessages::OnGoal(const SoccerGame& game, const SoccerPlayer& kicker, const SoccerPlayer& goalie) const {
     std::string line = RandomLine(SoccerInGameMessage::MessageTrigger::GOAL);
     if (line.empty()) return line;
-    ReplaceAll(line, "KICKER", Bold(kicker.Name));
-    ReplaceAll(line, "GOALIE", Bold(goalie.Name));
+    TextReplace::ReplaceAllIn(line, "KICKER", Bold(kicker.Name));
+    TextReplace::ReplaceAllIn(line, "GOALIE", Bold(goalie.Name));
     return ReplaceContent(game, line, &kicker);
 }
 
@@ -96,8 +93,8 @@ std::string SoccerInGameMessages::OnStop(const SoccerGame& game, const SoccerPla
     if (RandomExtension::RollD100() >= ProbabilityForStopMessage) return {};
     std::string line = RandomLine(SoccerInGameMessage::MessageTrigger::STOP);
     if (line.empty()) return line;
-    ReplaceAll(line, "KICKER", Bold(kicker.Name));
-    ReplaceAll(line, "GOALIE", Bold(goalie.Name));
+    TextReplace::ReplaceAllIn(line, "KICKER", Bold(kicker.Name));
+    TextReplace::ReplaceAllIn(line, "GOALIE", Bold(goalie.Name));
     return ReplaceContent(game, line, &kicker);
 }
 
@@ -106,21 +103,21 @@ std::string SoccerInGameMessages::OnFoulOrCard(const SoccerGame& game, const Soc
     if (!isCard && RandomExtension::RollD100() >= ProbabilityForFoulMessage) return {};
     std::string line = RandomLine(isCard ? SoccerInGameMessage::MessageTrigger::CARD : SoccerInGameMessage::MessageTrigger::FOUL);
     if (line.empty()) return line;
-    ReplaceAll(line, "ATTACKER", Bold(attacker.Name));
-    ReplaceAll(line, "DEFENDER", Bold(defender.Name));
+    TextReplace::ReplaceAllIn(line, "ATTACKER", Bold(attacker.Name));
+    TextReplace::ReplaceAllIn(line, "DEFENDER", Bold(defender.Name));
     return ReplaceContent(game, line, &attacker);
 }
 
 std::string SoccerInGameMessages::ReplaceContent(const SoccerGame& game, std::string content, const SoccerPlayer* player) const {
-    if (player) ReplaceAll(content, "PLAYER", Bold(player->Name));
+    if (player) TextReplace::ReplaceAllIn(content, "PLAYER", Bold(player->Name));
     if (RandomExtension::GetRandomBool()) {
-        ReplaceAll(content, "TEAM2", VerbatimValues::EscapeMarkup(game.VisitorTeam->City));
-        ReplaceAll(content, "TEAM", VerbatimValues::EscapeMarkup(game.HomeTeam->City));
+        TextReplace::ReplaceAllIn(content, "TEAM2", VerbatimValues::EscapeMarkup(game.VisitorTeam->City));
+        TextReplace::ReplaceAllIn(content, "TEAM", VerbatimValues::EscapeMarkup(game.HomeTeam->City));
     } else {
-        ReplaceAll(content, "TEAM2", "the " + VerbatimValues::EscapeMarkup(game.VisitorTeam->Name));
-        ReplaceAll(content, "TEAM", "the " + VerbatimValues::EscapeMarkup(game.HomeTeam->Name));
+        TextReplace::ReplaceAllIn(content, "TEAM2", "the " + VerbatimValues::EscapeMarkup(game.VisitorTeam->Name));
+        TextReplace::ReplaceAllIn(content, "TEAM", "the " + VerbatimValues::EscapeMarkup(game.HomeTeam->Name));
     }
-    ReplaceAll(content, "SCORE", std::to_string(game.HomeScore) + "-" + std::to_string(game.VisitorScore));
+    TextReplace::ReplaceAllIn(content, "SCORE", std::to_string(game.HomeScore) + "-" + std::to_string(game.VisitorScore));
     content = LeagueMessages::ReplaceAllProceduralText(content);
     if (player) content = LeagueMessages::ReplaceGenderTexts(content, *player);
     return content;

@@ -44,7 +44,7 @@ TEST_F(RewardCellTest, EachKindShowsItsIconAndAmount) {
     };
     const Case cases[] = {
         {RewardType::Gold, "x50", &RewardCell::GoldSprite},     {RewardType::Xp, "x20", &RewardCell::XpSprite},
-        {RewardType::Item, "Item", &RewardCell::ItemSprite},    {RewardType::ItemDrop, "Item", &RewardCell::ItemSprite},
+        {RewardType::Item, "Item", &RewardCell::ItemSprite},    {RewardType::ItemDrop, "A random item", &RewardCell::ItemSprite},
         {RewardType::Damages, "x50", &RewardCell::GoldSprite}, {RewardType::Heal, "x50", &RewardCell::GoldSprite},
     };
     for (const auto& c : cases) {
@@ -67,6 +67,7 @@ TEST_F(RewardCellTest, AKnownItemShowsItsRarityBehindTheIconButADropDoesNot) {
     EXPECT_FALSE(cell->IconBackgroundMask->Object().ActiveSelf());
 
     cell->SetReward(Reward(RewardType::Item, 0, 0, rare->Id));
+    EXPECT_EQ(cell->Text->GetText(), rare->Name) << "a known item is named";
     ASSERT_TRUE(cell->IconBackgroundMask->Object().ActiveSelf());
     const Platform::Color shown = cell->IconBackgroundMask->color;
     const Platform::Color rareColor = GuildApp::ColorUtils::Instance->RarityColors[2];

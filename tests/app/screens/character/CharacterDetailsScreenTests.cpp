@@ -345,8 +345,8 @@ TEST_F(CharacterDetailsScreenTest, TheTalkIsForOthersWhoHaveNotTalkedLately) {
     };
     const std::vector<Case> cases = {
         {OwnGamer(), true, "Talking to yourself, Robin? Try a guildmate."},
-        {Companion(), true, "Ilvane has nothing new to say yet."}, // always online
-        {recruit, false, recruit->GetFirstName() + " has nothing new to say yet."},
+        {Companion(), true, "Ilvane is always at your side and shares news as it comes. Talk with the members you recruit."},
+        {recruit, false, recruit->GetFirstName() + " has nothing new to say yet. Ask again in a few days."},
         {recruit, true, ""},
     };
     for (const auto& c : cases) {

@@ -65,7 +65,7 @@ TEST_F(TriumphsScreenTest, AMembersStatisticsAndTheCategoriesOfReleasedFeatures)
     EXPECT_EQ(H().Find(Category("TCLANDS")), nullptr);
     EXPECT_EQ(H().LabelText(InList("Header/Points/Value")), "0/20");
     EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Name"), "First Steps");
-    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "0 triumphs out of 4");
+    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "0 triumphs claimed out of 4");
 }
 
 TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
@@ -105,8 +105,8 @@ TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
     ASSERT_TRUE(H().Tap(std::string(CATEGORY) + "/Header/Back"));
     H().Frame();
     EXPECT_EQ(H().LabelText(InList("Header/Points/Value")), "1/20");
-    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "1 triumph out of 4");
-    EXPECT_EQ(H().LabelText(Category("TCHUNTR") + "/Subtitle"), "0 triumphs out of 5");
+    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "1 triumph claimed out of 4");
+    EXPECT_EQ(H().LabelText(Category("TCHUNTR") + "/Subtitle"), "0 triumphs claimed out of 5");
 
     // A tap on the reached cell claims too; two claimed read in the plural.
     ASSERT_TRUE(H().Tap(Category("TCFIRST")));
@@ -115,7 +115,7 @@ TEST_F(TriumphsScreenTest, AReachedTriumphIsClaimedOnceAndTheCountsFollow) {
     EXPECT_EQ(H().LabelText(std::string(CATEGORY) + "/Header/Points/Value"), "60/120");
     Manager().CurrentScreen()->Finish(true);
     H().Frame();
-    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "2 triumphs out of 4");
+    EXPECT_EQ(H().LabelText(Category("TCFIRST") + "/Subtitle"), "2 triumphs claimed out of 4");
 
     Restart();
     auto& engine = TriumphEngine::Instance();

@@ -22,6 +22,7 @@
 #include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/SaveWorker.h"
+#include "engine/core/persistence/SavedState.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "platform/serialization/Nrbf.h"
@@ -177,6 +178,7 @@ TEST_F(SaveFolderTest, WhatIsNotAFileAtTheLocksNameIsMovedAside) {
     WriteRaw(victim, {'k', 'e', 'e', 'p'});
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
         {"a symbolic link", [&](const fs::path& lock) { fs::create_symlink(victim, lock); }},
+        {"a hard link", [&](const fs::path& lock) { fs::create_hard_link(victim, lock); }},
         {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
         {"a FIFO", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
     };
@@ -370,6 +372,67 @@ TEST_F(SaveFolderTest, KeepingAsideStopsWhenEveryNameIsTaken) {
     }
     EXPECT_EQ(ReadRaw(file), damaged);
     EXPECT_EQ(slot->TeamId, "untouched");
+    EXPECT_TRUE(SaveNotices::Take().empty());
+}
+
+TEST_F(SaveFolderTest, AKeyDamagedBehindTheGamesBackIsKeptAsideBeforeASaveReplacesIt) {
+    const std::string key = "PREFS_DRAFT";
+    const fs::path file = root.KeyFile(key);
+    saver->Save(key, Profile("first"), true);
+    SaveManager::Init(); // a new start: this process has read nothing yet
+    const std::vector<uint8_t> damaged = {'d', 'a', 'm', 'a', 'g', 'e', 'd'};
+    WriteRaw(file, damaged);
+    saver->Save(key, Profile("second"), true);
+    const auto notices = SaveNotices::Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].Key, key);
+    EXPECT_EQ(ReadRaw(notices[0].Copy), damaged);
+    EXPECT_NE(SaveNotices::Describe(notices[0]).find("a new one was saved in its place"), std::string::npos);
+    EXPECT_EQ(TeamOf(key), "second");
+    // What this process wrote itself is replaced unchecked, the next time as well.
+    saver->Save(key, Profile("third"), true);
+    EXPECT_TRUE(SaveNotices::Take().empty());
+    EXPECT_EQ(TeamOf(key), "third");
+}
+
+TEST_F(SaveFolderTest, LeftoverTemporaryFilesGoAtTheNextStart) {
+    SaveDay("day 1");
+    const fs::path dir = root.SaveFolder();
+    const std::vector<std::string> leftovers = {"PREFS_SEASON.binary.tmp", "PREFS_NEVER_SAVED.binary.tmp",
+                                                std::string(SaveManifest::FILE_NAME) + ".tmp", "PREFS_OLD.binary.tmp.varbk"};
+    for (const auto& name : leftovers) WriteRaw(dir / name, {1, 2, 3});
+    WriteRaw(dir / "PREFS_DRAFT.binary.unreadable", {4});
+    fs::create_directory(dir / "PREFS_PERSONA.binary.tmp");
+    SaveManager::Init();
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "PREFS_DRAFT.binary.unreadable")) << "a kept copy stays";
+    EXPECT_TRUE(fs::is_directory(dir / "PREFS_PERSONA.binary.tmp")) << "a folder is kept aside by the save that meets it";
+    for (const auto& key : DAY_KEYS) EXPECT_EQ(TeamOf(key), "day 1 " + key);
+}
+
+TEST_F(SaveFolderTest, AKeyTheRunCanMakeAgainIsRebuiltSavedAndReported) {
+    const std::string key = "PREFS_DRAFT";
+    const std::string how = "it was made again";
+    auto rebuild = [] { return Profile("rebuilt"); };
+    auto load = [&](bool whenMissing, auto make) { return LoadOrRebuild<ProfilePtr>(*saver, key, true, how, whenMissing, make); };
+
+    saver->Save(key, Profile("first"), true);
+    EXPECT_EQ(load(false, rebuild)->TeamId, "first") << "a readable key is only read";
+    WriteRaw(root.KeyFile(key), {'x'});
+    EXPECT_EQ(load(false, rebuild)->TeamId, "rebuilt");
+    const auto notices = SaveNotices::Take();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(ReadRaw(notices[0].Copy), (std::vector<uint8_t>{'x'}));
+    EXPECT_NE(SaveNotices::Describe(notices[0]).find(how), std::string::npos) << SaveNotices::Describe(notices[0]);
+    EXPECT_EQ(TeamOf(key), "rebuilt") << "saved in its place";
+
+    saver->Delete(key, true);
+    EXPECT_EQ(load(false, rebuild), nullptr) << "nothing stored: the default";
+    EXPECT_FALSE(fs::exists(root.KeyFile(key)));
+    EXPECT_EQ(load(true, rebuild)->TeamId, "rebuilt") << "a key that must be there is made again";
+    EXPECT_EQ(TeamOf(key), "rebuilt");
+    saver->Delete(key, true);
+    EXPECT_EQ(load(true, [] { return ProfilePtr(); }), nullptr) << "nothing to make it from";
     EXPECT_TRUE(SaveNotices::Take().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "common/RecordSweep.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IAnalyticsSender.h"
@@ -13,6 +14,7 @@
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/MyPlayerFriend.h"
 #include "engine/features/myplayer/MyPlayerMetadata.h"
+#include "platform/system/Clipboard.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -251,6 +253,60 @@ TEST(MyPlayerCatalogue, AuthoringHelpersFollowTheRarity) {
         bat.SetRandomStats();
         EXPECT_EQ(bat.Stat5Bonus, 0);
     }
+}
+
+// The editors' copy: a deep copy with its own id, " - copy" after the name and the source's
+// colours and logo, appended to the catalogue it is given; the source stays as it was.
+TEST(MyPlayerCatalogue, CopyItemAppendsAFreshlyNamedDeepCopy) {
+    Platform::ResetAllForTests();
+    Platform::RandomSource::Seed(9);
+    const auto items = MyPlayerItems::Load();
+    ASSERT_FALSE(items->ListItems.empty());
+    const auto source = items->ListItems.front();
+    const size_t before = items->ListItems.size();
+    const auto copy = source->CopyItem(*items);
+    ASSERT_EQ(items->ListItems.size(), before + 1);
+    EXPECT_EQ(items->ListItems.back(), copy);
+    EXPECT_NE(copy->Id, source->Id);
+    EXPECT_FALSE(copy->Id.empty());
+    EXPECT_EQ(copy->Name, source->Name + " - copy");
+    EXPECT_EQ(copy->Logo, source->Logo);
+    EXPECT_EQ(copy->Rarity, source->Rarity);
+    EXPECT_EQ(copy->Stat3Bonus, source->Stat3Bonus);
+    ASSERT_NE(copy->BaseColor, nullptr);
+    EXPECT_NE(copy->BaseColor, source->BaseColor); // its own colours, equal in value
+    EXPECT_EQ(copy->BaseColor->R, source->BaseColor->R);
+    EXPECT_EQ(copy->AccentColor->B, source->AccentColor->B);
+    copy->BaseColor->R = 0;
+    EXPECT_NE(source->BaseColor->R, 0);
+    EXPECT_EQ(items->GetItemById(source->Id), source);
+    // A copy of the copy is another item again.
+    const auto second = copy->CopyItem(*items);
+    EXPECT_NE(second->Id, copy->Id);
+    EXPECT_EQ(second->Name, source->Name + " - copy - copy");
+}
+
+TEST(MyPlayerCatalogue, CopyidPutsTheIdOnTheClipboardAndSaysSo) {
+    Platform::MemoryClipboard clipboard;
+    Platform::ScopedClipboard scoped(clipboard);
+    VexoTest::LogCapture log;
+    MyPlayerItem item;
+    item.Id = "gold_cap";
+    item.Copyid();
+    EXPECT_EQ(clipboard.GetText(), "gold_cap");
+    EXPECT_TRUE(log.Has("Id copied"));
+}
+
+// The metadata takes the catalogue from its own file when it holds none, and a broken catalogue
+// file fails the metadata's load naming the catalogue.
+TEST(MyPlayerCatalogue, TheMetadataReadsTheItemCatalogueFromItsOwnFile) {
+    const auto data = MyPlayerMetadata::Load();
+    const auto items = MyPlayerItems::Load();
+    ASSERT_NE(data->MyPlayerItems, nullptr);
+    ASSERT_EQ(data->MyPlayerItems->ListItems.size(), items->ListItems.size());
+    EXPECT_EQ(data->MyPlayerItems->ListItems.front()->Id, items->ListItems.front()->Id);
+    EXPECT_THROW(MyPlayerMetadata::Load(MyPlayerMetadata::RESOURCE_PATH, "Data/Scriptables/MyPlayer/NoSuchCatalogue"),
+                 std::exception);
 }
 
 } // namespace

@@ -193,6 +193,35 @@ TEST_F(WorldCupTest, ACupIsPlayedToItsChampionAndAnnounced) {
     EXPECT_EQ(WorldCupEngine::GetInstance().GetCurrentWorldCup<TestWorldCup>(), nullptr);
 }
 
+TEST_F(WorldCupTest, TheFinalistsAreTheSemifinalWinners) {
+    auto cup = WorldCupEngine::GetInstance().CreateWorldCup<TestWorldCup>();
+    ASSERT_NE(cup, nullptr);
+    cup->GenerateTeams(season);
+    cup->strength = {{"c0", 6}, {"c1", 5}, {"c2", 4}, {"c3", 3}, {"c4", 2}, {"c5", 1}};
+    cup->StartCup();
+    for (int day = 0; day < 5; ++day) {
+        cup->GenerateCurrentDayGames();
+        cup->StartNextStep(feed, inbox);
+    }
+    ASSERT_EQ(cup->CurrentStep, Step::FIRST_ROUND);
+    // The round robin's best loses its semifinal: its five wins must not take it to the final.
+    cup->upsets = {{"c0", "c1"}, {"c0", "c2"}, {"c0", "c3"}};
+    auto semis = std::static_pointer_cast<TestGameDay>(cup->GetCurrentGameDay());
+    ASSERT_EQ(semis->ListGames.size(), 2u);
+    cup->GenerateCurrentDayGames();
+    std::vector<std::string> winners;
+    for (const auto& g : semis->ListGames) winners.push_back(g->GetWinnerTeamId());
+    cup->StartNextStep(feed, inbox);
+
+    ASSERT_EQ(cup->CurrentStep, Step::FINALE);
+    auto finalists = cup->ListFinalePlayoffs;
+    std::sort(finalists.begin(), finalists.end());
+    std::sort(winners.begin(), winners.end());
+    EXPECT_EQ(finalists, winners);
+    EXPECT_EQ(std::count(finalists.begin(), finalists.end(), "c0"), 0);
+    WorldCupEngine::GetInstance().DeleteWorldCup();
+}
+
 TEST_F(WorldCupTest, CoachingAndAShortCup) {
     TestWorldCup cup;
     cup.GenerateTeams(season);

@@ -245,6 +245,55 @@ TEST_F(DraftClassGenerationTest, ALeagueWithoutUniversitiesStillHasAClassAndSays
     EXPECT_NE(DataContainer::Instance().GetDraftClass<BasketballDraftClass>(), nullptr);
 }
 
+// Seven prospects of distinct ratings, listed out of rating order.
+class RatedDraftClass final : public DraftClass {
+    VEXO_RECORD(RatedDraftClass)
+public:
+    static constexpr int32_t RATINGS[] = {60, 95, 40, 80, 90, 85, 70};
+    std::vector<std::shared_ptr<Testing::TestPlayer>> Prospects;
+
+    void Visit(Platform::Archive& a) override {
+        DraftClass::Visit(a);
+        a.Field("Prospects", Prospects);
+    }
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& id) const override {
+        for (const auto& p : Prospects)
+            if (p->Id == id) return p;
+        return nullptr;
+    }
+    int GetDraftPickQuality(const SportsPlayer&, int draftRound) const override { return draftRound; }
+    int GetPlayersCount() const override { return static_cast<int>(Prospects.size()); }
+    std::vector<std::shared_ptr<SportsPlayer>> GeneratePlayers() override {
+        for (int32_t rating : RATINGS) {
+            auto p = std::make_shared<Testing::TestPlayer>();
+            p->Id = "r" + std::to_string(rating);
+            p->Rating = rating;
+            Prospects.push_back(p);
+        }
+        return {Prospects.begin(), Prospects.end()};
+    }
+};
+
+TEST_F(DraftClassGenerationTest, TheClassTitlesGoToExactlyTheFiveBestProspects) {
+    VexoTest::LogCapture log; // a league without universities says so
+    const std::set<std::string> fiveBest = {"r95", "r90", "r85", "r80", "r70"};
+    std::set<std::string> everTitled;
+    for (uint64_t seedValue = 1; seedValue <= 40; ++seedValue) {
+        const auto draft = Generate<RatedDraftClass>(GameType::Basketball, seedValue);
+        int extra = 0;
+        for (const auto& p : draft->Prospects) {
+            const int title = draft->GetPlayerTitleId(p->Id);
+            if (title < 0) continue;
+            EXPECT_TRUE(fiveBest.count(p->Id)) << p->Id << " titled, seed " << seedValue;
+            everTitled.insert(p->Id);
+            if (title == DraftClass::TITLE_QELN_PLAYER) ++extra;
+        }
+        EXPECT_EQ(extra, 1) << "seed " << seedValue;
+    }
+    // Each of the five, the fifth best included, is titled in some class.
+    EXPECT_EQ(everTitled, fiveBest);
+}
+
 TEST_F(DraftClassGenerationTest, AWomensLeagueKeepsTheGeneratedGenders) {
     universities().GenerateUniversitiesForTeams(NAMES);
     const auto men = Generate<BasketballDraftClass>(GameType::Basketball, 31);

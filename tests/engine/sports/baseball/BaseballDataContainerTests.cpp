@@ -62,9 +62,10 @@ TEST_F(BaseballStore, SavingWithTheDaysTrimsTheSeasonsDayCache) {
     season->GenerateDaysForSeason(10);
     ASSERT_EQ(season->CachedGameDaysCount(), 10u);
     store().SaveSeason(season, true);
-    EXPECT_EQ(season->CachedGameDaysCount(), 9u);
+    EXPECT_EQ(season->CachedGameDaysCount(), 0u) << "past the cache size the saved days leave memory";
+    ASSERT_NE(season->GetGameDay(3), nullptr);
     store().SaveSeasonAsync(false).get();
-    EXPECT_EQ(season->CachedGameDaysCount(), 9u);
+    EXPECT_EQ(season->CachedGameDaysCount(), 1u);
     EXPECT_THROW(store().SaveSeason(nullptr, false), std::invalid_argument);
 }
 
@@ -78,7 +79,7 @@ TEST_F(BaseballStore, AnAsyncSaveWritesTheSeasonAsItStoodAtTheCall) {
     season->CurrentDay = 12;
     store().LoadGameSave(season);
     auto saved = store().SaveSeasonAsync(true);
-    EXPECT_EQ(season->CachedGameDaysCount(), 5u) << "the days are saved and trimmed before it returns";
+    EXPECT_EQ(season->CachedGameDaysCount(), 0u) << "the days are saved and let go before it returns";
     for (int change = 0; change < 200; ++change) {
         season->CurrentDay = 13 + change;
         season->ListTeams[0]->Name = "Renamed " + std::to_string(change);

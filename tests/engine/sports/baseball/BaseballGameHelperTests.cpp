@@ -321,7 +321,10 @@ TEST_F(HitModelTest, APitcherWithoutARecordIsALeagueAveragePitcher) {
     EXPECT_EQ(empty.Play(), GameHit::OUT) << "no chance of a hit, a walk, a strikeout or a sacrifice";
     empty.Config().IsMpMode = true;
     RandomSource::ScriptDoubles({0.0, 0.0});
-    EXPECT_EQ(empty.Play(), GameHit::SINGLE) << "the multiplayer floor gives a hit of no power";
+    EXPECT_EQ(empty.Play(), GameHit::TRIPLE)
+        << "the multiplayer floor gives a hit: no home-run power, triples at the league's share";
+    RandomSource::ScriptDoubles({0.0, 0.999999});
+    EXPECT_EQ(empty.Play(), GameHit::SINGLE);
 }
 
 TEST_F(HitModelTest, HitTypes) {
@@ -332,11 +335,12 @@ TEST_F(HitModelTest, HitTypes) {
     b.initialHomeruns = 30;
     duel.pitcher->initialHomeruns = 25;
     const double pa = 1000 * (1 - (1.5 * 100 + 50 - 125) / 1000.0); // 925
-    // Home runs per plate appearance, doubles and triples as shares of the batter's 260 hits.
+    // Home runs per plate appearance; doubles and triples as shares of the batter's 260 hits and
+    // 100 more at the league's shares (0.18 and 0.018); the pitcher adds none.
     auto thresholds = [&](double power) {
         const double homerun = 0.5 * (25 / 1000.0) + power * (30 / pa);
-        const double triple = homerun + 5 / 260.0 + 0.5 * (0.24 * 0.26);
-        const double doubleHit = triple + 50 / 260.0 + 0.5 * (0.174 * 0.26);
+        const double triple = homerun + (5 + 1.8) / 360.0;
+        const double doubleHit = triple + (50 + 18) / 360.0;
         return std::vector<double>{homerun, triple, doubleHit};
     };
     auto expectTypes = [&](double power, const std::string& what) {
@@ -359,22 +363,29 @@ TEST_F(HitModelTest, HitTypes) {
     expectTypes(2.5, "retro mode replaces them all");
 }
 
-TEST_F(HitModelTest, ABatterWhoseHitsAreAllDoublesHitsDoubles) {
-    // Only the pitcher's share of triples comes before them; every other hit draw is a double.
-    Duel duel;
-    auto& b = *duel.batter;
-    b.initialDoubleHits = 260;
-    const double triple = 0.5 * (0.24 * 0.26);
+TEST_F(HitModelTest, ExtraBaseSharesOfShortAndLongRecordsAndOfBaseValues) {
     struct Case {
-        double draw;
-        int result;
+        const char* what;
+        int hits, doubles, triples;
+        double baseHits, baseDoubles, baseTriples;
+        double doubleShare, tripleShare;
     };
-    for (const Case& c : std::vector<Case>{{triple - 1e-9, GameHit::TRIPLE},
-                                           {triple + 1e-9, GameHit::DOUBLE},
-                                           {0.5, GameHit::DOUBLE},
-                                           {0.999999, GameHit::DOUBLE}}) {
-        RandomSource::ScriptDoubles({0.0, c.draw});
-        EXPECT_EQ(duel.Play(), c.result) << "draw " << c.draw;
+    for (const Case& c : std::vector<Case>{
+             {"no record reads the league's", 0, 0, 0, 0, 0, 0, 0.18, 0.018},
+             {"a long record reads near his own", 9900, 2970, 0, 0, 0, 0, (2970 + 18) / 10000.0, 1.8 / 10000},
+             {"all his hits doubles", 260, 260, 0, 0, 0, 0, 278 / 360.0, 1.8 / 360},
+             // Base values against the base hits of the same update, however many hits follow.
+             {"base values", 5000, 0, 0, 400, 100, 20, 118 / 500.0, 21.8 / 500},
+         }) {
+        BaseballBatter b(Platform::LoadTag{});
+        b.initialHits = c.hits;
+        b.initialDoubleHits = c.doubles;
+        b.initialTripleHits = c.triples;
+        b.BaseHits = c.baseHits;
+        b.BaseDoubles = c.baseDoubles;
+        b.BaseTriples = c.baseTriples;
+        EXPECT_NEAR(b.GetDoublesShareOfHits(), c.doubleShare, 1e-12) << c.what;
+        EXPECT_NEAR(b.GetTriplesShareOfHits(), c.tripleShare, 1e-12) << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 // forgotten and resumed from its files to the same checksum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,26 +87,66 @@ TEST_F(BaseballSeasonDriverTest, ASeasonSavedHalfWayResumesToTheSameChecksum) {
     EXPECT_EQ(BaseballSeasonDriver::Checksum(*season), expected);
 }
 
-TEST_F(BaseballSeasonDriverTest, ADayPastTheCalendarPlaysNothingAndAnUnreadableDayStopsTheDriver) {
+TEST_F(BaseballSeasonDriverTest, ALostDayToComeIsMadeAgainUnplayedAndAPlayedOneIsNot) {
     auto season = NewLeague(4);
     ASSERT_EQ(season->ListGamedaysIds.size(), static_cast<size_t>(season->DaysInSeason()));
     EXPECT_EQ(season->GetGameDay(season->DaysInSeason()), nullptr);
     EXPECT_EQ(season->GetGameDay(-1), nullptr);
 
-    // A listed day whose file is gone is an error, and the stored season stays as it was.
+    // Day 1's file gone: its twin, day 0, has the same games, so the season ends as if nothing
+    // happened. A played day is not made again.
     BaseballSeasonDriver::PlayDay(season);
     saver->WaitForWrites();
     const std::string lost = season->ListGamedaysIds[1];
+    const std::string played = season->ListGamedaysIds[0];
     BaseballDataContainer::Instance().RestartGame();
     saver->Delete("PREFS_GAMEDAY" + lost, true);
+    saver->Delete("PREFS_GAMEDAY" + played, true);
     auto reloaded = BaseballDataContainer::Instance().GetSeason();
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_THROW(BaseballSeasonDriver::PlayDay(reloaded), std::runtime_error);
+    EXPECT_EQ(reloaded->RebuildGameDay(played), nullptr);
+    auto rebuilt = reloaded->GetGameDay(1);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->id, lost);
+    EXPECT_EQ(rebuilt->GetListGameScores().size(), static_cast<size_t>(TEAMS / 2));
+    for (const auto& score : rebuilt->GetListGameScores()) EXPECT_FALSE(score->HasBeenPlayed());
+
+    // Both days of a pair gone: every team plays once, in a fixed order.
+    saver->Delete("PREFS_GAMEDAY" + reloaded->ListGamedaysIds[2], true);
+    saver->Delete("PREFS_GAMEDAY" + reloaded->ListGamedaysIds[3], true);
+    auto paired = reloaded->RebuildGameDay(reloaded->ListGamedaysIds[3]);
+    ASSERT_NE(paired, nullptr);
+    std::vector<std::string> playing;
+    for (const auto& score : paired->GetListGameScores()) playing.insert(playing.end(), {score->homeTeamId, score->visitorTeamId});
+    std::sort(playing.begin(), playing.end());
+    EXPECT_EQ(std::adjacent_find(playing.begin(), playing.end()), playing.end()) << "no team plays twice";
+    EXPECT_EQ(playing.size(), static_cast<size_t>(TEAMS));
+
+    // The season plays on to its champion.
     BaseballDataContainer::Instance().RestartGame();
-    EXPECT_EQ(BaseballDataContainer::Instance().GetSeason()->CurrentDay, 1);
+    auto resumed = BaseballDataContainer::Instance().GetSeason();
+    while (!resumed->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(resumed);
+    EXPECT_FALSE(resumed->PlayoffsChampionTeamId.empty());
+}
+
+TEST_F(BaseballSeasonDriverTest, ALostDayToComeLeavesTheSeasonEqualToAStraightOne) {
+    auto straight = NewLeague(4);
+    while (!straight->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(straight);
+    const uint64_t expected = BaseballSeasonDriver::Checksum(*straight);
+    TearDown();
+    SetUp();
+    auto season = NewLeague(4);
+    BaseballSeasonDriver::PlayDay(season);
+    saver->WaitForWrites();
+    BaseballDataContainer::Instance().RestartGame();
+    saver->Delete("PREFS_GAMEDAY" + season->ListGamedaysIds[1], true);
+    auto resumed = BaseballDataContainer::Instance().GetSeason();
+    while (!resumed->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(resumed);
+    EXPECT_EQ(BaseballSeasonDriver::Checksum(*resumed), expected);
 
     // A day beyond the stored calendar has no games; the day still passes.
-    auto beyond = BaseballDataContainer::Instance().GetSeason();
+    auto beyond = NewLeague(5);
+    BaseballSeasonDriver::PlayDay(beyond);
     beyond->ListGamedaysIds.resize(1);
     EXPECT_EQ(BaseballSeasonDriver::PlayDay(beyond), 0);
     EXPECT_EQ(beyond->CurrentDay, 2);

@@ -78,7 +78,7 @@ TEST_F(BaseballSeasonCalendar, TheSeasonHasItsDaysAndNothingOutsideThem) {
     EXPECT_EQ(season->GetTodayTeamGameScore("T0"), nullptr);
 }
 
-TEST_F(BaseballSeasonCalendar, SavingTrimsTheCacheAndADroppedDayComesBackFromItsKey) {
+TEST_F(BaseballSeasonCalendar, SavingPastTheCacheSizeLetsTheSavedDaysGoAndADroppedDayComesBackFromItsKey) {
     Platform::ScopedRandomSeed seed(9);
     std::map<std::string, int> writes;
     DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> written) {
@@ -92,27 +92,24 @@ TEST_F(BaseballSeasonCalendar, SavingTrimsTheCacheAndADroppedDayComesBackFromIts
     writes.clear();
 
     const auto oldest = season->ListGamedaysIds[0];
-    const auto pairings = PairingsOf(*season->GetGameDay(0));
+    const auto pairings = PairingsOf(*season->GetGameDayById(oldest));
     season->SaveGamedays();
     saver->WaitForWrites();
-    EXPECT_EQ(writes.size(), 5u);
-    EXPECT_EQ(season->CachedGameDaysCount(), 4u);
+    EXPECT_EQ(writes.size(), 5u) << "every cached day is written before any leaves memory";
+    EXPECT_EQ(season->CachedGameDaysCount(), 0u);
 
     auto reloaded = season->GetGameDayById(oldest);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(PairingsOf(*reloaded), pairings);
-    EXPECT_EQ(season->CachedGameDaysCount(), 5u);
-
+    EXPECT_EQ(season->CachedGameDaysCount(), 1u);
     season->SaveGamedays();
-    EXPECT_EQ(season->CachedGameDaysCount(), 4u);
-    season->SaveGamedays();
-    season->SaveGamedays();
-    EXPECT_EQ(season->CachedGameDaysCount(), 3u) << "three days stay in memory";
+    EXPECT_EQ(season->CachedGameDaysCount(), 1u) << "within the cache size the saved days stay";
 }
 
 TEST_F(BaseballSeasonCalendar, AMissingDayIsNoneAndNothingIsCached) {
     auto season = LeagueOf(2);
     season->ListGamedaysIds.push_back("never-saved");
+    season->CurrentDay = 1; // played already: a lost day to come would be made again
     EXPECT_EQ(season->GetGameDay(0), nullptr);
     EXPECT_EQ(season->GetNullableGameDayById("never-saved"), nullptr);
     EXPECT_EQ(season->CachedGameDaysCount(), 0u);
@@ -122,11 +119,12 @@ TEST_F(BaseballSeasonCalendar, AnUncachedReadLeavesTheCacheAlone) {
     Platform::ScopedRandomSeed seed(2);
     auto season = LeagueOf(4);
     season->GenerateDaysForSeason(9); // eight days
-    for (int i = 0; i < 5; ++i) season->SaveGamedays();
-    ASSERT_EQ(season->CachedGameDaysCount(), 3u);
+    season->SaveGamedays();
+    ASSERT_NE(season->GetGameDay(1), nullptr);
+    ASSERT_EQ(season->CachedGameDaysCount(), 1u);
     const auto dropped = season->ListGamedaysIds[0];
     ASSERT_NE(season->GetNullableGameDayById(dropped), nullptr);
-    EXPECT_EQ(season->CachedGameDaysCount(), 3u);
+    EXPECT_EQ(season->CachedGameDaysCount(), 1u);
 }
 
 TEST_F(BaseballSeasonCalendar, DeletingTheDaysRemovesTheirKeys) {
@@ -142,15 +140,16 @@ TEST_F(BaseballSeasonCalendar, DeletingTheDaysRemovesTheirKeys) {
     EXPECT_EQ(season->ListGamedaysIds.size(), 82u);
 }
 
-TEST_F(BaseballSeasonCalendar, ATeamAddedAfterTheIdsWereTakenPlaysInNoNewDay) {
+TEST_F(BaseballSeasonCalendar, ATeamAddedAfterTheIdsWereTakenPlaysInTheNextDays) {
     Platform::ScopedRandomSeed seed(6);
     auto season = LeagueOf(4);
     EXPECT_EQ(season->GetListTeamIds().size(), 4u);
     season->AddNewTeam(EmptyTeam("Late"));
     season->AddNewTeam(EmptyTeam("Later"));
     season->GenerateGameDayForDay(1);
-    EXPECT_EQ(season->GetGameDay(0)->listGameScores.size(), 2u);
-    EXPECT_EQ(season->GetGameDay(0)->GetGameScoreByTeamId("Late"), nullptr);
+    EXPECT_EQ(season->GetGameDay(0)->listGameScores.size(), 3u);
+    EXPECT_NE(season->GetGameDay(0)->GetGameScoreByTeamId("Late"), nullptr);
+    EXPECT_NE(season->GetGameDay(1)->GetGameScoreByTeamId("Later"), nullptr);
     EXPECT_NE(season->GetTeamStatsById("Late"), nullptr);
 }
 
@@ -179,11 +178,15 @@ TEST_F(BaseballSeasonCalendar, TheCurrentDaysGamesAreFoundAndUpdated) {
     EXPECT_EQ(season->GetGameDay(0)->GetGameScoreByTeamId("T2")->homeTeamScore, 0) << "only the current day";
 }
 
-TEST(BaseballSeasonStore, WithoutASaverTheCalendarFailsClearly) {
+TEST(BaseballSeasonStore, WithoutASaverTheCalendarStaysInMemory) {
     Platform::ResetAllForTests();
     DataContainer::Instance().DataSaver.reset();
     auto season = LeagueOf(2);
-    EXPECT_THROW(season->GenerateGameDayForDay(1), std::logic_error);
+    season->GenerateDaysForSeason(82);
+    ASSERT_EQ(season->ListGamedaysIds.size(), 82u);
+    season->SaveGamedays();
+    EXPECT_EQ(season->CachedGameDaysCount(), 82u) << "the cache is the days' only copy";
+    EXPECT_NE(season->GetGameDay(81), nullptr);
     EXPECT_THROW(season->AddGameDay(nullptr), std::invalid_argument);
 }
 
@@ -203,7 +206,7 @@ TEST(BaseballSeasonLookups, PlayersAreFoundOnTheTeamsThenThePoolThenTheHall) {
 
     ASSERT_EQ(season->freeAgentsTeam, nullptr);
     EXPECT_EQ(season->GetPlayerById("Legend"), legend);
-    EXPECT_NE(season->freeAgentsTeam, nullptr) << "the pool is made when the search reaches it";
+    EXPECT_EQ(season->freeAgentsTeam, nullptr) << "a search makes no pool: one not made yet holds nobody";
     EXPECT_EQ(season->GetPlayerById("R0b"), second->listPitchers.back());
     EXPECT_EQ(season->GetPlayerById("nobody"), nullptr);
     EXPECT_EQ(season->GetPlayerTeamById("S0b"), second);
@@ -224,7 +227,7 @@ TEST(BaseballSeasonLookups, StandingsAndCompletion) {
         season->ListTeamsStats[i]->Loses = 10 - wins[i];
     }
     std::vector<std::string> order;
-    for (const auto& s : season->SortedListTeamStats()) order.push_back(s->TeamId);
+    for (const auto& s : season->GetSortedListTeamStats()) order.push_back(s->TeamId);
     EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T0", "T3"}));
 
     struct Case {

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "SeasonContract.h"
 #include "SportContract.h"
+#include "engine/sports/baseball/BaseballSport.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
@@ -73,8 +76,24 @@ struct BaseballContract {
     }
 };
 
+
+struct BaseballSeasonRows : BaseballContract {
+    using Sport = BaseballSport;
+    static constexpr const char* RECORD_PREFIX = "Baseball";
+    static constexpr const char* FIXTURE = "BaseballSeason.nrbf";
+    static constexpr int DAYS_PLAYED = 8;
+    static std::shared_ptr<BaseballSeason> NewLeague(int teams) {
+        std::vector<std::shared_ptr<BaseballTeam>> list;
+        for (int i = 0; i < teams; ++i) list.push_back(MakeTeam("T" + std::to_string(i)));
+        return BaseballSeasonDriver::NewSeason(list);
+    }
+    static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<HockeyTeam>(Platform::LoadTag{}); }
+};
+
 } // namespace
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Baseball, SportRecords, BaseballSeasonRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Baseball, SeasonContract, BaseballSeasonRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Baseball, SportContract, BaseballContract);
 
 } // namespace VexoTest

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "SeasonContract.h"
 #include "SportContract.h"
+#include "engine/sports/basketball/BasketballSport.h"
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/season/BasketballGameDay.h"
@@ -55,8 +57,15 @@ struct BasketballContract {
     }
 };
 
+
+struct BasketballRecordRows {
+    using Sport = BasketballSport;
+    static constexpr const char* RECORD_PREFIX = "Basket";
+};
+
 } // namespace
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SportRecords, BasketballRecordRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SportContract, BasketballContract);
 
 } // namespace VexoTest

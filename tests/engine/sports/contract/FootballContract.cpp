@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "SeasonContract.h"
 #include "SportContract.h"
+#include "engine/sports/football/FootballSport.h"
 #include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/game/FootballGameScore.h"
@@ -51,8 +53,15 @@ struct FootballContract {
     }
 };
 
+
+struct FootballRecordRows {
+    using Sport = FootballSport;
+    static constexpr const char* RECORD_PREFIX = "Football";
+};
+
 } // namespace
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Football, SportRecords, FootballRecordRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Football, SportContract, FootballContract);
 
 } // namespace VexoTest

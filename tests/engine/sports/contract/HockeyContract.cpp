@@ -2,7 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "SeasonContract.h"
 #include "SportContract.h"
+#include "engine/sports/hockey/HockeySport.h"
+#include "engine/sports/soccer/roster/SoccerTeam.h"
 #include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/game/HockeyGameScore.h"
@@ -56,8 +59,26 @@ struct HockeyContract {
     }
 };
 
+
+struct HockeySeasonRows : HockeyContract {
+    using Sport = HockeySport;
+    static constexpr const char* RECORD_PREFIX = "Hockey";
+    static constexpr const char* FIXTURE = "HockeySeason.nrbf";
+    static constexpr int DAYS_PLAYED = 6;
+    static std::shared_ptr<HockeySeason> NewLeague(int teams) {
+        auto season = std::make_shared<HockeySeason>();
+        season->StartSeason();
+        for (int i = 0; i < teams; ++i) season->AddNewTeam(MakeTeam("T" + std::to_string(i)));
+        season->GenerateDaysForSeason(season->DaysInSeason());
+        return season;
+    }
+    static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<SoccerTeam>(Platform::LoadTag{}); }
+};
+
 } // namespace
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Hockey, SportRecords, HockeySeasonRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Hockey, SeasonContract, HockeySeasonRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Hockey, SportContract, HockeyContract);
 
 } // namespace VexoTest

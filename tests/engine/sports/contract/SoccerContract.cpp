@@ -2,7 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "SeasonContract.h"
 #include "SportContract.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/soccer/SoccerSport.h"
 #include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
@@ -62,8 +65,26 @@ struct SoccerContract {
     }
 };
 
+
+struct SoccerSeasonRows : SoccerContract {
+    using Sport = SoccerSport;
+    static constexpr const char* RECORD_PREFIX = "Soccer";
+    static constexpr const char* FIXTURE = "SoccerSeason.nrbf";
+    static constexpr int DAYS_PLAYED = 6;
+    static std::shared_ptr<SoccerSeason> NewLeague(int teams) {
+        auto season = std::make_shared<SoccerSeason>();
+        season->StartSeason();
+        for (int i = 0; i < teams; ++i) season->AddNewTeam(MakeTeam("T" + std::to_string(i)));
+        season->GenerateDaysForSeason(season->DaysInSeason());
+        return season;
+    }
+    static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<HockeyTeam>(Platform::LoadTag{}); }
+};
+
 } // namespace
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Soccer, SportRecords, SoccerSeasonRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Soccer, SeasonContract, SoccerSeasonRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Soccer, SportContract, SoccerContract);
 
 } // namespace VexoTest

@@ -167,8 +167,31 @@ TYPED_TEST_P(SportContract, ADayOfGamesSavesAndLoads) {
     EXPECT_EQ(loaded->GetGameScoreByTeamId("nobody"), nullptr);
 }
 
+// Two sides without players: no one can score, and the game still ends within the steps any game
+// takes, with a winner (or a draw where the sport has them).
+TYPED_TEST_P(SportContract, AGameNoSideCanWinStillEndsWithAResult) {
+    Platform::ScopedRandomSeed seed(8);
+    VexoEngine20::Logger::ScopedCanLogForTests quiet(false);
+    auto game = TypeParam::MakeGame(TypeParam::EmptyTeam("A"), TypeParam::EmptyTeam("B"));
+    const int64_t steps = PlayToEnd(*game, CONTRACT_MAX_STEPS);
+    ASSERT_TRUE(VexoEngine20::IsGameFinished(*game)) << "still going after " << steps << " steps";
+    this->ExpectBookedAsPlayed(*game, 0);
+}
+
+TYPED_TEST_P(SportContract, AFinishedGameIgnoresAFurtherStep) {
+    Platform::ScopedRandomSeed seed(64);
+    auto game = this->NewGame();
+    PlayToEnd(*game, CONTRACT_MAX_STEPS);
+    ASSERT_TRUE(VexoEngine20::IsGameFinished(*game));
+    const auto finished = Platform::DeepClone(*game);
+    PlayNextStep(*game);
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*game, *finished, &where)) << where;
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SportContract, ASeededGameEndsAndPlaysTheSameAgain, AGameRestoredMidWayPlaysOnIdentically,
                             AGameWithAnEmptySideStillEnds, TheWinnerBookedAndTheBoxScoreMatchTheFinalScore,
-                            ADayOfGamesSavesAndLoads);
+                            ADayOfGamesSavesAndLoads, AGameNoSideCanWinStillEndsWithAResult,
+                            AFinishedGameIgnoresAFurtherStep);
 
 } // namespace VexoTest

@@ -117,7 +117,8 @@ TEST(FootballCommentary, TheLastFiveLinesAreShown) {
     FootballFieldPersonaEngine engine;
     engine.Init(Lines({{&OnFieldData::listPuntMessages, "Punt to YARDS"}}));
     for (int i = 1; i <= 7; ++i) engine.onPunt(i);
-    EXPECT_EQ(engine.GetMessageToDisplay(), "Punt to 3.\nPunt to 4.\nPunt to 5.\nPunt to 6.\nPunt to 7");
+    EXPECT_EQ(engine.GetMessageToDisplay(),
+              "Punt to 3 yards.\nPunt to 4 yards.\nPunt to 5 yards.\nPunt to 6 yards.\nPunt to 7 yards");
     engine.Clear();
     EXPECT_EQ(engine.GetMessageToDisplay(), "");
 }
@@ -141,9 +142,44 @@ TEST(FootballCommentary, EveryTokenInItsPlace) {
     engine.onSack(qb, {Named("Ibbetson"), Named("Jarrold")});
     engine.onFieldGoal(Named("Ashdown"), false, 38);
     EXPECT_EQ(engine.GetListMessages(),
-              (std::vector<std::string>{"Garside to Holloway: 12, then 7 (Kestrel Flick v Lattice Cover)",
-                                        "Garside keeps it for 5", "Holloway runs 3", "Garside down, Ibbetson and Jarrold",
-                                        "Ashdown from 38 wide"}));
+              (std::vector<std::string>{"Garside to Holloway: 12 yards, then gains 7 more yards (Kestrel Flick v Lattice Cover)",
+                                        "Garside keeps it for 5 yards", "Holloway runs 3 yards",
+                                        "Garside down, Ibbetson and Jarrold", "Ashdown from 38 yards wide"}));
+}
+
+// Every count reads in its number and a loss is never a negative gain.
+TEST(FootballCommentary, CountsComeWithTheirUnitInTheRightNumber) {
+    using E = FootballFieldPersonaEngine;
+    const struct {
+        std::string text, expected;
+    } cases[] = {{E::Distance(1), "1 yard"},
+                 {E::Distance(12), "12 yards"},
+                 {E::StoppedCarry(0), "no gain"},
+                 {E::StoppedCarry(-1), "a loss of 1 yard"},
+                 {E::StoppedCarry(-4), "a loss of 4 yards"},
+                 {E::AfterTheCatch(1), "gains 1 more yard"},
+                 {E::AfterTheCatch(5), "gains 5 more yards"},
+                 {E::AfterTheCatch(-3), "is dragged back 3 yards"},
+                 {E::TrainingPoints(1), "1 training point"},
+                 {E::TrainingPoints(4), "4 training points"}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+
+    FootballFieldPersonaEngine engine;
+    engine.Init(Lines({{&OnFieldData::listRushFailedMessages, "RECEIVER is stopped: YARDS"},
+                       {&OnFieldData::listRunningPlaysMessages, "RECEIVER carries for YARDS"},
+                       {&OnFieldData::listPassAndRushMessages, "RECEIVER takes it for YARDS and RUSHYARDS"}}));
+    const auto qb = Named("Garside", FootballPlayer::POSITION_QUATERBACK);
+    const auto wr = Named("Holloway");
+    const auto play = FootballTest::Play("p", FootballGameStrategy::TYPE_PASSING_SHORT_PLAY);
+    engine.onRushFailed(qb, wr, -3, play, play);
+    engine.onRushFailed(qb, wr, 0, play, play);
+    engine.onRunningPlay(qb, wr, 1, play, play);
+    engine.onRunningPlay(qb, wr, -2, play, play); // a carry without gain reads as a stopped one
+    engine.onPassAndRush(qb, wr, 9, -2, play, play);
+    EXPECT_EQ(engine.GetListMessages(),
+              (std::vector<std::string>{"Holloway is stopped: a loss of 3 yards", "Holloway is stopped: no gain",
+                                        "Holloway carries for 1 yard", "Holloway is stopped: a loss of 2 yards",
+                                        "Holloway takes it for 9 yards and is dragged back 2 yards"}));
 }
 
 TEST(FootballCommentary, AStarMayEarnAPraiseLine) {
@@ -182,7 +218,10 @@ TEST_F(FootballAssets, AMissingOrBadFileGivesTheBuiltInLinesAndPlaysAndSaysWhy) 
     } cases[] = {{nullptr, "not found"},
                  {"{\"listPuntMessages\": [", "malformed JSON"},
                  {"{\"listPuntMessages\": [{\"message\": \"\"}]}", "listPuntMessages[0].message: must not be empty"},
-                 {"{}", "listFumbleMessages: must not be empty"}};
+                 {"{}", "listFumbleMessages: must not be empty"},
+                 // The count brings its unit: a template that writes one after it would say "1 yards".
+                 {"{\"listPuntMessages\": [{\"message\": \"Punt, YARDS yards out\"}]}",
+                  "listPuntMessages[0].message: writes the unit after its count"}};
     for (const auto& c : cases) {
         fs::remove(root / "Data" / "field_persona.json");
         if (c.text) Write("field_persona.json", c.text);

@@ -108,11 +108,11 @@ TEST_F(WithSaver, AResultOnACachedDaySurvivesTheCacheFillingUp) {
     }
 }
 
-TEST_F(WithSaver, ADayNeverSavedIsCachedAsMissing) {
+TEST_F(WithSaver, ADayNeverSavedIsNoneAndNothingIsCached) {
     auto season = League(2);
     season->ListGamedaysIds.push_back("lost");
     EXPECT_EQ(season->GetGameDay(0), nullptr);
-    EXPECT_EQ(season->CachedDaysCount(), 1u);
+    EXPECT_EQ(season->CachedDaysCount(), 0u);
 }
 
 TEST(HockeySeasonRecord, LookUpsCalendarAndRestart) {

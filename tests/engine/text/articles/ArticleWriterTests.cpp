@@ -190,17 +190,22 @@ TEST_F(ArticleTest, TheTriesOfAnIssue) {
         int asked;
         size_t parts;
         std::vector<std::string> kinds;
+        std::vector<Type> dropped;
     };
     const std::vector<Case> cases = {
         {"four successes end it", {Type::Trade, Type::BigWin, Type::Draft, Type::AllStar, Type::MvpRace},
-         {Type::Trade, Type::BigWin, Type::Draft, Type::AllStar, Type::MvpRace}, 4, 4, {}},
-        {"one success in nine", {Type::Trade, Type::BigWin, Type::Draft}, {Type::Draft}, 1, 1, {"Kind3"}},
+         {Type::Trade, Type::BigWin, Type::Draft, Type::AllStar, Type::MvpRace}, 4, 4, {}, {}},
+        // Three of the first four is not enough: a fifth try follows and its success ends it.
+        {"three successes in four, then a fifth try", {Type::Trade, Type::BigWin, Type::Draft, Type::AllStar},
+         {Type::Trade, Type::BigWin, Type::Draft, Type::AllStar, Type::RecentGameScore}, 5, 4, {"Kind0"}, {Type::AllStar}},
+        {"one success in nine", {Type::Trade, Type::BigWin, Type::Draft}, {Type::Draft}, 1, 1, {"Kind3"}, {}},
         {"two kinds, then recent games", {Type::Trade, Type::BigWin}, {Type::Trade, Type::BigWin, Type::RecentGameScore},
-         4, 4, {"Kind8", "Kind9", "Kind0"}},
+         4, 4, {"Kind8", "Kind9", "Kind0"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OnlyIssue(c.allowed, c.samples);
+        writer.dropped = c.dropped;
         writer.asked = 0;
         auto id = writer.CreateArticleForMagazine(nullptr, feed, inbox, 9);
         ASSERT_TRUE(id.has_value());

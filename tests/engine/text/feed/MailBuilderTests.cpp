@@ -58,7 +58,7 @@ public:
     explicit FarmTeam(Platform::LoadTag t) : MinorTeam(t) {}
     double GetCurrentPayroll() const override { return 0; }
     double GetNextYearPayroll() const override { return 0; }
-    bool HandleMinorTeam(SportsTeam&, bool, IPostmanEngine*) override { return false; }
+    bool DrawMinorGameResult(bool) override { return false; }
     std::vector<std::shared_ptr<SportsPlayer>> GetListPlayers() const override { return {}; }
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string&) const override { return nullptr; }
     void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>&) override {}
@@ -465,8 +465,14 @@ TEST_F(MailBuilderTest, EveryTemplateListABuilderReadsIsDrawnByABuilder) {
     }
     VEXO_POSTMAN_DATA_FIELDS(VEXO_ONLY_LIST)
 #undef VEXO_ONLY_LIST
-    EXPECT_EQ(undrawn, (std::vector<std::string>{"listPostDraftRankingMessages", "listPostDraftRankingArticles",
-                                                 "listMvpBatterRaceMessages", "listMvpPitcherRaceMessages"}));
+    // The sport's own mails (morale, free agency, contests, rankings) are drawn by its inbox.
+    EXPECT_EQ(undrawn, (std::vector<std::string>{"listFreeAgencyOpening", "listHappyPlayerMessages",
+                                                 "listAngryPlayerMessages", "listPostDraftRankingMessages",
+                                                 "listPostDraftRankingArticles", "ListMpMessages",
+                                                 "listDefenderYearMessages", "listMvpBatterRaceMessages",
+                                                 "listMvpPitcherRaceMessages", "ListPowerContestMessages",
+                                                 "ListPitchingContestMessages", "ListBestPitchersWorldRankingMessages",
+                                                 "ListBestBattersWorldRankingMessages"}));
 }
 
 // A name holding markup characters shows as written in every mail body: escaped where a builder

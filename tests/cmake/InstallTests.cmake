@@ -1,0 +1,41 @@
+# The programs installed with `cmake --install` find the data installed beside them, whatever the
+# working folder: -DBUILD=<build folder> -DPREFIX=<scratch prefix, emptied first>.
+cmake_minimum_required(VERSION 3.25)
+if(NOT BUILD OR NOT PREFIX)
+  message(FATAL_ERROR "usage: cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -P InstallTests.cmake")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}): ${err}")
+endif()
+set(data "${PREFIX}/share/vexo-guild/data")
+if(NOT IS_DIRECTORY "${data}/Data")
+  message(FATAL_ERROR "no data installed in ${data}")
+endif()
+
+set(failures 0)
+file(MAKE_DIRECTORY "${PREFIX}/elsewhere")
+# data-check names the folder it reads, then checks every asset in it.
+if(EXISTS "${PREFIX}/bin/data-check")
+  execute_process(COMMAND "${PREFIX}/bin/data-check" WORKING_DIRECTORY "${PREFIX}/elsewhere"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}" "Checking ${data}\n" at)
+  if(NOT rc EQUAL 0 OR NOT at EQUAL 0)
+    message("FAIL  installed data-check: exit ${rc}, output '${out}', stderr '${err}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endif()
+if(EXISTS "${PREFIX}/bin/vexo-sim")
+  execute_process(COMMAND "${PREFIX}/bin/vexo-sim" baseball games --count 2 --seed 1 WORKING_DIRECTORY "${PREFIX}/elsewhere"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Checksum: ")
+    message("FAIL  installed vexo-sim: exit ${rc}, output '${out}', stderr '${err}'")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} installed program(s) did not find their data")
+endif()
