@@ -27,11 +27,6 @@ function(vexo_compile_options target)
   if(VEXO_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-      # clang 14's function-type check cannot lay out the split parts of a coroutine with line
-      # tables ("Cannot represent a difference across sections"); g++ has no such check.
-      target_compile_options(${target} PUBLIC -fno-sanitize=function)
-    endif()
   endif()
   if(VEXO_FUZZ)
     # Coverage instrumentation everywhere, so the fuzzer sees inside the libraries it drives.

@@ -3,8 +3,7 @@
 # target for a bounded time. Fails on any crash, leak, timeout or sanitizer report.
 #   FUZZ_SECONDS   fuzzing time of every target, in CPU seconds (default: 60 s for the save reader,
 #                  30 s for the others)
-#   FUZZ_PRESET    the preset to build with (default: fuzz; CI uses asan, whose tree builds the
-#                  fuzz targets beside the sanitizer tests, so the libraries compile once for both)
+#   FUZZ_PRESET    the preset to configure (default: fuzz; any clang preset with VEXO_FUZZ on)
 #   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
 #   CI_JOBS        cores to use (default: all). The three targets fuzz side by side, and with more
 #                  than three cores each target's time is spread over several workers (libFuzzer's
