@@ -185,8 +185,9 @@ void GuildEngine::RunLoggedSave(std::string_view key, const std::function<void()
     try {
         write();
     } catch (const std::exception& e) {
-        Logger::LogWarning(Platform::Format("Saving {0} failed; the previous save is kept", std::string(key)));
-        Logger::LogException(e);
+        // One line in the log; the caller tells the player (the terminal stays quiet).
+        Logger::LogWarning(Platform::Format("Saving {0} failed; the previous save is kept: {1}", std::string(key),
+                                            std::string(e.what())));
         throw;
     }
 }

@@ -57,6 +57,19 @@ TEST_F(RecordCore, JsonRoundTripKeepsEveryKind) {
     EXPECT_NE(text.find("\"$type\":\"FxCircle\""), std::string::npos);
 }
 
+// A float is written as the shortest text that reads back as the same float, as an author would
+// write it, not as the double it widens to; every float still reads back bit for bit.
+TEST_F(RecordCore, JsonWritesAFloatAsItsShortestText) {
+    FxAll e;
+    for (float f : {0.7f, 0.1f, 1.0f, -2.5e-7f, 3.4e38f, 16777217.0f, 1.17549435e-38f}) {
+        e.F = f;
+        const std::string text = Json::WriteRecord(e);
+        EXPECT_EQ(Json::Read<FxAll>(text).F, f) << text;
+    }
+    e.F = 0.7f;
+    EXPECT_NE(Json::WriteRecord(e).find("\"F\":0.7,"), std::string::npos) << Json::WriteRecord(e);
+}
+
 TEST_F(RecordCore, JsonAbsentMembersKeepDefaultsAndUnknownAreIgnored) {
     auto e = Json::Read<FxAll>("{\n\"I64\": 5,\r\n \"Nope\": [1,2], \"Poly\": {\"$type\":\"FxCircle\",\"Radius\":2}}");
     EXPECT_EQ(e.I32, 7);
