@@ -309,6 +309,16 @@ function(vexo_test_folder folder library)
   set_property(GLOBAL PROPERTY VEXO_TEST_FOLDER_${folder} ${library} ${ARGN})
 endfunction()
 
+# vexo_unity_skip(<file under tests/>...): test files kept out of their folder's unity units.
+function(vexo_unity_skip)
+  foreach(f ${ARGN})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${f})
+      message(FATAL_ERROR "vexo_unity_skip: tests/${f} does not exist")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VEXO_UNITY_SKIP ${PROJECT_SOURCE_DIR}/tests/${f})
+  endforeach()
+endfunction()
+
 # The library tests/<rel> tests: declared with vexo_test_folder, or the library of the longest
 # folder that the path starts with.
 function(vexo_library_of_test_folder rel out)
@@ -414,6 +424,20 @@ function(vexo_tests)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE VEXO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    if(VEXO_UNITY_TESTS)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXO_UNITY_BATCH})
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # A fixture in an anonymous namespace is fine in its own file; in a unit that includes the
+        # file, g++ takes it for a header's and warns.
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+      endif()
+      get_property(skip GLOBAL PROPERTY VEXO_UNITY_SKIP)
+      foreach(src ${srcs})
+        if(src IN_LIST skip)
+          set_source_files_properties(${src} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "VEXO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, ASan + UBSan), replays the committed seed corpus, then fuzzes each
 # target for a bounded time. Fails on any crash, leak, timeout or sanitizer report.
-#   FUZZ_SECONDS   fuzzing time of every target (default: 60 s for the save reader, 30 s for the others)
-#   FUZZ_BUILD_DIR build folder (default: the fuzz preset's build/fuzz)
+#   FUZZ_SECONDS   fuzzing time of every target, in CPU seconds (default: 60 s for the save reader,
+#                  30 s for the others)
+#   FUZZ_PRESET    the preset to configure (default: fuzz; any clang preset with VEXO_FUZZ on)
+#   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
+#   CI_JOBS        cores to use (default: all). The three targets fuzz side by side, and with more
+#                  than three cores each target's time is spread over several workers (libFuzzer's
+#                  -fork), so the same fuzzing takes less time on more cores.
 # Targets: fuzz/<target>.cpp, seeds in fuzz/corpus/<corpus>/, an optional fuzz/corpus/<corpus>.dict.
 # The reader seeds come from small generators inside the targets; to write them afresh:
 #   NRBF_WRITE_CORPUS=fuzz/corpus/nrbf build/fuzz/fuzz/fuzz_nrbf_reader
@@ -11,12 +16,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
+preset="${FUZZ_PRESET:-fuzz}"
+build="${FUZZ_BUILD_DIR:-$root/build/$preset}"
 
-cmake --preset fuzz -B "$build" >/dev/null
-jobs="$(nproc)"
-[ "$jobs" -le 8 ] || jobs=8
+cmake --preset "$preset" -B "$build" >/dev/null
+jobs="${CI_JOBS:-$(nproc)}"
 cmake --build "$build" -j "$jobs" --target fuzz_nrbf_reader fuzz_json_reader fuzz_template_expander
+# Workers per target: the cores shared by the three targets, each worker fuzzing at least 15 s.
+workers=$((jobs / 3))
+[ "$workers" -ge 1 ] || workers=1
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,11 +40,15 @@ run_target() {
         echo "fuzz: $name failed on a committed seed" >&2
         return 1
     }
-    echo "fuzz: fuzzing $name for ${seconds}s"
+    local w="$workers" fork=()
+    [ $((seconds / w)) -ge 15 ] || w=$((seconds / 15))
+    [ "$w" -ge 1 ] || w=1
+    [ "$w" -eq 1 ] || fork=(-fork="$w")
+    echo "fuzz: fuzzing $name for ${seconds} s of CPU: $w worker(s), $((seconds / w)) s"
     # New inputs go to a scratch folder, so the committed corpus stays small.
     mkdir -p "$work/$name"
-    "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "${dict[@]}" \
-        -artifact_prefix="$work/$name-" "$work/$name" "$corpus" >"$work/$name.log" 2>&1 || status=$?
+    "$bin" -max_total_time="$((seconds / w))" "${fork[@]}" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+        "${dict[@]}" -artifact_prefix="$work/$name-" "$work/$name" "$corpus" >"$work/$name.log" 2>&1 || status=$?
     grep -vE '^#[0-9]+' "$work/$name.log" | tail -n 40 || true
     if [ "$status" -ne 0 ]; then
         mkdir -p "$root/build/fuzz-artifacts"
@@ -46,7 +58,20 @@ run_target() {
     fi
 }
 
-run_target "$build/fuzz/fuzz_nrbf_reader" "$root/fuzz/corpus/nrbf" "${FUZZ_SECONDS:-60}"
-run_target "$build/fuzz/fuzz_json_reader" "$root/fuzz/corpus/json" "${FUZZ_SECONDS:-30}"
-run_target "$build/fuzz/fuzz_template_expander" "$root/fuzz/corpus/template" "${FUZZ_SECONDS:-30}"
+# The targets side by side, each into its own log, shown in turn once all have ended.
+targets=("nrbf_reader nrbf ${FUZZ_SECONDS:-60}" "json_reader json ${FUZZ_SECONDS:-30}"
+         "template_expander template ${FUZZ_SECONDS:-30}")
+pids=()
+for t in "${targets[@]}"; do
+    read -r target corpus seconds <<<"$t"
+    run_target "$build/fuzz/fuzz_$target" "$root/fuzz/corpus/$corpus" "$seconds" >"$work/$target.out" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    read -r target _ <<<"${targets[$i]}"
+    wait "${pids[$i]}" || failed=1
+    cat "$work/$target.out"
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzz: all targets clean"
