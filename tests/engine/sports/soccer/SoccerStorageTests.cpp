@@ -23,6 +23,7 @@
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
+#include "platform/system/RandomSource.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
@@ -363,7 +364,12 @@ TEST_F(SoccerAssets, CommentaryFromTheFileElseTheBuiltInLinesWithTheReason) {
     const auto& keeper = *game->VisitorTeam->ListPlayers[0];
     const auto& lines = SoccerDataContainer::Instance().GetInGameMessages();
     EXPECT_EQ(lines.OnGoal(*game, home, keeper), "<b>H9</b> beats <b>V0</b>: 2-0");
-    EXPECT_EQ(lines.OnStop(*game, home, keeper), "<b>V0</b> stops <b>H9</b>") << "a stop line at the chance of 100";
+    // The line speaks when the d100 roll is below the chance: at 100 every roll but 100 itself.
+    Platform::RandomSource::ScriptInts({99});
+    EXPECT_EQ(lines.OnStop(*game, home, keeper), "<b>V0</b> stops <b>H9</b>") << "a roll of 99 at the chance of 100";
+    Platform::RandomSource::ScriptInts({100});
+    EXPECT_EQ(lines.OnStop(*game, home, keeper), "") << "a roll of 100 is not below the chance of 100";
+    Platform::RandomSource::ClearScript();
     EXPECT_EQ(lines.OnFoulOrCard(*game, keeper, home, false), "") << "a plain foul at the chance of 0";
     EXPECT_EQ(lines.OnFoulOrCard(*game, keeper, home, true), "<b>V0</b> on <b>H9</b>") << "a card always speaks";
 }
