@@ -27,7 +27,9 @@ enum class SeasonLoad { Loaded, Missing, Unreadable };
 template <class SeasonT>
 class SeasonStore {
 public:
-    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    // A constant, not a std::string: the stores copy it, and a template's static strings start in no
+    // fixed order.
+    static constexpr const char PREFS_SEASON[] = "PREFS_SEASON";
 
     // `owner` names the store in its errors.
     explicit SeasonStore(std::string owner) : owner(std::move(owner)) {}
@@ -35,7 +37,7 @@ public:
     // Where the saver keeps the season's file.
     static std::filesystem::path File() {
         return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) /
-               (PREFS_SEASON + SaveManager::FILE_EXTENSION);
+               (std::string(PREFS_SEASON) + SaveManager::FILE_EXTENSION);
     }
 
     // The cached season, else the stored one (cached); none when nothing readable is stored, and

@@ -19,7 +19,7 @@ class BaseballSeasonStatsHistory;
 
 class BaseballDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = SeasonStore<BaseballSeason>::PREFS_SEASON;
+    static constexpr const char* PREFS_SEASON = SeasonStore<BaseballSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
 

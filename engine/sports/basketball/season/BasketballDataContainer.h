@@ -25,7 +25,7 @@ class BasketballSeason;
 
 class BasketballDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = SeasonStore<BasketballSeason>::PREFS_SEASON;
+    static constexpr const char* PREFS_SEASON = SeasonStore<BasketballSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static constexpr const char PLAYERS_RESOURCE[] = "Data/players";
     // The prepared players' key of the unsigned ones.

@@ -22,7 +22,7 @@ class HockeySeasonStatsHistory;
 
 class HockeyDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = SeasonStore<HockeySeason>::PREFS_SEASON;
+    static constexpr const char* PREFS_SEASON = SeasonStore<HockeySeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
     // Hockey's own roster file: "Data/players" holds the basketball league's prepared players.

@@ -27,7 +27,7 @@ class SoccerTeamData;
 // templates. Every key belongs to the current save slot.
 class SoccerDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = SeasonStore<SoccerSeason>::PREFS_SEASON;
+    static constexpr const char* PREFS_SEASON = SeasonStore<SoccerSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
     static constexpr const char PLAYERS_RESOURCE[] = "Data/players";
