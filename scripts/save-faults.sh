@@ -226,7 +226,31 @@ future() {
             fi
         done
     done
-    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear"
+    # A finished season's yearly statistics: made again from the season.
+    local full="$WORK/ffull"
+    rm -rf "$full"
+    cp -a "$base" "$full"
+    vexo --save "$full" --seed 1
+    local history
+    history=$(cd "$(save_of "$full")" && ls PREFS_SEASON_STATS_HISTORY*.binary | sed 's/\.binary$//')
+    for class in $classes; do
+        local d="$WORK/fd" f kind
+        rm -rf "$d"
+        cp -a "$full" "$d"
+        f="$(save_of "$d")/$history.binary"
+        kind=$(damage_file "$f" "$class" "$(save_of "$d")/PREFS_SEASON.binary")
+        [ "$kind" = file ] && cp "$f" "$WORK/damaged"
+        vexo --save "$d" --seed 1
+        local code=$? copy
+        runs=$((runs + 1))
+        [ $code -ge 124 ] && crashed=$((crashed + 1))
+        copy=$(kept_copy "$f" "$kind" "$WORK/damaged")
+        [ -n "$copy" ] || { lost=$((lost + 1)); echo "  future: lost $class $history" >&2; }
+        if [ $code -eq 0 ] && { grep -qF "$copy" "$WORK/stderr" || [ "$copy" = "$f" ]; } && [ -f "$f" ]; then rebuilt=$((rebuilt + 1))
+        else unclear=$((unclear + 1)); echo "  future: $class $history: exit $code: $(tail -1 "$WORK/stderr" | cut -c1-200)" >&2; fi
+    done
+    keys="$keys $history"
+    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice but the finished season's history): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear"
     [ $((lost + crashed + hung + unclear)) -eq 0 ] || FAILED=1
 }
 

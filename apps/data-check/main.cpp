@@ -43,6 +43,8 @@
 #include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
+#include "engine/sports/basketball/season/BasketballDataContainer.h"
+#include "engine/sports/basketball/text/BasketballPersonaEngine.h"
 #include "engine/sports/football/Install.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
@@ -173,6 +175,18 @@ void CheckScriptables() {
     Check([] {
         return "league feed templates: " +
                std::to_string(ConfigAsset::Load<PersonaData>("Data/persona")->listJournalists.size()) + " journalists";
+    });
+    Check([] {
+        const auto players = BasketballDataContainer::LoadExistingPlayers(BasketballDataContainer::PLAYERS_RESOURCE);
+        size_t count = 0;
+        for (const auto& [city, list] : *players) count += list.size();
+        return "basketball prepared players: " + std::to_string(count) + " in " + std::to_string(players->size()) +
+               " lists";
+    });
+    Check([] {
+        return "basketball feed templates: " +
+               std::to_string(ConfigAsset::Load<PersonaData>(BasketballPersonaEngine::PERSONA_RESOURCE)->listJournalists.size()) +
+               " journalists";
     });
     Check([] {
         auto data = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);

@@ -45,6 +45,13 @@ void RefuseUnreadableProfile() {
         throw std::runtime_error("the saved profile cannot be read: " + ProfileFile().string());
 }
 
+std::string UnreadableSeason() {
+    const auto held = VexoEngine20::SaveManager::StoredClassName(GuildEngine::PREFS_SEASON, VexoEngine20::DataSaver::SAVE_FOLDER);
+    if (held && *held != "GuildSeason")
+        return "the save folder holds a " + *held + " (another program's game), not a guild game: " + SeasonFile().string();
+    return "the saved season cannot be read: " + SeasonFile().string();
+}
+
 namespace {
 
 constexpr int BAR_WIDTH = 30;
@@ -151,7 +158,7 @@ int RunSeason(const SeasonOptions& options) {
     Guild::BattlePassEngine::ConnectToSeason();
     auto season = engine.GetSeason();
     if (!season) {
-        if (fs::exists(SeasonFile())) throw std::runtime_error("the saved season cannot be read: " + SeasonFile().string());
+        if (fs::exists(SeasonFile())) throw std::runtime_error(UnreadableSeason());
         RefuseUnreadableProfile();
         engine.CreateCharacter("Aldwyn", "Robin", "The Lantern Keepers", 2, 1);
         season = engine.GetSeason();

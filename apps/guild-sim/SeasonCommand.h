@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // guild-sim season: plays whole seasons headlessly with a fixed player policy, one line per day,
 // and prints a checksum of the saved season (the same seed and clock give the same checksum).
 #include <cstdint>
@@ -19,6 +20,9 @@ std::filesystem::path ProfileFile();
 
 // Throws std::runtime_error when a profile is saved but cannot be read: a new game would replace it.
 void RefuseUnreadableProfile();
+// What to say of a season file that cannot be read: the file, and what it holds when it is
+// another program's season.
+std::string UnreadableSeason();
 
 // The guild engine must be awake on the save folder; a folder without a game gets a new one.
 // Returns the exit code; a day that fails (a save that cannot be written, a broken

@@ -163,7 +163,7 @@ int RunShow(const CommonOptions& common) {
     auto& engine = Guild::GuildEngine::Instance();
     auto season = engine.GetSeason();
     if (!season) {
-        if (fs::exists(SeasonFile())) throw Failure{"the saved season cannot be read: " + SeasonFile().string(), EXIT_SAVE_ERROR};
+        if (fs::exists(SeasonFile())) throw Failure{GuildSim::UnreadableSeason(), EXIT_SAVE_ERROR};
         throw Failure{"no guild game is saved in " + common.saveDir, EXIT_SAVE_ERROR};
     }
     PrintGame(*season, engine.GetPlayerProfile().get());

@@ -147,9 +147,15 @@ int RunSeason(const SeasonOptions& o) {
         data.DataSaver = saver;
         store.DataSaver = saver;
         season = store.GetSeason();
-        if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable)
-            return Fail("the saved season cannot be read: " + BaseballDataContainer::SeasonFile().string() +
-                        " (it is left as it is and nothing was saved)");
+        if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable) {
+            const std::string file = BaseballDataContainer::SeasonFile().string();
+            // Another program's folder is named as such, not as a damaged season.
+            const auto held = SaveManager::StoredClassName("PREFS_SEASON", DataSaver::SAVE_FOLDER);
+            if (held && *held != "BaseballSeason")
+                return Fail("the save folder holds a " + *held + " (another program's game), not a baseball season: " + file +
+                            " (it is left as it is)");
+            return Fail("the saved season cannot be read: " + file + " (it is left as it is and nothing was saved)");
+        }
     } catch (const std::exception& e) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }

@@ -95,6 +95,25 @@ std::shared_ptr<I> CreateAndInit(std::shared_ptr<I>& cache, const std::function<
     return cache;
 }
 
+struct AnswerTable {
+    std::mutex mutex;
+    DataContainer::ContainerAnswer restarts[static_cast<int>(DataContainer::RestartSlot::Count)];
+    DataContainer::ContainerAnswer sportRestarts[GAME_TYPE_COUNT];
+    DataContainer::ContainerAnswer sportStartUps[GAME_TYPE_COUNT];
+    DataContainer::ContainerAnswer sharedStartUp;
+};
+
+AnswerTable& TheAnswerTable() {
+    static AnswerTable table;
+    return table;
+}
+
+// Only the sports take a start-up or restart answer of their own.
+bool IsSport(DataContainer::GameType type) {
+    const int t = static_cast<int>(type);
+    return t >= 0 && t <= static_cast<int>(DataContainer::GameType::Soccer);
+}
+
 using SlotList = std::vector<std::shared_ptr<GameSaveMetadata>>;
 
 } // namespace
@@ -353,6 +372,78 @@ void DataContainer::SaveCustomColors(const std::vector<std::shared_ptr<CustomCol
     Saver().Save(PREFS_CUSTOM_COLORS, colors, false);
 }
 
+void DataContainer::SetRestartAnswer(RestartSlot slot, ContainerAnswer answer) {
+    const int i = static_cast<int>(slot);
+    if (i < 0 || i >= static_cast<int>(RestartSlot::Count)) throw std::invalid_argument("DataContainer: no such restart slot");
+    AnswerTable& table = TheAnswerTable();
+    std::lock_guard lock(table.mutex);
+    table.restarts[i] = std::move(answer);
+}
+
+void DataContainer::SetSportRestartAnswer(GameType type, ContainerAnswer answer) {
+    if (!IsSport(type)) throw std::invalid_argument("DataContainer: game type " + TypeName(type) + " is no sport");
+    AnswerTable& table = TheAnswerTable();
+    std::lock_guard lock(table.mutex);
+    table.sportRestarts[static_cast<int>(type)] = std::move(answer);
+}
+
+void DataContainer::SetSportStartUpAnswer(GameType type, ContainerAnswer answer) {
+    if (!IsSport(type)) throw std::invalid_argument("DataContainer: game type " + TypeName(type) + " is no sport");
+    AnswerTable& table = TheAnswerTable();
+    std::lock_guard lock(table.mutex);
+    table.sportStartUps[static_cast<int>(type)] = std::move(answer);
+}
+
+void DataContainer::SetSharedStartUpAnswer(ContainerAnswer answer) {
+    AnswerTable& table = TheAnswerTable();
+    std::lock_guard lock(table.mutex);
+    table.sharedStartUp = std::move(answer);
+}
+
+void DataContainer::Init(std::shared_ptr<const Platform::Record> scenarios,
+                         std::shared_ptr<const Platform::Record> sessionMapMetadatas) {
+    ScenarioMetadatas = std::move(scenarios);
+    SessionMapMetadatas = std::move(sessionMapMetadatas);
+    GetTeamData();
+    GetPostmanEngine();
+    GetPersonaEngine();
+    GetTreskoEngine();
+    GetListLastNames();
+    GetNeverendingEngine();
+    ContainerAnswer shared;
+    ContainerAnswer sport;
+    {
+        AnswerTable& table = TheAnswerTable();
+        std::lock_guard lock(table.mutex);
+        shared = table.sharedStartUp;
+        if (IsSport(Type)) sport = table.sportStartUps[static_cast<int>(Type)];
+    }
+    if (shared) shared();
+    if (sport) sport();
+}
+
+void DataContainer::RestartGame() {
+    idleGeneratorsData.reset();
+    postmanEngine.reset();
+    minorTeam.reset();
+    Player.reset();
+    personaEngine.reset();
+    treskoEngine.reset();
+    neverendingEngine.reset();
+    watchList.reset();
+    playerAvatars.reset();
+    std::vector<ContainerAnswer> answers;
+    {
+        AnswerTable& table = TheAnswerTable();
+        std::lock_guard lock(table.mutex);
+        for (const auto& a : table.restarts) answers.push_back(a);
+        if (IsSport(Type)) answers.push_back(table.sportRestarts[static_cast<int>(Type)]);
+    }
+    // Called outside the lock: an answer may ask the container again.
+    for (const auto& answer : answers)
+        if (answer) answer();
+}
+
 void DataContainer::ResetForTests() {
     SaveWorker::WaitIdle();
     Type = GameType::Guild;
@@ -368,6 +459,8 @@ void DataContainer::ResetForTests() {
     minorTeam.reset();
     watchList.reset();
     playerAvatars.reset();
+    ScenarioMetadatas.reset();
+    SessionMapMetadatas.reset();
     auto factory = CurrentFactory();
     ProceduralTextEngine = factory ? factory() : nullptr;
 }

@@ -11,6 +11,10 @@
 #include "engine/core/profiles/GameSaveMetadata.h"
 #include "platform/serialization/OrderedMap.h"
 
+namespace Platform {
+class Record;
+}
+
 namespace VexoEngine20 {
 
 class IDataSaver;
@@ -134,6 +138,33 @@ public:
     }
     // Forgets every cached generator, so the next request creates a new one (the restart).
     void DropTextGenerators();
+
+    // --- Start-up and restart of a sport mode ---
+    // The libraries above the core give their answers here at start-up, so the core names no
+    // sport and no feature engine. A missing answer is skipped.
+    using ContainerAnswer = std::function<void()>;
+    // The engines a restart reaches, in the order it reaches them.
+    enum class RestartSlot : int {
+        Scouting, PlayerGoals, Stadiums, WorldCup, Souvenirs, FrontOffice, Chronicles, Personalities,
+        MyPlayer, Expeditions, Universities, Prodigy, Count
+    };
+    static void SetRestartAnswer(RestartSlot slot, ContainerAnswer answer);
+    // A sport's own restart (its store drops its cached season and game) and its own start-up
+    // warm-up (after the shared caches); Racing and Guild take none.
+    static void SetSportRestartAnswer(GameType type, ContainerAnswer answer);
+    static void SetSportStartUpAnswer(GameType type, ContainerAnswer answer);
+    // Warms what a start-up warms that the core cannot type itself (the idle-generator data).
+    static void SetSharedStartUpAnswer(ContainerAnswer answer);
+    // Stores both catalogues, then warms the team data, the inbox, feed and article generators,
+    // the family names, the endless-season engine, the shared answer, then the sport's answer.
+    // Nothing is guarded: a failure reaches the caller and the later steps do not run.
+    void Init(std::shared_ptr<const Platform::Record> scenarios, std::shared_ptr<const Platform::Record> sessionMapMetadatas);
+    std::shared_ptr<const Platform::Record> ScenarioMetadatas;   // the league's scenario catalogue
+    std::shared_ptr<const Platform::Record> SessionMapMetadatas; // the career's session-map catalogue
+    // Drops one game's caches (the team catalogue, family names, rosters, cross-save profile,
+    // services, type and expander stay), then restarts the engines in slot order, then the
+    // current sport's store.
+    void RestartGame();
 
     // The league's family-name pool: the resource "Data/lastnames" (a JSON list of texts), read
     // once and cached. Empty when the resource is missing (logged); a malformed file throws

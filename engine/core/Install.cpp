@@ -90,6 +90,8 @@ void RegisterResets() {
     Platform::RegisterReset("DataContainer", [] { DataContainer::Instance().ResetForTests(); });
     Platform::RegisterReset("WillEngine", [] { WillEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("MornelEngine", [] { MornelEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(DataContainer::RestartSlot::Personalities,
+                                    [] { MornelEngine::GetInstance().RestartGame(); });
 }
 
 } // namespace

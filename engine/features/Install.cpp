@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Install.h"
+#include "engine/core/DataContainer.h"
 #include "engine/features/frontoffice/BaseballCoaches.h"
 #include "engine/features/frontoffice/FrontOfficeEngine.h"
 #include "engine/features/MyFranchisePlayer.h"
@@ -149,6 +150,15 @@ void RegisterResets() {
     Platform::RegisterReset("RandomCurvesInstance", [] { RandomCurvesInstance::ResetForTests(); });
     Platform::RegisterReset("MyPlayerEngine", [] { MyPlayerEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("ProdigyEngine", [] { ProdigyEngine::GetInstance().ResetForTests(); });
+    using Slot = DataContainer::RestartSlot;
+    DataContainer::SetRestartAnswer(Slot::PlayerGoals, [] { PlayerGoalsEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::Stadiums, [] { StadiumEngine::GetInstance().GetStadiumContainer().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::WorldCup, [] { WorldCupEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::Souvenirs, [] { SouvenirEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::FrontOffice, [] { FrontOfficeEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::MyPlayer, [] { MyPlayerEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::Expeditions, [] { ExpeditionEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(Slot::Prodigy, [] { ProdigyEngine::GetInstance().RestartGame(); });
 }
 
 // A scenario's stadium-money goal reads the user's stadium (the league cannot see the stadiums).

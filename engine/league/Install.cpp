@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "engine/core/Install.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
 #include "engine/league/DraftClass.h"
 #include "engine/league/HistoryRecord.h"
 #include "engine/league/IdleGenerator.h"
@@ -60,6 +63,10 @@ void RegisterRecords() {
 void RegisterResets() {
     Platform::RegisterReset("ScoutingEngine", [] { ScoutingEngine::GetInstance().ResetForTests(); });
     Platform::RegisterReset("UniversityEngine", [] { UniversityEngine::GetInstance().ResetForTests(); });
+    DataContainer::SetRestartAnswer(DataContainer::RestartSlot::Scouting, [] { ScoutingEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(DataContainer::RestartSlot::Universities,
+                                    [] { UniversityEngine::GetInstance().RestartGame(); });
+    DataContainer::SetSharedStartUpAnswer([] { DataContainer::Instance().GetIdleGeneratorsData(); });
 }
 
 // The draft class files the draft staff's report on each prospect it reveals.

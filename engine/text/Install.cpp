@@ -139,6 +139,8 @@ void FillCoreSeams() {
 
 void RegisterResets() {
     Platform::RegisterReset("ChroniclerEngine", [] { ChroniclerEngine::GetInstance().RestartGame(); });
+    DataContainer::SetRestartAnswer(DataContainer::RestartSlot::Chronicles,
+                                    [] { ChroniclerEngine::GetInstance().RestartGame(); });
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST(GuildInstall, OneResetPutsEveryEngineBack) {
     Guild::BountyEngine::Instance().ListBounties.push_back(std::make_shared<Guild::Bounty>());
     Guild::TriumphEngine::Instance().Triumphes = std::make_shared<Guild::Triumphes>();
     Guild::KnightWorldEngine::Instance().World = std::make_shared<Guild::KnightWorld>();
-    VexoEngine20::SaveNotices::Report({"PREFS_SEASON", {}, "truncated"});
+    VexoEngine20::SaveNotices::Report({"PREFS_SEASON", {}, "truncated", {}});
 
     Platform::ResetAllForTests();
 

@@ -20,6 +20,7 @@
 #include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "platform/serialization/Nrbf.h"
+#include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/SerializationError.h"
 #include "platform/system/Log.h"
@@ -761,6 +762,19 @@ LoadOutcome SaveManager::LoadOrKeepAside(const std::string& fileName, const std:
     }
     SaveNotices::Report(std::move(notice));
     return LoadOutcome::KeptAside;
+}
+
+std::optional<std::string> SaveManager::StoredClassName(const std::string& fileName, const std::string& folderName) {
+    CheckName(fileName, "key");
+    auto bytes = ReadIfRegular(fs::path(GetSavePath(folderName)) / (fileName + FILE_EXTENSION), GetMaxFileBytes(fileName));
+    if (!bytes) return std::nullopt;
+    try {
+        const auto document = Platform::Nrbf::Document::Parse(*bytes);
+        if (document.Root().kind != Platform::Nrbf::Object::Kind::Class) return std::nullopt;
+        return std::string(document.ClassOf(document.Root()).name);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void SaveManager::SetMaxFileBytes(const std::string& fileName, std::optional<size_t> bytes) {

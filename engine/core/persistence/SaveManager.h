@@ -107,6 +107,10 @@ public:
     static LoadOutcome LoadOrKeepAside(const std::string& fileName, const std::string& folderName, void* value,
                                        const Platform::TypeDesc& desc);
 
+    // The class at the root of a key's file when the file is a readable stream, whatever this
+    // program knows of it (a folder of another program holds another season); nullopt otherwise.
+    static std::optional<std::string> StoredClassName(const std::string& fileName, const std::string& folderName);
+
     // The size limit of a key's file, read and written alike; nullopt restores the default.
     static void SetMaxFileBytes(const std::string& fileName, std::optional<size_t> bytes);
     static size_t GetMaxFileBytes(const std::string& fileName);

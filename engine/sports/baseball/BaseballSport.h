@@ -10,6 +10,7 @@
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/season/BaseballVexoEngine.h"
 #include "engine/sports/common/SportDescription.h"
 
 namespace VexoEngine20 {
@@ -40,8 +41,16 @@ struct BaseballSport {
     }();
 
     static int PlayDay(const std::shared_ptr<Season>& season) { return BaseballSeasonDriver::PlayDay(season); }
+    // The season's day routine: until the league has its full day loop, the driver's day (its
+    // games, the standings, the bracket and the save); the services are not read yet.
+    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices&) {
+        BaseballSeasonDriver::PlayDay(season);
+    }
+    static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
+        BaseballVexoEngine::SaveSeasonAndPlayer(season, saveGameDays);
+    }
 };
 
-static_assert(SeasonSport<BaseballSport>);
+static_assert(FacadeDaySport<BaseballSport>);
 
 } // namespace VexoEngine20

@@ -6,6 +6,8 @@
 
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
+#include "engine/sports/baseball/season/BaseballDataContainer.h"
+#include "engine/core/DataContainer.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/roster/BaseballFeatureSeams.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
@@ -62,6 +64,12 @@ void RegisterResets() {
     Platform::RegisterReset("BaseballExistingPlayers", [] {
         BaseballExistingPlayers::ResetExistingBatters();
         BaseballExistingPlayers::ResetExistingPitchers();
+    });
+    DataContainer::SetSportRestartAnswer(DataContainer::GameType::Baseball, [] { BaseballDataContainer::Instance().RestartGame(); });
+    // A baseball start-up reads the real rosters at once, where the other sports read theirs on use.
+    DataContainer::SetSportStartUpAnswer(DataContainer::GameType::Baseball, [] {
+        BaseballExistingPlayers::GetExistingBatters();
+        BaseballExistingPlayers::GetExistingPitchers();
     });
 }
 

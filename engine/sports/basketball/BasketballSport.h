@@ -1,6 +1,6 @@
 #pragma once
-// The basketball row of the sports' descriptions (engine/sports/common/SportDescription.h). The
-// season comes with the basketball season: its record and its PlayDay go here then.
+// The basketball row of the sports' descriptions (engine/sports/common/SportDescription.h).
+#include <memory>
 #include <string_view>
 
 #include "engine/league/SportsTeamStats.h"
@@ -9,6 +9,7 @@
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/season/BasketballGameDay.h"
+#include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/sports/common/SportDescription.h"
 
 namespace VexoEngine20 {
@@ -19,7 +20,7 @@ struct BasketballSport {
     using Score = BasketballGameScore;
     using Day = BasketballGameDay;
     using TeamStats = SportsTeamStats;
-    using Season = void;
+    using Season = BasketballSeason;
     using DataContainer = BasketballDataContainer;
     static constexpr VexoEngine20::DataContainer::GameType TYPE = VexoEngine20::DataContainer::GameType::Basketball;
     static constexpr std::string_view NAME = "basketball";
@@ -32,8 +33,11 @@ struct BasketballSport {
         c.MyPlayerSeasonEnd = false;
         return c;
     }();
+    // A day of a league without a user: today's unplayed games, then the next day, days saved.
+    // No season, a complete season and a game of a team the league does not have are refused.
+    static int PlayDay(const std::shared_ptr<Season>& season);
 };
 
-static_assert(SportDescription<BasketballSport>);
+static_assert(SeasonSport<BasketballSport>);
 
 } // namespace VexoEngine20

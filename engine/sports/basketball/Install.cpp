@@ -10,13 +10,16 @@
 #include "engine/sports/basketball/game/BasketballGame.h"
 #include "engine/sports/basketball/season/BasketballGameDay.h"
 #include "engine/sports/basketball/game/BasketballGameStrategy.h"
+#include "engine/sports/basketball/text/BasketballTextGenerators.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/roster/BasketballPlayer.h"
+#include "engine/sports/basketball/roster/BasketballMinorTeam.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballLeagueRules.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/season/BasketballDraftClass.h"
+#include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -30,6 +33,8 @@ void RegisterRecords() {
     types.Register<BasketballPlayer>();
     types.Register<BasketballTeam>();
     types.Register<BasketballDraftClass>();
+    types.Register<BasketballMinorTeam>();
+    types.Register<BasketballSeason>();
     types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();
@@ -45,6 +50,7 @@ void RegisterRecords() {
 
 void RegisterResets() {
     Platform::RegisterReset("BasketballDataContainer", [] { BasketballDataContainer::Instance().ResetForTests(); });
+    DataContainer::SetSportRestartAnswer(DataContainer::GameType::Basketball, [] { BasketballDataContainer::Instance().RestartGame(); });
 }
 
 } // namespace
@@ -58,6 +64,7 @@ void InstallBasketball() {
         SportLeagueRules::Set(DataContainer::GameType::Basketball, std::make_shared<BasketballLeagueRules>());
         RegisterResets();
         MyPlayerBasketEngine::Register();
+        RegisterBasketballTextGenerators();
     });
 }
 

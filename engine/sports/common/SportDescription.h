@@ -10,14 +10,37 @@
 //     static constexpr FacadeCells CELLS;  // its cells of the facade's per-sport tables
 // and, once it has a season, how it plays a day:
 //     static int PlayDay(const std::shared_ptr<Season>&);  // today's games, then the next day
+// and, once the facade drives its days, the season's day routine on the facade's services:
+//     static void FinishCurrentGameDay(const std::shared_ptr<Season>&, const GameDayServices&);
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "engine/core/DataContainer.h"
 
 namespace VexoEngine20 {
+
+class IStringProvider;
+class IAnalyticsSender;
+class BasePersonaEngine;
+class ITreskoEngine;
+class IPostmanEngine;
+class INeverendingEngine;
+class PlayerProfile;
+
+// What the facade hands a season's day routine: the core's services of the current game.
+struct GameDayServices {
+    IStringProvider* StringProvider = nullptr;
+    std::string PlayerTeamId;
+    std::shared_ptr<BasePersonaEngine> PersonaEngine;
+    std::shared_ptr<ITreskoEngine> TreskoEngine;
+    std::shared_ptr<IPostmanEngine> PostmanEngine;
+    std::shared_ptr<INeverendingEngine> NeverendingEngine;
+    IAnalyticsSender* AnalyticsSender = nullptr;
+    std::shared_ptr<PlayerProfile> Player; // only for a row whose cells ask for it
+};
 
 // The facade's per-sport table cells: a day, a season change and the stadium steps.
 struct FacadeCells {
@@ -72,5 +95,12 @@ concept SeasonSport = SportDescription<S> && !std::is_void_v<typename S::Season>
                       requires(const std::shared_ptr<typename S::Season>& season) {
                           { S::PlayDay(season) } -> std::same_as<int>;
                       };
+
+// A sport whose game days the facade drives: its season's day routine takes the facade's services.
+template <class S>
+concept FacadeDaySport = SeasonSport<S> && requires(const std::shared_ptr<typename S::Season>& season,
+                                                    const GameDayServices& services) {
+    { S::FinishCurrentGameDay(season, services) } -> std::same_as<void>;
+};
 
 } // namespace VexoEngine20

@@ -40,6 +40,7 @@ void RegisterRecords() {
 
 void RegisterResets() {
     Platform::RegisterReset("FootballDataContainer", [] { FootballDataContainer::Instance().ResetForTests(); });
+    DataContainer::SetSportRestartAnswer(DataContainer::GameType::Football, [] { FootballDataContainer::Instance().RestartGame(); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The hockey row of the sports' descriptions (engine/sports/common/SportDescription.h). The
-// hockey store comes with the hockey season's day loop; until then the row names none.
+// The hockey row of the sports' descriptions (engine/sports/common/SportDescription.h).
 #include <memory>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/game/HockeyGameScore.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/hockey/season/HockeyDataContainer.h"
 #include "engine/sports/hockey/season/HockeyGameDay.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
@@ -21,7 +21,7 @@ struct HockeySport {
     using Day = HockeyGameDay;
     using TeamStats = HockeyTeamStats;
     using Season = HockeySeason;
-    using DataContainer = void;
+    using DataContainer = HockeyDataContainer;
     static constexpr VexoEngine20::DataContainer::GameType TYPE = VexoEngine20::DataContainer::GameType::Hockey;
     static constexpr std::string_view NAME = "hockey";
     static constexpr FacadeCells CELLS = [] {
@@ -33,8 +33,8 @@ struct HockeySport {
         return c;
     }();
 
-    // PlaySeasonDay: each of today's games played to its end and booked on its day (the standings
-    // and the bracket come with the season's own day loop).
+    // PlaySeasonDay: each of today's games played, booked on its day and applied to both clubs
+    // and their standings rows (a league without a coach).
     static int PlayDay(const std::shared_ptr<Season>& season);
 };
 

@@ -14,6 +14,8 @@
 #include "engine/sports/hockey/season/HockeyGameDay.h"
 #include "engine/sports/hockey/season/HockeyLeagueRules.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/season/HockeySeasonHistory.h"
+#include "engine/sports/hockey/season/HockeySeasonStatsHistory.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -38,6 +40,10 @@ void InstallHockey() {
         types.Register<HockeyGameDay>();
         types.Register<HockeyTeamStats>();
         types.Register<HockeySeason>();
+        types.Register<HockeySeasonConfig>();
+        types.Register<HockeyPlayerAndTeamIds>();
+        types.Register<HockeySeasonHistory>();
+        types.Register<HockeySeasonStatsHistory>();
         types.Register<HockeyClub>();
         types.Register<HockeyClubs>();
         types.Register<HockeyDraftClass>();

@@ -9,6 +9,7 @@
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
+#include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
@@ -23,6 +24,7 @@ void InstallSoccer() {
     std::call_once(once, [] {
         InstallSportsCommon();
         PlayerUiHelper::RegisterPositionNumberAnswer<SoccerPlayer>([](const SoccerPlayer& p) { return p.Position; });
+        DataContainer::SetSportRestartAnswer(DataContainer::GameType::Soccer, [] { SoccerDataContainer::Instance().RestartGame(); });
         auto& types = Platform::TypeRegistry::Instance();
         types.Register<SoccerPlayer>();
         types.Register<SoccerTeam>();

@@ -81,4 +81,20 @@ TEST_F(EndDayTest, TheRunningEventsArePutBackToo) {
     EXPECT_EQ(engine.ListCurrentInGameEvents.front()->RemainingDuration, 1);
 }
 
+// The running events are saved with the day: a game opened again goes on with the event it had.
+TEST_F(EndDayTest, TheRunningEventsAreSavedWithTheDay) {
+    auto& engine = Game();
+    auto running = std::make_shared<InGameEventInstance>();
+    running->TemplateId = "missing";
+    running->RemainingDuration = 3;
+    engine.ListCurrentInGameEvents = {running};
+    engine.EndDay(false);
+    engine.WaitForSaves();
+    const auto stored = VexoEngine20::DataContainer::Instance().DataSaver->Load<std::vector<std::shared_ptr<InGameEventInstance>>>(
+        GuildEngine::PREFS_IN_GAME_EVENTS, true);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->TemplateId, "missing");
+    EXPECT_EQ(stored.front()->RemainingDuration, 2);
+}
+
 } // namespace

@@ -30,64 +30,17 @@ IDataSaver& BaseballDataContainer::Saver() const {
     return *DataSaver;
 }
 
-std::filesystem::path BaseballDataContainer::SeasonFile() {
-    return std::filesystem::path(SaveManager::GetSavePath(VexoEngine20::DataSaver::SAVE_FOLDER)) / (PREFS_SEASON + SaveManager::FILE_EXTENSION);
-}
-
-namespace {
-
-bool SeasonFileExists() {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(BaseballDataContainer::SeasonFile(), ec));
-}
-
-} // namespace
-
-std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
-    if (season) return season;
-    // The season is the save itself: one that cannot be read is left in place, never moved aside
-    // or replaced by a new league.
-    auto loaded = Saver().Load<std::shared_ptr<BaseballSeason>>(PREFS_SEASON, true);
-    if (loaded) {
-        season = std::move(loaded);
-        lastSeasonLoad = SeasonLoad::Loaded;
-    } else {
-        lastSeasonLoad = SeasonFileExists() ? SeasonLoad::Unreadable : SeasonLoad::Missing;
-    }
-    return season;
-}
-
-void BaseballDataContainer::RefuseOverUnreadable() const {
-    // Once that file is gone (deleted by the user, or the folder cleared) a new season may be saved.
-    if (lastSeasonLoad == SeasonLoad::Unreadable && SeasonFileExists())
-        throw std::runtime_error("the saved season cannot be read (" + SeasonFile().string() + "); it is kept and nothing was saved");
-}
+std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() { return season.Get(Saver()); }
 
 void BaseballDataContainer::SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
 
 void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& newSeason, bool saveGameDays) {
-    // Saving no season would delete the stored one.
-    if (!newSeason) throw std::invalid_argument("BaseballDataContainer::SaveSeason: no season to save");
-    RefuseOverUnreadable();
-    season = newSeason;
-    Saver().Save(PREFS_SEASON, season, true);
-    if (saveGameDays) season->SaveGamedays();
+    season.Save(Saver(), newSeason, saveGameDays);
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
-    // Everything is serialised here, on the caller's thread, so the caller may play on at once:
-    // only the writes run on the saver's worker. The days go first, held in a batch and handed
-    // over together; a failed day write is reported by the saver like any batch write.
     try {
-        auto toSave = GetSeason();
-        if (!toSave) throw std::invalid_argument("BaseballDataContainer::SaveSeasonAsync: no season to save");
-        RefuseOverUnreadable();
-        if (saveGameDays) {
-            SaveBatch days(DataContainer::Instance().DataSaver); // the days' saver
-            toSave->SaveGamedays();
-            days.Commit();
-        }
-        return Saver().SaveAsync(PREFS_SEASON, toSave, true);
+        return season.SaveAsync(Saver(), saveGameDays);
     } catch (...) {
         std::promise<void> failed;
         failed.set_exception(std::current_exception());
@@ -95,7 +48,7 @@ std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDay
     }
 }
 
-void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> newSeason) { season = std::move(newSeason); }
+void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> newSeason) { season.Set(std::move(newSeason)); }
 
 std::shared_ptr<BaseballGame> BaseballDataContainer::GetCurrentGame() { return currentGame.Get(); }
 
@@ -104,7 +57,7 @@ void BaseballDataContainer::SaveCurrentGame(std::shared_ptr<BaseballGame> game) 
 void BaseballDataContainer::WaitForCurrentGameSave() { currentGame.Wait(); }
 
 void BaseballDataContainer::RestartGame() {
-    season.reset();
+    season.Forget();
     currentGame.Reset();
 }
 
@@ -133,8 +86,7 @@ std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStat
 
 void BaseballDataContainer::ResetForTests() {
     currentGame.Reset();
-    season.reset();
-    lastSeasonLoad = SeasonLoad::Missing;
+    season.ResetForTests();
     DataSaver.reset();
 }
 

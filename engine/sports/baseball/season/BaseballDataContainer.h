@@ -9,6 +9,7 @@
 
 #include "engine/core/IDataSaver.h"
 #include "engine/sports/common/LiveGameStore.h"
+#include "engine/sports/common/SeasonStore.h"
 
 namespace VexoEngine20 {
 
@@ -18,7 +19,7 @@ class BaseballSeasonStatsHistory;
 
 class BaseballDataContainer {
 public:
-    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    static inline const std::string PREFS_SEASON = SeasonStore<BaseballSeason>::PREFS_SEASON;
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
     static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
 
@@ -27,17 +28,16 @@ public:
     // The saver of the season and the snapshots; the facade gives it the core container's saver.
     std::shared_ptr<IDataSaver> DataSaver;
 
-    // What the last look into storage for the season found.
-    enum class SeasonLoad { Loaded, Missing, Unreadable };
+    using SeasonLoad = VexoEngine20::SeasonLoad;
 
     // The cached season, else the stored one (cached); none when nothing readable is stored, and
     // the next call tries again. A stored season that cannot be read stays where it is and reads
     // as none (LastSeasonLoad() tells it from a missing one): the game stops rather than start
     // over, and no season save replaces that file while it is there.
     std::shared_ptr<BaseballSeason> GetSeason();
-    SeasonLoad LastSeasonLoad() const { return lastSeasonLoad; }
+    SeasonLoad LastSeasonLoad() const { return season.LastLoad(); }
     // Where the saver keeps the season's file.
-    static std::filesystem::path SeasonFile();
+    static std::filesystem::path SeasonFile() { return SeasonStore<BaseballSeason>::File(); }
     void SaveSeason(bool saveGameDays);
     // Caches the season and saves it now; then, when asked, its game days (the season trims the
     // days it keeps in memory). The saver's failure reaches the caller; so does a stored season
@@ -78,10 +78,8 @@ public:
 private:
     BaseballDataContainer();
     IDataSaver& Saver() const;
-    void RefuseOverUnreadable() const;
 
-    std::shared_ptr<BaseballSeason> season;
-    SeasonLoad lastSeasonLoad = SeasonLoad::Missing;
+    SeasonStore<BaseballSeason> season{"BaseballDataContainer"};
     LiveGameStore<BaseballGame> currentGame{PREFS_CURRENT_GAME};
 };
 

@@ -15,6 +15,7 @@ namespace VexoEngine20 {
 class BaseballBatter;
 class BaseballPitcher;
 class BaseballGameScore;
+class BaseballGame;
 
 // The baseball league's mode settings: the retro flag the day loop copies into every game.
 class BaseballSeasonConfig : public SeasonConfig {
@@ -92,6 +93,24 @@ public:
 
     // The hall's threshold belongs to the retirement rules; until they land no one is worthy.
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
+
+    // Steps of the day loop, each callable on its own (BaseballSeasonDay.cpp).
+    static constexpr int32_t RELAX_TEAM_ENERGY = 20;
+    static constexpr int32_t RELAX_COMPLETE_TEAM_ENERGY = 100;
+    // The pitching level of the league's mean career batting average: hitters' years make it
+    // harder to hit, pitchers' years easier (3 down to -2).
+    static int32_t PitchingBalanceLevel(double leagueBattingAverage);
+    // ShouldBalancePitching from every team's career batting average; handed to the next day's games.
+    void BalancePitching();
+    // Elo moves by K (32, 24 from above 2100, 16 from 2400 on the home side) times the home
+    // result less its expectation; the visitor loses what the home team gains.
+    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId);
+    // The winner takes a twentieth of the loser's popularity (one more between rivals), and
+    // sometimes one more when he played as the fans like.
+    void UpdatePopularityAfterGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const BaseballGame& game) const;
+    // Energy back for every batter and pitcher of the team (none: nothing).
+    void RelaxTeam(const std::string& teamId);
+    void RelaxCompleteTeam(const std::string& teamId);
 
 protected:
     int DaysPerPairing() const override { return 2; }

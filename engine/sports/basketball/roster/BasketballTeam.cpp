@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/basketball/game/BasketGameConsts.h"
+#include "engine/sports/basketball/roster/BasketballMinorTeam.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
 #include "platform/system/Format.h"
@@ -173,12 +177,27 @@ BasketballTeam::RotationStrategy BasketballTeam::GetRotationStrategyForQuarter(i
 
 // ---- Names, money and needs ----
 
+bool BasketballTeam::IsUserTeam() const {
+    auto& data = DataContainer::Instance();
+    // With no save open there is no profile to load, so no user (a league built beforehand).
+    if (!data.Player && !data.DataSaver) return false;
+    return data.getPlayerTeamId() == Id;
+}
+
 double BasketballTeam::currentPayroll() const {
-    return CurrentContractsOf(ListPlayers);
+    double payroll = CurrentContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<BasketballMinorTeam>())
+            payroll += farm->GetCurrentPayroll();
+    return payroll;
 }
 
 double BasketballTeam::nextYearPayroll() const {
-    return NextYearContractsOf(ListPlayers);
+    double payroll = NextYearContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<BasketballMinorTeam>())
+            payroll += farm->GetNextYearPayroll();
+    return payroll;
 }
 
 std::vector<Pair<std::string, double>> BasketballTeam::listTeamNeeds() const {
@@ -385,6 +404,18 @@ BasketballTeam::PlayerList BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
 void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listNames) {
     while (ListPlayers.size() < MIN_ROSTER_SIZE) {
         if (!AddRandomPlayer(listNames, SportsPlayer::PLAYER_LEVEL_ROOKIE, SportsPlayer::ROOKIE_LEVEL_COEFF, -1)) break;
+    }
+}
+
+void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    // The roster may change under a mail's handler; walk a copy.
+    const PlayerList players = ListPlayers;
+    for (const auto& p : players) {
+        if (!p || !p->IsContractSoonExpiring() || p->Age >= EXPIRING_MAIL_MAX_AGE) continue;
+        if (p->SeasonGames <= EXPIRING_MAIL_MIN_GAMES) continue;
+        if (RandomExtension::NextDouble() >= EXPIRING_MAIL_CHANCE) continue;
+        postmanEngine.SendContractExpiringMessage(*this, *p);
+        p->AddOrRemoveMorale(EXPIRING_MAIL_MORALE_MALUS);
     }
 }
 

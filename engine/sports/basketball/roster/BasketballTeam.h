@@ -13,6 +13,8 @@ namespace VexoEngine20 {
 // The basketball team: the roster in rotation order (the first five are the starters, in court
 // slot order point guard .. center), the season's points, the ids of its game strategies, a
 // rotation policy per quarter and the owners of its traded draft picks.
+class IPostmanEngine;
+
 class BasketballTeam : public SportsTeam {
     VEXO_RECORD(BasketballTeam)
 public:
@@ -45,6 +47,11 @@ public:
     static constexpr int32_t WORTHY_OF_EXTENSION_RATING = 84;
     static constexpr double NEED_TOTAL = 200;
     static inline const std::string OFFERING_CONTRACT_LOG = " is offering a contract to ";
+    // The expiring-contract mail: players under 40 with more than 9 games, one in ten mails.
+    static constexpr int32_t EXPIRING_MAIL_MAX_AGE = 40;
+    static constexpr int32_t EXPIRING_MAIL_MIN_GAMES = 9;
+    static constexpr double EXPIRING_MAIL_CHANCE = 0.1;
+    static constexpr int32_t EXPIRING_MAIL_MORALE_MALUS = -16;
 
     PlayerList ListPlayers;
     int32_t PointsScored = 0;
@@ -77,6 +84,8 @@ public:
     // Quarters 2..4 have their own policy; quarter 1 and overtime use the first one.
     RotationStrategy GetRotationStrategyForQuarter(int quarter) const;
 
+    // The user's team pays its farm team's players too.
+    bool IsUserTeam() const;
     double currentPayroll() const override;
     double nextYearPayroll() const override;
     double getMoneyForFreeAgents() const { return TeamMoney() - currentPayroll(); }
@@ -125,6 +134,8 @@ public:
     PlayerList RetireOldPlayers(bool isPlayerTeam);
     // Rookies until the roster holds 10.
     void FillEmptyPlayerSpots(const std::vector<std::string>& listNames);
+    // Each player whose contract ends soon may write to his coach about it, and sulks.
+    void SendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
     void UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool shouldChangeStrategy, bool isPreseason);
 
 private:

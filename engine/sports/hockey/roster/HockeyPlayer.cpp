@@ -178,6 +178,9 @@ void HockeyPlayer::FinishGame(bool hasTeamWon, bool wasPlaying, const HockeyGame
     LastGameScore = std::max(LastGameScore, stats->GetGameScore());
     SeasonGoals += stats->Goals;
     SeasonAssists += stats->Assists;
+    // The game counts penalty seconds, the player minutes: without them the foul chance (penalty
+    // minutes per game) would thin out season after season as the games played grow.
+    SeasonPenaltiesTime += stats->Penalties / 60;
     SeasonShotsOnGoal += stats->ShotsMade;
     SeasonHits += stats->Hits;
     SeasonBlocks += stats->Blocks;

@@ -436,6 +436,14 @@ TEST_F(SaveFolderTest, AKeyTheRunCanMakeAgainIsRebuiltSavedAndReported) {
     EXPECT_TRUE(SaveNotices::Take().empty());
 }
 
+TEST_F(SaveFolderTest, TheClassAFileHoldsIsNamedWhateverTheProgramKnows) {
+    saver->Save("PREFS_DRAFT", Profile("any"), true);
+    EXPECT_EQ(SaveManager::StoredClassName("PREFS_DRAFT", DataSaver::SAVE_FOLDER), "PlayerProfile");
+    WriteRaw(root.KeyFile("PREFS_WILL"), {'x', 'y'});
+    EXPECT_EQ(SaveManager::StoredClassName("PREFS_WILL", DataSaver::SAVE_FOLDER), std::nullopt);
+    EXPECT_EQ(SaveManager::StoredClassName("PREFS_NONE", DataSaver::SAVE_FOLDER), std::nullopt);
+}
+
 TEST(SaveManifestFormat, ReadsBackWhatItWritesAndRefusesWhatIsDamaged) {
     SaveManifest empty;
     const std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> day1 = {

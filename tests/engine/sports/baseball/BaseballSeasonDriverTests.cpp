@@ -25,25 +25,7 @@ using VexoEngine20::BaseballSeasonDriver;
 
 constexpr int TEAMS = 10;
 
-std::vector<std::shared_ptr<BaseballTeam>> GeneratedTeams() {
-    const auto& names = VexoEngine20::GeneratedPlayerNames();
-    std::vector<std::shared_ptr<BaseballTeam>> teams;
-    for (int t = 0; t < TEAMS; ++t) {
-        auto team = std::make_shared<BaseballTeam>("City " + std::to_string(t), "Club", "blue");
-        team->Id = "T" + std::to_string(t);
-        for (size_t i = 0; i < VexoEngine20::BaseballBatter::POSITIONS.size(); ++i)
-            team->AddNewPlayer(VexoEngine20::BaseballBatter::GenerateBatter(
-                                   names[(i + t) % names.size()], std::string(VexoEngine20::BaseballBatter::POSITIONS[i]), 1, 0),
-                               false);
-        for (int i = 0; i < 9; ++i)
-            team->AddNewPlayer(VexoEngine20::BaseballPitcher::GeneratePitcher(names[static_cast<size_t>(i + t) % names.size()], 1, i < 5, 0),
-                               true);
-        team->RotatePitchersLineup(false);
-        team->OrganizePositions();
-        teams.push_back(team);
-    }
-    return teams;
-}
+std::vector<std::shared_ptr<BaseballTeam>> GeneratedTeams() { return GeneratedLeagueTeams(TEAMS); }
 
 class BaseballSeasonDriverTest : public BaseballSaveFolderTest {
 protected:

@@ -8,12 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BaseballTeamFixtures.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
+#include "engine/sports/common/GeneratedNames.h"
 #include "platform/system/ResetRegistry.h"
 
 namespace VexoTest::Baseball {
@@ -34,6 +38,27 @@ inline std::shared_ptr<BaseballSeason> LeagueOf(int teams) {
     auto season = std::make_shared<BaseballSeason>();
     for (int i = 0; i < teams; ++i) season->AddNewTeam(EmptyTeam("T" + std::to_string(i)));
     return season;
+}
+
+// `count` teams "T0".. of generated players, a full lineup and nine pitchers each, ready to play.
+inline std::vector<std::shared_ptr<BaseballTeam>> GeneratedLeagueTeams(int count) {
+    using VexoEngine20::BaseballBatter;
+    using VexoEngine20::BaseballPitcher;
+    const auto& names = VexoEngine20::GeneratedPlayerNames();
+    std::vector<std::shared_ptr<BaseballTeam>> teams;
+    for (int t = 0; t < count; ++t) {
+        auto team = std::make_shared<BaseballTeam>("City " + std::to_string(t), "Club", "blue");
+        team->Id = "T" + std::to_string(t);
+        for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
+            team->AddNewPlayer(BaseballBatter::GenerateBatter(names[(i + t) % names.size()], std::string(BaseballBatter::POSITIONS[i]), 1, 0),
+                               false);
+        for (int i = 0; i < 9; ++i)
+            team->AddNewPlayer(BaseballPitcher::GeneratePitcher(names[static_cast<size_t>(i + t) % names.size()], 1, i < 5, 0), true);
+        team->RotatePitchersLineup(false);
+        team->OrganizePositions();
+        teams.push_back(team);
+    }
+    return teams;
 }
 
 class BaseballSaveFolderTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "common/LogCapture.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/common/GeneratedNames.h"
+#include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -422,6 +423,71 @@ TEST_F(BasketballTeamTest, SeasonRolloverAndBonuses) {
     team->ApplyEnergyBonus(50);
     EXPECT_EQ(a->Morale, 0);
     EXPECT_EQ(a->Energy, 63);
+}
+
+// Records who the expiring-contract mails are about.
+class ExpiringInbox final : public BasePostmanEngine {
+public:
+    std::vector<std::string> mailedPlayerIds;
+    void Init() override {}
+    void SendContractExpiringMessage(const SportsTeam&, const SportsPlayer& player) override {
+        mailedPlayerIds.push_back(player.Id);
+    }
+};
+
+TEST_F(BasketballTeamTest, ExpiringContractMailNeedsAnEndingContractAYoungEnoughPlayerGamesAndTheDraw) {
+    struct Case {
+        const char* what;
+        int remaining; // years left on the contract, 0 for none
+        int age;
+        int games;
+        double draw;
+        bool mailed;
+    };
+    const Case cases[] = {
+        {"the usual case", 1, 30, 10, 0.05, true},
+        {"a draw just under one in ten", 1, 30, 10, 0.0999, true},
+        {"a draw of one in ten", 1, 30, 10, 0.1, false},
+        {"39 years old", 1, 39, 40, 0.0, true},
+        {"40 years old", 1, 40, 40, 0.0, false},
+        {"9 games", 1, 30, 9, 0.0, false},
+        {"two years left", 2, 30, 40, 0.0, false},
+        {"no contract", 0, 30, 40, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        auto p = Rated(2, 75, "p");
+        p->Age = c.age;
+        p->SeasonGames = c.games;
+        p->Morale = 50;
+        if (c.remaining > 0) {
+            p->CurrentContract = std::make_shared<SportsContract>(c.remaining, 5, false, false);
+            p->CurrentContract->remainingDuration = c.remaining;
+        }
+        auto team = Team({p});
+        ExpiringInbox inbox;
+        RandomSource::ScriptDoubles({c.draw});
+        team->SendMessagesForExpiringContract(inbox);
+        RandomSource::ScriptDoubles({});
+        EXPECT_EQ(inbox.mailedPlayerIds.size(), c.mailed ? 1u : 0u) << c.what;
+        EXPECT_EQ(p->Morale, c.mailed ? 34 : 50) << c.what;
+    }
+}
+
+TEST_F(BasketballTeamTest, ExpiringContractMailsEveryPlayerWhoPassesInRosterOrder) {
+    BasketballTeam::PlayerList roster;
+    for (const char* id : {"a", "b", "c"}) {
+        auto p = Rated(1, 70, id);
+        p->Age = 28;
+        p->SeasonGames = 20;
+        p->CurrentContract = std::make_shared<SportsContract>(1, 5, false, false);
+        p->CurrentContract->remainingDuration = 1;
+        roster.push_back(p);
+    }
+    auto team = Team(roster);
+    ExpiringInbox inbox;
+    RandomSource::ScriptDoubles({0.01, 0.5, 0.02});
+    team->SendMessagesForExpiringContract(inbox);
+    EXPECT_EQ(inbox.mailedPlayerIds, (std::vector<std::string>{"a", "c"}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/sports/basketball/game/BasketballGameScore.h"
 #include "engine/sports/basketball/season/BasketballGameDay.h"
 #include "engine/sports/common/GeneratedNames.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
 
 namespace VexoTest {
 namespace {
@@ -58,14 +59,26 @@ struct BasketballContract {
 };
 
 
-struct BasketballRecordRows {
+struct BasketballSeasonRows : BasketballContract {
     using Sport = BasketballSport;
     static constexpr const char* RECORD_PREFIX = "Basket";
+    // The first basketball season written: its saved names and order stay.
+    static constexpr const char* FIXTURE = "BasketballSeason.nrbf";
+    static constexpr int DAYS_PLAYED = 6;
+    static std::shared_ptr<BasketballSeason> NewLeague(int teams) {
+        auto season = std::make_shared<BasketballSeason>();
+        season->StartSeason();
+        for (int i = 0; i < teams; ++i) season->AddNewTeam(MakeTeam("T" + std::to_string(i)));
+        season->GenerateDaysForSeason(season->DaysInSeason());
+        return season;
+    }
+    static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<HockeyTeam>(Platform::LoadTag{}); }
 };
 
 } // namespace
 
-INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SportRecords, BasketballRecordRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SportRecords, BasketballSeasonRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SeasonContract, BasketballSeasonRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Basketball, SportContract, BasketballContract);
 
 } // namespace VexoTest

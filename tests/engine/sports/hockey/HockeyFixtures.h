@@ -4,6 +4,7 @@
 
 #include "engine/sports/common/GeneratedNames.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
 
 namespace VexoTest {
 
@@ -13,6 +14,13 @@ inline std::shared_ptr<VexoEngine20::HockeyTeam> HockeyClub(const std::string& i
     team->Id = id;
     team->GenerateTeam(VexoEngine20::GeneratedPlayerNames(), {});
     return team;
+}
+
+// A season of that many generated clubs, ids "T0", "T1", ...
+inline std::shared_ptr<VexoEngine20::HockeySeason> HockeyLeague(int clubs) {
+    auto season = std::make_shared<VexoEngine20::HockeySeason>();
+    for (int i = 0; i < clubs; ++i) season->AddNewTeam(HockeyClub("T" + std::to_string(i)));
+    return season;
 }
 
 } // namespace VexoTest

@@ -21,11 +21,7 @@ using namespace VexoEngine20;
 
 namespace {
 
-std::shared_ptr<HockeySeason> League(int clubs) {
-    auto season = std::make_shared<HockeySeason>();
-    for (int i = 0; i < clubs; ++i) season->AddNewTeam(VexoTest::HockeyClub("T" + std::to_string(i)));
-    return season;
-}
+using VexoTest::HockeyLeague;
 
 struct WithSaver : ::testing::Test {
     ScopedSaveRoot root{"vexo-hockey"};
@@ -40,7 +36,7 @@ struct WithSaver : ::testing::Test {
 };
 
 TEST_F(WithSaver, TheScheduleGivesEveryClubOneGameADayAndItsDaysAreStored) {
-    auto season = League(HockeySeason::CLUBS_COUNT);
+    auto season = HockeyLeague(HockeySeason::CLUBS_COUNT);
     ASSERT_EQ(season->ListTeamsStats.size(), 32u);
     season->GenerateDaysForSeason(season->DaysInSeason());
     ASSERT_EQ(season->ListGamedaysIds.size(), 82u);
@@ -84,7 +80,7 @@ TEST_F(WithSaver, TheScheduleGivesEveryClubOneGameADayAndItsDaysAreStored) {
 }
 
 TEST_F(WithSaver, AResultOnACachedDaySurvivesTheCacheFillingUp) {
-    auto season = League(4);
+    auto season = HockeyLeague(4);
     season->GenerateDaysForSeason(12);
     const auto today = season->GetGameDay(0);
     ASSERT_TRUE(today);
@@ -109,7 +105,7 @@ TEST_F(WithSaver, AResultOnACachedDaySurvivesTheCacheFillingUp) {
 }
 
 TEST_F(WithSaver, ADayNeverSavedIsNoneAndNothingIsCached) {
-    auto season = League(2);
+    auto season = HockeyLeague(2);
     season->ListGamedaysIds.push_back("lost");
     EXPECT_EQ(season->GetGameDay(0), nullptr);
     EXPECT_EQ(season->CachedDaysCount(), 0u);
@@ -117,7 +113,7 @@ TEST_F(WithSaver, ADayNeverSavedIsNoneAndNothingIsCached) {
 
 TEST(HockeySeasonRecord, LookUpsCalendarAndRestart) {
     Platform::ScopedRandomSeed seed(4);
-    auto season = League(4);
+    auto season = HockeyLeague(4);
     EXPECT_EQ(season->DraftDay(), 60);
     EXPECT_EQ(season->DraftRoundsNumber(), 2);
     EXPECT_EQ(season->getListTeamIds(), (std::vector<std::string>{"T0", "T1", "T2", "T3"}));
@@ -204,8 +200,8 @@ TEST(HockeyGameRecords, ScoresRowsAndBestPlayers) {
 
 TEST(HockeyStats, LeadersNeedTheirGamesAndTiesKeepTheLeagueOrder) {
     Platform::ScopedRandomSeed seed(6);
-    auto season = League(2);
-    EXPECT_EQ(HockeyStatsEngine::GetBestGoalsPlayer(*League(0)), nullptr) << "an empty league";
+    auto season = HockeyLeague(2);
+    EXPECT_EQ(HockeyStatsEngine::GetBestGoalsPlayer(*HockeyLeague(0)), nullptr) << "an empty league";
     const auto first = season->ListTeams[0]->ListPlayers[0];
     const auto second = season->ListTeams[1]->ListPlayers[0];
     first->SeasonGoals = second->SeasonGoals = 7;
@@ -227,7 +223,7 @@ TEST(HockeyStats, LeadersNeedTheirGamesAndTiesKeepTheLeagueOrder) {
 
 TEST(HockeyStats, TeamLevelsAndFilteredLists) {
     Platform::ScopedRandomSeed seed(7);
-    auto season = League(2);
+    auto season = HockeyLeague(2);
     HockeyTeam noGoalie(Platform::LoadTag{});
     EXPECT_EQ(HockeyStatsEngine::GetGoalieTeamLevel(noGoalie), HockeyStatsEngine::ADVICE_IMPORTANCE_HIGH);
     EXPECT_FALSE(HockeyStatsEngine::GetAverageSavesPercentageInTeam(noGoalie));

@@ -1,0 +1,102 @@
+#pragma once
+// The one component through which a sport mode is started and driven. Its fields are the scene's
+// configuration assets, read only; Init hands each to the engine that uses it. The static steps
+// (the game day, the saves, the season change, the stadiums' new season) are written once over the
+// sports' descriptions and dispatched by the core's game type.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/DataContainer.h"
+
+namespace VexoEngine20 {
+
+class IDataSaver;
+class IAnalyticsSender;
+class Season;
+class SportsTeam;
+class PlayerProfile;
+class TreskoData;
+class NeverendingData;
+class StadiumData;
+class ChallengeModels;
+class UniversityMetadatas;
+class Achievements;
+class ScoutingMetadata;
+class ProdigyMetadata;
+class ProceduralTextMetadata;
+class WillData;
+class PlayerGoalGenericMetadatas;
+class BaseballGoalMetadatas;
+class ScenarioMetadatas;
+class SessionMapMetadatas;
+class MornelMetadata;
+class ExpeditionsData;
+class MyPlayerMetadata;
+class WorldMetadatas;
+class PersonaCourtSamples;
+class BasketballGameStrategies;
+class BasketGoalMetadatas;
+class SoccerGameMetadata;
+class SoccerInGameMessages;
+class SoccerBadges;
+class SoccerGoalMetadatas;
+
+class VexoEngine {
+public:
+    static constexpr std::string_view INIT_LOG_LINE = "Vexo Engine is init!";
+
+    std::shared_ptr<IDataSaver> DataSaver;
+    std::shared_ptr<const VexoEngine20::TreskoData> TreskoData;
+    std::shared_ptr<VexoEngine20::NeverendingData> NeverendingData;
+    std::shared_ptr<const VexoEngine20::StadiumData> StadiumData;
+    std::shared_ptr<const VexoEngine20::ChallengeModels> ChallengeModels;
+    std::shared_ptr<const VexoEngine20::ChallengeModels> StarterChallengeModels;
+    std::shared_ptr<const VexoEngine20::UniversityMetadatas> UniversityMetadatas;
+    std::shared_ptr<const VexoEngine20::Achievements> Achievements;
+    std::shared_ptr<const VexoEngine20::ScoutingMetadata> ScoutingMetadata;
+    std::shared_ptr<const VexoEngine20::ProdigyMetadata> ProdigyMetadata;
+    std::shared_ptr<VexoEngine20::ProceduralTextMetadata> ProceduralTextMetadata;
+    std::shared_ptr<const VexoEngine20::WillData> WillData;
+    std::shared_ptr<const VexoEngine20::PlayerGoalGenericMetadatas> PlayerGoalGenericMetadatas;
+    std::shared_ptr<const VexoEngine20::BaseballGoalMetadatas> BaseballGoalMetadatas;
+    std::shared_ptr<const VexoEngine20::ScenarioMetadatas> ScenarioMetadatas;
+    std::shared_ptr<const VexoEngine20::SessionMapMetadatas> SessionMapMetadatas;
+    std::shared_ptr<const VexoEngine20::MornelMetadata> MornelMetadata;
+    std::shared_ptr<const VexoEngine20::ExpeditionsData> ExpeditionsData;
+    std::shared_ptr<VexoEngine20::MyPlayerMetadata> MyPlayerMetadata;
+    std::shared_ptr<const VexoEngine20::WorldMetadatas> WorldMetadatas;
+    std::shared_ptr<VexoEngine20::PersonaCourtSamples> PersonaCourtSamples;
+    std::shared_ptr<BasketballGameStrategies> GameStrategies;
+    std::shared_ptr<const VexoEngine20::BasketGoalMetadatas> BasketGoalMetadatas;
+    std::shared_ptr<const VexoEngine20::SoccerGameMetadata> SoccerGameMetadata; // kept: the soccer store takes none yet
+    std::shared_ptr<VexoEngine20::SoccerInGameMessages> SoccerInGameMessages;
+    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // kept: the soccer store takes none yet
+    std::shared_ptr<const VexoEngine20::SoccerGoalMetadatas> SoccerGoalMetadatas;
+
+    // Sets the engine up for the sport `type` (Baseball to Soccer; another type is refused with
+    // std::invalid_argument). Guards nothing: a receiver's failure reaches the caller.
+    void Init(DataContainer::GameType type);
+    // Once a save slot of the current sport is loaded: the challenge set-up, not awaited.
+    void OnGameSaveLoaded();
+    static bool IsDesktop() { return false; }
+
+    // One game day of the current sport's season: the stadium step, the season's day routine, the
+    // unfinished game deleted (a failure there is logged and ends the day early), then, when asked,
+    // the season and the profile saved (a failed save reaches the caller). A season of another
+    // sport than the core's game type, or a sport whose day the facade does not drive yet, is
+    // refused with std::logic_error naming it.
+    // True when the day body ended without a failure (the screens go on either way).
+    static bool FinishGameDay(const std::shared_ptr<Season>& season, IAnalyticsSender* analyticsSender, bool shouldSave);
+    // The save of the current game type: its store's season (with its game days when asked), the
+    // profile and the last slot's summary.
+    static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
+    // The finished season into the next one. Refused (std::logic_error naming the sport) until the
+    // sport's season has its offseason.
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam);
+    // The stadiums' new season: the season end of every stadium, saved, then the user's extension
+    // message when his stadium can afford one. Unguarded.
+    static void StartStadiumNewSeason(const PlayerProfile& player);
+};
+
+} // namespace VexoEngine20

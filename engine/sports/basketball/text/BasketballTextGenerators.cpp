@@ -1,0 +1,22 @@
+#include "engine/sports/basketball/text/BasketballTextGenerators.h"
+
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/DataContainer.h"
+#include "engine/sports/basketball/text/BasketballPersonaEngine.h"
+#include "engine/sports/basketball/text/BasketballPostmanEngine.h"
+#include "engine/sports/basketball/text/BasketballTreskoEngine.h"
+#include "engine/text/articles/TreskoData.h"
+
+namespace VexoEngine20 {
+
+void RegisterBasketballTextGenerators() {
+    auto row = DataContainer::MakeTextGeneratorFactories<BasketballPostmanEngine, BasketballPersonaEngine>();
+    row.CreateTresko = [] {
+        auto engine = std::make_shared<BasketballTreskoEngine>();
+        engine->Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
+        return std::shared_ptr<ITreskoEngine>(engine);
+    };
+    DataContainer::SetTextGeneratorFactories(DataContainer::GameType::Basketball, row);
+}
+
+} // namespace VexoEngine20

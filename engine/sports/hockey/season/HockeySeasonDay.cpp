@@ -1,0 +1,96 @@
+// The hockey season's day routine.
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/core/Logger.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/league/trades/TradeOffer.h"
+#include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/hockey/season/HockeyDraftClass.h"
+#include "engine/sports/hockey/season/HockeyPlayoffsEngine.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+
+namespace VexoEngine20 {
+
+namespace {
+
+constexpr int UNIVERSITIES_RANKING_DAY = 68;
+constexpr int UNIVERSITIES_NUDGE_DAY = 72;
+constexpr int FIRST_RIVAL_DAY = 4;
+
+} // namespace
+
+void HockeySeason::FinishCurrentGameDay(IStringProvider*, const std::string& playerTeamId, IPersonaEngine*, ITreskoEngine*,
+                                        IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
+                                        INeverendingEngine* neverendingEngine) {
+    // The games: any failure leaves the day where it is.
+    Logger::Log("finishCurrentGameDay " + std::to_string(CurrentDay));
+    TeamMap teams;
+    for (const auto& team : ListTeams) {
+        if (!team) continue;
+        if (teams.contains(team->Id)) throw std::runtime_error("HockeySeason: two clubs share the id " + team->Id);
+        teams.set(team->Id, team);
+    }
+    const TeamPtr playerTeam = getTeamById(playerTeamId);
+    if (!playerTeam) throw std::invalid_argument("HockeySeason: the coach's club " + playerTeamId + " is not in the league");
+    auto& container = DataContainer::Instance();
+    const auto player = container.GetPlayer();
+    GenerateGamesForCurrentDay(player, playerTeam, analyticsSender, teams, postmanEngine, neverendingEngine);
+
+    // The day's own steps: one failing is logged and skips the rest of them, the day goes on.
+    try {
+        if (!IsPreseason) {
+            if (!(AreTradesOpen() && !IsOffseason) && !container.getListTradeOffers().empty())
+                container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
+            if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
+                draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
+                container.SaveDraftClassAsync(draftClass).get();
+            }
+            if (CurrentDay == UNIVERSITIES_RANKING_DAY)
+                UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);
+            else if (CurrentDay == UNIVERSITIES_NUDGE_DAY && postmanEngine)
+                postmanEngine->SendUniversitiesNudgeMessage();
+            if (neverendingEngine && postmanEngine) {
+                const TeamPtr rival = playerTeam->RivalTeamId.empty() ? nullptr : getTeamById(playerTeam->RivalTeamId);
+                neverendingEngine->OnSeasonDayPassed(player, playerTeam, rival, CurrentDay, IsInPlayoffs(), *postmanEngine);
+            }
+        }
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+
+    // The calendar moves on.
+    Logger::Log("Gamescores are safe");
+    ++CurrentDay;
+    HasToFinishDay = false;
+    if (seasonType == SEASON_TYPE_LEAGUE) {
+        if (!IsPreseason && CurrentDay >= DaysInSeason()) StartPlayoffs();
+    } else if (seasonType == SEASON_TYPE_PLAYOFFS) {
+        ++PlayoffsDay;
+        if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished) FinishPlayoffs();
+        else HockeyPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
+    }
+}
+
+void HockeySeason::GenerateGamesForCurrentDay(const std::shared_ptr<PlayerProfile>& player, const TeamPtr& playerTeam, IAnalyticsSender*,
+                                              const TeamMap& teams, IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine) {
+    const auto day = GetCurrentGameDay();
+    if (!day) return;
+    for (const auto& score : day->GetListGameScores()) {
+        if (!score) continue;
+        const bool unplayed = score->Summary.empty() && score->FinalHomeTeamScore == 0 && score->FinalVisitorTeamScore == 0;
+        if (unplayed) GenerateScoreForGameScore(*score, teams, playerTeam ? playerTeam->Id : std::string());
+        // A game still unplayed (a club missing from the map) has no loser.
+        if (score->Summary.empty() || !playerTeam || !playerTeam->RivalTeamId.empty() || CurrentDay < FIRST_RIVAL_DAY) continue;
+        if (score->GetLoserTeamId() != playerTeam->Id) continue;
+        if (score->GetWinnerScore() - score->GetLoserScore() < RivalMarginForDay(CurrentDay)) continue;
+        const TeamPtr* winner = teams.find(score->GetWinnerTeamId());
+        if (winner && *winner && neverendingEngine && postmanEngine)
+            neverendingEngine->CreateNewRival(player, playerTeam, *winner, *postmanEngine);
+    }
+}
+
+} // namespace VexoEngine20

@@ -1,0 +1,159 @@
+// The hockey game day: the games, the rivalry, the turn into the playoffs and through them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "HockeyFixtures.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/text/inbox/BasePostmanEngine.h"
+#include "platform/system/RandomSource.h"
+#include "platform/system/ResetRegistry.h"
+
+using namespace VexoEngine20;
+
+namespace {
+
+class NoMail final : public BasePostmanEngine {
+public:
+    void Init() override {}
+};
+
+// Remembers the rivals it was asked to make.
+class RivalStory final : public INeverendingEngine {
+public:
+    std::vector<std::string> rivals;
+    int daysPassed = 0;
+    void Init(std::shared_ptr<NeverendingData>) override {}
+    void SendBallparkSponsorMessage(const std::shared_ptr<SportsTeam>&, IPostmanEngine&) override {}
+    bool OnSeasonDayPassed(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>&,
+                           int32_t, bool, IPostmanEngine&) override {
+        ++daysPassed;
+        return false;
+    }
+    void CreateNewRival(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>& rival,
+                        IPostmanEngine&) override {
+        rivals.push_back(rival->Id);
+    }
+    void OnSeasonFinished(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>&,
+                          bool, IPostmanEngine&) override {}
+    bool HasStartedVantrelChapter(const std::shared_ptr<PlayerProfile>&) override { return false; }
+    void DisableRivalry(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&) override {}
+};
+
+struct HockeyDay : ::testing::Test {
+    ScopedSaveRoot root{"vexo-hockey-day"};
+    Platform::ScopedRandomSeed seed{12};
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>();
+    NoMail mail;
+    RivalStory story;
+    void SetUp() override {
+        Platform::ResetAllForTests();
+        saver->Init();
+        DataContainer::Instance().DataSaver = saver;
+    }
+    void TearDown() override {
+        saver->WaitForWrites();
+        Platform::ResetAllForTests();
+    }
+    // Sixteen clubs, eight in each conference, with the regular season's calendar.
+    static std::shared_ptr<HockeySeason> League() {
+        auto season = VexoTest::HockeyLeague(16);
+        for (size_t i = 0; i < season->ListTeams.size(); ++i)
+            season->ListTeams[i]->Conference = i < 8 ? SportsTeam::CONFERENCE_WEST : SportsTeam::CONFERENCE_EAST;
+        season->GenerateDaysForSeason(season->DaysInSeason());
+        return season;
+    }
+    void Finish(HockeySeason& season, const std::string& coach = "T0") {
+        season.FinishCurrentGameDay(nullptr, coach, nullptr, nullptr, &mail, nullptr, &story);
+    }
+};
+
+TEST_F(HockeyDay, TheDayPlaysEveryGameBooksItAndAdvances) {
+    auto season = League();
+    Finish(*season);
+    EXPECT_EQ(season->CurrentDay, 1);
+    int wins = 0, losses = 0;
+    for (const auto& row : season->ListTeamsStats) {
+        wins += row->Wins;
+        losses += row->Loses;
+        EXPECT_LE(row->OvertimeLoses, row->Loses);
+    }
+    EXPECT_EQ(wins, 8);
+    EXPECT_EQ(losses, 8);
+    for (const auto& score : season->GetGameDay(0)->GetListGameScores()) {
+        EXPECT_FALSE(score->Summary.empty());
+        EXPECT_NE(score->FinalHomeTeamScore, score->FinalVisitorTeamScore);
+        const auto winner = season->GetHockeyTeamStatsById(score->GetWinnerTeamId());
+        EXPECT_EQ(winner->Wins, 1) << "the winner booked matches the score";
+    }
+    EXPECT_EQ(story.daysPassed, 1);
+}
+
+TEST_F(HockeyDay, ACoachsClubTheLeagueLacksOrTwoClubsOfOneIdFailTheDayBeforeAnyGame) {
+    auto season = League();
+    EXPECT_THROW(Finish(*season, "nobody"), std::invalid_argument);
+    season->ListTeams[3]->Id = "T2";
+    EXPECT_THROW(Finish(*season), std::runtime_error);
+    EXPECT_EQ(season->CurrentDay, 0);
+    for (const auto& score : season->GetGameDay(0)->GetListGameScores()) EXPECT_TRUE(score->Summary.empty());
+}
+
+TEST_F(HockeyDay, AHeavyEnoughLossMakesTheWinnerTheRival) {
+    struct Case {
+        int day, margin;
+        bool hasRival, makesRival;
+    };
+    const Case cases[] = {
+        {3, 9, false, false}, {4, 5, false, true}, {9, 4, false, false}, {10, 4, false, true},
+        {49, 1, false, true}, {50, 1, false, true}, {30, 9, true, false},
+    };
+    // One calendar for every case: each case plays its own day.
+    auto season = League();
+    for (const auto& c : cases) {
+        story.rivals.clear();
+        season->CurrentDay = c.day;
+        season->ListTeams[0]->createNewRival(c.hasRival ? "T15" : "");
+        // The coach's game of the day, already played and lost by the margin.
+        const auto score = season->GetTodayTeamGameScore("T0");
+        ASSERT_TRUE(score);
+        const bool coachAtHome = score->homeTeamId == "T0";
+        score->FinalHomeTeamScore = coachAtHome ? 1 : 1 + c.margin;
+        score->FinalVisitorTeamScore = coachAtHome ? 1 + c.margin : 1;
+        score->Summary = "Completed";
+        const std::string winner = coachAtHome ? score->visitorTeamId : score->homeTeamId;
+        Finish(*season);
+        EXPECT_EQ(story.rivals, c.makesRival ? std::vector<std::string>{winner} : std::vector<std::string>{})
+            << "day " << c.day << ", lost by " << c.margin;
+    }
+    EXPECT_EQ(HockeySeason::RivalMarginForDay(50), 0) << "from day 50 any loss qualifies";
+}
+
+// The last regular day turns into the playoffs; playoff days then run to the champion.
+TEST_F(HockeyDay, TheLastRegularDayStartsThePlayoffsAndTheDaysPlayThemToTheEnd) {
+    auto season = League();
+    season->CurrentDay = season->DaysInSeason() - 1;
+    Finish(*season);
+    EXPECT_TRUE(season->IsInPlayoffs());
+    EXPECT_EQ(season->CurrentDay, 82);
+    ASSERT_EQ(season->ListGamedaysIds.size(), 83u);
+    EXPECT_EQ(season->GetCurrentGameDay()->GetListGameScores().size(), 8u);
+    int days = 0;
+    while (!season->IsSeasonComplete()) {
+        ASSERT_LT(days, 30);
+        Finish(*season);
+        ++days;
+    }
+    EXPECT_FALSE(season->PlayoffsChampionTeamId.empty());
+    EXPECT_EQ(season->PlayoffsDay, days + 1);
+    const auto champion = season->GetHockeyTeamStatsById(season->PlayoffsChampionTeamId);
+    EXPECT_EQ(champion->PlayoffsWins, 4);
+}
+
+} // namespace
