@@ -27,6 +27,7 @@
 #include "app/Install.h"
 #include "app/shell/GuildEngineHost.h"
 #include "app/shell/ScreenManager.h"
+#include "engine/core/Logger.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "guild/engine/GuildEngine.h"
 #include "platform/cli/CommandLine.h"
@@ -235,7 +236,9 @@ int main(int argc, char** argv) {
     Platform::SpriteStore sprites;
     Platform::FontTextMetrics metrics(text);
     Platform::SetTextMetrics(&metrics);
-    // The development lines of a played game go to a file in the save folder, not the terminal.
+    // The development lines of a played game go to a file in the save folder, not the terminal,
+    // and an exception's line is not copied to the console beside them.
+    VexoEngine20::Logger::SetConsoleEcho(false);
     std::optional<Platform::ScopedFileLog> log;
     if (options.screenshotPath.empty()) log.emplace((save / LOG_FILE).string());
     GuildLoop game;

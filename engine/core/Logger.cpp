@@ -20,7 +20,10 @@ constexpr bool DEV_BUILD = true;
 constexpr bool DEV_BUILD = false;
 #endif
 std::atomic<bool> canLog{DEV_BUILD};
+std::atomic<bool> consoleEcho{true};
 } // namespace
+
+void Logger::SetConsoleEcho(bool echo) { consoleEcho = echo; }
 
 bool Logger::CanLog() { return canLog.load(std::memory_order_relaxed); }
 void Logger::SetCanLogForTests(bool value) { canLog = value; }
@@ -43,6 +46,7 @@ void Logger::LogException(const std::exception& e) {
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     Platform::WriteLog(Platform::LogChannel::Dev, Platform::LogLevel::Warning,
                        std::string("exception: ") + (status == 0 && readable ? readable.get() : mangled));
+    if (!consoleEcho.load(std::memory_order_relaxed)) return;
     std::printf("%s\n", e.what());
     std::fflush(stdout);
 }

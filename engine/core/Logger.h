@@ -22,7 +22,12 @@ public:
     static void LogWarning(const T& message) {
         if (CanLog()) LogWarning(Platform::FormatArg(message).ToString());
     }
+    // The message as an error, the exception's type as a warning, and the message again on the
+    // console unless the program turned that copy off.
     static void LogException(const std::exception& e);
+    // A program whose log is its one record (the game window) turns the console copy off, so
+    // the terminal stays quiet and a log shown there holds no line twice.
+    static void SetConsoleEcho(bool echo);
     static bool CanLog();
     // Test seam: force the development flag either way.
     static void SetCanLogForTests(bool canLog);

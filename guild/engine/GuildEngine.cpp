@@ -179,6 +179,11 @@ void GuildEngine::SavePlayer() {
     RunLoggedSave(PREFS_PLAYER, [&] { Saver().Save(PREFS_PLAYER, playerProfile, true); });
 }
 
+void GuildEngine::SaveFeed() {
+    if (auto persona = GuildServices::Persona())
+        RunLoggedSave(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [&] { persona->SaveMessages(); });
+}
+
 void GuildEngine::WaitForSaves() { Saver().WaitForWrites(); }
 
 void GuildEngine::RunLoggedSave(std::string_view key, const std::function<void()>& write) {

@@ -121,6 +121,8 @@ public:
     // write is logged and reaches the caller, and the key keeps the file it had (writes are atomic).
     void SaveSeason();
     void SavePlayer();
+    // The guild feed, whose posts come with the day and with a quest's end.
+    void SaveFeed();
     // Blocks until every save asked for so far is on disk, and rethrows a write that failed on
     // the save worker. Drivers and the app call it before the process ends.
     void WaitForSaves();

@@ -183,7 +183,6 @@ void GuildEngine::FinishGameday() {
     auto currentSeason = GetSeason();
     auto profile = GetPlayerProfile();
     if (!currentSeason || !profile) throw std::logic_error("FinishGameday: no game is loaded");
-    auto persona = GuildServices::Persona();
     auto postman = GuildServices::Postman();
 
     currentSeason->OnDayFinished(*profile, postman.get());
@@ -194,7 +193,7 @@ void GuildEngine::FinishGameday() {
     CastleEngine::Instance().OnSeasonDayFinished(*currentSeason);
     RunLoggedSave(PREFS_IN_GAME_EVENTS, [&] { Saver().Save(PREFS_IN_GAME_EVENTS, ListCurrentInGameEvents, true); });
 
-    if (persona) RunLoggedSave(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [&] { persona->SaveMessages(); });
+    SaveFeed();
     // The day changed more than the season: tutorial triggers and the battle pass live in the
     // profile, the members' moods in the personalities. Saved now, so that closing the app after
     // the day loses none of it.

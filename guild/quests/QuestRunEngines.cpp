@@ -39,6 +39,8 @@ void QuestRunEngines::OnSaveRequested(bool withProfile) {
     auto& engine = GuildEngine::Instance();
     if (withProfile) engine.SavePlayer();
     engine.SaveSeason();
+    // A quest's end posts to the feed (a dungeon won or lost): kept with the season it tells of.
+    engine.SaveFeed();
 }
 
 } // namespace Guild

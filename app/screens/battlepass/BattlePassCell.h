@@ -33,10 +33,10 @@ struct BattlePassRewardIcons {
     Platform::SpriteRef Skill;      // a skill without a picture of its own
 };
 
-// How one step's reward reads: "*" and its value beside the kind's icon; an item shows its own
-// picture and its name instead, a skill its own picture.
+// How one step's reward reads: "x" and its value beside the kind's icon, as every reward amount
+// reads; an item shows its own picture and its name instead, a skill its own picture.
 struct BattlePassRewardLook {
-    static constexpr const char VALUE_FORMATTER[] = "*{0}";
+    static constexpr const char VALUE_FORMATTER[] = "x{0}";
     std::string Sprite;
     std::string Label;
     static BattlePassRewardLook Of(const Guild::BattlePassStep& step, const BattlePassRewardIcons& icons);

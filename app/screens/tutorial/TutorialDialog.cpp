@@ -1,6 +1,7 @@
 #include "app/screens/tutorial/TutorialDialog.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "app/screens/tutorial/TutorialCursor.h"
 #include "app/shell/AbstractScreen.h"
@@ -40,7 +41,14 @@ void TutorialDialog::Awake() {
     if (!TriggerMessages) TriggerMessages = Guild::TutorialSteps::LoadTriggerMessages(data);
 }
 
-void TutorialDialog::SaveProfile() { Guild::GuildEngine::Instance().SavePlayer(); }
+void TutorialDialog::SaveProfile() {
+    try {
+        Guild::GuildEngine::Instance().SavePlayer();
+    } catch (const std::exception&) {
+        // The save has logged its line and the day's save tells the player; the tutorial goes
+        // on, and its step is kept by the next save that succeeds.
+    }
+}
 
 void TutorialDialog::InitIfNeeded(const std::shared_ptr<Guild::GuildTeam>& guild, const std::string& shownOn) {
     const std::string& screenName = shownOn;

@@ -1,4 +1,5 @@
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveFolderLock.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -207,6 +208,8 @@ void Drain() {
         std::exception_ptr error;
         try {
             WriteUnit(unit);
+        } catch (const SaveFolderUnwritable&) {
+            error = std::current_exception(); // fails the same way again; the caller tells it
         } catch (const std::exception& e) {
             Logger::LogException(e);
             try {

@@ -84,12 +84,14 @@ void SaveFolderLock::Acquire(const fs::path& root, const fs::path& shownFolder) 
     std::lock_guard lock(s.mutex);
     const std::string key = Key(root);
     if (s.held.count(key)) return;
-    fs::create_directories(root);
+    std::error_code made;
+    fs::create_directories(root, made);
+    if (made) throw SaveFolderUnwritable(made, shownFolder);
     const fs::path file = root / FILE_NAME;
     const int fd = OpenLockFile(file);
     if (fd < 0) {
         const int error = errno;
-        throw std::system_error(error, std::generic_category(), "Cannot open the lock file " + file.string());
+        throw SaveFolderUnwritable(std::error_code(error, std::generic_category()), shownFolder);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

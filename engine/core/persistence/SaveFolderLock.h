@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace VexoEngine20 {
 
@@ -19,13 +20,23 @@ public:
     std::filesystem::path Folder; // the folder the player chose (the host data folder)
 };
 
+// The lock file cannot be made (a read-only folder, no permission): the folder cannot be written
+// at all. what() is one sentence naming the folder and the reason; code() is the system's.
+class SaveFolderUnwritable : public std::system_error {
+public:
+    SaveFolderUnwritable(std::error_code code, const std::filesystem::path& folder)
+        : std::system_error(code, "The save folder " + folder.string() + " cannot be written"),
+          Folder(folder) {}
+    std::filesystem::path Folder;
+};
+
 class SaveFolderLock {
 public:
     static constexpr const char FILE_NAME[] = "lock";
 
     // Takes the lock of the root for this process, once (later calls for a root it holds return
     // at once). `shownFolder` is the folder the message names. Throws SaveFolderInUse when another
-    // process holds it, std::system_error when the lock file cannot be made.
+    // process holds it, SaveFolderUnwritable when the lock file cannot be made.
     static void Acquire(const std::filesystem::path& root, const std::filesystem::path& shownFolder);
     static bool Holds(const std::filesystem::path& root);
     // Gives the lock up (a test or a driver about to leave the folder to another program).

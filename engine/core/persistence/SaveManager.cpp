@@ -441,7 +441,7 @@ void SaveManager::Init() {
         if (e.code() != std::errc::read_only_file_system && e.code() != std::errc::permission_denied &&
             e.code() != std::errc::operation_not_permitted)
             throw;
-        Platform::HostLog(Platform::LogLevel::Warning, std::string("The save folder cannot be locked: ") + e.what());
+        Platform::HostLog(Platform::LogLevel::Warning, std::string(e.what()) + ": nothing will be saved");
         return;
     }
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "engine/core/TimeUtils.h"
 #include "guild/autoplay/SeasonAutoplay.h"
 #include "guild/characters/GuildCharacterStats.h"
+#include "guild/engine/GuildServices.h"
 #include "guild/quests/QuestRunEngines.h"
 #include "guild/quests/Quest.h"
 #include "guild/quests/QuestDungeons.h"
@@ -108,6 +109,10 @@ TEST_F(DungeonTest, ALostDungeonIsOnDiskBeforeAnyTapOnTheLossPopup) {
     runner.Start(true); // the hub's skip: lost at once
     ASSERT_EQ(runner.State(), QuestRunState::Lost);
     const int32_t score = team->LastDungeonScore;
+    auto persona = GuildServices::Persona();
+    ASSERT_TRUE(persona);
+    const auto posts = persona->GetListMessages();
+    ASSERT_FALSE(posts.empty()) << "the loss is told in the feed";
 
     // The app closes on the popup: nothing more is tapped or saved.
     Restart();
@@ -117,6 +122,9 @@ TEST_F(DungeonTest, ALostDungeonIsOnDiskBeforeAnyTapOnTheLossPopup) {
     EXPECT_EQ(avatar.GetCharacterStats().DungeonsPlayed, 1);
     EXPECT_EQ(avatar.GetCharacterStats().DungeonSuccess, 0);
     EXPECT_TRUE(reloaded->MapProgressionCampaignIdAndLastQuest.empty()); // a loss moves no campaign on
+    auto reloadedPosts = GuildServices::Persona()->GetListMessages();
+    ASSERT_EQ(reloadedPosts.size(), posts.size()) << "the feed's post of the loss is kept with it";
+    EXPECT_EQ(reloadedPosts.back()->Content, posts.back()->Content);
 }
 
 TEST_F(DungeonTest, ASeasonPlaysToItsEndAndASeedGivesOneResult) {

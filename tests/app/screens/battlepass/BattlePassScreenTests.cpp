@@ -90,7 +90,7 @@ TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSav
     OpenPass();
     EXPECT_EQ(Text(InScreen("Header/Title")), "Battle Pass");
     EXPECT_EQ(H().Get(InScreen("List/Content")).ChildCount(), 3u);
-    EXPECT_EQ(H().LabelText(Cell(0, "Free", "Label")), "*50");
+    EXPECT_EQ(H().LabelText(Cell(0, "Free", "Label")), "x50");
     EXPECT_EQ(Text(InScreen("List/Content/BattlePassCellContainer2/Level/Text")), "3");
 
     // Two steps reached, none claimed: only the first of each track can be claimed.
@@ -105,7 +105,7 @@ TEST_F(BattlePassScreenTest, EachTrackIsClaimedInStepOrderOnceAndTheClaimsAreSav
     EXPECT_EQ(Progression().LastClaimedFreeRewardLevel, 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{"EVENT_BATTLE_PASS_CLAIM_SOLO", "EVENT_BATTLE_PASS_CLAIM_0_SOLO"}));
     EXPECT_TRUE(Active(InScreen("RewardPopup/Panel")));
-    EXPECT_EQ(Text(InScreen("RewardPopup/Panel/Label")), "*50");
+    EXPECT_EQ(Text(InScreen("RewardPopup/Panel/Label")), "x50");
     EXPECT_EQ(H().Get(InScreen("RewardPopup/Panel/Icon")).GetComponent<Platform::Image>()->sprite.path, "Sprites/Icons/Gold");
     EXPECT_TRUE(Active(Cell(0, "Free", "Claimed")));
     EXPECT_FALSE(Active(Cell(0, "Free", "Claim")));

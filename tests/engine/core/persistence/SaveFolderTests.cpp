@@ -469,3 +469,32 @@ TEST(SaveManifestFormat, ReadsBackWhatItWritesAndRefusesWhatIsDamaged) {
 }
 
 } // namespace
+
+// A folder where the lock cannot be made is one sentence naming the folder the player chose and
+// the system's reason, never the library's text or the lock file's inner path.
+TEST_F(SaveFolderTest, AFolderThatCannotBeWrittenIsOneSentenceNamingItAndWhy) {
+    const fs::path blocker = root.HostFolder() / "a-file";
+    WriteRaw(blocker, {'x'});
+    const fs::path shown = root.HostFolder() / "chosen";
+    const struct {
+        const char* name;
+        fs::path root;
+        std::errc code;
+    } cases[] = {
+        {"a file where the folder should be", blocker / "pelk", std::errc::not_a_directory},
+        {"a name too long for the system", root.HostFolder() / std::string(300, 'n') / "pelk", std::errc::filename_too_long},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SaveFolderLock::Acquire(c.root, shown);
+            ADD_FAILURE() << "the lock was taken";
+        } catch (const SaveFolderUnwritable& e) {
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_EQ(e.Folder, shown);
+            EXPECT_EQ(std::string(e.what()),
+                      "The save folder " + shown.string() + " cannot be written: " + std::make_error_code(c.code).message());
+        }
+        EXPECT_FALSE(SaveFolderLock::Holds(c.root));
+    }
+}
