@@ -25,6 +25,7 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/expeditions/ExpeditionEngine.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "platform/system/Numeric.h"
 #include "engine/league/RoundRobin.h"
 #include "engine/league/Season.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
@@ -154,7 +155,7 @@ int Run(const Options& o) {
             earned += money;
             attendance += stadium.ListSeasonAttendances.back();
             sum.Mix(static_cast<uint64_t>(stadium.ListSeasonAttendances.back()));
-            sum.Mix(static_cast<uint64_t>(money * 100));
+            sum.Mix(static_cast<uint64_t>(Platform::TruncateToInt<int64_t>(money * 100)));
             // The home side wins a little more often; streaks carry into the next games.
             const bool homeWins = RandomExtension::RollD100() <= 54;
             auto& hs = streaks[static_cast<size_t>(h)];
