@@ -23,7 +23,7 @@
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/common/GeneratedNames.h"
 #include "platform/system/RandomSource.h"
 
@@ -84,13 +84,13 @@ void BM_WholeSeason(benchmark::State& state) {
         DataContainer::Instance().DataSaver = saver;
         BaseballDataContainer::Instance().DataSaver = saver;
         Platform::RandomSource::Seed(static_cast<uint64_t>(seasons) + 1);
-        auto season = BaseballSeasonDriver::NewSeason(MakeLeague());
+        auto season = BaseballSport::NewSeason(MakeLeague());
         saver->WaitForWrites();
         const int64_t filesBefore = writes.files, bytesBefore = writes.bytes;
         state.ResumeTiming();
 
         while (!season->IsSeasonComplete()) {
-            games += BaseballSeasonDriver::PlayDay(season);
+            games += BaseballSport::PlayDay(season);
             ++days;
         }
         BaseballDataContainer::Instance().WaitForCurrentGameSave();

@@ -13,7 +13,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/common/GeneratedNames.h"
 #include "platform/system/RandomSource.h"
 
@@ -21,13 +21,13 @@ namespace VexoTest::Baseball {
 namespace {
 
 using VexoEngine20::BaseballDataContainer;
-using VexoEngine20::BaseballSeasonDriver;
+using VexoEngine20::BaseballSport;
 
 constexpr int TEAMS = 10;
 
 std::vector<std::shared_ptr<BaseballTeam>> GeneratedTeams() { return GeneratedLeagueTeams(TEAMS); }
 
-class BaseballSeasonDriverTest : public BaseballSaveFolderTest {
+class BaseballSeasonDayTest : public BaseballSaveFolderTest {
 protected:
     void SetUp() override {
         BaseballSaveFolderTest::SetUp();
@@ -35,17 +35,17 @@ protected:
     }
     std::shared_ptr<BaseballSeason> NewLeague(uint64_t seed) {
         Platform::RandomSource::Seed(seed);
-        return BaseballSeasonDriver::NewSeason(GeneratedTeams());
+        return BaseballSport::NewSeason(GeneratedTeams());
     }
     VexoEngine20::Logger::ScopedCanLogForTests quiet{false};
 };
 
-TEST_F(BaseballSeasonDriverTest, ASeasonSavedHalfWayResumesToTheSameChecksum) {
+TEST_F(BaseballSeasonDayTest, ASeasonSavedHalfWayResumesToTheSameChecksum) {
     auto straight = NewLeague(21);
-    while (!straight->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(straight);
-    const uint64_t expected = BaseballSeasonDriver::Checksum(*straight);
+    while (!straight->IsSeasonComplete()) BaseballSport::PlayDay(straight);
+    const uint64_t expected = BaseballSport::Checksum(*straight);
     ASSERT_FALSE(straight->PlayoffsChampionTeamId.empty());
-    EXPECT_THROW(BaseballSeasonDriver::PlayDay(straight), std::logic_error);
+    EXPECT_THROW(BaseballSport::PlayDay(straight), std::logic_error);
     int games = 0;
     for (const auto& row : straight->ListTeamsStats) games += row->Wins;
     EXPECT_EQ(games, straight->DaysInSeason() * TEAMS / 2);
@@ -56,7 +56,7 @@ TEST_F(BaseballSeasonDriverTest, ASeasonSavedHalfWayResumesToTheSameChecksum) {
     SetUp();
     auto season = NewLeague(21);
     for (int stopAt : {41, straight->DaysInSeason() + 3}) {
-        while (season->CurrentDay < stopAt) BaseballSeasonDriver::PlayDay(season);
+        while (season->CurrentDay < stopAt) BaseballSport::PlayDay(season);
         BaseballDataContainer::Instance().RestartGame();
         auto resumed = BaseballDataContainer::Instance().GetSeason();
         ASSERT_NE(resumed, nullptr);
@@ -64,12 +64,12 @@ TEST_F(BaseballSeasonDriverTest, ASeasonSavedHalfWayResumesToTheSameChecksum) {
         EXPECT_EQ(resumed->CurrentDay, stopAt);
         season = resumed;
     }
-    while (!season->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(season);
+    while (!season->IsSeasonComplete()) BaseballSport::PlayDay(season);
     EXPECT_EQ(season->PlayoffsChampionTeamId, straight->PlayoffsChampionTeamId);
-    EXPECT_EQ(BaseballSeasonDriver::Checksum(*season), expected);
+    EXPECT_EQ(BaseballSport::Checksum(*season), expected);
 }
 
-TEST_F(BaseballSeasonDriverTest, ALostDayToComeIsMadeAgainUnplayedAndAPlayedOneIsNot) {
+TEST_F(BaseballSeasonDayTest, ALostDayToComeIsMadeAgainUnplayedAndAPlayedOneIsNot) {
     auto season = NewLeague(4);
     ASSERT_EQ(season->ListGamedaysIds.size(), static_cast<size_t>(season->DaysInSeason()));
     EXPECT_EQ(season->GetGameDay(season->DaysInSeason()), nullptr);
@@ -77,7 +77,7 @@ TEST_F(BaseballSeasonDriverTest, ALostDayToComeIsMadeAgainUnplayedAndAPlayedOneI
 
     // Day 1's file gone: its twin, day 0, has the same games, so the season ends as if nothing
     // happened. A played day is not made again.
-    BaseballSeasonDriver::PlayDay(season);
+    BaseballSport::PlayDay(season);
     saver->WaitForWrites();
     const std::string lost = season->ListGamedaysIds[1];
     const std::string played = season->ListGamedaysIds[0];
@@ -107,30 +107,30 @@ TEST_F(BaseballSeasonDriverTest, ALostDayToComeIsMadeAgainUnplayedAndAPlayedOneI
     // The season plays on to its champion.
     BaseballDataContainer::Instance().RestartGame();
     auto resumed = BaseballDataContainer::Instance().GetSeason();
-    while (!resumed->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(resumed);
+    while (!resumed->IsSeasonComplete()) BaseballSport::PlayDay(resumed);
     EXPECT_FALSE(resumed->PlayoffsChampionTeamId.empty());
 }
 
-TEST_F(BaseballSeasonDriverTest, ALostDayToComeLeavesTheSeasonEqualToAStraightOne) {
+TEST_F(BaseballSeasonDayTest, ALostDayToComeLeavesTheSeasonEqualToAStraightOne) {
     auto straight = NewLeague(4);
-    while (!straight->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(straight);
-    const uint64_t expected = BaseballSeasonDriver::Checksum(*straight);
+    while (!straight->IsSeasonComplete()) BaseballSport::PlayDay(straight);
+    const uint64_t expected = BaseballSport::Checksum(*straight);
     TearDown();
     SetUp();
     auto season = NewLeague(4);
-    BaseballSeasonDriver::PlayDay(season);
+    BaseballSport::PlayDay(season);
     saver->WaitForWrites();
     BaseballDataContainer::Instance().RestartGame();
     saver->Delete("PREFS_GAMEDAY" + season->ListGamedaysIds[1], true);
     auto resumed = BaseballDataContainer::Instance().GetSeason();
-    while (!resumed->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(resumed);
-    EXPECT_EQ(BaseballSeasonDriver::Checksum(*resumed), expected);
+    while (!resumed->IsSeasonComplete()) BaseballSport::PlayDay(resumed);
+    EXPECT_EQ(BaseballSport::Checksum(*resumed), expected);
 
     // A day beyond the stored calendar has no games; the day still passes.
     auto beyond = NewLeague(5);
-    BaseballSeasonDriver::PlayDay(beyond);
+    BaseballSport::PlayDay(beyond);
     beyond->ListGamedaysIds.resize(1);
-    EXPECT_EQ(BaseballSeasonDriver::PlayDay(beyond), 0);
+    EXPECT_EQ(BaseballSport::PlayDay(beyond), 0);
     EXPECT_EQ(beyond->CurrentDay, 2);
 }
 
