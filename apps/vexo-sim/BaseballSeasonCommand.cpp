@@ -17,12 +17,15 @@
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/personality/MornelMetadata.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/INeverendingEngine.h"
-#include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
-#include "engine/league/universities/UniversityEngine.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/core/persistence/SaveNotices.h"
@@ -253,11 +256,25 @@ int RunSeason(const SeasonOptions& o) {
             DataContainer::Instance().DataSaver.reset();
         }
     } dropSavers;
+    try {
+        // The sport mode's start-up, with the assets the league's days read.
+        VexoEngine engine;
+        engine.DataSaver = saver;
+        auto story = NeverendingData::Load();
+        story->ImportFromJson();
+        engine.NeverendingData = story;
+        engine.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        engine.ScoutingMetadata = ScoutingMetadata::Load();
+        engine.UniversityMetadatas = UniversityMetadatas::Load();
+        engine.MornelMetadata = MornelMetadata::Load();
+        engine.WillData = WillData::Load();
+        engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.Init(DataContainer::GameType::Baseball);
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot start the baseball mode: ") + e.what());
+    }
     std::shared_ptr<BaseballSeason> season;
     try {
-        saver->Init();
-        data.DataSaver = saver;
-        store.DataSaver = saver;
         season = store.GetSeason();
         if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable) {
             const std::string file = BaseballDataContainer::SeasonFile().string();
@@ -334,13 +351,6 @@ int RunSeason(const SeasonOptions& o) {
         data.Type = DataContainer::GameType::Baseball;
         data.StringProvider = &strings;
         // The endless-season story the facade's start-up would hand over: rivals, sponsors, plot.
-        if (const auto endless = data.GetNeverendingEngine()) {
-            auto story = NeverendingData::Load();
-            story->ImportFromJson();
-            endless->Init(story);
-        }
-        ScoutingEngine::GetInstance().InitMetadata(ScoutingMetadata::Load());
-        UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas::Load());
         BaseballSeasonVoices::Engines voices;
         voices.Strings = &strings;
         voices.Feed = data.GetPersonaEngine().get();
