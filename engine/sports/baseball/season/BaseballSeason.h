@@ -220,6 +220,8 @@ protected:
     // A new team, as the pool has always been made.
     TeamPtr NewFreeAgentsTeam() const override { return std::make_shared<BaseballTeam>(); }
     void ClearPlayoffRounds() override;
+    // Every game has its result.
+    bool IsGameDayFinished(const BaseballGameDay& day) const override;
 
 private:
     // Among the team's batters that can still train, the best rated; none.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "BaseballSeasonFixtures.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
@@ -279,6 +281,43 @@ TEST_F(BaseballSeasonDayTest, TheFinalsDecidingGameNamesItsCupMvp) {
         EXPECT_EQ(inbox.mails, c.pitcher || c.batter ? 1 : 0);
         TearDown();
         SetUp();
+    }
+}
+
+// A played day is written with the day that plays it and never again: its play-by-play is most of
+// the bytes of a season's saves.
+TEST_F(BaseballSeasonDayTest, APlayedDayIsWrittenOnce) {
+    auto season = NewLeague(12);
+    saver->WaitForWrites();
+    std::map<std::string, int> writes;
+    VexoEngine20::DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> bytes) {
+        if (bytes) ++writes[key];
+    });
+    std::vector<std::string> played;
+    std::map<std::string, int> afterPlayed;
+    while (season->CurrentDay < 20) {
+        const std::string id = season->ListGamedaysIds[static_cast<size_t>(season->CurrentDay)];
+        played.push_back(id);
+        saver->WaitForWrites();
+        const int before = writes["PREFS_GAMEDAY" + id];
+        BaseballSport::PlayDay(season);
+        saver->WaitForWrites();
+        afterPlayed[id] = writes["PREFS_GAMEDAY" + id];
+        EXPECT_GT(afterPlayed[id], before) << id;
+        season->GetGameDay(season->CurrentDay + 1); // the days ahead are looked at too
+    }
+    saver->WaitForWrites();
+    VexoEngine20::DataSaver::SetStoreObserverForTests(nullptr);
+    for (const auto& id : played) EXPECT_EQ(writes["PREFS_GAMEDAY" + id], afterPlayed[id]) << id;
+    EXPECT_EQ(writes["PREFS_SEASON"], 20);
+    // What was written is what the season played: read back, it plays on to the same end.
+    BaseballDataContainer::Instance().RestartGame();
+    auto resumed = BaseballDataContainer::Instance().GetSeason();
+    ASSERT_NE(resumed, nullptr);
+    for (const auto& id : played) {
+        const auto day = resumed->GetNullableGameDayById(id);
+        ASSERT_NE(day, nullptr);
+        for (const auto& score : day->GetListGameScores()) EXPECT_TRUE(score->HasBeenPlayed() || !score->summary.empty());
     }
 }
 
