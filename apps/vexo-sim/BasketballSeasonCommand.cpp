@@ -362,6 +362,13 @@ int RunSeason(const SeasonOptions& o) {
     try {
         engine.DataSaver = saver;
         engine.NeverendingData = NeverendingData::Load();
+        engine.NeverendingData->ImportFromJson();
+        // The story makes a rival, an antagonist and her first year from the first of these.
+        for (const auto& [list, name] : {std::pair{&engine.NeverendingData->listRivalMessages, "listRivalMessages"},
+                                         std::pair{&engine.NeverendingData->listVantrelArrivalMessages, "listVantrelArrivalMessages"},
+                                         std::pair{&engine.NeverendingData->listVantrelFirstYearMessages, "listVantrelFirstYearMessages"}})
+            if (list->empty())
+                return Fail(std::string("the endless-season story has no ") + name + " (" + NeverendingData::TEXTS_RESOURCE + ")");
         engine.StadiumData = StadiumData::Load();
         engine.UniversityMetadatas = UniversityMetadatas::Load();
         engine.ScoutingMetadata = ScoutingMetadata::Load();
@@ -453,8 +460,13 @@ int RunSeason(const SeasonOptions& o) {
                 ++days;
             } else {
                 SaveBatch batch(saver);
-                VexoEngine::FinishGameDay(season, nullptr, true);
+                const int before = season->CurrentDay;
+                const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
                 batch.Commit();
+                // A day whose routine failed before the calendar moved would fail again forever.
+                if (!finished && season->CurrentDay == before)
+                    return Fail("season " + std::to_string(number) + " day " + std::to_string(before) +
+                                " failed before its games were booked (the facade logged why); the day before is saved");
                 ++days;
             }
             ++step;
