@@ -55,6 +55,8 @@ namespace {
 // the next season's report compares against for its awards and the offseason's moves.
 constexpr char REPORTS_KEY[] = "SIM_BASKETBALL_REPORTS";
 constexpr char SNAPSHOT_KEY[] = "SIM_BASKETBALL_SNAPSHOT";
+// The seed the league was made with: its days draw from it in every run that goes on with it.
+constexpr char SEED_KEY[] = "SIM_BASKETBALL_SEED";
 
 struct SeasonOptions {
     int seasons = 1;
@@ -317,7 +319,7 @@ std::shared_ptr<BasketballTeam> UserTeam(const std::string& wanted, std::string&
     return team;
 }
 
-int RunSeason(const SeasonOptions& o) {
+int RunSeason(SeasonOptions o) {
     Logger::ScopedCanLogForTests quiet(false);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
         std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
@@ -391,6 +393,14 @@ int RunSeason(const SeasonOptions& o) {
     }
 
     if (season && profile) {
+        const auto stored = saver->Load<std::vector<std::string>>(SEED_KEY, true);
+        if (!stored.empty()) {
+            try {
+                o.seed = std::stoull(stored.front());
+            } catch (const std::exception&) {
+                return Fail("the saved league's seed cannot be read (" + std::string(SEED_KEY) + ")");
+            }
+        }
         std::printf("Resuming the league saved in %s: season %d, %s day %d\n", o.saveDir.c_str(), profile->SeasonsCount,
                     season->IsOffseason ? "offseason" : season->IsPreseason ? "preseason" : season->IsInPlayoffs() ? "playoffs" : "regular season",
                     season->IsOffseason ? season->OffseasonDay : season->CurrentDay);
@@ -411,6 +421,7 @@ int RunSeason(const SeasonOptions& o) {
             season = BasketballGenerator::CreateNewSeason(userTeam, {}, config);
             season->AreInjuriesEnabled = true;
             store.SaveSeason(season, true);
+            saver->Save(SEED_KEY, std::vector<std::string>{std::to_string(o.seed)}, true);
             batch.Commit();
             saver->WaitForWrites();
         } catch (const std::exception& e) {
