@@ -1,5 +1,6 @@
 // vexo-sim: plays sport games of the engine without a window and sums them up.
 //   vexo-sim basketball games --count N [--seed S] [--commentary]
+//   vexo-sim basketball season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
 //   vexo-sim baseball games --count N [--seed S]
 //   vexo-sim baseball season [--seed S] [--save DIR] [--days N]
 //   vexo-sim baseball stadium --games N [--seed S]
@@ -22,6 +23,7 @@
 #include "BaseballGames.h"
 #include "BaseballSeasonCommand.h"
 #include "BasketballGames.h"
+#include "BasketballSeasonCommand.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
 #include "MyPlayerCommands.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
+                                         VexoSim::RegisterBasketballSeason,
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,

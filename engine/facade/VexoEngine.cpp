@@ -172,12 +172,19 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 }
 
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
-    (void)coachTeam;
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
-        SeasonOf<S>(season, "season change");
-        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
-        // which no sport's season has yet.
-        throw std::logic_error(NotDrivenError<S>("season change"));
+        const auto typed = SeasonOf<S>(season, "season change");
+        // A sport whose description lists its own season change (its steps in its order, the
+        // stadiums' new season handed in as the facade's step).
+        if constexpr (requires { S::StartNextSeason(typed, *coachTeam, StartStadiumNewSeason); }) {
+            if (!typed) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
+            if (!coachTeam) throw std::invalid_argument(std::string(S::NAME) + " season change: no coach's team");
+            S::StartNextSeason(typed, *coachTeam, StartStadiumNewSeason);
+        } else {
+            // The frame's steps need the sport's offseason (restart, offseason opened, team
+            // upgrades), which the sport's season does not have yet.
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        }
     });
 }
 
