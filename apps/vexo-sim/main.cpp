@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
+                                         VexoSim::RegisterFootballSeason,
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,
                                          VexoSim::RegisterMyPlayerCareers,

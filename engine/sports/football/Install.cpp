@@ -13,8 +13,11 @@
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/season/FootballHistory.h"
+#include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/season/FootballLeagueRules.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
+#include "engine/sports/football/text/FootballTextGenerators.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 #include "engine/core/PlayerUiHelper.h"
@@ -38,6 +41,10 @@ void RegisterRecords() {
     types.Register<FootballGameDay>();
     types.Register<FootballGame>();
     types.Register<OnFieldData>();
+    types.Register<FootballSeason>();
+    types.Register<FootballSeasonConfig>();
+    types.Register<FootballPlayerAndTeamIds>();
+    types.Register<FootballHistory>();
 }
 
 void RegisterResets() {
@@ -55,6 +62,7 @@ void InstallFootball() {
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Football, std::make_shared<FootballLeagueRules>());
         RegisterResets();
+        RegisterFootballTextGenerators();
         MyPlayerFootballEngine::Register();
     });
 }
