@@ -70,7 +70,8 @@ void FootballSeason::GenerateScoreForGameScore(FootballGameScore& gameScore, con
     game.CoachTeamId = coachTeamId;
     PlayGame(game, onField, strategies);
     gameScore.initFromGame(&game);
-    UpdateTeamsFromGame(game, coachTeamId, DataContainer::Instance().GetPostmanEngine().get(), analyticsSender);
+    // Only the user's farm team writes mail from a game, and it comes with the farm team.
+    UpdateTeamsFromGame(game, coachTeamId, nullptr, analyticsSender);
 }
 
 void FootballSeason::UpdateTeamsFromGame(const FootballGame& game, const std::string& playerTeamId, IPostmanEngine* postmanEngine,

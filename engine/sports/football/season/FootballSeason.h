@@ -54,8 +54,9 @@ public:
     static constexpr int32_t MIN_FREE_AGENT_RATING = 50;
     static constexpr size_t TOP_FREE_AGENTS_ANNOUNCED = 5;
     static inline const std::string FREE_AGENTS_COLOR = "#b0120a";
-    // Every touched day stays cached: a season has at most 17 regular, 4 preseason and 3 playoff days.
-    static constexpr size_t CACHED_DAYS = 24;
+    // Game days the cache keeps between look-ups (the frame's keep policy: past it, the cached
+    // days are saved, then let go).
+    static constexpr size_t CACHED_DAYS = 7;
 
     std::vector<std::string> ListPlayoffsSecondRoundTeamIds;
     PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
