@@ -92,8 +92,11 @@ void FootballSeason::AddRetiredPlayerToList(const FootballPlayer& player, bool i
     retired->IsAllStar = player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
     list.push_back(retired);
     if (list.size() > static_cast<size_t>(MAX_RETIRED_PLAYERS)) {
-        const auto it = std::find_if(list.begin(), list.end(), [](const auto& r) { return r && !r->IsNumberRetired; });
-        if (it != list.end()) list.erase(it);
+        // The oldest entry whose number is not retired makes room; the player just added is never
+        // the one dropped, so a list of retired numbers grows instead.
+        const auto last = std::prev(list.end());
+        const auto it = std::find_if(list.begin(), last, [](const auto& r) { return r && !r->IsNumberRetired; });
+        if (it != last) list.erase(it);
     }
     dc.SaveListRetiredPlayers(list);
 }
