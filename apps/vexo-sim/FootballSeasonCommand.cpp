@@ -180,7 +180,19 @@ void PrintSeason(const FootballSeason& season, const std::string& userTeamId, in
         std::printf("  finale %s v %s\n", TeamName(season, season.ListPlayoffsFinaleTeamIds[0]).c_str(),
                     TeamName(season, season.ListPlayoffsFinaleTeamIds[1]).c_str());
     std::printf("Champion: %s\n", TeamName(season, season.PlayoffsChampionTeamId).c_str());
-    std::printf("Awards: %s\n", season.MvpId.empty() ? "none given (the league's awards are not built yet)" : season.MvpId.c_str());
+    const auto mvp = season.MvpId.empty() ? nullptr : season.GetPlayerById(season.MvpId);
+    const auto mvpTeam = mvp ? season.GetPlayerTeamById(mvp->Id) : nullptr;
+    std::printf("Awards: MVP %s%s; coach of the year %s\n", mvp ? PlainText(mvp->Name).c_str() : "none",
+                mvpTeam ? (" (" + mvpTeam->City + ")").c_str() : "",
+                season.CoachYearTeamId.empty() ? "none" : TeamName(season, season.CoachYearTeamId).c_str());
+    int allStars = 0, rookies = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers) {
+            allStars += p->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+            for (const int title : p->ListTitles)
+                if (title == FootballPlayer::TITLE_PLAYER_ROTY) ++rookies;
+        }
+    std::printf("  %d players at the all-star level; %d rookie-of-the-year titles held in the league\n", allStars, rookies);
     if (const auto row = season.getTeamStatsById(userTeamId)) {
         const auto team = season.getTeamById(userTeamId);
         std::printf("Your team: %s %d-%d, %d points for, %d against, %s\n", TeamName(season, userTeamId).c_str(), row->Wins, row->Loses,

@@ -198,35 +198,4 @@ void FootballSeason::SetDraftOrder() {
         if (const auto team = getTeamById(rows[k]->TeamId)) team->DraftOrder = static_cast<int32_t>(k);
 }
 
-void FootballSeason::addTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
-    const StandingsCalculator<FootballTeam> standings(ListTeams, ListTeamsStats);
-    for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST})
-        for (const auto& team : standings.listTeams)
-            if (team && team->Conference == conference) {
-                team->AddAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
-                break;
-            }
-    const bool hardMode = IsHardMode();
-    const auto& qualified = ListPlayoffsTeamIds;
-    if (!hardMode && std::find(qualified.begin(), qualified.end(), coachTeam.Id) != qualified.end()) coachTeam.AddMoneyBonus(0.5);
-    const auto champion = getTeamById(PlayoffsChampionTeamId);
-    if (!champion) throw std::invalid_argument("FootballSeason::addTeamTitlesAtSeasonEnd: the champion is no league team");
-    const auto holds = [&](int award) {
-        return std::find(champion->ListTeamTitles.begin(), champion->ListTeamTitles.end(), award) != champion->ListTeamTitles.end();
-    };
-    if (holds(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) {
-        const bool coachIsChampion = champion->Id == coachTeam.Id;
-        if (!holds(SportsTeam::AWARD_HALBRIN_AWARD)) {
-            champion->AddAwardTitle(SportsTeam::AWARD_HALBRIN_AWARD);
-            if (coachIsChampion && postmanEngine) postmanEngine->SendHalbrinAwardMessage(coachTeam);
-        } else if (!holds(SportsTeam::AWARD_TAVREL_AWARD)) {
-            champion->AddAwardTitle(SportsTeam::AWARD_TAVREL_AWARD);
-            if (coachIsChampion && postmanEngine) postmanEngine->SendTavrelAwardMessage(coachTeam);
-        }
-    }
-    if (champion->Id == coachTeam.Id && !hardMode) coachTeam.AddMoneyBonus(1.0);
-    champion->AddAwardTitle(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
-    champion->AddChampionTitleToPlayers();
-}
-
 } // namespace VexoEngine20

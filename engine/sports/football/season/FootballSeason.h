@@ -39,6 +39,19 @@ public:
     static constexpr int32_t TRADE_PERIOD_END_DAY = 8;
     static constexpr int32_t UNIVERSITY_CHAMPIONSHIP_END = 12;
     static constexpr int32_t UNIVERSITY_FRIENDSHIP_DAY = 13;
+    static constexpr int32_t DRAV_COVER_DAY = 2;
+    static constexpr int32_t NICKNAME_DAY = 11;
+    static constexpr int32_t ALL_STAR_DAY = 12;
+    static constexpr int32_t POSITION_YEAR_DAY = 14;
+    static constexpr int32_t MVP_ELECTION_DAY = 15;
+    static constexpr int32_t ROTY_ELECTION_DAY = 15;
+    static constexpr int32_t POWER_RANKINGS_LAST_DAY = 14;
+    static constexpr int32_t DRAFT_MAIL_DAY = 2;
+    static constexpr double MONEY_BONUS_FOR_PLAYOFFS = 0.5;
+    static constexpr double MONEY_BONUS_FOR_CUP = 1.0;
+    static constexpr int32_t PROBABILITY_OF_INJURY = 90;
+    static constexpr int32_t NICKNAME_ROLL = 2;
+    static constexpr double ANGRY_PLAYER_CHANCE = 0.1;
     static constexpr int32_t FIRST_RIVAL_DAY = 4;
     static constexpr int32_t RIVAL_MARGIN = 10;
     static constexpr int32_t TRADE_OFFERS_DAY = 7;
@@ -76,8 +89,9 @@ public:
     bool IsSeasonComplete() const override;
     // Up to day 7, and in the offseason only past its third day.
     bool AreTradesOpen() const override;
-    // Comes with the season's titles; until then no player is worthy.
-    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
+    // More than 4 all-star titles, more than 1 MVP title, a legend, or more than 75 games at a
+    // rating of 91 or more at the all-star level.
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
     // The base training, then every other team's best player with a training bonus below 5 trains
     // the same way, paying without a check of its points.
     void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
@@ -165,9 +179,28 @@ public:
     void relaxTeam(const std::string& teamId);
     void improveTeamMorale(const std::string& teamId, int moraleBonus);
 
-    // ---- The change of season ----
-    // The conference titles of the best regular-season teams, the championship, and the coach's
-    // team's money bonuses. The champion must be a league team.
+    // ---- News, awards, titles and injuries ----
+    // The day's news before the counter moves on: the cover athlete in spring training; then the
+    // power rankings (days 1 to 14), the draft mail (day 2), the playoffs mail and the coach of the
+    // year (day 16), an angry player now and then (days 8 and 16), nicknames (day 11).
+    void SendNewsMessages(IPersonaEngine* personaEngine, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                          const TeamPtr& playerTeam);
+    // An all-star without a nickname gets one on a D100 roll of 2 or less.
+    void GiveNicknameToAllStars(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
+    void SendQelCoverAthleteMessage(IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
+    // The elections of the day after the counter moved on (regular season only); a failure is
+    // logged and skips the day's later elections.
+    void manageAwardsForPlayers(IStringProvider* context, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                                const std::string& playerTeamId);
+    // With injuries on, on regular days 3 to 14: 89 times in 100 a random player of a random team is
+    // hurt for 1 to 7 days (a legend is spared).
+    void ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId);
+    void SetMvpPlayersForHistory(const SportsPlayer& mvp) { MvpId = mvp.Id; }
+    // 50 a regular-season win, 50 for the playoffs, 75 for the finale, 100 for the title. A team
+    // without a standings row is refused (std::invalid_argument).
+    int GetSeasonScore(const std::string& teamId) const;
+    // The conference titles of the best regular-season teams, the coach's playoff bonus, and the
+    // champion's titles with its repeat awards.
     void addTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
 
     // What the offseason and the season change did, counted for the drivers (not saved).

@@ -12,6 +12,8 @@
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
 #include "engine/sports/football/season/FootballSeason.h"
+#include "engine/sports/football/text/FootballPersonaEngine.h"
+#include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 
 namespace VexoEngine20 {
@@ -51,6 +53,10 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
     auto& container = DataContainer::Instance();
     try {
         manageContractOffers(playerTeamId, postmanEngine, analyticsSender);
+        ManageInjuries(postmanEngine, playerTeamId);
+        // The feed and article engines are the container's, whatever was handed in.
+        SendNewsMessages(container.GetPersonaEngine<FootballPersonaEngine>().get(), container.GetTreskoEngine().get(), postmanEngine,
+                         playerTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -94,6 +100,8 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
         if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished) FinishPlayoffs(player, playerTeam.get());
         else FootballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
     }
+    // 9: the awards of the day just ended, keyed on the new day.
+    manageAwardsForPlayers(context, container.GetTreskoEngine().get(), postmanEngine, playerTeamId);
 }
 
 void FootballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine*, IAnalyticsSender*, IStringProvider*) {
