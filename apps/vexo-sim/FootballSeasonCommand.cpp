@@ -1,6 +1,8 @@
 // vexo-sim football season: a generated league played through the facade, day by day and season
 // after season, saved after every day and resumed from its save.
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -51,6 +53,20 @@ struct FootballSeasonOptions {
     int days = 0; // 0: no limit
     std::string team;
 };
+
+// The resident and peak memory of the process in kB, from /proc (0 where it cannot be read).
+std::pair<long, long> MemoryKb() {
+    long rss = 0, peak = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            std::sscanf(line, "VmRSS: %ld", &rss);
+            std::sscanf(line, "VmHWM: %ld", &peak);
+        }
+        std::fclose(f);
+    }
+    return {rss, peak};
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vexo-sim: %s\n", message.c_str());
@@ -316,6 +332,9 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     const int lastSeason = std::max(firstSeason, o.seasons);
     int days = 0, games = 0;
     Checksum runSeasons;
+    // Each season's time and memory go to stderr: stdout stays the same from run to run.
+    auto seasonStart = std::chrono::steady_clock::now();
+    int seasonGames = 0;
     try {
         while (o.days == 0 || days < o.days) {
             const int year = player->SeasonsCount;
@@ -337,6 +356,13 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 const uint64_t seasonSum = SeasonChecksum(*season, year);
                 std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
                 runSeasons.Mix(seasonSum);
+                const auto now = std::chrono::steady_clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(now - seasonStart).count();
+                const auto [rss, peak] = MemoryKb();
+                std::fprintf(stderr, "vexo-sim: season %d took %.0f ms for %d games (%.3f ms a game), memory %ld kB (peak %ld kB)\n", year, ms,
+                             seasonGames, seasonGames ? ms / seasonGames : 0.0, rss, peak);
+                seasonStart = now;
+                seasonGames = 0;
                 if (year >= lastSeason) break;
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
@@ -345,7 +371,10 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 continue;
             }
             Platform::RandomSource::Seed(DaySeed(*season, year));
-            if (const auto day = season->GetCurrentGameDay()) games += static_cast<int>(day->GetListGameScores().size());
+            if (const auto day = season->GetCurrentGameDay()) {
+                games += static_cast<int>(day->GetListGameScores().size());
+                seasonGames += static_cast<int>(day->GetListGameScores().size());
+            }
             SaveBatch batch(saver);
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
             batch.Commit();
