@@ -25,9 +25,13 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
+#include "engine/league/CommonDraftEngine.h"
+#include "engine/league/DraftClass.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballGenerator.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -227,6 +231,33 @@ struct UnknownTeam : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The draft the draft screen holds, here with every team picking by the AI's rule (the user's too):
+// on draft day, in draft order, one pick a team a round. Returns the picks made.
+int HoldDraft(FootballSeason& season) {
+    auto& dc = DataContainer::Instance();
+    const auto draft = dc.GetDraftClass<FootballDraftClass>();
+    if (!draft) return 0;
+    FootballDraftEngine engine;
+    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(season, CommonDraftEngine::TeamList(season.ListTeams.begin(), season.ListTeams.end()));
+    int picks = 0;
+    for (int round = 0; round < season.DraftRoundsNumber(); ++round)
+        for (const auto& entry : order) {
+            const auto team = std::dynamic_pointer_cast<FootballTeam>(entry);
+            const auto pick = team ? std::dynamic_pointer_cast<FootballPlayer>(engine.ChoosePlayerToDraft(*draft, nullptr, *team)) : nullptr;
+            if (!pick) continue;
+            draft->RemovePlayerFromList(*pick);
+            FootballTeam::AddContractToPlayerAtTeamGen(*pick);
+            team->AddNewPlayer(pick, false);
+            CommonDraftEngine::AddUniversityDraftedPlayer(*pick);
+            ++picks;
+        }
+    season.SetHasDraftedPlayers(true);
+    dc.SaveDraftClass(draft);
+    // The picks' universities gained their points: saved with the day, like the class.
+    UniversityEngine::GetInstance().SaveListUniversities();
+    return picks;
+}
+
 std::shared_ptr<FootballTeam> NewUserTeam(const std::string& wanted) {
     const auto catalogue = DataContainer::Instance().GetTeamData();
     if (!catalogue || catalogue->listCities.empty() || catalogue->listTeamNames.empty())
@@ -346,8 +377,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 const auto& m = season->OffseasonMoves();
-                std::printf("Offseason before season %d: %d retired, %d new free agents, %d signings, %d extensions, %d left the game; "
-                            "draft: not held (the draft class is not built yet)\n",
+                std::printf("Offseason before season %d: %d retired, %d new free agents, %d signings, %d extensions, %d left the game\n",
                             year, m.Retired, m.NewFreeAgents, m.Signings, m.Extensions, m.LeftTheGame);
                 continue;
             }
@@ -371,11 +401,21 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 continue;
             }
             Platform::RandomSource::Seed(DaySeed(*season, year));
+            SaveBatch batch(saver);
+            const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
+            // A new class of prospects with each regular season; the draft on its day.
+            if (regular && season->CurrentDay == 0)
+            {
+                DraftClass::GenerateDraftClass<FootballDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
+                                                                   season->IsWomenLeague());
+                UniversityEngine::GetInstance().SaveListUniversities();
+            }
+            if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
+                std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
             if (const auto day = season->GetCurrentGameDay()) {
                 games += static_cast<int>(day->GetListGameScores().size());
                 seasonGames += static_cast<int>(day->GetListGameScores().size());
             }
-            SaveBatch batch(saver);
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
             batch.Commit();
             ++days;

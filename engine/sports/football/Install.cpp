@@ -12,6 +12,7 @@
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballGameDay.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -45,6 +46,7 @@ void RegisterRecords() {
     types.Register<FootballSeasonConfig>();
     types.Register<FootballPlayerAndTeamIds>();
     types.Register<FootballHistory>();
+    types.Register<FootballDraftClass>();
 }
 
 void RegisterResets() {

@@ -10,6 +10,7 @@
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/text/FootballPersonaEngine.h"
@@ -66,6 +67,11 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
         if (!IsPreseason) {
             if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender, context);
             else if (!container.getListTradeOffers().empty()) container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{});
+            // The draft class's scouts report now and then; the class is saved with the day.
+            if (const auto draftClass = container.GetDraftClass<FootballDraftClass>()) {
+                draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
+                container.SaveDraftClass(draftClass);
+            }
             const bool franchise = IsFranchiseMode();
             if (!franchise && playerTeam) {
                 if (day == UNIVERSITY_FRIENDSHIP_DAY && postmanEngine) postmanEngine->SendUniversitiesNudgeMessage();
