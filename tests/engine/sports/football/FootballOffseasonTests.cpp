@@ -1,5 +1,6 @@
 // Between two football seasons: contract decisions, expiries, the offseason's length, team
-// upgrades and the retired-players list; the new league's generator and its history record.
+// upgrades and the retired-players list; the new league's generator, its history record and the
+// draft class.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "engine/league/SportsContract.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballGenerator.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "platform/system/RandomSource.h"
@@ -216,6 +219,89 @@ TEST_F(FootballOffseason, AHistoryRecordNamesTheMvpOnlyWhenATeamHoldsHim) {
     EXPECT_EQ(named.MvpAndTeamId->Item1, mvp->Id);
     EXPECT_EQ(named.MvpAndTeamId->Item2, "E1");
     EXPECT_EQ(named.MvpName, mvp->Name);
+}
+
+} // namespace
+} // namespace FootballTest
+
+namespace FootballTest {
+namespace {
+
+using FootballDraft = FootballSeasonTest;
+
+std::shared_ptr<DraftScout> Scout(int leader, int pitching, int batting) {
+    auto scout = std::make_shared<DraftScout>(Platform::LoadTag{});
+    scout->LeaderSkill = leader;
+    scout->PitchingSkill = pitching;
+    scout->BattingSkill = batting;
+    return scout;
+}
+
+TEST_F(FootballDraft, RatingsPickQualityAndTheRevealChanceFromTheScouts) {
+    FootballPlayer prospect(Platform::LoadTag{});
+    prospect.playerPosition = FootballPlayer::POSITION_CENTER;
+    prospect.offensiveLinePassingRating = prospect.offensiveLineRunningRating = 60;
+    const int rating = prospect.GetPlayerRating();
+    FootballDraftClass draft;
+    EXPECT_EQ(FootballDraftClass::GetDraftRating(prospect), 2 * rating - 120);
+    EXPECT_EQ(draft.GetDraftPickQuality(prospect, 3), 60 + 2 * rating - 120);
+
+    auto& scouts = ScoutingEngine::GetInstance().GetDraftScouts();
+    struct Case {
+        bool leader, defence, offence;
+        int roll;
+        int chance;
+    } cases[] = {
+        {true, true, true, 10, 20 + 33},   // a roll below 50: the defence scout
+        {true, true, true, 70, 20 + 44},   // otherwise the offence scout
+        {true, false, true, 10, 20 + 40},  // no defence scout: 40
+        {false, true, true, 70, 15 + 44},  // no leader: 15
+    };
+    for (const auto& c : cases) {
+        scouts.LeaderScout = c.leader ? Scout(50, 0, 0) : nullptr;
+        scouts.PitchingScout = c.defence ? Scout(0, 33, 0) : nullptr;
+        scouts.BattingScout = c.offence ? Scout(0, 0, 44) : nullptr;
+        Platform::RandomSource::ScriptInts({c.roll});
+        EXPECT_EQ(draft.ChanceToRevealProspect(), c.chance) << c.leader << c.defence << c.offence << " roll " << c.roll;
+    }
+    Platform::RandomSource::ClearScript();
+}
+
+TEST_F(FootballDraft, AutomaticScoutingNeedsTheWholeStaffAndPerfectScoutsRankByTheTruth) {
+    Platform::ScopedRandomSeed seed(4);
+    FootballDraftClass draft;
+    draft.GeneratePlayers();
+    ASSERT_EQ(draft.ListPlayers.size(), 130u);
+    auto& scouts = ScoutingEngine::GetInstance().GetDraftScouts();
+    scouts.LeaderScout = Scout(100, 0, 0);
+    scouts.BattingScout = Scout(0, 0, 100);
+    scouts.PitchingScout = nullptr;
+    EXPECT_FALSE(draft.AutoScoutDraft());
+    EXPECT_TRUE(draft.listFavoritePlayers.empty());
+    // Perfect offence and leader scouts, and only offensive prospects: the true order.
+    scouts.PitchingScout = Scout(0, 100, 0);
+    std::erase_if(draft.ListPlayers, [](const auto& p) { return !p->isOffensive(); });
+    EXPECT_TRUE(draft.AutoScoutDraft());
+    auto truth = draft.ListPlayers;
+    std::stable_sort(truth.begin(), truth.end(),
+                     [](const auto& a, const auto& b) { return FootballDraftClass::GetDraftRating(*a) > FootballDraftClass::GetDraftRating(*b); });
+    ASSERT_EQ(draft.listFavoritePlayers.size(), 16u);
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(FootballDraftClass::GetDraftRating(*draft.GetPlayerById(draft.listFavoritePlayers[i])),
+                                              FootballDraftClass::GetDraftRating(*truth[i]));
+}
+
+TEST_F(FootballDraft, AnAiTeamTakesTheFirstProspectAtItsHeaviestNeed) {
+    Platform::ScopedRandomSeed seed(9);
+    auto team = Generated("T");
+    // Only guards left, and weak ones: guards are the one need.
+    std::erase_if(team->ListPlayers, [](const auto& p) { return p->playerPosition != FootballPlayer::POSITION_GUARD; });
+    FootballDraftClass draft;
+    draft.GeneratePlayers();
+    const auto first = std::find_if(draft.ListPlayers.begin(), draft.ListPlayers.end(),
+                                    [](const auto& p) { return p->playerPosition == FootballPlayer::POSITION_GUARD; });
+    ASSERT_NE(first, draft.ListPlayers.end());
+    FootballDraftEngine engine;
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, *team), *first);
 }
 
 } // namespace
