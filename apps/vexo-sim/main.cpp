@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterBasketballSeason,
                                          VexoSim::RegisterFootball,
+                                         VexoSim::RegisterFootballSeason,
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterSoccer,
                                          VexoSim::RegisterMyPlayerCareers,

@@ -215,6 +215,46 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the league" OR NOT resumed STREQU
 endif()
 file(REMOVE_RECURSE "${dir}")
 
+# The football league through the facade: bad arguments, two seasons straight through, the same
+# run stopped after some days, killed mid-way and resumed from its save to the same checksum, and
+# a damaged season file left in place with exit 1.
+foreach(bad "--seed;-1" "--seasons;0" "--seasons;x" "--days;0" "--save" "--team;Nowhere Town" "--bogus")
+  run(football season ${bad})
+  string(STRIP "${err}" line)
+  if(NOT rc EQUAL 2 OR line MATCHES "\n")
+    fail("football season ${bad}: exit ${rc}, stderr '${err}'")
+  endif()
+endforeach()
+run(football season --seed 5 --seasons 2)
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "== Season 2 ==" OR NOT out MATCHES "\nChampion: " OR NOT out MATCHES "Offseason before season 2"
+   OR NOT out MATCHES "League per team-game" OR NOT straight)
+  fail("football season --seasons 2: exit ${rc}, output '${out}' '${err}'")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-football-save")
+file(REMOVE_RECURSE "${dir}")
+run(football season --seed 5 --seasons 2 --save "${dir}" --days 12)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at season 1, day 12")
+  fail("football season --days 12: exit ${rc}, output '${out}' '${err}'")
+endif()
+# Killed once the run is under way, whatever it was doing; then resumed to the end.
+execute_process(COMMAND "${SIM}" football season --seasons 2 --save "${dir}" TIMEOUT 0.4 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+run(football season --seasons 2 --save "${dir}")
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the league" OR NOT resumed STREQUAL straight)
+  fail("football season resumed: exit ${rc}, '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+file(WRITE "${dir}/pelk/Save/PREFS_SEASON.binary" "not a season")
+run(football season --save "${dir}")
+set(kept "")
+if(EXISTS "${dir}/pelk/Save/PREFS_SEASON.binary")
+  file(READ "${dir}/pelk/Save/PREFS_SEASON.binary" kept)
+endif()
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT kept STREQUAL "not a season")
+  fail("football season on a damaged save: exit ${rc}, stderr '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # The my-player careers: the seed rules, a checksum that repeats, --games required and positive.
 foreach(sport baseball basketball football soccer)
   foreach(seed -1 9223372036854775808 1e3 "")
