@@ -36,8 +36,12 @@ struct HockeySport {
     // PlaySeasonDay: each of today's games played, booked on its day and applied to both clubs
     // and their standings rows (a league without a coach).
     static int PlayDay(const std::shared_ptr<Season>& season);
+    // The season's day routine on the facade's services.
+    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
+    // The season (with its game days when asked), the profile and the last slot's summary.
+    static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays);
 };
 
-static_assert(SeasonSport<HockeySport>);
+static_assert(FacadeDaySport<HockeySport>);
 
 } // namespace VexoEngine20
