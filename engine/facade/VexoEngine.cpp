@@ -172,12 +172,14 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 }
 
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
-    (void)coachTeam;
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
-        SeasonOf<S>(season, "season change");
-        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
-        // which no sport's season has yet.
-        throw std::logic_error(NotDrivenError<S>("season change"));
+        const auto typed = SeasonOf<S>(season, "season change");
+        // A row whose season has its offseason runs its own steps, with the stadiums' step given.
+        if constexpr (requires { S::StartNextSeason(typed, coachTeam, &VexoEngine::StartStadiumNewSeason); }) {
+            S::StartNextSeason(typed, coachTeam, &VexoEngine::StartStadiumNewSeason);
+        } else {
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The hockey row of the sports' descriptions (engine/sports/common/SportDescription.h).
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -40,6 +41,12 @@ struct HockeySport {
     static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
     // The season (with its game days when asked), the profile and the last slot's summary.
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays);
+    // The finished season into the next one's offseason: titles, the history line and the year's
+    // statistics, the clubs' upgrade, the profile's count, the days deleted, the restart and the
+    // offseason opened, the saves, the stadiums' new season (the facade's step, given) and the
+    // scouts. Nothing is guarded: a failure stops it where it is.
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                                const std::function<void(const PlayerProfile&)>& startStadiumNewSeason);
 };
 
 static_assert(FacadeDaySport<HockeySport>);

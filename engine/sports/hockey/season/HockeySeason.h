@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +130,8 @@ public:
     void RetirePlayer(HockeyTeam& team, const std::shared_ptr<HockeyPlayer>& player, IPostmanEngine* postmanEngine);
 
     // ---- Results ----
+    // A headless driver's seam: told of every game the season plays, once it is recorded.
+    static inline std::function<void(const HockeySeason&, const HockeyGame&)> GamePlayedObserver;
     // Plays the game to its end, records it and updates both clubs; a club missing from the map
     // leaves the game unplayed.
     void GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
