@@ -95,11 +95,11 @@ std::shared_ptr<HockeyTeam> FindClub(const HockeySeason& season, const std::stri
 
 // Each day's draws start from the saved league's own state, so a run resumed from its save plays
 // the same days as one played straight.
-void SeedFor(const HockeySeason& season, int seasonsCount, int step) {
+void SeedFor(const HockeySeason& season, int seasonsCount) {
     Checksum seed;
     seed.Mix(season.Id);
     seed.Mix(static_cast<uint64_t>(seasonsCount));
-    seed.Mix(static_cast<uint64_t>(step));
+    seed.Mix(static_cast<uint64_t>(season.IsSeasonComplete()));
     seed.Mix(static_cast<uint64_t>(season.IsOffseason) << 2 | static_cast<uint64_t>(season.IsPreseason) << 1 |
              static_cast<uint64_t>(season.IsInPlayoffs()));
     seed.Mix(static_cast<uint64_t>(season.CurrentDay));
@@ -307,7 +307,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
 
     constexpr int64_t DAY_MS = 86400000;
     const int64_t firstDayMs = leagueClock.UtcNowMs();
-    int days = 0, step = 0;
+    int days = 0;
     Checksum seasons;
     try {
         while (o.days == 0 || days < o.days) {
@@ -316,7 +316,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
             if (season->IsOffseason) {
                 // The offseason's days at once, as a screen's "skip to the preseason" does.
                 const auto before = CountRosters(*season);
-                SeedFor(*season, year, step++);
+                SeedFor(*season, year);
                 SaveBatch batch(saver);
                 season->EndOffseason(coachId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
                 VexoEngine::SaveSeasonAndPlayer(season, true);
@@ -333,7 +333,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 seasons.Mix(SeasonChecksum(*season));
                 figures = {};
                 if (year >= o.seasons) break;
-                SeedFor(*season, year, step++);
+                SeedFor(*season, year);
                 const auto before = CountRosters(*season);
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
@@ -342,7 +342,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
                 continue;
             }
-            SeedFor(*season, year, step++);
+            SeedFor(*season, year);
             SaveBatch batch(saver);
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) return Fail("day " + std::to_string(season->CurrentDay) + " failed");
             batch.Commit();
