@@ -1,6 +1,7 @@
 #include "HockeySeasonCommand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -34,6 +35,8 @@
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
+
+#include <sys/resource.h>
 
 #include "SimCommands.h"
 #include "SimReport.h"
@@ -201,6 +204,13 @@ RosterCount CountRosters(const HockeySeason& season) {
     return c;
 }
 
+// Peak resident memory so far, in kilobytes.
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 int RunHockeySeason(const HockeySeasonOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
@@ -309,6 +319,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     const int64_t firstDayMs = leagueClock.UtcNowMs();
     int days = 0;
     Checksum seasons;
+    auto seasonStart = std::chrono::steady_clock::now();
     try {
         while (o.days == 0 || days < o.days) {
             const int year = player->SeasonsCount;
@@ -330,6 +341,10 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
             }
             if (season->IsSeasonComplete()) {
                 PrintSeason(*season, year, coachId, figures);
+                // Times and memory vary from run to run: on stderr, out of the compared output.
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
+                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB\n", year,
+                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb());
                 seasons.Mix(SeasonChecksum(*season));
                 figures = {};
                 if (year >= o.seasons) break;
@@ -338,6 +353,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
                 batch.Commit();
+                seasonStart = std::chrono::steady_clock::now();
                 const auto after = CountRosters(*season);
                 std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
                 continue;
