@@ -175,8 +175,25 @@ void PrintSeason(const HockeySeason& season, int year, const std::string& coachI
     for (const auto& id : season.ListPlayoffsTeamIds) playoffs += (playoffs.empty() ? "" : ", ") + ClubName(season, id);
     std::printf("Playoffs: %s\n", playoffs.c_str());
     std::printf("Champion: %s\n", ClubName(season, season.PlayoffsChampionTeamId).c_str());
-    const auto mvp = season.GetPlayerById(season.MvpPlayerId);
-    std::printf("MVP: %s\n", mvp ? (PlainText(mvp->Name) + " (" + ClubName(season, season.GetPlayerTeamById(mvp->Id) ? season.GetPlayerTeamById(mvp->Id)->Id : "") + ")").c_str() : "-");
+    // The season's honours: the votes' winners and the statistics leaders, as the history keeps them.
+    HockeySeasonHistory honours;
+    honours.SetSeasonStats(season);
+    const auto line = [&](const char* label, const HockeySeasonHistory::Ids& ids, const std::string& name, const std::string& figure) {
+        std::printf("  %-22s %s%s\n", label, ids ? (PlainText(name) + " (" + ClubName(season, ids->Item2) + ")").c_str() : "-",
+                    ids && !figure.empty() ? (", " + figure).c_str() : "");
+    };
+    std::printf("Awards:\n");
+    line("MVP", honours.MvpAndTeamId, honours.MvpName, "");
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers)
+            if (p->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
+                std::count(p->ListTitles.begin(), p->ListTitles.end(), HockeyPlayer::TITLE_ROOKIE_YEAR) > 0)
+                std::printf("  %-22s %s (%s)\n", "Rookie of the year", PlainText(p->Name).c_str(), ClubName(season, team->Id).c_str());
+    line("Most goals", honours.GoalsChampionAndTeamId, honours.GoalsChampionName, std::to_string(honours.MostGoals));
+    line("Most assists", honours.AssistsChampionAndTeamId, honours.AssistsChampionName, std::to_string(honours.MostAssists));
+    line("Most blocks", honours.BlocksChampionAndTeamId, honours.BlocksChampionName, std::to_string(honours.MostBlocks));
+    line("Best goalie", honours.SavesChampionAndTeamId, honours.SavesChampionName, std::to_string(honours.MostSaves) + " saves");
+    std::printf("  %-22s %s\n", "Coach of the year", ClubName(season, season.CoachYearTeamId).c_str());
     if (const auto row = season.GetHockeyTeamStatsById(coachId))
         std::printf("Your club: %s, %d-%d-%d, %d points%s\n", ClubName(season, coachId).c_str(), row->Wins, row->Loses - row->OvertimeLoses,
                     row->OvertimeLoses, static_cast<int>(row->GetSeasonPoints()),
