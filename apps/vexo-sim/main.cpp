@@ -7,6 +7,7 @@
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
+//   vexo-sim hockey season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
 //   vexo-sim baseball|basketball|football|soccer myplayer --games N [--seed S]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
@@ -26,6 +27,7 @@
 #include "BasketballSeasonCommand.h"
 #include "FootballGames.h"
 #include "HockeyGames.h"
+#include "HockeySeasonCommand.h"
 #include "MyPlayerCommands.h"
 #include "SoccerGames.h"
 #include "SimCommands.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterFootballSeason,
                                          VexoSim::RegisterHockey,
+                                         VexoSim::RegisterHockeySeason,
                                          VexoSim::RegisterSoccer,
                                          VexoSim::RegisterMyPlayerCareers,
                                      });

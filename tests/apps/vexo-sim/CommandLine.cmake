@@ -255,6 +255,41 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT kept STREQUAL "not 
 endif()
 file(REMOVE_RECURSE "${dir}")
 
+# The hockey league through the facade: two seasons straight, then the same run stopped within the
+# first season, inside the second one's spring training and near its end, and resumed each time
+# from its save to the same checksum; a damaged season stays where it is.
+foreach(bad "season;--seasons;0" "season;--seasons;x" "season;--days;0" "season;--team;Nowhere" "season;--bogus")
+  run(hockey ${bad})
+  if(NOT rc EQUAL 2)
+    fail("hockey ${bad}: exit ${rc}")
+  endif()
+endforeach()
+run(hockey season --seasons 2 --seed 3 --team Harrowgate)
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "== Season 2 ==" OR NOT out MATCHES "\nChampion: " OR NOT out MATCHES "<- you"
+   OR NOT out MATCHES "power plays" OR NOT straight)
+  fail("hockey season --seasons 2: exit ${rc}, output '${out}' '${err}'")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-hockey-save")
+file(REMOVE_RECURSE "${dir}")
+foreach(days 40 70 3 200)
+  run(hockey season --seasons 2 --seed 3 --team Harrowgate --save "${dir}" --days ${days})
+  if(NOT rc EQUAL 0)
+    fail("hockey season --days ${days}: exit ${rc}, output '${out}' '${err}'")
+  endif()
+endforeach()
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT out MATCHES "Resuming the hockey league" OR NOT resumed STREQUAL straight)
+  fail("hockey season resumed: '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+file(WRITE "${dir}/pelk/Save/PREFS_SEASON.binary" "not a season")
+run(hockey season --save "${dir}")
+file(READ "${dir}/pelk/Save/PREFS_SEASON.binary" kept)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot be read" OR NOT kept STREQUAL "not a season")
+  fail("hockey season on a damaged save: exit ${rc}, stderr '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # The my-player careers: the seed rules, a checksum that repeats, --games required and positive.
 foreach(sport baseball basketball football soccer)
   foreach(seed -1 9223372036854775808 1e3 "")

@@ -122,7 +122,7 @@ TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
         GameType type;
         std::string name;
     };
-    for (const Case& c : {Case{GameType::Hockey, "hockey"}, Case{GameType::Soccer, "soccer"}}) {
+    for (const Case& c : {Case{GameType::Soccer, "soccer"}}) {
         SCOPED_TRACE(c.name);
         DataContainer::Instance().Type = c.type;
         try {
