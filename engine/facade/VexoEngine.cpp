@@ -111,6 +111,7 @@ void HandOverExtras(const VexoEngine&, std::type_identity<FootballSport>) {
 void HandOverExtras(const VexoEngine&, std::type_identity<HockeySport>) {}
 void HandOverExtras(const VexoEngine& e, std::type_identity<SoccerSport>) {
     if (e.SoccerInGameMessages) SoccerDataContainer::Instance().SetInGameMessages(e.SoccerInGameMessages);
+    if (e.SoccerBadges) SoccerDataContainer::Instance().SetBadges(e.SoccerBadges);
 }
 
 } // namespace
@@ -172,12 +173,16 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 }
 
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
-    (void)coachTeam;
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
-        SeasonOf<S>(season, "season change");
-        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
-        // which no sport's season has yet.
-        throw std::logic_error(NotDrivenError<S>("season change"));
+        const auto typed = SeasonOf<S>(season, "season change");
+        if constexpr (requires { S::StartNextSeason(*typed, coachTeam, StartStadiumNewSeason); }) {
+            // A sport whose own driver runs the change (synchronously), the stadiums' step handed in.
+            if (!typed) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
+            S::StartNextSeason(*typed, coachTeam, StartStadiumNewSeason);
+        } else {
+            // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades).
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        }
     });
 }
 

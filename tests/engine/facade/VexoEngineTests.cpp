@@ -123,7 +123,7 @@ TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
         std::string name;
     };
     for (const Case& c : {Case{GameType::Basketball, "basketball"}, Case{GameType::Football, "football"},
-                          Case{GameType::Hockey, "hockey"}, Case{GameType::Soccer, "soccer"}}) {
+                          Case{GameType::Hockey, "hockey"}}) {
         SCOPED_TRACE(c.name);
         DataContainer::Instance().Type = c.type;
         try {
