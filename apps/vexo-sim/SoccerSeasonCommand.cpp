@@ -14,6 +14,8 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/Logger.h"
+#include "engine/core/catalogue/GameConsts.h"
+#include "engine/league/trades/FreeAgentFinder.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -221,9 +223,17 @@ void PrintOffseason(const RosterSnapshot& before, const SoccerSeason& season) {
         if (before.pool.contains(id)) ++signings;
         else if (!before.league.contains(id)) ++newcomers;
     }
+    size_t players = 0;
+    double freeMoney = 0;
+    for (const auto& team : season.ListTeams) {
+        players += team->ListPlayers.size();
+        freeMoney += team->GetMoneyForFreeAgents();
+    }
+    const double teams = season.ListTeams.empty() ? 1.0 : static_cast<double>(season.ListTeams.size());
     std::printf("Offseason: %d players left the league (retired, released or unsigned), %d free-agent signings, %d young players and "
-                "top-ups joined; soccer holds no draft\n",
-                left, signings, newcomers);
+                "top-ups joined, %zu unsigned in the pool; %.1f players and %.1f of free money a team; soccer holds no draft\n",
+                left, signings, newcomers, season.GetFreeAgentsTeam()->ListPlayers.size(), static_cast<double>(players) / teams,
+                freeMoney / teams);
 }
 
 std::shared_ptr<SoccerTeam> FindUserTeam(const SoccerSeason& season, const PlayerProfile& profile) {
@@ -376,7 +386,16 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             SaveBatch batch(saver);
             const auto user = FindUserTeam(*season, *profile);
             VexoEngine::StartNextSeason(season, user);
-            season->EndOffseason(profile->TeamId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+            // The user, as the offseason screens let him, offers his best players their extensions
+            // and bids for free agents day by day like the other clubs; then he ends the offseason.
+            user->OffersExtensionToBestPlayers();
+            const auto postman = data.GetPostmanEngine();
+            while (season->OffseasonDay < GameConsts::OFFSEASON_MIN_DAYS) {
+                if (user->ListPlayers.size() <= SoccerSeason::AI_FREE_AGENT_SEARCH_MAX_ROSTER)
+                    FreeAgentFinder::SearchForPotentialFreeAgents(*user, season->GetFreeAgentsTeam()->ListPlayers, season->OffseasonDay);
+                season->AdvanceOffseason(profile->TeamId, nullptr, postman.get(), nullptr);
+            }
+            season->EndOffseason(profile->TeamId, nullptr, data.GetPersonaEngine().get(), postman.get(), nullptr);
             VexoEngine::SaveSeasonAndPlayer(season, true);
             batch.Commit();
             PrintOffseason(before, *season);

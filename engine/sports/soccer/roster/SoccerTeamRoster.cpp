@@ -33,6 +33,8 @@ constexpr int EXPIRING_MORALE = -16;
 constexpr int MID_SEASON_REBUILD_POINTS = 20;
 constexpr double EMPTY_POSITION_NEED = 2;
 constexpr double NEED_CAP = 2.5;
+constexpr int MIN_DRAWN_AGE = 19;
+constexpr int MAX_DRAWN_AGE = 33;
 
 using Line = SoccerPlayer::PositionType;
 
@@ -104,6 +106,9 @@ SoccerTeam::PlayerPtr SoccerTeam::AddRandomPlayer(const std::vector<std::string>
     const std::string name = lastNames.empty() ? std::string("Player") : ListExtensions::Sample(lastNames);
     const int level = SportsPlayer::GetRandomPlayerLevel();
     auto player = SoccerPlayer::GeneratePlayer(name, position, level, initialCoeff, badges);
+    // The generator ages only rookies; a grown player aged 0 would never retire and skew every
+    // age rule, so he gets a playing age as the league's other drawn players do.
+    if (level != SportsPlayer::PLAYER_LEVEL_ROOKIE) player->Age = RandomExtension::NextInt(MIN_DRAWN_AGE, MAX_DRAWN_AGE);
     player->Gender = ListPlayers.empty() || !ListPlayers.front() ? 1 : ListPlayers.front()->Gender;
     AddContractToPlayerAtTeamGen(*player);
     AddNewPlayer(player, false);
