@@ -42,6 +42,7 @@
 #include "SimCommands.h"
 #include "SimReport.h"
 #include "SoccerGames.h"
+#include "TableStrings.h"
 
 using namespace VexoEngine20;
 namespace fs = std::filesystem;
@@ -296,6 +297,17 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
+
+    // The league speaks (awards, feed, inbox, articles) from the game's string tables.
+    TableStrings strings;
+    for (const auto& error : strings.Errors()) std::fprintf(stderr, "vexo-sim: warning: %s\n", error.c_str());
+    data.StringProvider = &strings;
+    struct DropStrings {
+        ~DropStrings() {
+            DataContainer::Instance().DropTextGenerators();
+            DataContainer::Instance().StringProvider = nullptr;
+        }
+    } dropStrings;
 
     // The league's own calendar dates what it writes.
     Platform::FakeClock leagueClock;

@@ -14,6 +14,8 @@
 #include "engine/sports/soccer/season/SoccerStatsEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/sports/soccer/text/SoccerPostmanEngine.h"
+#include "engine/sports/soccer/text/SoccerTreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Format.h"
 
@@ -107,21 +109,27 @@ PlayerPtr SoccerAwarder::VoteForRookieOfYear(SoccerSeason& season, BasePersonaEn
     return winner;
 }
 
-PlayerPtr SoccerAwarder::VoteForGoalOfYear(SoccerSeason& season, BasePersonaEngine*, const std::string&, IPostmanEngine*) {
+PlayerPtr SoccerAwarder::VoteForGoalOfYear(SoccerSeason& season, BasePersonaEngine*, const std::string&, IPostmanEngine* postman) {
     const int minimum = season.DaysInSeason() / 2;
     const auto ranked = Ranked(Filtered(season, [&](const SoccerPlayer& p) { return p.IsGoalie() && p.SeasonGames >= minimum; }), SeasonScore);
     if (ranked.empty()) return nullptr;
     const auto winner = ranked.front();
     winner->AddTitle(SoccerPlayer::TITLE_GOAL_YEAR);
+    // Only the soccer inbox writes this mail.
+    if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postman))
+        if (const auto team = season.GetPlayerTeamById(winner->Id)) soccerPostman->SendGoalOfYearMessage(*winner, *team);
     season.GoalYearPlayerId = winner->Id;
     return winner;
 }
 
-PlayerPtr SoccerAwarder::VoteForDefenderOfYear(SoccerSeason& season, BasePersonaEngine*, IPostmanEngine*, ITreskoEngine*, const std::string&) {
+PlayerPtr SoccerAwarder::VoteForDefenderOfYear(SoccerSeason& season, BasePersonaEngine*, IPostmanEngine* postman, ITreskoEngine*,
+                                               const std::string&) {
     const auto ranked = Ranked(Candidates(season), [](const SoccerPlayer& p) { return p.SeasonInterceptions; });
     for (const auto& p : ranked)
         if (p->Position == Line::Defense) {
             p->AddTitle(SoccerPlayer::TITLE_BEST_DEFENDER);
+            if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postman))
+                if (const auto team = season.GetPlayerTeamById(p->Id)) soccerPostman->SendBestDefenderMessage(*p, *team);
             return p;
         }
     return nullptr;
@@ -164,8 +172,8 @@ SoccerAwarder::AllStarScore SoccerAwarder::AllStarGameScore(double youngAverage,
     return score;
 }
 
-SoccerAwarder::AllStarScore SoccerAwarder::VoteForAllStarPlayers(IStringProvider*, SoccerSeason& season, BasePersonaEngine*, ITreskoEngine*,
-                                                                 IPostmanEngine*, const std::string&) {
+SoccerAwarder::AllStarScore SoccerAwarder::VoteForAllStarPlayers(IStringProvider* context, SoccerSeason& season, BasePersonaEngine* persona,
+                                                                 ITreskoEngine* tresko, IPostmanEngine* postman, const std::string&) {
     const auto average = [](const auto& squad) {
         double sum = 0;
         for (const auto& pair : squad) {
@@ -180,15 +188,35 @@ SoccerAwarder::AllStarScore SoccerAwarder::VoteForAllStarPlayers(IStringProvider
     const double veteranAverage = average(veterans);
     const int youngDraw = RandomExtension::NextInt(0, 3);
     const int veteranDraw = RandomExtension::NextInt(0, 3);
-    // The game's article needs the soccer article engine, which this league does not have yet.
-    return AllStarGameScore(youngAverage, youngDraw, veteranAverage, veteranDraw);
+    const auto score = AllStarGameScore(youngAverage, youngDraw, veteranAverage, veteranDraw);
+    auto* article = dynamic_cast<SoccerTreskoEngine*>(tresko);
+    if (!context || !persona || !article || !postman) return score;
+    const std::string winner = context->GetString(score.Veteran < score.Young ? "legends_contest_orvalents_team" : "legends_contest_legends_team");
+    const std::string scoreText = context->GetString("dash_formatter", score.Young, score.Veteran);
+    auto rows = season.ListTeamsStats;
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Wins > b->Wins; });
+    const auto coach = [&](size_t i) {
+        const auto team = i < rows.size() ? season.getTeamById(rows[i]->TeamId) : nullptr;
+        return team ? team->CoachName : std::string();
+    };
+    const auto pairs = [](const auto& squad) {
+        std::vector<ITreskoEngine::TeamPlayer> list;
+        for (const auto& pair : squad) list.emplace_back(pair.Item1, pair.Item2);
+        return list;
+    };
+    if (const auto reporter = persona->GetRandomReporter()) {
+        const std::string id = article->CreateArticleAboutAllStarGame(*reporter, pairs(young), pairs(veterans), scoreText, winner,
+                                                                      season.LegendsContestCity, coach(0), coach(1));
+        postman->SendLegendsContestMessage(id);
+    }
+    return score;
 }
 
-std::vector<PlayerPtr> SoccerAwarder::SendBestPlayersWorldRanking(SoccerSeason& season, IPostmanEngine*) {
+std::vector<PlayerPtr> SoccerAwarder::SendBestPlayersWorldRanking(SoccerSeason& season, IPostmanEngine* postman) {
     auto ranked = Ranked(Filtered(season, [](const SoccerPlayer& p) { return p.ListSeasonWars.size() > 1; }),
                          [](const SoccerPlayer& p) { return p.GetBestPlayerWorldScore(); });
     if (ranked.size() > WORLD_RANKING_SIZE) ranked.resize(WORLD_RANKING_SIZE);
-    // The ranking's mail needs the soccer inbox engine, which this league does not have yet.
+    if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postman)) soccerPostman->SendBestPlayersWorldRankingMessage(season, ranked);
     return ranked;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/league/trades/FreeAgentFinder.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/text/SoccerPostmanEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Format.h"
 
@@ -90,7 +91,15 @@ void SoccerSeason::AdvanceOffseason(const std::string& playerTeamId, ITeam* mino
         if (const auto* roster = dynamic_cast<const SportsTeam*>(minorTeam))
             ExpiredPlayersInListGoToFreeAgency(*minorTeam, playerTeamId, roster->GetListAllPlayers(), newFreeAgents);
         if (const auto team = getTeamById(playerTeamId); team && postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*team, newFreeAgents);
+        if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postmanEngine)) soccerPostman->SendFreeAgencyOpeningMessage({});
     }
+    if (IsFranchisePlayerMode()) return;
+    // The five best of the pool are announced, in a drawn order.
+    std::vector<std::shared_ptr<SportsPlayer>> stars(pool->ListPlayers.begin(), pool->ListPlayers.end());
+    std::stable_sort(stars.begin(), stars.end(), [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    if (stars.size() > FREE_AGENCY_OPENING_STARS) stars.resize(FREE_AGENCY_OPENING_STARS);
+    ListExtensions::Shuffle(stars);
+    if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postmanEngine)) soccerPostman->SendFreeAgencyOpeningMessage(stars);
 }
 
 void SoccerSeason::EndOffseason(const std::string& playerTeamId, ITeam* minorTeam, IPersonaEngine* personaEngine,
