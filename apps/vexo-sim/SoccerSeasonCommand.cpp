@@ -1,6 +1,8 @@
 // vexo-sim soccer season: a generated soccer league played through the facade day by day, season
 // after season, with its offseason between; saved after every day and resumed from its save.
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -241,6 +243,14 @@ std::shared_ptr<SoccerTeam> FindUserTeam(const SoccerSeason& season, const Playe
     return profile.TeamId.empty() ? nullptr : season.getTeamById(profile.TeamId);
 }
 
+// The process's resident memory now, in kB (0 where the system does not tell).
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * 4;
+}
+
 int RunSoccerSeason(const SoccerSeasonOptions& o) {
     if (!o.team.empty()) {
         if (o.team.size() > MAX_TEAM_NAME) return BadArgument("--team: a team name has at most 40 characters");
@@ -369,6 +379,8 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
     try {
         for (;;) {
             const int year = profile->SeasonsCount;
+            const auto seasonStart = std::chrono::steady_clock::now();
+            const int seasonGames = games;
             while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
                 const int before = season->CurrentDay;
                 const bool preseason = season->IsPreseason;
@@ -388,6 +400,10 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             const auto history = HistoryOf(*season, *profile);
             PrintSeason(*season, *profile, *history);
             const uint64_t seasonSum = SeasonChecksum(*history);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - seasonStart).count();
+            if (games > seasonGames)
+                std::printf("Season %d in this run: %d matches in %.0f ms (%.3f ms a match), %ld kB resident\n", year, games - seasonGames, ms,
+                            ms / (games - seasonGames), ResidentKb());
             Checksum shown;
             shown.Mix(seasonSum);
             std::printf("Season %d checksum: %s\n", year, shown.Hex().c_str());
