@@ -9,6 +9,7 @@
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim hockey season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
+//   vexo-sim soccer season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
 //   vexo-sim baseball|basketball|football|soccer myplayer --games N [--seed S]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
@@ -17,6 +18,7 @@
 #include "engine/sports/football/Install.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/soccer/Install.h"
+#include "engine/facade/Install.h"
 #include "platform/cli/Install.h"
 #include "platform/system/FileSizeSignal.h"
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     VexoEngine20::InstallFootball();
     VexoEngine20::InstallHockey();
     VexoEngine20::InstallSoccer();
+    VexoEngine20::InstallFacade();
     return VexoSim::Main(argc, argv, {
                                          VexoSim::RegisterBaseball,
                                          VexoSim::RegisterBaseballSeason,
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterHockey,
                                          VexoSim::RegisterHockeySeason,
                                          VexoSim::RegisterSoccer,
+                                         VexoSim::RegisterSoccerSeason,
                                          VexoSim::RegisterMyPlayerCareers,
                                      });
 }

@@ -112,6 +112,7 @@ void HandOverExtras(const VexoEngine&, std::type_identity<FootballSport>) {
 void HandOverExtras(const VexoEngine&, std::type_identity<HockeySport>) {}
 void HandOverExtras(const VexoEngine& e, std::type_identity<SoccerSport>) {
     if (e.SoccerInGameMessages) SoccerDataContainer::Instance().SetInGameMessages(e.SoccerInGameMessages);
+    if (e.SoccerBadges) SoccerDataContainer::Instance().SetBadges(e.SoccerBadges);
 }
 
 } // namespace
