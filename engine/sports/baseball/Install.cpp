@@ -1,3 +1,6 @@
+#include "engine/sports/baseball/season/BaseballAlumniCup.h"
+#include "engine/sports/baseball/season/BaseballWorldCup.h"
+#include "engine/sports/baseball/season/MyPlayerCollegeCup.h"
 #include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/baseball/Install.h"
 
@@ -61,6 +64,9 @@ void RegisterRecords() {
     types.Register<BaseballMinorTeam>();
     types.Register<BaseballInGameMessage>();
     types.Register<BaseballInGameMessages>();
+    types.Register<BaseballWorldCup>();
+    types.Register<BaseballAlumniCup>();
+    types.Register<MyPlayerCollegeCup>();
 }
 
 void RegisterResets() {
