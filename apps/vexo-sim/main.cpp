@@ -4,6 +4,7 @@
 //   vexo-sim baseball season [--seed S] [--save DIR] [--days N]
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
+//   vexo-sim baseball cups [--seed S]
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballSeason,
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
+                                         VexoSim::RegisterBaseballCups,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
