@@ -1,3 +1,4 @@
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
 #include "engine/sports/baseball/season/BaseballAlumniCup.h"
 #include "engine/sports/baseball/season/BaseballWorldCup.h"
 #include "engine/sports/baseball/season/MyPlayerCollegeCup.h"
@@ -65,6 +66,9 @@ void RegisterRecords() {
     types.Register<BaseballInGameMessage>();
     types.Register<BaseballInGameMessages>();
     types.Register<BaseballWorldCup>();
+    types.Register<BaseballCustomRoster>();
+    types.Register<BaseballCustomRoster::BaseballCustomRosterTeam>();
+    types.Register<BaseballCustomRoster::BaseballCustomRosterPlayer>();
     types.Register<BaseballAlumniCup>();
     types.Register<MyPlayerCollegeCup>();
 }
