@@ -41,6 +41,12 @@ class SoccerGameMetadata;
 class SoccerInGameMessages;
 class SoccerBadges;
 class SoccerGoalMetadatas;
+class ImportData;
+class TeamName;
+class SportsPlayer;
+class MpEventPlayer;
+class TradeOffer;
+class MyFranchisePlayer;
 
 class VexoEngine {
 public:
@@ -97,6 +103,35 @@ public:
     // The stadiums' new season: the season end of every stadium, saved, then the user's extension
     // message when his stadium can afford one. Unguarded.
     static void StartStadiumNewSeason(const PlayerProfile& player);
+
+    // ---- The sport screens' one-shot services. Baseball's rows are built; the other sports are
+    // refused with std::logic_error naming the sport, before anything changes. ----
+
+    // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).
+    static bool ValidateImageUrl(const std::string& url);
+    // Player names, jerseys and avatars (matched by the player's current name) and team names,
+    // logos and custom logos (matched by city) of the current league, then the league saved. Bad
+    // fields are skipped one by one; basketball changes nothing.
+    static void ImportNames(const ImportData& importData);
+    // Bought with the team's training points unless already owned or unaffordable (nothing is
+    // changed or saved then); true when bought, and the season and profile saved.
+    static bool UnlockLogo(const std::shared_ptr<Season>& season, PlayerProfile& player, SportsTeam& team, const TeamName& logoToUnlock);
+    static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);
+    // A legend drawn from the free agents (a batter at `position` when one is given) and added;
+    // none when the pool is empty. Nothing is saved.
+    static std::shared_ptr<SportsPlayer> AddLegendaryPlayerToTeam(SportsTeam& team, bool isFromShop, bool mustBePitcher,
+                                                                  const std::string& position);
+    static std::shared_ptr<SportsPlayer> AddLegendaryPlayerToTeam(SportsTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                                                  bool isFromShop);
+    // A live-event player made and signed for three years, then the season, profile and global
+    // profile saved. Another sport's season changes nothing.
+    static void AddEventPlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, const MpEventPlayer& eventPlayer);
+    // The offers naming a player no longer on his team are dropped; the list is saved when one was.
+    static void CleanTradeOffers(const std::shared_ptr<Season>& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers);
+    // The user's own player moves to `newTeam` (a cup title first when his team won the playoffs),
+    // with a new two-year contract; the profile follows. Nothing is saved.
+    static void ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
+                                          SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace VexoEngine20
