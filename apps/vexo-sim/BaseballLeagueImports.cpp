@@ -8,6 +8,7 @@
 #include "SimLeague.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/catalogue/ImportData.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/sports/baseball/roster/BaseballCustomRoster.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -59,8 +60,10 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeagueFromRoster(const st
 }
 
 void ImportNamesFile(const std::string& file) {
-    const auto data = ImportData::Read(ReadDocument(file, ImportData::MAX_DOCUMENT_BYTES), file,
-                                       DataContainer::Instance().GetTeamData().get());
+    auto& dc = DataContainer::Instance();
+    const auto profile = dc.GetPlayer();
+    const auto data = ImportData::Read(ReadDocument(file, ImportData::MAX_DOCUMENT_BYTES), file, dc.GetTeamData().get(),
+                                       profile ? profile->ListUnlockedLogos : std::vector<std::string>{});
     VexoEngine::ImportNames(*data);
 }
 

@@ -125,6 +125,10 @@ void VexoEngine::ImportNames(const ImportData& importData) {
         Platform::OrderedMap<std::string, std::shared_ptr<ImportData::ImportTeam>> byCity;
         for (const auto& entry : importData.ListTeams)
             if (entry) byCity[entry->City] = entry;
+        // A locked logo the user has not bought is not handed out by an import.
+        const auto teamData = dc.GetTeamData();
+        const auto profile = dc.GetPlayer();
+        const std::vector<std::string> unlocked = profile ? profile->ListUnlockedLogos : std::vector<std::string>{};
         for (const auto& team : season->ListTeams) {
             if (!team) continue;
             const auto* found = byCity.find(team->City);
@@ -132,7 +136,7 @@ void VexoEngine::ImportNames(const ImportData& importData) {
             const auto& entry = **found;
             const std::string newName = TrimmedText(entry.Name);
             if (newName.size() >= ImportData::MIN_TEAM_NAME && newName.size() <= ImportData::MAX_TEAM_NAME) team->Name = newName;
-            if (!entry.Logo.empty()) team->Logo = entry.Logo;
+            if (!entry.Logo.empty() && !(teamData && ImportData::IsLockedLogo(*teamData, entry.Logo, unlocked))) team->Logo = entry.Logo;
             if (!entry.CustomLogo.empty() && VexoEngine20::ValidateImageUrl(entry.CustomLogo)) team->CustomLogoUrl = entry.CustomLogo;
         }
     }

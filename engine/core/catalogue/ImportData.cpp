@@ -1,5 +1,6 @@
 #include "engine/core/catalogue/ImportData.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/catalogue/ImportCheck.h"
@@ -30,7 +31,20 @@ void ImportData::Visit(Platform::Archive& a) {
     a.Field("ListTeams", ListTeams);
 }
 
-std::shared_ptr<ImportData> ImportData::Read(std::string_view text, const std::string& document, const TeamData* teamData) {
+bool ImportData::IsLockedLogo(const TeamData& teamData, const std::string& logo, const std::vector<std::string>& unlockedLogos) {
+    bool unlocked = false, locked = false;
+    for (const auto& n : teamData.listTeamNames) {
+        if (!n || n->logo != logo) continue;
+        if (!n->isLocked || std::find(unlockedLogos.begin(), unlockedLogos.end(), n->name) != unlockedLogos.end()) unlocked = true;
+        else locked = true;
+    }
+    for (const auto& c : teamData.listCities)
+        if (c && c->logo == logo) unlocked = true;
+    return locked && !unlocked;
+}
+
+std::shared_ptr<ImportData> ImportData::Read(std::string_view text, const std::string& document, const TeamData* teamData,
+                                             const std::vector<std::string>& unlockedLogos) {
     ImportChecker check;
     if (text.size() > MAX_DOCUMENT_BYTES) {
         check.Refuse("", "", "", "a document of " + std::to_string(text.size()) + " bytes, at most " + std::to_string(MAX_DOCUMENT_BYTES));
@@ -83,6 +97,8 @@ std::shared_ptr<ImportData> ImportData::Read(std::string_view text, const std::s
         check.CheckLength(city, "", "Logo", t->Logo, MAX_TEXT);
         if (!t->Logo.empty() && teamData && t->Logo.size() <= MAX_TEXT && !logos.count(t->Logo))
             check.Refuse(city, "", "Logo", "\"" + t->Logo + "\" is no logo of the game");
+        else if (!t->Logo.empty() && teamData && IsLockedLogo(*teamData, t->Logo, unlockedLogos))
+            check.Refuse(city, "", "Logo", "\"" + t->Logo + "\" is a locked logo, not bought yet");
         check.CheckLength(city, "", "Color", t->Color, MAX_TEXT);
         check.CheckImageUrl(city, "", "CustomLogo", t->CustomLogo);
         if (!t->City.empty() && !cities.insert(t->City).second) check.Refuse(city, "", "City", "a second entry for the same city");

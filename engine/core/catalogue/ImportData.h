@@ -60,10 +60,14 @@ public:
 
     // A document read from JSON text and checked whole: every entry at fault is named (an
     // oversized list or text, a refused picture link, a jersey above 99, a team name of 1 or more
-    // than 31 characters, a logo key the team data does not have, a duplicate id or city).
+    // than 31 characters, a logo key the team data does not have or a locked one the user has not
+    // bought (`unlockedLogos`: the profile's bought logo names), a duplicate id or city).
     // Throws ImportRefused with the list, or Platform::SerializationError for text that is no
     // such document; nothing half-read reaches the caller.
-    static std::shared_ptr<ImportData> Read(std::string_view text, const std::string& document, const TeamData* teamData);
+    static std::shared_ptr<ImportData> Read(std::string_view text, const std::string& document, const TeamData* teamData,
+                                            const std::vector<std::string>& unlockedLogos = {});
+    // The logo key names a locked logo (isLocked) whose name is not among `unlockedLogos`.
+    static bool IsLockedLogo(const TeamData& teamData, const std::string& logo, const std::vector<std::string>& unlockedLogos);
 };
 
 } // namespace VexoEngine20

@@ -40,6 +40,11 @@ TeamData Logos() {
     name->name = "Owls";
     name->logo = "owl";
     data.listTeamNames.push_back(name);
+    auto locked = std::make_shared<TeamName>();
+    locked->name = "Dragons";
+    locked->logo = "dragon-gold";
+    locked->isLocked = true;
+    data.listTeamNames.push_back(locked);
     return data;
 }
 
@@ -73,6 +78,7 @@ TEST(ImportData, EveryEntryAtFaultIsNamedAndNothingIsTaken) {
         {R"({"ListTeams": [{"City": "Harbor", "Name": "12345678901234567890123456789012"}]})", "Harbor", "", "Name"},
         {R"({"ListTeams": [{"City": "Harbor", "Logo": "dragon"}]})", "Harbor", "", "Logo"},
         {R"({"ListTeams": [{"City": "Harbor", "CustomLogo": "https://a.example/l.gif"}]})", "Harbor", "", "CustomLogo"},
+        {R"({"ListTeams": [{"City": "Harbor", "Logo": "dragon-gold"}]})", "Harbor", "", "Logo"},
         {R"({"ListTeams": [{"City": "Harbor"}, {"City": "Harbor"}]})", "Harbor", "", "City"},
         {R"({"ListTeams": [{"City": "Harbor", "Color": ")" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" R"("}]})",
          "Harbor", "", "Color"},
@@ -102,6 +108,8 @@ TEST(ImportData, EveryEntryAtFaultIsNamedAndNothingIsTaken) {
         EXPECT_EQ(e.Problems()[1].Player, "B");
         EXPECT_EQ(e.Problems()[2].Team, "C");
     }
+    // A locked logo the user has bought is taken.
+    EXPECT_NO_THROW(ImportData::Read(R"({"ListTeams": [{"City": "Harbor", "Logo": "dragon-gold"}]})", "names.json", &data, {"Dragons"}));
     // Text that is no such document.
     EXPECT_THROW(ImportData::Read("{\"ListPlayers\": 3}", "names.json", &data), Platform::SerializationError);
     EXPECT_THROW(ImportData::Read("{", "names.json", &data), Platform::SerializationError);
