@@ -5,6 +5,7 @@
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
 //   vexo-sim baseball cups [--seed S]
+//   vexo-sim baseball services --save DIR [--training-points N] [--unlock-logo NAME] [--legend POS] ...
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim soccer games --count N [--seed S] [--commentary]
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
                                          VexoSim::RegisterBaseballCups,
+                                         VexoSim::RegisterBaseballServices,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterFootball,
                                          VexoSim::RegisterHockey,
