@@ -4,6 +4,7 @@
 // (the game day, the saves, the season change, the stadiums' new season) are written once over the
 // sports' descriptions and dispatched by the core's game type.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ class SportsPlayer;
 class MpEventPlayer;
 class TradeOffer;
 class MyFranchisePlayer;
+class RandomEvent;
 
 class VexoEngine {
 public:
@@ -132,6 +134,22 @@ public:
     // with a new two-year contract; the profile follows. Nothing is saved.
     static void ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
                                           SportsTeam& coachTeam, SportsTeam& newTeam);
+    // A soccer legend of that tier; refused until soccer's row is built.
+    static std::shared_ptr<SportsPlayer> AddSoccerLegendaryPlayer(SportsTeam& team, bool isFromShop, int position, int tiers);
+    // The rewards of the picked choice, the choice remembered in the profile, then the season and
+    // profile saved; the follow-up event's id, or none. A choice outside the event's choices is
+    // refused (std::out_of_range) before any reward.
+    static std::optional<std::string> ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                                              RandomEvent& randomEvent, int choiceIndex);
+    // One level up paid with training points, the level's bonus (level 3: defence trained, level
+    // 2: one more bonus hit), then the season, its days and the profile saved. Refused
+    // (std::invalid_argument, nothing changed) when the team cannot pay or the player is at the
+    // highest level.
+    static void LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
+    // The coach leaves `coachTeam` for `newTeam`: scouts, coaches and the farm team follow the
+    // rules of a move, the two teams swap coaches' names, the profile follows, the league is
+    // saved and the inbox tells.
+    static void ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace VexoEngine20

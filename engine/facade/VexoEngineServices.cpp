@@ -19,7 +19,13 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
+#include "engine/features/frontoffice/FrontOfficeEngine.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/features/randomevents/RandomEvent.h"
+#include "engine/features/stadium/StadiumEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/sports/baseball/BaseballSport.h"
@@ -258,6 +264,70 @@ void VexoEngine::ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season
     newTeam.AddNewPlayer(player, false);
     MyPlayerEngine::GetInstance().ProlongateContract(newTeam, false);
     profile->ChangeTeamInCareerMode(newTeam.Id);
+}
+
+std::shared_ptr<SportsPlayer> VexoEngine::AddSoccerLegendaryPlayer(SportsTeam&, bool, int, int) {
+    throw std::logic_error("soccer: the facade's soccer legends draw is not built for this sport yet (its season issue adds its row)");
+}
+
+std::optional<std::string> VexoEngine::ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                                               RandomEvent& randomEvent, int choiceIndex) {
+    RequireBaseball("random-event rewards");
+    const auto baseball = BaseballSeasonOf(season, "random-event rewards");
+    if (choiceIndex < 0 || static_cast<size_t>(choiceIndex) >= randomEvent.ListChoices.size())
+        throw std::out_of_range("random-event rewards: choice " + std::to_string(choiceIndex) + " of an event with " +
+                                std::to_string(randomEvent.ListChoices.size()) + " choices");
+    auto& dc = DataContainer::Instance();
+    const auto profile = dc.GetPlayer();
+    auto& stadiums = StadiumEngine::GetInstance();
+    IStadiumContainer* store = &stadiums.GetStadiumContainer();
+    auto next = RandomEventRewards::ApplyRandomEventRewards(*baseball, coachTeam, randomEvent, choiceIndex, profile.get(), store);
+    SaveBaseball(*baseball);
+    return next;
+}
+
+void VexoEngine::LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer) {
+    RequireBaseball("favourite level-up");
+    const auto baseball = BaseballSeasonOf(season, "favourite level-up");
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    // The goals engine takes the price whatever the team holds: a level is not sold on credit.
+    if (goals.HasReachedMaxLevel(favoritePlayer))
+        throw std::invalid_argument("favourite level-up: " + favoritePlayer.Name + " is at the highest level");
+    const int32_t price = goals.GetLevelUpPrice(favoritePlayer);
+    if (coachTeam.TrainingPoints < price)
+        throw std::invalid_argument("favourite level-up: it costs " + std::to_string(price) + " training points, the team has " +
+                                    std::to_string(coachTeam.TrainingPoints));
+    goals.LevelUpPlayer(coachTeam, favoritePlayer);
+    if (auto* player = dynamic_cast<BaseballPlayer*>(&favoritePlayer)) {
+        const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
+        if (level == 3) player->TrainDefense(true);
+        else if (level == 2) player->AddOrRemoveHitsBonus(1);
+    }
+    BaseballVexoEngine::SaveSeasonAndPlayer(*baseball, true);
+}
+
+void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam) {
+    RequireBaseball("career team change");
+    const auto baseball = BaseballSeasonOf(season, "career team change");
+    auto& dc = DataContainer::Instance();
+    const auto profile = dc.GetPlayer();
+    if (!profile) throw std::logic_error("career team change: no profile");
+    if (!baseball->getTeamById(coachTeam.Id) || !baseball->getTeamById(newTeam.Id))
+        throw std::invalid_argument("career team change: both teams must be in the league");
+    ScoutingEngine::GetInstance().ChangeTeamInCareerMode();
+    FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
+    BaseballVexoEngine::ChangeTeamInCareerMode(*baseball, coachTeam, newTeam);
+    dc.SaveMinorTeam();
+    dc.ClearListRetiredPlayers();
+    newTeam.CoachName = coachTeam.CoachName;
+    const auto& lastNames = dc.GetListLastNames();
+    if (!lastNames.empty()) coachTeam.CoachName = ListExtensions::Sample(lastNames);
+    profile->ChangeTeamInCareerMode(newTeam.Id);
+    SaveBaseball(*baseball);
+    if (const auto postman = dc.GetPostmanEngine()) {
+        postman->SendNewCoachTeamWelcomeCareerModeMessage(coachTeam, newTeam);
+        postman->SendCoachChangedTeamCareerModeMessage(coachTeam, newTeam);
+    }
 }
 
 } // namespace VexoEngine20

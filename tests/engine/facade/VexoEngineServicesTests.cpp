@@ -19,8 +19,14 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/features/randomevents/RandomEvent.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/trades/TradeOffer.h"
+#include "engine/sports/baseball/roster/BaseballPlayer.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
@@ -240,6 +246,97 @@ TEST_F(ServicesTest, TradeOffersNamingAPlayerWhoLeftAreDroppedAndTheListSaved) {
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0], keep);
     EXPECT_EQ(DataContainer::Instance().getListTradeOffers().size(), 1u);
+}
+
+TEST_F(ServicesTest, RandomEventRewardsAreSavedAndAChoiceOutsideTheEventChangesNothing) {
+    RandomEvent event;
+    auto choice = std::make_shared<RandomEventChoice>();
+    auto points = std::make_shared<RandomEventReward>();
+    points->RewardValueType = RandomEventReward::RewardType::TRAINING_POINTS;
+    points->RewardValue = 50;
+    auto next = std::make_shared<RandomEventReward>();
+    next->RewardValueType = RandomEventReward::RewardType::OTHER_EVENT;
+    next->RandomEventId = "harbor-parade";
+    choice->ListRewards = {points, next};
+    event.ListChoices = {choice};
+    auto expected = Stored();
+
+    EXPECT_THROW(VexoEngine::ApplyRandomEventRewards(season, Team(0), event, 1), std::out_of_range);
+    EXPECT_THROW(VexoEngine::ApplyRandomEventRewards(season, Team(0), event, -1), std::out_of_range);
+    ExpectSame(expected, Stored());
+
+    const int before = Team(0).TrainingPoints;
+    EXPECT_EQ(VexoEngine::ApplyRandomEventRewards(season, Team(0), event, 0), std::optional<std::string>("harbor-parade"));
+    TeamIn(expected, "T0").TrainingPoints = before + 50;
+    ExpectSame(expected, Stored());
+}
+
+TEST_F(ServicesTest, FavouriteLevelUpIsPaidOrRefusedAndGivesItsLevelsBonus) {
+    using Type = BaseballPlayerGoalMetadata::GoalType;
+    auto generic = std::make_shared<PlayerGoalGenericMetadatas>();
+    generic->MaxLevel = 3;
+    generic->TrainingPointsRequiredForLevelUp = {10, 20, 30, 40};
+    std::vector<std::shared_ptr<BaseballPlayerGoalMetadata>> goals;
+    for (auto [id, type, batters] : {std::tuple{"HR", Type::HR, true}, std::tuple{"K", Type::K, false}}) {
+        auto m = std::make_shared<BaseballPlayerGoalMetadata>();
+        m->Id = id;
+        m->Type = type;
+        m->IsForBatters = batters;
+        m->MinRange = 2;
+        m->MaxRange = 4;
+        goals.push_back(m);
+    }
+    auto& engine = PlayerGoalsEngine::GetInstance();
+    engine.InitMetadata(generic, GameType::Baseball, goals);
+    auto& favourite = *Team(0).listBatters[0];
+    engine.DesignateAsFavoritePlayer(favourite);
+    ASSERT_EQ(engine.GetPlayerCurrentLevel(favourite), 0);
+    const double hits = favourite.BonusHits;
+    const int defense = favourite.DefenseRating;
+
+    Team(0).TrainingPoints = 9;
+    VexoEngine::SaveSeasonAndPlayer(season, false);
+    const auto refused = Stored();
+    EXPECT_THROW(VexoEngine::LevelUpFavoritePlayer(season, Team(0), favourite), std::invalid_argument);
+    EXPECT_EQ(engine.GetPlayerCurrentLevel(favourite), 0);
+    ExpectSame(refused, Stored());
+
+    // Each level at its price, exactly: level 1 gives nothing, 2 one more bonus hit, 3 defence.
+    const struct {
+        int price;
+        double hits;
+        int defense;
+    } levels[] = {{10, 0, 0}, {20, 1, 0}, {30, 1, 10}};
+    for (const auto& l : levels) {
+        Team(0).TrainingPoints = l.price;
+        VexoEngine::LevelUpFavoritePlayer(season, Team(0), favourite);
+        const auto stored = Stored();
+        const auto& player = *TeamIn(stored, "T0").getPlayerById(favourite.Id);
+        EXPECT_EQ(TeamIn(stored, "T0").TrainingPoints, 0) << l.price;
+        EXPECT_EQ(static_cast<const BaseballPlayer&>(player).BonusHits, hits + l.hits) << l.price;
+        EXPECT_EQ(static_cast<const BaseballPlayer&>(player).DefenseRating, defense + l.defense) << l.price;
+    }
+    Team(0).TrainingPoints = 1000;
+    EXPECT_THROW(VexoEngine::LevelUpFavoritePlayer(season, Team(0), favourite), std::invalid_argument);
+    EXPECT_EQ(Team(0).TrainingPoints, 1000);
+}
+
+TEST_F(ServicesTest, TheCoachMovesToTheNewTeamAndTheTeamsSwapCoaches) {
+    ScoutingEngine::GetInstance().InitMetadata(std::make_shared<ScoutingMetadata>());
+    Team(0).CoachName = "Ardley";
+    Team(1).CoachName = "Brannock";
+    VexoEngine::SaveSeasonAndPlayer(season, false);
+    auto expected = Stored();
+    VexoEngine::ChangeTeamInCareerMode(season, Team(0), Team(1));
+    auto after = Stored();
+    EXPECT_EQ(after.profile->TeamId, "T1");
+    EXPECT_EQ(TeamIn(after, "T1").CoachName, "Ardley");
+    EXPECT_NE(TeamIn(after, "T0").CoachName, "Ardley");
+    // Apart from the coaches' names and the profile's career moves, nothing of the league changed.
+    TeamIn(expected, "T1").CoachName = "Ardley";
+    TeamIn(expected, "T0").CoachName = TeamIn(after, "T0").CoachName;
+    std::string where;
+    EXPECT_TRUE(Platform::DeepEquals(*expected.season, *after.season, &where)) << where;
 }
 
 } // namespace VexoTest::FacadeServices
