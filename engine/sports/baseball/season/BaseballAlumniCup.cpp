@@ -7,6 +7,7 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/catalogue/TeamData.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
@@ -28,6 +29,13 @@ std::vector<std::shared_ptr<UniversityData>> BaseballAlumniCup::GetListPlayingUn
     std::erase(ranked, nullptr);
     if (ranked.size() > static_cast<size_t>(TEAMS_COUNT)) ranked.resize(static_cast<size_t>(TEAMS_COUNT));
     return ranked;
+}
+
+void BaseballAlumniCup::GenerateTeams(Season& season) {
+    auto* baseball = dynamic_cast<BaseballSeason*>(&season);
+    if (!baseball) throw std::invalid_argument("alumni cup: the season is not a baseball season");
+    static const ScoutingMetadata none;
+    GenerateTeams(*baseball, none);
 }
 
 void BaseballAlumniCup::GenerateTeams(BaseballSeason& season, const ScoutingMetadata&) {

@@ -27,7 +27,8 @@ public:
     // One team per playing university. Refused (std::invalid_argument, nothing changed) when the
     // cup has teams already, fewer than six universities play or one has no metadata.
     void GenerateTeams(BaseballSeason& season, const ScoutingMetadata& scoutingMetadata) override;
-    using BaseballWorldCup::GenerateTeams;
+    // The base's form: no scouting metadata is needed.
+    void GenerateTeams(Season& season) override;
     // The three playing universities the user is best friends with, as team indices.
     std::vector<int32_t> GetListInterestedTeamsForCoach(Season& season, const SportsTeam& coachTeam) override;
     void AcceptToCoachTeam(int32_t index) override;

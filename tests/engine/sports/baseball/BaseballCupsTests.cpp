@@ -18,7 +18,10 @@
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/features/worldcup/WorldCupEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/sports/baseball/season/BaseballAlumniCup.h"
+#include "engine/sports/baseball/season/BaseballCupsCalendar.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballWorldCup.h"
 #include "engine/sports/baseball/season/MyPlayerCollegeCup.h"
@@ -54,6 +57,12 @@ std::shared_ptr<ScoutingMetadata> Continents(int count) {
         m->ListContinents.push_back(c);
     }
     return m;
+}
+
+// The champion's city and name (team ids are drawn afresh with each cup).
+std::string CupTeamChampion(const WorldCup& cup) {
+    const auto team = cup.GetTeamById(cup.ChampionTeamId);
+    return team ? team->City + " " + team->Name : std::string();
 }
 
 class BaseballCupsTest : public BaseballTextTest {
@@ -359,6 +368,61 @@ TEST_F(BaseballCupsTest, CollegeCupStartsFromRecordsAndGoesStraightToTheSemifina
         for (const auto& id : cup.GetListTeamIds())
             EXPECT_EQ(cup.GetTeamStatsById(id)->Wins + cup.GetTeamStatsById(id)->Loses, 12);
     }
+}
+
+TEST_F(BaseballCupsTest, TheCupsArePlayedInSpringTrainingWhenDueOnASeedOfTheSeason) {
+    CollegeLeague();
+    const auto before = Platform::DeepClone(*league);
+    struct Case {
+        int day;
+        int worldWait, alumniWait;
+        bool metadata;
+        bool world, alumni;
+        int worldWaitAfter, alumniWaitAfter;
+    };
+    const Case cases[] = {
+        {0, 0, 3, true, true, false, 4, 3},  // the world cup alone
+        {0, 1, 0, true, false, true, 1, 4},  // the alumni cup alone
+        {0, 0, 0, true, true, false, 4, 2},  // a world cup puts off the alumni cup of the same spring
+        {5, 0, 0, true, false, false, 0, 0}, // not in spring training
+        {0, 0, 3, false, false, false, 0, 3}, // cannot be built: still due
+        {0, 1, 0, false, false, true, 1, 4},  // the alumni cup needs no continents
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + ", waits " + std::to_string(c.worldWait) + "/" + std::to_string(c.alumniWait));
+        auto season = Platform::DeepClone(*before);
+        season->CurrentDay = c.day;
+        season->SeasonsBeforeWorldCup = c.worldWait;
+        season->SeasonsBeforeAlumniCup = c.alumniWait;
+        if (c.metadata) ScoutingEngine::GetInstance().InitMetadata(Continents(5));
+        else ScoutingEngine::GetInstance().InitMetadata(nullptr);
+        const auto played = BaseballCupsCalendar::PlayDueCups(*season, feed, inbox);
+        EXPECT_EQ(played.WorldCup != nullptr, c.world);
+        EXPECT_EQ(played.AlumniCup != nullptr, c.alumni);
+        EXPECT_EQ(played.Skipped.size(), !c.metadata && c.worldWait == 0 ? 1u : 0u);
+        EXPECT_EQ(season->SeasonsBeforeWorldCup, c.worldWaitAfter);
+        EXPECT_EQ(season->SeasonsBeforeAlumniCup, c.alumniWaitAfter);
+        for (const std::shared_ptr<WorldCup> cup : {std::shared_ptr<WorldCup>(played.WorldCup), std::shared_ptr<WorldCup>(played.AlumniCup)})
+            if (cup) EXPECT_EQ(cup->CurrentStep, Step::FINISHED);
+        // The league itself: only its counters moved.
+        season->SeasonsBeforeWorldCup = before->SeasonsBeforeWorldCup;
+        season->SeasonsBeforeAlumniCup = before->SeasonsBeforeAlumniCup;
+        season->CurrentDay = before->CurrentDay;
+        std::string where;
+        EXPECT_TRUE(Platform::DeepEquals(*before, *season, &where)) << where;
+    }
+    // The same season plays the same cup, and the store keeps it.
+    ScoutingEngine::GetInstance().InitMetadata(Continents(5));
+    std::vector<std::string> champions;
+    for (int run = 0; run < 2; ++run) {
+        auto season = Platform::DeepClone(*before);
+        season->SeasonsBeforeWorldCup = 0;
+        champions.push_back(CupTeamChampion(*BaseballCupsCalendar::PlayDueCups(*season, feed, inbox).WorldCup));
+    }
+    EXPECT_EQ(champions[0], champions[1]);
+    const auto stored = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(CupTeamChampion(*stored), champions[0]);
 }
 
 } // namespace CupsTest
