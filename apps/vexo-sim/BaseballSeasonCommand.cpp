@@ -33,6 +33,7 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
 
@@ -50,6 +51,7 @@ struct SeasonOptions {
     std::string saveDir;
     int days = 0; // 0: to the champion
     int news = 0; // newest feed posts and article titles to print
+    std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
 };
 
 const char* ConferenceName(int conference) {
@@ -244,7 +246,7 @@ int RunSeason(const SeasonOptions& o) {
     } else {
         Platform::RandomSource::Seed(o.seed);
         try {
-            season = BaseballSeasonDriver::NewSeason(MakeBaseballLeague());
+            season = BaseballSeasonDriver::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
@@ -273,6 +275,7 @@ int RunSeason(const SeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
+    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -339,7 +342,9 @@ void RegisterBaseballSeason(Commands& commands) {
         .Seed(options->seed)
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
-        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles");
+        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
+        .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
+        .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");
 }
 
 } // namespace VexoSim

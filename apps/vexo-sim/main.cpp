@@ -5,6 +5,8 @@
 //   vexo-sim baseball season [--seed S] [--save DIR] [--days N]
 //   vexo-sim baseball stadium --games N [--seed S]
 //   vexo-sim baseball prodigy --seed S [--position P]
+//   vexo-sim baseball cups [--seed S]
+//   vexo-sim baseball services --save DIR [--training-points N] [--unlock-logo NAME] [--legend POS] ...
 //   vexo-sim football games --count N [--seed S] [--commentary]
 //   vexo-sim hockey games --count N [--seed S] [--commentary]
 //   vexo-sim hockey season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterBaseballSeason,
                                          VexoSim::RegisterBaseballStadium,
                                          VexoSim::RegisterBaseballProdigy,
+                                         VexoSim::RegisterBaseballCups,
+                                         VexoSim::RegisterBaseballServices,
                                          VexoSim::RegisterBasketball,
                                          VexoSim::RegisterBasketballSeason,
                                          VexoSim::RegisterFootball,
