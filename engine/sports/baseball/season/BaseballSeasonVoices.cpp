@@ -17,6 +17,7 @@
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/articles/TreskoTeamStats.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -81,6 +82,25 @@ void OnAward(const BaseballAwardNotice& notice) {
     line->TeamName = TeamNameOf(notice.Team);
     line->Figure = notice.Figure;
     s.report->ListAwards.push_back(std::move(line));
+}
+
+// The recap of a game of the followed team, with the standings after it; its feed post links it.
+void WriteRecap(BaseballSeason& season, const BaseballGameScore& score, IPersonaEngine& feed) {
+    auto& articles = S().engines.Articles;
+    if (!articles) return;
+    const auto winner = season.GetBaseballTeamById(score.GetWinnerTeamId());
+    const auto loser = season.GetBaseballTeamById(score.GetLoserTeamId());
+    const auto winnerStats = season.TeamStatsById(score.GetWinnerTeamId());
+    const auto loserStats = season.TeamStatsById(score.GetLoserTeamId());
+    const auto reporter = feed.GetRandomReporter();
+    if (!winner || !loser || !winnerStats || !loserStats || !reporter) return;
+    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
+    const std::vector<std::shared_ptr<SportsTeamStats>> stats(season.ListTeamsStats.begin(), season.ListTeamsStats.end());
+    articles->CreateArticleAboutGamescore(&season, score, *winner, *loser,
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *winner, *winnerStats),
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *loser, *loserStats),
+                                          *reporter, true);
+    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game");
 }
 
 template <class Step>
@@ -151,6 +171,7 @@ void BaseballSeasonVoices::OnGamesPlayed(BaseballSeason& season, const std::vect
             feed->GenerateMessagesForGame(*s.engines.Strings, *score, *home, *visitor, season.IsInPlayoffs(),
                                           s.engines.FollowedTeamId, FAN_MESSAGES_PER_GAME);
         });
+        Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
         Tally(season.IsInPlayoffs() ? "playoff game" : "game");
     }
 }

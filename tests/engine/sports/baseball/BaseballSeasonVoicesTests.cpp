@@ -80,6 +80,10 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     while (season->CurrentDay < 41) BaseballSeasonDriver::PlayDay(season);
     // The followed team's games were talked about, the week awards posted and mailed.
     EXPECT_GT(CountOf("post: game"), 0);
+    // Each of its games has its recap, stored under the game's id and posted by title.
+    const auto followed = season->TeamStatsById("T0");
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(CountOf("article: game"), followed->Wins + followed->Loses);
     EXPECT_EQ(CountOf("mail: players of the week"), CountOf("post: players of the week"));
     EXPECT_GT(CountOf("mail: players of the week"), 0);
     const auto weeks = Awards(BaseballAwarder::AWARD_BATTER_WEEK);
