@@ -118,9 +118,10 @@ public:
     // A starter's game score by tens (half to even), within 40..90.
     static int PitcherPerformanceBucket(int gameScore);
 
-protected:
+    // The magazine's sub-article of that kind with the baseball facts filled in; none when the
+    // league has nothing of the kind to tell now.
     std::optional<std::string> TransformMagazineArticle(const Season* season, const std::string& text,
-                                                        TreskoMagazineSample::ArticleType type) override;
+                                                        TreskoMagazineSample::ArticleType type, VerbatimValues& values) override;
 
 private:
     friend class BaseballGameRecap;

@@ -25,7 +25,7 @@ using namespace VexoEngine20;
 namespace VexoTest::Baseball {
 namespace {
 
-constexpr int TEAMS = 10;
+constexpr int VOICES_TEAMS = 10;
 
 class BaseballSeasonVoicesTest : public BaseballTextTest {
 protected:
@@ -37,7 +37,7 @@ protected:
         inbox.Init();
         writer.Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
         Platform::RandomSource::Seed(7);
-        auto teams = GeneratedLeagueTeams(TEAMS);
+        auto teams = GeneratedLeagueTeams(VOICES_TEAMS);
         // A rookie batter and a rookie pitcher in every team, for the rookies of the year.
         for (const auto& team : teams) {
             team->listBatters.back()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
