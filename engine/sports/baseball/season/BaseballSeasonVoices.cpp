@@ -43,13 +43,14 @@ State& S() {
 
 std::string TeamNameOf(const std::shared_ptr<SportsTeam>& team) { return team ? team->City + " " + team->Name : std::string(); }
 
-void CountArticle(const std::string& articleId, const std::string& kind) {
+// `label` names the article's line in the news: "article", or "recap" for a game's.
+void CountArticle(const std::string& articleId, const std::string& kind, const std::string& label = "article") {
     auto& s = S();
     if (articleId.empty() || !s.engines.Articles || !s.seenArticles.insert(articleId).second) return;
     const auto article = s.engines.Articles->GetArticleById(articleId);
     if (!article) return;
     s.report->AddCount("article: " + kind, 1);
-    s.report->AddNews(s.day, "article", article->Title);
+    s.report->AddNews(s.day, label, article->Title);
 }
 
 // Everything new in the inbox and the feed since the last tally, counted under `kind`.
@@ -100,7 +101,7 @@ void WriteRecap(BaseballSeason& season, const BaseballGameScore& score, IPersona
                                           TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *winner, *winnerStats),
                                           TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *loser, *loserStats),
                                           *reporter, true);
-    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game");
+    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game", "recap");
 }
 
 template <class Step>
