@@ -1,5 +1,6 @@
 #include "BaseballSeasonCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -169,18 +170,26 @@ void PrintCounts(const BaseballSeasonReport& report) {
     for (const auto& [key, count] : report.MapCounts) std::printf("  %-60s %d\n", key.c_str(), count);
 }
 
+void PrintNewsLine(const BaseballReportLine& line) {
+    std::string text = PlainText(line.Figure);
+    for (auto& c : text)
+        if (c == '\n') c = ' ';
+    std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
+}
+
 void PrintNews(const BaseballSeasonReport& report, int newest) {
     if (newest <= 0) return;
     std::printf("Newest %d feed posts and articles:\n", newest);
     const size_t total = report.ListNews.size();
     const size_t from = total > static_cast<size_t>(newest) ? total - static_cast<size_t>(newest) : 0;
-    for (size_t i = from; i < total; ++i) {
-        const auto& line = *report.ListNews[i];
-        std::string text = PlainText(line.Figure);
-        for (auto& c : text)
-            if (c == '\n') c = ' ';
-        std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
-    }
+    for (size_t i = from; i < total; ++i) PrintNewsLine(*report.ListNews[i]);
+    // The game recaps among the news kept, newest last.
+    std::vector<const BaseballReportLine*> recaps;
+    for (const auto& line : report.ListNews)
+        if (line && line->Label == "recap") recaps.push_back(line.get());
+    const size_t shown = std::min(recaps.size(), static_cast<size_t>(newest));
+    std::printf("Newest %zu game recaps:\n", shown);
+    for (size_t i = recaps.size() - shown; i < recaps.size(); ++i) PrintNewsLine(*recaps[i]);
 }
 
 int Fail(const std::string& message) {
