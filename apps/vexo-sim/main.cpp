@@ -15,6 +15,7 @@
 //   vexo-sim baseball|basketball|football|soccer myplayer --games N [--seed S]
 // Exit codes: 0 done, 1 unreadable data, 2 bad arguments (one line on stderr naming the flag).
 // Each sport registers its commands in its own file (SimCommands.h shows how).
+#include "engine/facade/Install.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/football/Install.h"
