@@ -1,5 +1,6 @@
 #include "BaseballSeasonCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -47,6 +48,7 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
 
@@ -64,6 +66,7 @@ struct SeasonOptions {
     std::string saveDir;
     int days = 0; // 0: to the champion
     int news = 0; // newest feed posts and article titles to print
+    std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
     std::string team; // the user's team: its city, its name or both; empty: the league's first
 };
 
@@ -203,18 +206,26 @@ void PrintCounts(const BaseballSeasonReport& report) {
     for (const auto& [key, count] : report.MapCounts) std::printf("  %-60s %d\n", key.c_str(), count);
 }
 
+void PrintNewsLine(const BaseballReportLine& line) {
+    std::string text = PlainText(line.Figure);
+    for (auto& c : text)
+        if (c == '\n') c = ' ';
+    std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
+}
+
 void PrintNews(const BaseballSeasonReport& report, int newest) {
     if (newest <= 0) return;
     std::printf("Newest %d feed posts and articles:\n", newest);
     const size_t total = report.ListNews.size();
     const size_t from = total > static_cast<size_t>(newest) ? total - static_cast<size_t>(newest) : 0;
-    for (size_t i = from; i < total; ++i) {
-        const auto& line = *report.ListNews[i];
-        std::string text = PlainText(line.Figure);
-        for (auto& c : text)
-            if (c == '\n') c = ' ';
-        std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
-    }
+    for (size_t i = from; i < total; ++i) PrintNewsLine(*report.ListNews[i]);
+    // The game recaps among the news kept, newest last.
+    std::vector<const BaseballReportLine*> recaps;
+    for (const auto& line : report.ListNews)
+        if (line && line->Label == "recap") recaps.push_back(line.get());
+    const size_t shown = std::min(recaps.size(), static_cast<size_t>(newest));
+    std::printf("Newest %zu game recaps:\n", shown);
+    for (size_t i = recaps.size() - shown; i < recaps.size(); ++i) PrintNewsLine(*recaps[i]);
 }
 
 int Fail(const std::string& message) {
@@ -293,7 +304,7 @@ int RunSeason(const SeasonOptions& o) {
     if (!season) {
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSport::NewSeason(MakeBaseballLeague());
+            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
@@ -371,6 +382,7 @@ int RunSeason(const SeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
+    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -453,7 +465,9 @@ void RegisterBaseballSeason(Commands& commands) {
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
         .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
-        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles");
+        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
+        .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
+        .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");
 }
 
 } // namespace VexoSim

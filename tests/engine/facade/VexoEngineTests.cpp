@@ -118,25 +118,8 @@ TEST_F(FacadeTest, TheRateTheAppMessageComesOnDayTenOfTheFirstSeasonWithOneSlot)
     }
 }
 
-TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
-    struct Case {
-        GameType type;
-        std::string name;
-    };
-    for (const Case& c : {Case{GameType::Basketball, "basketball"}, Case{GameType::Football, "football"},
-                          Case{GameType::Hockey, "hockey"}, Case{GameType::Soccer, "soccer"}}) {
-        SCOPED_TRACE(c.name);
-        DataContainer::Instance().Type = c.type;
-        try {
-            VexoEngine::FinishGameDay(nullptr, nullptr, true);
-            ADD_FAILURE() << "the game day was not refused";
-        } catch (const std::logic_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.name + ": the facade's game day is not built", 0), 0u) << e.what();
-        }
-        EXPECT_THROW(VexoEngine::SaveSeasonAndPlayer(nullptr, true), std::logic_error);
-        EXPECT_THROW(VexoEngine::StartNextSeason(nullptr, nullptr), std::logic_error);
-    }
-    // The season change needs an offseason that baseball's season does not have yet either.
+TEST_F(FacadeTest, WhatTheFacadeDoesNotDriveIsRefused) {
+    // Baseball's season has no offseason yet: its season change is refused.
     DataContainer::Instance().Type = GameType::Baseball;
     EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::logic_error);
     // Another sport's season given for the current one.

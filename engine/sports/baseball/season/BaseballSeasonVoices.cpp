@@ -16,6 +16,7 @@
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/articles/TreskoTeamStats.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -43,13 +44,14 @@ State& S() {
 
 std::string TeamNameOf(const std::shared_ptr<SportsTeam>& team) { return team ? team->City + " " + team->Name : std::string(); }
 
-void CountArticle(const std::string& articleId, const std::string& kind) {
+// `label` names the article's line in the news: "article", or "recap" for a game's.
+void CountArticle(const std::string& articleId, const std::string& kind, const std::string& label = "article") {
     auto& s = S();
     if (articleId.empty() || !s.engines.Articles || !s.seenArticles.insert(articleId).second) return;
     const auto article = s.engines.Articles->GetArticleById(articleId);
     if (!article) return;
     s.report->AddCount("article: " + kind, 1);
-    s.report->AddNews(s.day, "article", article->Title);
+    s.report->AddNews(s.day, label, article->Title);
 }
 
 // Everything new in the inbox and the feed since the last tally, counted under `kind`.
@@ -86,6 +88,25 @@ void OnAward(const BaseballAwardNotice& notice) {
     line->TeamName = TeamNameOf(notice.Team);
     line->Figure = notice.Figure;
     s.report->ListAwards.push_back(std::move(line));
+}
+
+// The recap of a game of the followed team, with the standings after it; its feed post links it.
+void WriteRecap(BaseballSeason& season, const BaseballGameScore& score, IPersonaEngine& feed) {
+    auto& articles = S().engines.Articles;
+    if (!articles) return;
+    const auto winner = season.GetBaseballTeamById(score.GetWinnerTeamId());
+    const auto loser = season.GetBaseballTeamById(score.GetLoserTeamId());
+    const auto winnerStats = season.TeamStatsById(score.GetWinnerTeamId());
+    const auto loserStats = season.TeamStatsById(score.GetLoserTeamId());
+    const auto reporter = feed.GetRandomReporter();
+    if (!winner || !loser || !winnerStats || !loserStats || !reporter) return;
+    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
+    const std::vector<std::shared_ptr<SportsTeamStats>> stats(season.ListTeamsStats.begin(), season.ListTeamsStats.end());
+    articles->CreateArticleAboutGamescore(&season, score, *winner, *loser,
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *winner, *winnerStats),
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *loser, *loserStats),
+                                          *reporter, true);
+    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game", "recap");
 }
 
 template <class Step>
@@ -169,6 +190,7 @@ void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vect
             feed->GenerateMessagesForGame(*s.engines.Strings, *score, *home, *visitor, season.IsInPlayoffs(),
                                           s.engines.FollowedTeamId, FAN_MESSAGES_PER_GAME);
         });
+        Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
         Tally(season.IsInPlayoffs() ? "playoff game" : "game");
     }
 }

@@ -25,7 +25,7 @@ using namespace VexoEngine20;
 namespace VexoTest::Baseball {
 namespace {
 
-constexpr int TEAMS = 10;
+constexpr int VOICES_TEAMS = 10;
 
 class BaseballSeasonVoicesTest : public BaseballTextTest {
 protected:
@@ -37,7 +37,7 @@ protected:
         inbox.Init();
         writer.Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
         Platform::RandomSource::Seed(7);
-        auto teams = GeneratedLeagueTeams(TEAMS);
+        auto teams = GeneratedLeagueTeams(VOICES_TEAMS);
         // A rookie batter and a rookie pitcher in every team, for the rookies of the year.
         for (const auto& team : teams) {
             team->listBatters.back()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
@@ -89,6 +89,10 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     while (season->CurrentDay <= 41) PlayDay(); // the news of a day comes as it is finished
     // The followed team's games were talked about, the week awards posted and mailed.
     EXPECT_GT(CountOf("post: game"), 0);
+    // Each of its games has its recap, stored under the game's id and posted by title.
+    const auto followed = season->TeamStatsById("T0");
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(CountOf("article: game"), followed->Wins + followed->Loses);
     EXPECT_EQ(CountOf("mail: players of the week"), CountOf("post: players of the week"));
     EXPECT_GT(CountOf("mail: players of the week"), 0);
     const auto weeks = Awards(BaseballAwarder::AWARD_BATTER_WEEK);
