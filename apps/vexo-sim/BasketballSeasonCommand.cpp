@@ -289,6 +289,17 @@ std::pair<std::string, uint64_t> SeasonReport(const BasketballSeason& season, in
                        season.PlayoffsChampionTeamId == userTeamId ? "champion" : inPlayoffs ? "in the playoffs" : "no playoffs",
                        season.GetSeasonScore(userTeamId), user->Popularity(), user->Elo, user->TeamMoney());
     }
+    double players = 0, ages = 0, ratings = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers)
+            if (p) {
+                ++players;
+                ages += p->Age;
+                ratings += p->GetPlayerRating();
+            }
+    if (players > 0)
+        text += Printf("Rosters: %d players, average age %.1f, average rating %.1f\n", static_cast<int>(players), ages / players,
+                       ratings / players);
     text += Printf("League per team-game, regular season (%d days):\n", regularDays);
     text += league.Line();
     text += "Playoffs per team-game:\n" + playoffs.Line();
