@@ -36,8 +36,20 @@ void BasketballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season
 }
 
 void BasketballSport::SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
-    BasketballDataContainer::Instance().SaveSeason(saveGameDays);
     auto& data = VexoEngine20::DataContainer::Instance();
+    auto& store = BasketballDataContainer::Instance();
+    store.SaveSeason(false);
+    // Of the cached game days, a day changes only by its games: the one the day routine has just
+    // played, or today's when a game played live was copied into it. Every other cached day is as
+    // it was when it was last saved (made, or played), so only these two are written again.
+    if (saveGameDays) {
+        if (const auto stored = store.GetSeason())
+            for (const auto& day : {stored->GetLastGameDay(), stored->GetCurrentGameDay()})
+                if (day) {
+                    day->PrepareForSave();
+                    data.saveGameDay(day);
+                }
+    }
     data.SavePlayer();
     if (const auto team = season.getTeamById(data.getPlayerTeamId()))
         data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
