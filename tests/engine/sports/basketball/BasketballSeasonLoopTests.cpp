@@ -16,7 +16,10 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/league/SportsContract.h"
+#include "engine/sports/basketball/BasketballSport.h"
 #include "engine/sports/basketball/season/BasketNeverendingEngine.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/sports/basketball/season/BasketballPlayoffsEngine.h"
 #include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
@@ -304,6 +307,37 @@ TEST_F(BasketballSeasonLoopTest, OnlyAiTeamsOfElevenOrFewerBidForFreeAgents) {
             touched += season->GetFreeAgentsTeam()->getPlayerById(p->Id) == nullptr || !p->ListOfferedContract.empty();
         EXPECT_EQ(touched > 0, c.bids) << touched;
     }
+}
+
+TEST_F(BasketballSeasonLoopTest, TheDraftGivesEveryTeamOneProspectARoundInDraftOrderOnceItOpens) {
+    auto& data = DataContainer::Instance();
+    data.Type = DataContainer::GameType::Basketball;
+    const auto season = League(15, 15);
+    for (int i = 0; i < 30; ++i) season->getTeamById("T" + std::to_string(i))->DraftOrder = 29 - i;
+    BasketballSport::PrepareDraftClass(season);
+    const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
+    ASSERT_NE(draftClass, nullptr);
+    ASSERT_EQ(draftClass->ListPlayers.size(), size_t(BasketballDraftClass::PLAYERS_COUNT));
+
+    season->CurrentDay = BasketballSeason::DRAFT_DAY - 1;
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 0);
+    season->CurrentDay = BasketballSeason::DRAFT_DAY;
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 60);
+    EXPECT_TRUE(season->HasDraftedPlayers);
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 0);
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>()->ListPlayers.size(), size_t(BasketballDraftClass::PLAYERS_COUNT - 60));
+    for (const auto& team : season->ListTeams) {
+        std::vector<int> rounds;
+        for (const auto& p : team->ListPlayers)
+            if (p->DraftTeamId == team->Id) {
+                rounds.push_back(p->DraftRound);
+                ASSERT_NE(p->CurrentContract, nullptr);
+                EXPECT_EQ(p->CurrentContract->duration, BasketballSport::ROOKIE_CONTRACT_YEARS);
+            }
+        std::sort(rounds.begin(), rounds.end());
+        EXPECT_EQ(rounds, (std::vector<int>{1, 2})) << team->Id;
+    }
+    data.Type = DataContainer::GameType::Guild;
 }
 
 // ---- News, titles, hall of fame ----
