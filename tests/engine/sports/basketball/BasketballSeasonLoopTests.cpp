@@ -153,7 +153,9 @@ TEST_F(BasketballSeasonLoopTest, ASeriesNeedsAGameUntilOneSideHasItsWins) {
         season->TeamStatsById("T1")->PlayoffsWins = c.second;
         const auto day = BasketballPlayoffsEngine::CreatePlayoffsSeriesGameIfNeeded(*season, "T0", "T1", c.required, nullptr);
         ASSERT_EQ(day != nullptr, c.needsGame);
-        if (day) EXPECT_EQ(day->listGameScores.front()->homeTeamId, "T0");
+        if (day) {
+            EXPECT_EQ(day->listGameScores.front()->homeTeamId, "T0");
+        }
     }
 }
 
@@ -210,7 +212,9 @@ TEST_F(BasketballSeasonLoopTest, EndingTheOffseasonRunsItsDaysLeftThenSpringTrai
         EXPECT_EQ(season->ListGamedaysIds.size(), size_t(BasketballSeason::PRESEASON_DAYS));
         // His contract ran out on day 2: he went to the pool (where a team may have signed him anew).
         EXPECT_EQ(expiring->CurrentContract != contract, c.contractsExpire);
-        if (!c.contractsExpire) EXPECT_NE(season->getTeamById("T3")->getPlayerById(expiring->Id), nullptr);
+        if (!c.contractsExpire) {
+            EXPECT_NE(season->getTeamById("T3")->getPlayerById(expiring->Id), nullptr);
+        }
         for (const auto& team : season->ListTeams) EXPECT_GE(team->ListPlayers.size(), BasketballTeam::MIN_ROSTER_SIZE);
     }
 }
@@ -381,7 +385,9 @@ TEST_F(BasketballSeasonLoopTest, TheHallOfFameTakesTitlesLegendsAndLongAllStarCa
                           Case{"410 games", 0, 0, false, 410, false}}) {
         SCOPED_TRACE(c.name);
         auto p = RatedPlayer("p", 0, c.games > 0 ? 91 : 70);
-        if (c.games > 0) ASSERT_GE(p->GetPlayerRating(), 91);
+        if (c.games > 0) {
+            ASSERT_GE(p->GetPlayerRating(), 91);
+        }
         p->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
         p->InitialGames = c.games;
         p->ListTitles.insert(p->ListTitles.end(), size_t(c.allStars), BasketballPlayer::TITLE_ALL_STAR);
