@@ -58,9 +58,11 @@ void BasketballSport::SaveSeasonAndPlayer(const Season& season, bool saveGameDay
         data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
 }
 
-void BasketballSport::StartNextSeason(const std::shared_ptr<Season>& season, const SportsTeam& coachTeam,
+void BasketballSport::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeamPtr,
                                       const StadiumNewSeason& startStadiumNewSeason) {
     if (!season) throw std::invalid_argument("basketball season change: no season");
+    if (!coachTeamPtr) throw std::invalid_argument("basketball season change: no coach's team");
+    const SportsTeam& coachTeam = *coachTeamPtr;
     auto& data = VexoEngine20::DataContainer::Instance();
     auto& store = BasketballDataContainer::Instance();
     const auto profile = data.GetPlayer();

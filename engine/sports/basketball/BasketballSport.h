@@ -46,7 +46,7 @@ struct BasketballSport {
     // offseason opened and saved, the stadiums' new season (the facade's step, handed in), the
     // offseason post and the last save. Unguarded: a failure stops it where it is.
     using StadiumNewSeason = std::function<void(const PlayerProfile&)>;
-    static void StartNextSeason(const std::shared_ptr<Season>& season, const SportsTeam& coachTeam,
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                 const StadiumNewSeason& startStadiumNewSeason);
     // One day of the offseason, then, once its 32 days are over, its end and spring training.
     // False when the season is not in its offseason.
