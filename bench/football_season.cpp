@@ -23,6 +23,8 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/Install.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
@@ -37,6 +39,9 @@ using namespace VexoEngine20;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The endless-season story the scene hands the facade.
+constexpr const char STORY_RESOURCE[] = "Data/neverending";
 
 void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
     std::error_code ec;
@@ -60,6 +65,7 @@ void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
         engine.DataSaver = saver;
         engine.UniversityMetadatas = UniversityMetadatas::Load();
         engine.StadiumData = StadiumData::Load();
+        engine.NeverendingData = ConfigAsset::Load<NeverendingData>(STORY_RESOURCE);
         engine.Init(DataContainer::GameType::Football);
         auto& dc = DataContainer::Instance();
         Platform::RandomSource::Seed(static_cast<uint64_t>(seasons) + 1);
