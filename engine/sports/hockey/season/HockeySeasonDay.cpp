@@ -52,7 +52,8 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
                 if (auto* inbox = dynamic_cast<HockeyPostmanEngine*>(postmanEngine)) inbox->SendYearProjectionsMessage(*this, playerTeamId);
             }
         } else {
-            if (!(AreTradesOpen() && !IsOffseason) && !container.getListTradeOffers().empty())
+            if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender);
+            else if (!container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
