@@ -12,7 +12,7 @@
 #include "engine/sports/hockey/season/HockeyPlayoffsEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/text/HockeyTextEngines.h"
-#include "engine/league/minor/MinorTeam.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 
 namespace VexoEngine20 {
@@ -81,8 +81,7 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
         } else if (!IsPreseason && CurrentDay >= DaysInSeason()) {
             StartPlayoffs();
-            // The farm team is never made here: none saved, no report.
-            const auto minorTeam = container.FindMinorTeam<MinorTeam>();
+            const auto minorTeam = container.GetMinorTeam<HockeyMinorTeam>();
             if (postmanEngine && minorTeam) postmanEngine->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
         }
     } else if (seasonType == SEASON_TYPE_PLAYOFFS) {
