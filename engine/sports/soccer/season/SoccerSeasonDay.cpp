@@ -16,6 +16,7 @@
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/season/SoccerAwarder.h"
 #include "engine/sports/soccer/season/SoccerPlayoffsEngine.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
@@ -109,7 +110,8 @@ void SoccerSeason::FinishCurrentGameDay(IStringProvider* context, const std::str
                 EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
             } else {
                 StartPlayoffs();
-                // The minor team's report comes with the minor team, which this league does not keep yet.
+                const auto minor = container.DataSaver ? container.GetMinorTeam<SoccerMinorTeam>() : nullptr;
+                if (postmanEngine && playerTeam && minor) postmanEngine->SendMinorTeamReportMessage(*playerTeam, *minor);
             }
         }
     }

@@ -439,3 +439,84 @@ TEST_F(WithLeague, TheGeneratorBuildsTwentyClubsFromTheCountry) {
 }
 
 } // namespace
+
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
+#include "engine/sports/soccer/season/SoccerDraftClass.h"
+
+namespace {
+
+TEST(SoccerMinorTeamRules, ChanceTrainingSeasonChangeAndRecall) {
+    Platform::ScopedRandomSeed seed(6);
+    SoccerMinorTeam minor;
+    EXPECT_DOUBLE_EQ(minor.GetCurrentPayroll(), 0);
+    // Rated 50 on average, no coach, difficulty 10, after a club win: 0.4 - 0.1 + 0.25.
+    for (int i = 0; i < 4; ++i) minor.ListPlayers.push_back(Player(Line::Middle, 50, "m"));
+    minor.Difficulty = 10;
+    EXPECT_NEAR(minor.GetWinChance(true), 0.55, 1e-12);
+
+    // A fast rookie at 96 whose roll is below 90 reaches 101: trained, his entry gone.
+    auto rookie = minor.ListPlayers[0];
+    rookie->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
+    rookie->PotentialSpeed = SoccerPlayer::PotentialLearningSpeed::Fast;
+    rookie->Potential = 3;
+    rookie->PotentialPassing = 5;
+    ASSERT_TRUE(rookie->HasPotentialToTrain());
+    minor.MapPlayerIdAndTraining[rookie->Id] = 96;
+    minor.MapPlayerIdAndTraining["gone"] = 1; // a recalled player's entry shrinks away
+    const auto skills = [&] { return rookie->PassingRating + rookie->ShootingRating + rookie->TechnicityRating + rookie->DefenseRating; };
+    const int before = skills();
+    auto club = Club("U");
+    minor.Difficulty = -100; // a sure win
+    Platform::RandomSource::ScriptInts({1}); // the training roll, below 90
+    ASSERT_TRUE(minor.HandleMinorTeam(*club, true, nullptr));
+    Platform::RandomSource::ClearScript();
+    EXPECT_FALSE(minor.MapPlayerIdAndTraining.contains(rookie->Id));
+    EXPECT_FALSE(minor.MapPlayerIdAndTraining.contains("gone"));
+    EXPECT_GT(skills(), before) << "the potential training was applied";
+
+    // Recall: a minor player joins the club for nothing; anyone else changes nothing.
+    minor.RecallPlayerFromMinorTeam(*club, *minor.ListPlayers[1]);
+    EXPECT_EQ(minor.ListPlayers.size(), 3u);
+    EXPECT_EQ(club->ListPlayers.size(), 12u);
+    EXPECT_EQ(club->ListPlayers.back()->CurrentContract->money, 0);
+    minor.RecallPlayerFromMinorTeam(*club, *club->ListPlayers[0]);
+    EXPECT_EQ(club->ListPlayers.size(), 12u);
+}
+
+TEST_F(WithLeague, TheMinorTeamKeepsItsYoungAndFillsUpToTen) {
+    SoccerMinorTeam minor;
+    for (int i = 0; i < 12; ++i) {
+        auto p = Player(Line::Defense, 40, "d" + std::to_string(i));
+        p->Age = i < 4 ? 26 : 20; // a year older at the season change: four are then 27
+        minor.ListPlayers.push_back(p);
+    }
+    minor.UpgradeTeamAfterSeason(false);
+    ASSERT_EQ(minor.ListPlayers.size(), 10u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(minor.ListPlayers[i]->Name, "d" + std::to_string(i + 4));
+    EXPECT_EQ(minor.ListPlayers[8]->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
+}
+
+TEST_F(WithLeague, TheDraftEngineTakesTheNeededPositionAndTheClassRenews) {
+    SoccerDraftClass draft;
+    draft.GeneratePlayers();
+    ASSERT_EQ(draft.ListPlayers.size(), 100u);
+    const auto first = draft.ListPlayers.front();
+    draft.GeneratePlayers();
+    EXPECT_EQ(draft.ListPlayers.size(), 100u);
+    EXPECT_NE(draft.ListPlayers.front(), first) << "a new class";
+    EXPECT_THROW(draft.GetDraftPickQuality(*first, 1), std::logic_error) << "soccer has no draft rating";
+
+    // Needs of a club of two keepers and midfielders: defence 2 and attack 2, defence first.
+    auto club = Club("N", 60, 0);
+    for (auto line : {Line::Goalkeeper, Line::Goalkeeper, Line::Middle, Line::Middle}) club->ListPlayers.push_back(Player(line, 60, "x"));
+    draft.ListPlayers = {Player(Line::Attack, 50, "a"), Player(Line::Defense, 50, "d")};
+    SoccerDraftEngine engine;
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, *club), draft.ListPlayers[1]);
+    draft.ListPlayers = {Player(Line::Attack, 50, "a")};
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, *club), draft.ListPlayers[0]);
+    EXPECT_EQ(draft.GetPlayerById(draft.ListPlayers[0]->Id), draft.ListPlayers[0]);
+    EXPECT_EQ(draft.GetPlayerById("nobody"), nullptr);
+}
+
+} // namespace
