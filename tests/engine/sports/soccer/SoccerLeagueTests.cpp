@@ -520,3 +520,104 @@ TEST_F(WithLeague, TheDraftEngineTakesTheNeededPositionAndTheClassRenews) {
 }
 
 } // namespace
+
+#include "engine/sports/soccer/season/SoccerTrader.h"
+
+namespace {
+
+// A club of 2 keepers, 4 defenders, 3 midfielders and 3 forwards plus `extra` midfielders, each
+// under a 2-year contract for 1, with money and a purse to spare.
+std::shared_ptr<SoccerTeam> TradingClub(const std::string& id, int extra, int skill = 55) {
+    auto team = Club(id, skill, 0);
+    for (auto [line, n] : {std::pair{Line::Goalkeeper, 2}, {Line::Defense, 4}, {Line::Middle, 3 + extra}, {Line::Attack, 3}})
+        for (int i = 0; i < n; ++i) {
+            auto p = Player(line, skill, id + "-" + std::to_string(team->ListPlayers.size()));
+            p->Id = p->Name;
+            p->CurrentContract = Contract(2, 1);
+            team->ListPlayers.push_back(p);
+        }
+    team->SetTeamMoney(200);
+    team->AddTransferMoney(100);
+    return team;
+}
+
+TEST(SoccerTransfers, RosterChecksSellersAndTheUsersTrade) {
+    Platform::ScopedRandomSeed seed(2);
+    // At least 13 players after the trade, and 4 defenders, 3 midfielders and forwards, 2 keepers.
+    auto club = TradingClub("A", 1);
+    const auto at = [&](Line line) {
+        for (const auto& p : club->ListPlayers)
+            if (p->Position == line) return std::shared_ptr<SportsPlayer>(p);
+        return std::shared_ptr<SportsPlayer>();
+    };
+    struct Case { Line sent; bool ok; };
+    for (const Case c : {Case{Line::Middle, false}, {Line::Defense, false}, {Line::Goalkeeper, false}})
+        EXPECT_EQ(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*club, {at(c.sent)}, {}), c.ok) << static_cast<int>(c.sent);
+    auto bigger = TradingClub("B", 2);
+    EXPECT_TRUE(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*bigger, {bigger->ListPlayers[9]}, {})) << "a spare midfielder may go";
+    EXPECT_FALSE(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*bigger, {bigger->ListPlayers[2]}, {})) << "not the fourth defender";
+
+    // The seller's word on the first wanted player.
+    struct Seller { bool rebuilding; int age, skill, remaining; bool moves; };
+    for (const Seller s : {Seller{true, 26, 55, 2, false}, {true, 27, 55, 2, true}, {false, 30, 70, 2, false}, {false, 30, 70, 1, true},
+                           {false, 30, 55, 2, true}}) {
+        auto buyer = TradingClub("Buy", 2);
+        auto seller = TradingClub("Sell", 2);
+        seller->EconomyIsRebuilding = s.rebuilding;
+        auto wanted = seller->ListPlayers[10];
+        wanted->Age = s.age;
+        wanted->ShootingRating = wanted->PassingRating = wanted->TechnicityRating = wanted->DefenseRating = s.skill;
+        wanted->CurrentContract->remainingDuration = s.remaining;
+        TradeOffer offer(buyer->Id, seller->Id, wanted->GetTransferPrice() + 1, {wanted->Id});
+        SoccerTrader::AcceptTrade(offer, *buyer, *seller);
+        EXPECT_EQ(buyer->GetSoccerPlayerById(wanted->Id) != nullptr, s.moves) << s.rebuilding << " " << s.age << " " << s.skill << " " << s.remaining;
+        EXPECT_DOUBLE_EQ(buyer->TransferMoney(), 100) << "no money changes hands";
+    }
+    // A buyer short of the fee cancels.
+    auto poor = TradingClub("Poor", 2);
+    auto seller = TradingClub("S2", 2);
+    poor->AddTransferMoney(-poor->TransferMoney());
+    SoccerTrader::AcceptTrade(TradeOffer(poor->Id, seller->Id, 3, {seller->ListPlayers[10]->Id}), *poor, *seller);
+    EXPECT_EQ(poor->ListPlayers.size(), 14u);
+
+    // The user's trade: both sides' players and money move, each player carrying at least 5 fans.
+    auto user = TradingClub("U", 2);
+    auto other = TradingClub("O", 2);
+    SoccerTrader::PlayerList mine = {user->ListPlayers[9]}, theirs = {other->ListPlayers[10]};
+    const int userFans = user->Popularity();
+    ASSERT_TRUE(SoccerTrader::ValidateTrade(*user, *other, mine, theirs, 10, 4));
+    EXPECT_TRUE(mine.empty() && theirs.empty());
+    EXPECT_TRUE(user->GetSoccerPlayerById("O-10"));
+    EXPECT_TRUE(other->GetSoccerPlayerById("U-9"));
+    EXPECT_DOUBLE_EQ(user->TransferMoney(), 94);
+    EXPECT_DOUBLE_EQ(other->TransferMoney(), 106);
+    EXPECT_EQ(user->Popularity(), userFans);
+    SoccerTrader::PlayerList stranger = {other->ListPlayers[0]};
+    SoccerTrader::PlayerList none;
+    EXPECT_FALSE(SoccerTrader::ValidateTrade(*user, *other, stranger, none, 0, 0)) << "not the user's player";
+    EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {}, nullptr, 0, 0, *other), 1000);
+
+    // A league's trade day: rated 55 every line is wanted (55 / 99 is above 0.5); each AI club
+    // bids once at most, never to itself, the user's club never; the sellers keep their lines.
+    std::vector<std::shared_ptr<SoccerTeam>> league = {TradingClub("L0", 2), TradingClub("L1", 2), TradingClub("L2", 2)};
+    for (const auto& team : league) {
+        auto spare = Player(Line::Defense, 55, team->Id + "-spare");
+        spare->Id = spare->Name;
+        spare->CurrentContract = Contract(2, 1);
+        team->ListPlayers.push_back(spare);
+    }
+    const auto offers = SoccerTrader::GenerateTradeOffersBetweenTeams(league, "L0", nullptr);
+    ASSERT_FALSE(offers.empty());
+    EXPECT_LE(offers.size(), 2u);
+    for (const auto& offer : offers) {
+        EXPECT_NE(offer->proposingTeamId, "L0");
+        EXPECT_NE(offer->proposingTeamId, offer->secondTeamId);
+        ASSERT_EQ(offer->listWantedPlayersId.size(), 1u);
+        const auto seller = std::find_if(league.begin(), league.end(), [&](const auto& t) { return t->Id == offer->secondTeamId; });
+        ASSERT_NE(seller, league.end());
+        EXPECT_TRUE((*seller)->GetSoccerPlayerById(offer->listWantedPlayersId[0]));
+        EXPECT_GT(offer->TransferMoney, 0);
+    }
+}
+
+} // namespace
