@@ -211,6 +211,58 @@ int SoccerTrader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeam
     return r;
 }
 
+std::optional<PlayerList> SoccerTrader::MakeItWork(const SoccerTeam& coachTeam, const PlayerList& listOfferedPlayers,
+                                                   const PlayerList& listWantedPlayers, const std::vector<std::string>* secondTeamTradeBlock) {
+    std::shared_ptr<SportsPlayer> best;
+    for (const auto& p : listWantedPlayers)
+        if (p && p->GetPlayerRating() > 0 && (!best || p->GetPlayerRating() > best->GetPlayerRating())) best = p;
+    if (!best || best->GetPlayerRating() >= MAX_RATING_FOR_MAKE_IT_WORK_TRADE) return std::nullopt;
+    PlayerList spares;
+    for (const auto& p : coachTeam.ListPlayers)
+        if (std::find(listOfferedPlayers.begin(), listOfferedPlayers.end(), p) == listOfferedPlayers.end()) spares.push_back(p);
+    std::stable_sort(spares.begin(), spares.end(), [](const auto& a, const auto& b) { return a->GetPlayerRating() < b->GetPlayerRating(); });
+    PlayerList result = listOfferedPlayers;
+    const auto takeFirst = [&](auto keep) -> std::shared_ptr<SportsPlayer> {
+        const auto it = std::find_if(spares.begin(), spares.end(), keep);
+        if (it == spares.end()) return nullptr;
+        auto p = *it;
+        spares.erase(it);
+        result.push_back(p);
+        return p;
+    };
+    const auto accepted = [&] {
+        return Trader::IsTradeAcceptableForSecondTeam(result, listWantedPlayers, secondTeamTradeBlock, nullptr, nullptr, -1, -1,
+                                                      MAX_RATING_FOR_TRADE) <= 0;
+    };
+    if (best->GetPlayerRating() <= MAKE_IT_WORK_BY_RATINGS) {
+        const int bestRating = best->GetPlayerRating();
+        if (!takeFirst([&](const auto& p) { return p->GetPlayerRating() > bestRating; })) return std::nullopt;
+        if (accepted()) return result;
+        int missing = 0;
+        for (const auto& p : listWantedPlayers) missing += p->GetPlayerRating();
+        for (const auto& p : result) missing -= p->GetPlayerRating();
+        if (!takeFirst([&](const auto& p) { return p->GetPlayerRating() > missing; })) return std::nullopt;
+        return accepted() ? std::optional<PlayerList>(result) : std::nullopt;
+    }
+    int missing = 0;
+    for (const auto& p : listWantedPlayers) {
+        const bool onBlock = secondTeamTradeBlock &&
+                             std::find(secondTeamTradeBlock->begin(), secondTeamTradeBlock->end(), p->Id) != secondTeamTradeBlock->end();
+        missing += Trader::GetPlayerTradeRating(*p, onBlock);
+    }
+    for (const auto& p : listOfferedPlayers) missing -= Trader::GetCoachPlayerTradeRating(*p);
+    // The highest-rated spare: the last of the rising order with the greatest rating above 0.
+    std::shared_ptr<SportsPlayer> top;
+    for (const auto& p : spares)
+        if (p->GetPlayerRating() > 0 && (!top || p->GetPlayerRating() > top->GetPlayerRating())) top = p;
+    if (!top) return std::nullopt; // no spare player to add
+    spares.erase(std::find(spares.begin(), spares.end(), top));
+    result.push_back(top);
+    const int topRating = top->GetPlayerRating();
+    if (!takeFirst([&](const auto& p) { return Trader::GetCoachPlayerTradeRating(*p) > missing - topRating; })) return std::nullopt;
+    return result;
+}
+
 bool SoccerTrader::CleanTradeOffers(const Season& season, OfferList* listOffers) { return Trader::CleanTradeOffers(season, listOffers); }
 
 } // namespace VexoEngine20

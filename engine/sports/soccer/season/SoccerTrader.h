@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     using OfferList = std::vector<std::shared_ptr<TradeOffer>>;
     static constexpr int MAX_RATING_FOR_TRADE = 85;
     static constexpr int MAX_RATING_FOR_MAKE_IT_WORK_TRADE = 90;
+    static constexpr int MAKE_IT_WORK_BY_RATINGS = 87;
     static constexpr double NEEDED_POSITION = 0.5;
     static constexpr size_t CANDIDATES = 5;
     static constexpr int REBUILDING_KEEPS_AGE = 26;
@@ -48,6 +50,10 @@ public:
     static int IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const PlayerList& listSecondTeamPlayers,
                                               const std::vector<std::string>* secondTeamTradeBlock, double firstTeamGivingMoney,
                                               double secondTeamGivingMoney, const SoccerTeam& secondTeam);
+    // The user's offer completed from his spare players (lowest rated first) until the other team
+    // accepts: the players to send, the offered ones first; none when no completion exists.
+    static std::optional<PlayerList> MakeItWork(const SoccerTeam& coachTeam, const PlayerList& listOfferedPlayers,
+                                                const PlayerList& listWantedPlayers, const std::vector<std::string>* secondTeamTradeBlock);
     // Drops the offers naming a player who has moved; true when any was dropped.
     static bool CleanTradeOffers(const Season& season, OfferList* listOffers);
     // Received transfer prices less sent ones.

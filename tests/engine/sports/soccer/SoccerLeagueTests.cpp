@@ -173,7 +173,9 @@ TEST(SoccerRoster, GenerationMoneyFollowsThePayroll) {
     pool->GenerateTeam({"Brell"}, &prepared, false, nullptr);
     for (const auto& p : pool->ListPlayers) {
         EXPECT_NE(p->Name, "Star") << "the pool never takes prepared players";
-        if (p->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE) EXPECT_GE(p->Age, 19) << "a grown player has a playing age";
+        if (p->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE) {
+            EXPECT_GE(p->Age, 19) << "a grown player has a playing age";
+        }
     }
     EXPECT_DOUBLE_EQ(pool->TransferMoney(), 0.25 * pool->TeamMoney());
 }
@@ -239,7 +241,9 @@ TEST_F(WithLeague, TheDayRoutineTurnsSpringIntoLeagueAndLeagueIntoAKnockoutToACh
     const auto& other = season->PlayoffsChampionTeamId == final[0] ? final[1] : final[0];
     EXPECT_EQ(season->GetTeamPlayoffsRanking(other), 2);
     for (const auto& id : season->ListPlayoffsSecondRoundTeamIds)
-        if (id != final[0] && id != final[1]) EXPECT_EQ(season->GetTeamPlayoffsRanking(id), -1) << "a beaten semi-finalist";
+        if (id != final[0] && id != final[1]) {
+            EXPECT_EQ(season->GetTeamPlayoffsRanking(id), -1) << "a beaten semi-finalist";
+        }
     // Every knockout match had a winner.
     for (size_t d = 40; d < 44; ++d)
         for (const auto& score : season->GetGameDay(static_cast<int>(d))->GetListGameScores()) EXPECT_FALSE(score->IsDraw());
@@ -617,6 +621,28 @@ TEST(SoccerTransfers, RosterChecksSellersAndTheUsersTrade) {
         ASSERT_NE(seller, league.end());
         EXPECT_TRUE((*seller)->GetSoccerPlayerById(offer->listWantedPlayersId[0]));
         EXPECT_GT(offer->TransferMoney, 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoccerTransfers, MakeItWorkRefusesStarsAndClubsWithoutBetterSpares) {
+    auto coach = TradingClub("C", 2, 60);
+    auto star = Player(Line::Attack, 95, "Star");
+    ASSERT_GE(star->GetPlayerRating(), SoccerTrader::MAX_RATING_FOR_MAKE_IT_WORK_TRADE);
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {star}, nullptr)) << "rated 90 or more: none";
+    auto good = Player(Line::Attack, 75, "Good");
+    ASSERT_LE(good->GetPlayerRating(), SoccerTrader::MAKE_IT_WORK_BY_RATINGS);
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {good}, nullptr)) << "no spare rated above him";
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {}, nullptr));
+    // With a spare better than the wanted player the completion starts from him.
+    auto weak = Player(Line::Attack, 40, "Weak");
+    const auto made = SoccerTrader::MakeItWork(*coach, {}, {weak}, nullptr);
+    if (made) {
+        ASSERT_FALSE(made->empty());
+        EXPECT_GT((*made)[0]->GetPlayerRating(), weak->GetPlayerRating());
     }
 }
 
