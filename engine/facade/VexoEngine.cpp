@@ -1,5 +1,6 @@
 #include "engine/facade/VexoEngine.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -175,14 +176,18 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
         const auto typed = SeasonOf<S>(season, "season change");
-        if constexpr (requires { S::StartNextSeason(*typed, coachTeam, StartStadiumNewSeason); }) {
-            // A sport whose own driver runs the change (synchronously), the stadiums' step handed in.
+        // A sport whose description writes its season change runs it, with the stadiums' step.
+        if constexpr (requires(const std::function<void(const PlayerProfile&)>& stadiums) {
+                          S::StartNextSeason(typed, coachTeam, stadiums);
+                      }) {
             if (!typed) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
-            S::StartNextSeason(*typed, coachTeam, StartStadiumNewSeason);
-        } else {
-            // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades).
-            throw std::logic_error(NotDrivenError<S>("season change"));
+            if (!coachTeam) throw std::invalid_argument(std::string(S::NAME) + " season change: no coach's team");
+            S::StartNextSeason(typed, coachTeam, [](const PlayerProfile& player) { StartStadiumNewSeason(player); });
+            return;
         }
+        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
+        // which the sport's season does not have yet.
+        throw std::logic_error(NotDrivenError<S>("season change"));
     });
 }
 

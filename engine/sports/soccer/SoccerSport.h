@@ -1,6 +1,7 @@
 #pragma once
 // The soccer row of the sports' descriptions (engine/sports/common/SportDescription.h).
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/sports/common/SportDescription.h"
@@ -43,9 +44,10 @@ struct SoccerSport {
     static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) { SoccerVexoEngine::SaveSeasonAndPlayer(season, saveGameDays); }
     // The season change, forwarded to the soccer driver; the stadiums' new season is the facade's.
-    static void StartNextSeason(Season& season, const std::shared_ptr<SportsTeam>& coachTeam,
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                 const SoccerVexoEngine::StadiumSeasonStart& startStadiumNewSeason) {
-        SoccerVexoEngine::StartNextSeason(season, coachTeam, startStadiumNewSeason);
+        if (!season) throw std::invalid_argument("soccer season change: no season");
+        SoccerVexoEngine::StartNextSeason(*season, coachTeam, startStadiumNewSeason);
     }
 };
 
