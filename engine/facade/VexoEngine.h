@@ -79,7 +79,7 @@ public:
     std::shared_ptr<const VexoEngine20::BasketGoalMetadatas> BasketGoalMetadatas;
     std::shared_ptr<const VexoEngine20::SoccerGameMetadata> SoccerGameMetadata; // kept: the soccer store takes none yet
     std::shared_ptr<VexoEngine20::SoccerInGameMessages> SoccerInGameMessages;
-    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // kept: the soccer store takes none yet
+    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // the catalogue generated soccer players draw from
     std::shared_ptr<const VexoEngine20::SoccerGoalMetadatas> SoccerGoalMetadatas;
 
     // Sets the engine up for the sport `type` (Baseball to Soccer; another type is refused with
