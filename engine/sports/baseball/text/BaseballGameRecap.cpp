@@ -505,10 +505,10 @@ private:
             }
         }
         std::string text = Pick(data.PitcherPerformance, "PitcherPerformance",
-                                [&](const TreskoPitcherSample& s) { return s.Performance == bucket; }).Text +
-                           Pick(data.PitcherPerformanceExpectations, "PitcherPerformanceExpectations", [&](const TreskoPitcherSample& s) {
-                               return s.PlayerRatingCategory == category && s.GameScoreType == gameScoreType;
-                           }).Text;
+                                [&](const TreskoPitcherSample& s) { return s.Performance == bucket; }).Text;
+        text += Pick(data.PitcherPerformanceExpectations, "PitcherPerformanceExpectations", [&](const TreskoPitcherSample& s) {
+                    return s.PlayerRatingCategory == category && s.GameScoreType == gameScoreType;
+                }).Text;
         text = ReplaceAll(text, BaseballTreskoEngine::PITCHER_DESC_TOKEN, GetPitcherDescription(*pitcher));
         text = ReplaceAll(text, BaseballTreskoEngine::PITCHER_TOKEN, Name(*pitcher));
         text = ReplaceAll(text, "GHITS", BaseballTreskoEngine::PluralizeWithNo("hit", hits));
@@ -592,7 +592,9 @@ private:
                            "\n";
         if (winner.Conference == loser.Conference)
             return text + DescribeSameDivisionTeamsStandings(winner, loser, winnerStats, loserStats);
-        return text + DescribeTeamStandings(winner, winnerStats) + "\n" + DescribeTeamStandings(loser, loserStats);
+        // One draw after the other: the winner's line first.
+        text += DescribeTeamStandings(winner, winnerStats) + "\n";
+        return text + DescribeTeamStandings(loser, loserStats);
     }
 
     static std::string UpperThe(std::string text) {
