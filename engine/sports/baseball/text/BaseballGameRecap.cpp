@@ -646,8 +646,13 @@ private:
 
 void BaseballTreskoEngine::Init(std::shared_ptr<const TreskoData> data) {
     BaseTreskoEngine::Init(std::move(data));
+    LoadStringTables();
+}
+
+void BaseballTreskoEngine::LoadStringTables() {
     const auto* strings = DataContainer::Instance().StringProvider;
     if (!strings) return;
+    stringTablesLoaded = true;
     pitchLabels = strings->GetStringArray("tresko_pitches");
     outLabels = strings->GetStringArray("tresko_outs");
     linkLabels = strings->GetStringArray("tresko_links");
@@ -668,6 +673,8 @@ std::string BaseballTreskoEngine::GetArticleAboutGame(const PersonaCommentator& 
     const auto* loser = dynamic_cast<const BaseballTeam*>(&loserTeam);
     if (!score || !winner || !loser) throw std::invalid_argument("a baseball recap needs a baseball game and its two teams");
     if (!treskoData) throw std::runtime_error("the article writer has no templates");
+    // A writer made before the string tables were there reads them now.
+    if (!stringTablesLoaded) LoadStringTables();
     BaseballGameRecap recap(*this, *treskoData);
     return recap.Write(commentator, *score, *winner, *loser, winnerStats, loserStats, isPlayoffs, addPersonaMessage);
 }
