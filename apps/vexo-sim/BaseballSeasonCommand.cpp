@@ -1,7 +1,9 @@
 #include "BaseballSeasonCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <stdexcept>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,7 +15,20 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/personality/MornelMetadata.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/facade/VexoEngine.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/features/neverending/NeverendingData.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
@@ -22,7 +37,6 @@
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/baseball/season/BaseballStatsEngine.h"
@@ -34,6 +48,7 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
 
@@ -47,11 +62,34 @@ namespace {
 constexpr int SNAPSHOT_YEAR = 1;
 
 struct SeasonOptions {
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed; // none: 1 for a new league, the save's own on a resume
     std::string saveDir;
     int days = 0; // 0: to the champion
     int news = 0; // newest feed posts and article titles to print
+    std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
+    std::string team; // the user's team: its city, its name or both; empty: the league's first
 };
+
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The team the words name (city, name, or "City Name", any case); none when no team or two do.
+std::shared_ptr<BaseballTeam> FindTeam(const BaseballSeason& season, const std::string& words, std::string& known) {
+    const std::string wanted = Lower(words);
+    std::shared_ptr<BaseballTeam> found;
+    int matches = 0;
+    for (const auto& team : season.ListTeams) {
+        if (!team) continue;
+        known += (known.empty() ? "" : ", ") + team->City;
+        if (Lower(team->City) == wanted || Lower(team->Name) == wanted || Lower(team->City + " " + team->Name) == wanted) {
+            if (!found || found != team) ++matches;
+            found = team;
+        }
+    }
+    return matches == 1 ? found : nullptr;
+}
 
 const char* ConferenceName(int conference) {
     switch (conference) {
@@ -196,7 +234,7 @@ int Fail(const std::string& message) {
 }
 
 int RunSeason(const SeasonOptions& o) {
-    Logger::ScopedCanLogForTests quiet(false);
+    Logger::ScopedCanLogForTests quiet(getenv("VEXO_SIM_LOG") != nullptr);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
         std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
     });
@@ -229,11 +267,25 @@ int RunSeason(const SeasonOptions& o) {
             DataContainer::Instance().DataSaver.reset();
         }
     } dropSavers;
+    try {
+        // The sport mode's start-up, with the assets the league's days read.
+        VexoEngine engine;
+        engine.DataSaver = saver;
+        auto story = NeverendingData::Load();
+        story->ImportFromJson();
+        engine.NeverendingData = story;
+        engine.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        engine.ScoutingMetadata = ScoutingMetadata::Load();
+        engine.UniversityMetadatas = UniversityMetadatas::Load();
+        engine.MornelMetadata = MornelMetadata::Load();
+        engine.WillData = WillData::Load();
+        engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.Init(DataContainer::GameType::Baseball);
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot start the baseball mode: ") + e.what());
+    }
     std::shared_ptr<BaseballSeason> season;
     try {
-        saver->Init();
-        data.DataSaver = saver;
-        store.DataSaver = saver;
         season = store.GetSeason();
         if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable) {
             const std::string file = BaseballDataContainer::SeasonFile().string();
@@ -248,23 +300,60 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
 
-    if (season) {
-        std::printf("Resuming the season saved in %s at day %d\n", o.saveDir.c_str(), season->CurrentDay);
-    } else {
-        Platform::RandomSource::Seed(o.seed);
+    const bool resumed = season != nullptr;
+    if (!season) {
+        Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSeasonDriver::NewSeason(MakeBaseballLeague());
+            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
-        // The new league's first save went to the worker: a folder that takes nothing (read-only,
-        // full) is told now, not as a day that cannot be read.
-        try {
-            saver->WaitForWrites();
-        } catch (const std::exception& e) {
-            return Fail(std::string("cannot save the new league: ") + e.what());
+    }
+
+    // The user's team: the profile the day routine reads, made with the league and kept with it.
+    auto player = data.GetPlayer();
+    if (!player || !season->GetBaseballTeamById(player->TeamId) || !o.team.empty()) {
+        std::shared_ptr<BaseballTeam> team;
+        if (o.team.empty()) {
+            team = season->ListTeams.empty() ? nullptr : season->ListTeams.front();
+        } else {
+            std::string known;
+            team = FindTeam(*season, o.team, known);
+            if (!team) return Fail("no single team of the league is called \"" + o.team + "\" (the teams: " + known + ")");
+        }
+        if (!team) return Fail("the league has no team for the user");
+        if (resumed && player && player->TeamId != team->Id && season->GetBaseballTeamById(player->TeamId))
+            return Fail("the save in " + o.saveDir + " is played by " + TeamName(*season, player->TeamId) + ", not " +
+                        TeamName(*season, team->Id) + ": run it again with the same --team");
+        if (!player || player->TeamId != team->Id) {
+            player = std::make_shared<PlayerProfile>();
+            player->TeamId = team->Id;
+            data.SavePlayer(player);
         }
     }
+
+    // The seed is the save's: a resumed run reports it and refuses another one.
+    auto report = std::shared_ptr<BaseballSeasonReport>();
+    saver->TryLoad(BaseballSeasonReport::PREFS_SEASON_REPORT, report, true);
+    if (report && report->SeasonId != season->Id) report.reset();
+    if (!report) {
+        report = std::make_shared<BaseballSeasonReport>();
+        report->SeasonId = season->Id;
+    }
+    // A save from before the seed was kept takes the one it is resumed with.
+    if (report->RunSeed.empty()) report->RunSeed = std::to_string(o.seed.value_or(1));
+    if (o.seed && report->RunSeed != std::to_string(*o.seed))
+        return Fail("the save in " + o.saveDir + " was made with seed " + report->RunSeed + ", not " + std::to_string(*o.seed) +
+                    ": run it again with --seed " + report->RunSeed + " or without --seed");
+    try {
+        saver->Save(BaseballSeasonReport::PREFS_SEASON_REPORT, report, true);
+        // The new league's first save went to the worker: a folder that takes nothing (read-only,
+        // full) is told now, not as a day that cannot be read.
+        saver->WaitForWrites();
+    } catch (const std::exception& e) {
+        return Fail(std::string(resumed ? "cannot save the season: " : "cannot save the new league: ") + e.what());
+    }
+    if (resumed) std::printf("Resuming the season saved in %s at day %d (seed %s)\n", o.saveDir.c_str(), season->CurrentDay, report->RunSeed.c_str());
 
     // The league speaks: awards, feed, inbox and articles, from the game's string tables.
     TableStrings strings;
@@ -272,16 +361,19 @@ int RunSeason(const SeasonOptions& o) {
     try {
         data.Type = DataContainer::GameType::Baseball;
         data.StringProvider = &strings;
+        // The endless-season story the facade's start-up would hand over: rivals, sponsors, plot.
         BaseballSeasonVoices::Engines voices;
         voices.Strings = &strings;
         voices.Feed = data.GetPersonaEngine().get();
         voices.Inbox = data.GetPostmanEngine().get();
         voices.Articles = data.GetTreskoEngine().get();
-        voices.FollowedTeamId = season->ListTeams.empty() ? std::string() : season->ListTeams.front()->Id;
+        voices.FollowedTeamId = player->TeamId;
+        voices.PlayerTeamId = player->TeamId;
         BaseballSeasonVoices::Enable(voices);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
+    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -298,7 +390,24 @@ int RunSeason(const SeasonOptions& o) {
         while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
             day = season->CurrentDay;
             leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
-            played += BaseballSeasonDriver::PlayDay(season);
+            // Each day from the season's own seed: a resumed run plays the days a straight one does.
+            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+            std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
+            if (const auto gameDay = season->GetCurrentGameDay())
+                for (const auto& score : gameDay->GetListGameScores())
+                    if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+            const int before = season->CurrentDay;
+            const int playoffDayBefore = season->PlayoffsDay;
+            // The day and its save land together or not at all.
+            SaveBatch batch(saver);
+            BaseballSeasonVoices::OnDayStarting(*season);
+            const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+            if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore))
+                throw std::runtime_error("the day routine failed (see the log)");
+            BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+            BaseballSeasonVoices::SaveReport(*season);
+            batch.Commit();
+            played += static_cast<int>(unplayed.size());
             ++days;
             progress.Done(std::min(played, total - 1));
         }
@@ -314,26 +423,26 @@ int RunSeason(const SeasonOptions& o) {
     }
     progress.Done(total);
 
-    std::printf("Baseball season: %zu teams, %d games played in %d days, seed %llu\n", season->ListTeams.size(), played, days,
-                static_cast<unsigned long long>(o.seed));
+    std::printf("Baseball season: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played,
+                days, report->RunSeed.c_str(), TeamName(*season, player->TeamId).c_str());
     if (season->IsSeasonComplete()) {
         PrintStandings(*season);
-        const auto report = BaseballSeasonVoices::Report(*season);
-        PrintLeaders(*season, *report);
+        const auto seasonReport = BaseballSeasonVoices::Report(*season);
+        PrintLeaders(*season, *seasonReport);
         std::string wildcards;
         for (const auto& id : season->ListPlayoffsWildcardTeamIds)
             wildcards += (wildcards.empty() ? "" : ", ") + TeamName(*season, id);
         std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(0)).c_str(),
                     TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(1)).c_str());
         std::printf("Champion: %s\n", TeamName(*season, season->PlayoffsChampionTeamId).c_str());
-        PrintAwards(*report);
-        PrintCounts(*report);
-        PrintNews(*report, o.news);
+        PrintAwards(*seasonReport);
+        PrintCounts(*seasonReport);
+        PrintNews(*seasonReport, o.news);
     } else {
         std::printf("Stopped at day %d%s\n", season->CurrentDay, o.saveDir.empty() ? "" : " (saved; run again to resume)");
     }
     Checksum checksum;
-    checksum.Mix(BaseballSeasonDriver::Checksum(*season));
+    checksum.Mix(BaseballSport::Checksum(*season));
     std::printf("Checksum: %s\n", checksum.Hex().c_str());
     return EXIT_DONE;
 }
@@ -348,7 +457,10 @@ void RegisterBaseballSeason(Commands& commands) {
         .Seed(options->seed)
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
-        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles");
+        .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
+        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
+        .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
+        .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");
 }
 
 } // namespace VexoSim

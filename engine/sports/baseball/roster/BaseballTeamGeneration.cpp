@@ -32,6 +32,17 @@ std::shared_ptr<T> CopyOf(const T& authored) {
     return Platform::Json::ReadShared<T>(Platform::Json::Write(authored), "prepared player");
 }
 
+// A generated player's age by his level: the invented career behind him takes years. (The
+// generator itself leaves every new player at 0, which the retirement and value rules read.)
+int32_t GeneratedAge(int32_t level) {
+    switch (level) {
+    case SportsPlayer::PLAYER_LEVEL_ROOKIE: return RandomExtension::NextInt(21, 24);
+    case SportsPlayer::PLAYER_LEVEL_NORMAL: return RandomExtension::NextInt(24, 32);
+    case SportsPlayer::PLAYER_LEVEL_ELITE: return RandomExtension::NextInt(25, 33);
+    default: return RandomExtension::NextInt(26, 34);
+    }
+}
+
 } // namespace
 
 void BaseballTeam::generateTeam(const std::vector<std::string>& listLastNames, const ExistingBatters* listExistingBatters,
@@ -88,6 +99,7 @@ BaseballTeam::BatterPtr BaseballTeam::AddRandombatter(const std::vector<std::str
                                    ? positions[static_cast<size_t>(positionIndex)]
                                    : std::string_view("SS"));
     auto batter = BaseballBatter::GenerateBatter(name, position, level, coeff);
+    if (batter->Age <= 0) batter->Age = GeneratedAge(batter->PlayerLevel);
     AddContractToPlayerAtTeamGen(*batter);
     AddNewPlayer(batter, false);
     return batter;
@@ -102,6 +114,7 @@ BaseballTeam::PitcherPtr BaseballTeam::AddRandomPitcher(const std::vector<std::s
                                                         int level, double coeff) {
     const std::string name = ListExtensions::Sample(listLastNames);
     auto pitcher = BaseballPitcher::GeneratePitcher(name, level, isStarter, coeff);
+    if (pitcher->Age <= 0) pitcher->Age = GeneratedAge(pitcher->PlayerLevel);
     AddNewPlayer(pitcher, false);
     AddContractToPlayerAtTeamGen(*pitcher);
     ReorganizePitchers();

@@ -11,7 +11,6 @@
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
-#include "engine/sports/baseball/season/BaseballNewsRoom.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
@@ -32,6 +31,8 @@ struct State {
     BaseballSeasonVoices::Engines engines;
     std::shared_ptr<BaseballSeasonReport> report;
     int day = 0;
+    // The day's news is tallied at the first award (the awards come last in the day).
+    bool newsTallied = false;
     // What has been counted already: the inbox and the feed keep only their newest entries.
     std::unordered_set<std::string> seenMails, seenPosts, seenArticles;
 };
@@ -75,6 +76,10 @@ void Tally(const std::string& kind) {
 void OnAward(const BaseballAwardNotice& notice) {
     auto& s = S();
     if (!s.report) return;
+    if (!s.newsTallied) {
+        Tally("news");
+        s.newsTallied = true;
+    }
     auto line = std::make_shared<BaseballReportLine>();
     line->Day = s.day;
     line->Label = notice.Award;
@@ -156,11 +161,24 @@ void BaseballSeasonVoices::SaveReport(const BaseballSeason& season) {
     if (auto& saver = DataContainer::Instance().DataSaver) saver->Save(BaseballSeasonReport::PREFS_SEASON_REPORT, Report(season), true);
 }
 
-void BaseballSeasonVoices::OnGamesPlayed(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played) {
+void BaseballSeasonVoices::OnDayStarting(const BaseballSeason& season) {
     auto& s = S();
     if (!s.enabled) return;
     Report(season);
+    // The day's awards are voted once the day has advanced: they carry the raised day.
+    s.day = season.CurrentDay + 1;
+    s.newsTallied = false;
+}
+
+void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played) {
+    auto& s = S();
+    if (!s.enabled) return;
+    auto report = Report(season);
     s.day = season.CurrentDay;
+    const std::string kinds = AwardKindsOfDay(s.day);
+    Tally(!s.newsTallied || kinds.empty() ? "news" : kinds);
+    // The leaders are the regular season's: taken before the first playoff game.
+    if (season.IsInPlayoffs() && report->ListLeaders.empty()) report->CaptureLeaders(season);
     auto* feed = dynamic_cast<BaseballPersonaEngine*>(s.engines.Feed);
     if (!feed) return;
     for (const auto& score : played) {
@@ -175,26 +193,6 @@ void BaseballSeasonVoices::OnGamesPlayed(BaseballSeason& season, const std::vect
         Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
         Tally(season.IsInPlayoffs() ? "playoff game" : "game");
     }
-}
-
-void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season) {
-    auto& s = S();
-    if (!s.enabled) return;
-    auto report = Report(season);
-    s.day = season.CurrentDay;
-    const auto& e = s.engines;
-    if (!season.IsInPlayoffs() && !season.IsPreseason) {
-        Guarded("awards", s.day, [&] { season.ManageAwardsForPlayers(*e.Strings, *e.Feed, e.Articles, *e.Inbox, e.PlayerTeamId); });
-        const std::string kinds = AwardKindsOfDay(s.day);
-        Tally(kinds.empty() ? "news" : kinds);
-    }
-    const auto playerTeam = season.GetBaseballTeamById(e.PlayerTeamId);
-    Guarded("news", s.day, [&] {
-        BaseballNewsRoom::SendNewsMessages(season, *e.Feed, e.Articles, *e.Inbox, nullptr, e.Profile, playerTeam.get());
-    });
-    Tally("news");
-    // The leaders are the regular season's: taken before the first playoff game.
-    if (!season.IsInPlayoffs() && season.CurrentDay >= season.DaysInSeason()) report->CaptureLeaders(season);
 }
 
 std::string BaseballSeasonVoices::AwardKindsOfDay(int day) {

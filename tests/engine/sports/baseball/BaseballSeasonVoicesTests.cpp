@@ -10,7 +10,7 @@
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
@@ -43,7 +43,7 @@ protected:
             team->listBatters.back()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
             team->listPitchers.front()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
         }
-        season = BaseballSeasonDriver::NewSeason(teams);
+        season = BaseballSport::NewSeason(teams);
         BaseballSeasonVoices::Engines engines;
         engines.Strings = &strings;
         engines.Feed = &feed;
@@ -69,6 +69,18 @@ protected:
         return count ? *count : 0;
     }
 
+    // A day of the day routine with this test's engines, the voices around it.
+    void PlayDay() {
+        Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+        std::vector<std::shared_ptr<VexoEngine20::BaseballGameScore>> unplayed;
+        if (const auto day = season->GetCurrentGameDay())
+            for (const auto& score : day->GetListGameScores())
+                if (!score->HasBeenPlayed()) unplayed.push_back(score);
+        BaseballSeasonVoices::OnDayStarting(*season);
+        season->FinishCurrentGameDay(&strings, std::string(), &feed, &writer, &inbox, nullptr, nullptr);
+        BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+    }
+
     Logger::ScopedCanLogForTests quiet{false};
     BaseballPersonaEngine feed;
     BaseballPostmanEngine inbox;
@@ -77,7 +89,7 @@ protected:
 };
 
 TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
-    while (season->CurrentDay < 41) BaseballSeasonDriver::PlayDay(season);
+    while (season->CurrentDay <= 41) PlayDay(); // the news of a day comes as it is finished
     // The followed team's games were talked about, the week awards posted and mailed.
     EXPECT_GT(CountOf("post: game"), 0);
     // Each of its games has its recap, stored under the game's id and posted by title.
@@ -103,7 +115,7 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     // The news room's articles: power rankings on days 7 to 35, magazine issues on days 20 and 41.
     EXPECT_EQ(CountOf("article: news"), 7);
 
-    while (!season->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(season);
+    while (!season->IsSeasonComplete()) PlayDay();
     for (const auto* award : {&BaseballAwarder::AWARD_MVP_BATTER, &BaseballAwarder::AWARD_MVP_PITCHER,
                               &BaseballAwarder::AWARD_ROOKIE_BATTER, &BaseballAwarder::AWARD_BATTER_MONTH,
                               &BaseballAwarder::AWARD_PITCHER_MONTH, &BaseballAwarder::AWARD_COACH})
