@@ -14,6 +14,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/catalogue/ImportData.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -301,7 +302,11 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
 
+    // A document from outside is read and checked whole before the league is made or changed.
+    std::shared_ptr<const ImportData> names;
+    if (!o.namesFile.empty()) try { names = ReadNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
     const bool resumed = season != nullptr;
+    if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
@@ -383,7 +388,7 @@ int RunSeason(const SeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
-    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
+    if (names) try { ImportNames(*names); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
