@@ -15,12 +15,29 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "BaseballGames.h"
 #include "MyPlayerCommands.h"
 #include "SimLeague.h"
 #include "SimReport.h"
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/personality/MornelMetadata.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/facade/VexoEngine.h"
+#include "engine/features/neverending/NeverendingData.h"
+#include "engine/league/SeasonConfig.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/sports/baseball/BaseballSport.h"
+#include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/sports/baseball/season/BaseballDataContainer.h"
+#include "engine/sports/baseball/season/BaseballSeason.h"
+#include "engine/text/articles/TreskoData.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -60,6 +77,9 @@ struct CareerOptions {
     std::string pick = "first";
     // The five ratings he starts with, given free as the legendary offer gives them.
     int rating = 1;
+    // Baseball: the career in a generated league's regular season, played by the season's own
+    // day routine, instead of the command's own string of games.
+    bool season = false;
 };
 
 // The regular with the highest or the lowest rating; the first on equal ratings.
@@ -335,6 +355,84 @@ struct PointsBook {
     int64_t Total() const { return level + lines + sponsor + badges + renewals; }
 };
 
+// What a run of the career counted on its way.
+struct CareerRun {
+    int wins = 0, losses = 0, ties = 0, seasons = 1, played = 0;
+    std::vector<int32_t> renewals;
+    PointsBook book;
+};
+
+// The player the career made: ratings, where his points came from, badges, sponsor, friends and
+// mails, approval and score, then the checksum.
+void PrintCareer(const char* sport, uint64_t seed, MyPlayerEngine& engine, SportsPlayer& me, const SportsTeam& myTeam,
+                 Season& league, CareerRun& run, Checksum& sum) {
+    const auto record = engine.GetPlayer();
+    const auto& meta = *engine.MyPlayerMetadata;
+    const auto mePtr = std::shared_ptr<SportsPlayer>(std::shared_ptr<void>(), &me);
+    std::printf("My-player career: %s, %d games in %d season(s), seed %llu\n", sport, run.played, run.seasons,
+                static_cast<unsigned long long>(seed));
+    std::printf("Player: %s, age %d, level %d, %s; %d games this season, %.0f in all\n", me.GetCompleteName().c_str(),
+                me.Age, me.PlayerLevel, myTeam.getTeamCompleteName(false).c_str(), me.SeasonGames, me.PlayedGames());
+    if (engine.IsCareerFinished(league)) std::printf("Career over: older than %d\n", MyPlayerEngine::CAREER_END_AGE);
+    std::printf("Team record: %d won, %d lost", run.wins, run.losses);
+    if (run.ties > 0) std::printf(", %d tied", run.ties);
+    std::printf("\n");
+    std::printf("Ratings: %d %d %d %d %d (average %d); with the item: %d %d %d %d %d\n", record->Stat1, record->Stat2,
+                record->Stat3, record->Stat4, record->Stat5, record->GetAverageRating(), record->GetTotalStat1Rating(),
+                record->GetTotalStat2Rating(), record->GetTotalStat3Rating(), record->GetTotalStat4Rating(),
+                record->GetTotalStat5Rating());
+    std::printf("Last game line: %g %g %g %g %g\n", record->LastGameStats1, record->LastGameStats2, record->LastGameStats3,
+                record->LastGameStats4, record->LastGameStats5);
+    std::printf("Training points: %d\n", record->FranchisePoints);
+    run.book.badges = PointsBook::Take(meta, *record).badges;
+    const int64_t earned = run.book.Total();
+    const auto share = [earned](int64_t part) { return earned > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(earned) : 0.0; };
+    std::printf("Points earned: %lld; games %lld (%.1f%%: level %lld, game lines %lld), sponsor %lld (%.1f%%), badges %lld "
+                "(%.1f%%), renewals %lld (%.1f%%)\n",
+                static_cast<long long>(earned), static_cast<long long>(run.book.level + run.book.lines), share(run.book.level + run.book.lines),
+                static_cast<long long>(run.book.level), static_cast<long long>(run.book.lines), static_cast<long long>(run.book.sponsor),
+                share(run.book.sponsor), static_cast<long long>(run.book.badges), share(run.book.badges),
+                static_cast<long long>(run.book.renewals), share(run.book.renewals));
+    std::printf("Renewal points:");
+    for (int32_t r : run.renewals) std::printf(" %d", r);
+    std::printf("%s\n", run.renewals.empty() ? " none" : "");
+    std::printf("Badges (%zu):\n", record->ListUnlockedBadges.size());
+    for (const auto& id : record->ListUnlockedBadges) std::printf("  %s\n", BadgeName(meta, id).c_str());
+    const auto sponsor = meta.GetSponsorById(record->SponsorId);
+    if (sponsor)
+        std::printf("Sponsor: %s, level %d, rewards earned %d / %d / %d\n", sponsor->Name.c_str(), record->SponsorLevel,
+                    record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count);
+    else
+        std::printf("Sponsor: none\n");
+    const auto item = engine.GetCurrentItemWithMeta();
+    std::printf("Items owned: %d, equipped: %s\n", record->GetOwnedItemsCount(), item ? item->Name.c_str() : "none");
+    const auto friends = engine.GetListFriends();
+    std::printf("Friends (%zu):\n", friends.size());
+    for (const auto& f : friends)
+        if (f->Subtitle.empty()) std::printf("  %s\n", f->Name.c_str());
+        else std::printf("  %s (%s)\n", f->Name.c_str(), f->Subtitle.c_str());
+    // A mail's sender is a friend's id: shown by his name when he is still a friend.
+    const auto senderName = [&friends](const std::string& id) {
+        for (const auto& f : friends)
+            if (f->Id == id) return f->Name;
+        return id;
+    };
+    const auto& mails = engine.GetInboxMessages();
+    std::printf("Mails (%zu), the newest:\n", mails.size());
+    for (size_t i = mails.size() > MAILS_SHOWN ? mails.size() - MAILS_SHOWN : 0; i < mails.size(); ++i)
+        std::printf("  %s: %s\n", senderName(mails[i]->sender).c_str(), PlainText(mails[i]->body).c_str());
+    const auto asSeason = std::shared_ptr<Season>(std::shared_ptr<void>(), &league);
+    std::printf("Approval: coach %d, fans %d, teammates %d\n", engine.GetApprovalCoachScore(mePtr),
+                engine.GetApprovalFansScore(mePtr), engine.GetApprovalTeammatesScore(mePtr));
+    std::printf("Career score: %d\n", engine.GetCareerScore(asSeason));
+    for (int32_t v : {record->Stat1, record->Stat2, record->Stat3, record->Stat4, record->Stat5, record->SponsorLevel,
+                      record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count,
+                      record->GetFriendsCount(), record->GetOwnedItemsCount(), engine.GetCareerScore(asSeason)})
+        sum.Mix(static_cast<uint64_t>(static_cast<int64_t>(v)));
+    sum.Mix(mails.size());
+    std::printf("Checksum: %s\n", sum.Hex().c_str());
+}
+
 template <class Sport>
 int RunCareer(const CareerOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
@@ -418,82 +516,147 @@ int RunCareer(const CareerOptions& o) {
         progress.Done(g + 1);
     }
 
-    std::printf("My-player career: %s, %d games in %d season(s), seed %llu\n", Sport::NAME, played, seasons,
-                static_cast<unsigned long long>(o.seed));
-    std::printf("Player: %s, age %d, level %d, %s; %d games this season, %.0f in all\n", me->GetCompleteName().c_str(),
-                me->Age, me->PlayerLevel, myTeam->getTeamCompleteName(false).c_str(), me->SeasonGames, me->PlayedGames());
-    if (engine.IsCareerFinished(league)) std::printf("Career over: older than %d\n", MyPlayerEngine::CAREER_END_AGE);
-    std::printf("Team record: %d won, %d lost", wins, losses);
-    if (ties > 0) std::printf(", %d tied", ties);
-    std::printf("\n");
-    std::printf("Ratings: %d %d %d %d %d (average %d); with the item: %d %d %d %d %d\n", record->Stat1, record->Stat2,
-                record->Stat3, record->Stat4, record->Stat5, record->GetAverageRating(), record->GetTotalStat1Rating(),
-                record->GetTotalStat2Rating(), record->GetTotalStat3Rating(), record->GetTotalStat4Rating(),
-                record->GetTotalStat5Rating());
-    std::printf("Last game line: %g %g %g %g %g\n", record->LastGameStats1, record->LastGameStats2, record->LastGameStats3,
-                record->LastGameStats4, record->LastGameStats5);
-    std::printf("Training points: %d\n", record->FranchisePoints);
-    book.badges = PointsBook::Take(meta, *record).badges;
-    const int64_t earned = book.Total();
-    const auto share = [earned](int64_t part) { return earned > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(earned) : 0.0; };
-    std::printf("Points earned: %lld; games %lld (%.1f%%: level %lld, game lines %lld), sponsor %lld (%.1f%%), badges %lld "
-                "(%.1f%%), renewals %lld (%.1f%%)\n",
-                static_cast<long long>(earned), static_cast<long long>(book.level + book.lines), share(book.level + book.lines),
-                static_cast<long long>(book.level), static_cast<long long>(book.lines), static_cast<long long>(book.sponsor),
-                share(book.sponsor), static_cast<long long>(book.badges), share(book.badges),
-                static_cast<long long>(book.renewals), share(book.renewals));
-    std::printf("Renewal points:");
-    for (int32_t r : renewals) std::printf(" %d", r);
-    std::printf("%s\n", renewals.empty() ? " none" : "");
-    std::printf("Badges (%zu):\n", record->ListUnlockedBadges.size());
-    for (const auto& id : record->ListUnlockedBadges) std::printf("  %s\n", BadgeName(meta, id).c_str());
-    const auto sponsor = meta.GetSponsorById(record->SponsorId);
-    if (sponsor)
-        std::printf("Sponsor: %s, level %d, rewards earned %d / %d / %d\n", sponsor->Name.c_str(), record->SponsorLevel,
-                    record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count);
-    else
-        std::printf("Sponsor: none\n");
-    const auto item = engine.GetCurrentItemWithMeta();
-    std::printf("Items owned: %d, equipped: %s\n", record->GetOwnedItemsCount(), item ? item->Name.c_str() : "none");
-    const auto friends = engine.GetListFriends();
-    std::printf("Friends (%zu):\n", friends.size());
-    for (const auto& f : friends)
-        if (f->Subtitle.empty()) std::printf("  %s\n", f->Name.c_str());
-        else std::printf("  %s (%s)\n", f->Name.c_str(), f->Subtitle.c_str());
-    // A mail's sender is a friend's id: shown by his name when he is still a friend.
-    const auto senderName = [&friends](const std::string& id) {
-        for (const auto& f : friends)
-            if (f->Id == id) return f->Name;
-        return id;
-    };
-    const auto& mails = engine.GetInboxMessages();
-    std::printf("Mails (%zu), the newest:\n", mails.size());
-    for (size_t i = mails.size() > MAILS_SHOWN ? mails.size() - MAILS_SHOWN : 0; i < mails.size(); ++i)
-        std::printf("  %s: %s\n", senderName(mails[i]->sender).c_str(), PlainText(mails[i]->body).c_str());
-    const auto asSeason = std::shared_ptr<Season>(std::shared_ptr<void>(), &league);
-    std::printf("Approval: coach %d, fans %d, teammates %d\n", engine.GetApprovalCoachScore(me),
-                engine.GetApprovalFansScore(me), engine.GetApprovalTeammatesScore(me));
-    std::printf("Career score: %d\n", engine.GetCareerScore(asSeason));
-    for (int32_t v : {record->Stat1, record->Stat2, record->Stat3, record->Stat4, record->Stat5, record->SponsorLevel,
-                      record->SponsorReward0Count, record->SponsorReward1Count, record->SponsorReward2Count,
-                      record->GetFriendsCount(), record->GetOwnedItemsCount(), engine.GetCareerScore(asSeason)})
-        sum.Mix(static_cast<uint64_t>(static_cast<int64_t>(v)));
-    sum.Mix(mails.size());
-    std::printf("Checksum: %s\n", sum.Hex().c_str());
+    CareerRun run{wins, losses, ties, seasons, played, renewals, book};
+    PrintCareer(Sport::NAME, o.seed, engine, *me, *myTeam, league, run, sum);
+    return EXIT_DONE;
+}
+
+
+// The baseball career in a generated league's regular season: the season's own day routine plays
+// the days and hands the career his box-score line (a career player on the user's team); the
+// command reads what each game paid, spends his points and rolls the friends' win mail. The
+// season's end judges his level and settles the renewal as the stand-in's season end does.
+int RunBaseballSeasonCareer(const CareerOptions& o) {
+    Logger::ScopedCanLogForTests quiet(false);
+    ScopedSaveRoot root("vexo-sim-myplayer-season");
+    Platform::RandomSource::Seed(o.seed);
+    auto& container = DataContainer::Instance();
+    struct DropGenerators {
+        ~DropGenerators() {
+            DataContainer::Instance().DropTextGenerators();
+            BaseballDataContainer::Instance().RestartGame();
+            BaseballDataContainer::Instance().DataSaver.reset();
+            DataContainer::Instance().DataSaver.reset();
+        }
+    } dropGenerators;
+    auto& engine = MyPlayerEngine::GetInstance();
+    std::shared_ptr<BaseballSeason> season;
+    std::shared_ptr<BaseballTeam> myTeam;
+    std::shared_ptr<BaseballBatter> me;
+    try {
+        // The sport mode's start-up, with the assets the user's days read.
+        VexoEngine mode;
+        mode.DataSaver = std::make_shared<DataSaver>();
+        auto story = NeverendingData::Load();
+        story->ImportFromJson();
+        mode.NeverendingData = story;
+        mode.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        mode.ScoutingMetadata = ScoutingMetadata::Load();
+        mode.UniversityMetadatas = UniversityMetadatas::Load();
+        mode.MornelMetadata = MornelMetadata::Load();
+        mode.WillData = WillData::Load();
+        mode.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        mode.MyPlayerMetadata = MyPlayerMetadata::Load();
+        mode.Init(DataContainer::GameType::Baseball);
+        engine.ChooseSportRules();
+        engine.RestartGame();
+        season = BaseballSport::NewSeason(MakeBaseballLeague());
+        season->SeasonConfig = std::make_shared<SeasonConfig>();
+        season->SeasonConfig->IsMyFranchisePlayerMode = true;
+        myTeam = season->ListTeams.empty() ? nullptr : season->ListTeams.front();
+        if (!myTeam) throw std::runtime_error("the generated league has no team");
+        auto profile = std::make_shared<PlayerProfile>();
+        profile->TeamId = myTeam->Id;
+        container.SavePlayer(profile);
+        me = PickByRating(Baseball::Candidates(*myTeam), o.pick);
+        if (!me) throw std::runtime_error("the generated team has no player for the career");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexo-sim: cannot start the baseball career: %s\n", e.what());
+        return EXIT_BAD_DATA;
+    }
+    const auto& meta = *engine.MyPlayerMetadata;
+    if (me->Age <= 0) me->Age = CAREER_START_AGE;
+    me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
+    engine.CreateFranchisePlayer(*me, false, true);
+    if (o.rating > 1) engine.LevelUpToAllStat(me.get(), o.rating);
+    const auto record = engine.GetPlayer();
+    if (!meta.ListSponsors.empty() && meta.ListSponsors.front()) engine.SignWithSponsor(*meta.ListSponsors.front());
+
+    Checksum sum;
+    CareerRun run;
+    Progress progress(std::min(o.games, season->DaysInSeason()));
+    try {
+        while (!season->IsInPlayoffs() && run.played < o.games) {
+            const int day = season->CurrentDay;
+            const auto before = PointsBook::Take(meta, *record);
+            // Each day from the season's own seed, as the season command plays it.
+            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+            if (!VexoEngine::FinishGameDay(season, nullptr, false) || season->CurrentDay == day)
+                throw std::runtime_error("the day routine failed on day " + std::to_string(day));
+            const auto played = season->GetGameDay(day);
+            const auto score = played ? played->GetGameScoreByTeamId(myTeam->Id) : nullptr;
+            if (!score) continue;
+            const bool atHome = score->homeTeamId == myTeam->Id;
+            const int mine = atHome ? score->GetHomeTeamScore() : score->GetVisitorTeamScore();
+            const int theirs = atHome ? score->GetVisitorTeamScore() : score->GetHomeTeamScore();
+            run.book.AddGame(before, PointsBook::Take(meta, *record), LevelPoints(meta, *me));
+            if (mine > theirs) {
+                ++run.wins;
+                const auto other = season->GetBaseballTeamById(atHome ? score->visitorTeamId : score->homeTeamId);
+                if (RandomExtension::RollD100() <= meta.ProbabilityToGetFriendWinMessage && other) engine.OnWin(*other, *me);
+            } else if (mine < theirs) {
+                ++run.losses;
+            } else {
+                ++run.ties;
+            }
+            SpendPoints(engine, *record, *me);
+            ++run.played;
+            sum.Mix(static_cast<uint64_t>(mine));
+            sum.Mix(static_cast<uint64_t>(theirs));
+            sum.Mix(static_cast<uint64_t>(record->FranchisePoints));
+            sum.Mix(static_cast<uint64_t>(record->ListUnlockedBadges.size()));
+            progress.Done(run.played);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexo-sim: %s\n", e.what());
+        return EXIT_BAD_DATA;
+    }
+    if (season->IsInPlayoffs()) {
+        engine.OnSeasonEnd();
+        me->UpdatePlayerAfterSeason(false);
+        me->UpdateFromFranchisePlayer(*record);
+        const int32_t coach = engine.GetApprovalCoachScore(me);
+        const bool askRaise = coach >= RAISE_APPROVAL;
+        const bool raiseGranted = askRaise && RandomExtension::RollD100() <= coach;
+        run.renewals.push_back(engine.OnContractNegotiated(askRaise, raiseGranted));
+        run.book.renewals += run.renewals.back();
+        engine.ProlongateContract(*myTeam, true);
+        engine.SaveFranchisePlayer();
+    }
+    PrintCareer(Baseball::NAME, o.seed, engine, *me, *myTeam, *season, run, sum);
     return EXIT_DONE;
 }
 
 template <class Sport>
 void Add(Commands& commands) {
     auto options = std::make_shared<CareerOptions>();
-    commands
+    auto& command =
+        commands
         .Add(Sport::NAME, "myplayer", "Plays a my-player career through N games and shows the player it made",
-             [options] { return RunCareer<Sport>(*options); })
+             [options] {
+                 if constexpr (std::is_same_v<Sport, Baseball>)
+                     if (options->season) return RunBaseballSeasonCareer(*options);
+                 return RunCareer<Sport>(*options);
+             })
         .Count(options->games, "--games", "Number of games")
         .Seed(options->seed)
         .Choice("--pick", options->pick, {"first", "best", "worst"},
                 "Which regular the user plays: the sport's usual pick (default), the best or the worst rated")
         .Option("--rating", options->rating, 1, MyFranchisePlayer::MAX_RATING, "The five ratings he starts with (default 1)");
+    if constexpr (std::is_same_v<Sport, Baseball>)
+        command.Flag("--season", options->season,
+                     "Plays the career in a generated league's regular season through the season's day routine "
+                     "(at most N games of his team)");
 }
 
 } // namespace
