@@ -589,6 +589,8 @@ int RunBaseballSeasonCareer(const CareerOptions& o) {
         while (!season->IsInPlayoffs() && run.played < o.games) {
             const int day = season->CurrentDay;
             const auto before = PointsBook::Take(meta, *record);
+            // The user bats his career player every day, whatever his ratings.
+            Baseball::KeepInLineup(*myTeam, *me);
             // Each day from the season's own seed, as the season command plays it.
             Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
             if (!VexoEngine::FinishGameDay(season, nullptr, false) || season->CurrentDay == day)

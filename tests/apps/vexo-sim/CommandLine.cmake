@@ -429,6 +429,27 @@ foreach(sport baseball basketball football soccer)
   endif()
 endforeach()
 
+# The baseball career through the season's own days: his games are his team's, the same seed
+# repeats, and the full regular season ends with his level judged and a renewal.
+set(last "")
+foreach(round 1 2)
+  run(baseball myplayer --season --games 12 --seed 5)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "baseball, 12 games in 1 season" OR NOT out MATCHES "Renewal points: none\n"
+     OR NOT out MATCHES "\nSponsor: Brightwick Dairy, level 1, rewards earned 3 / 0 / 0\n")
+    fail("baseball myplayer --season --games 12: exit ${rc}, output '${out}' '${err}'")
+  endif()
+  string(REGEX MATCH "Checksum: [0-9a-f]+\n$" checksum "${out}")
+  if(round EQUAL 2 AND NOT checksum STREQUAL last)
+    fail("baseball myplayer --season: one seed, two checksums: '${last}' then '${checksum}'")
+  endif()
+  set(last "${checksum}")
+endforeach()
+run(baseball myplayer --season --games 500 --seed 5)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Player: [^\n]*, level 1," OR NOT out MATCHES "Renewal points: [0-9]+\n"
+   OR NOT out MATCHES "Sponsor: [^\n]*, level 2,")
+  fail("baseball myplayer --season over the whole season: exit ${rc}, output '${out}' '${err}'")
+endif()
+
 # One real basketball season (the sport whose games pay no bonus for the line): the rookie earns his
 # level, and the sponsor pays a minority of his points.
 run(basketball myplayer --games 82 --seed 2)

@@ -123,7 +123,8 @@ TEST_F(MyPlayerBaseballSeason, HisLinesReachTheCareerEveryGameAndPayAsTheRulesSa
         return sum;
     };
 
-    int games = 0, sponsorPaid = 0, fullLevelGames = 0;
+    int games = 0, restDays = 0, sponsorPaid = 0, fullLevelGames = 0;
+    double lastAtBats = 0;
     while (!season->IsInPlayoffs()) {
         const int day = season->CurrentDay;
         const int32_t pointsBefore = record->FranchisePoints;
@@ -135,14 +136,25 @@ TEST_F(MyPlayerBaseballSeason, HisLinesReachTheCareerEveryGameAndPayAsTheRulesSa
         const auto score = played ? played->GetGameScoreByTeamId(team->Id) : nullptr;
         if (!score) continue;
         ++games;
-        const auto line = BaseballGameHelper::GetBoxscoreStatsForBatter(*me, score->GetHitResultsForTeam(team->Id));
+        const auto plays = BaseballGameHelper::GetListHitResultsForBatter(score->GetHitResultsForTeam(team->Id), *me);
+        if (plays.empty()) {
+            // A rest day: his level pays, nothing else; his last line stays.
+            ++restDays;
+            EXPECT_EQ(me->SeasonGames, seasonGamesBefore) << "day " << day;
+            EXPECT_EQ(record->FranchisePoints, pointsBefore + LevelPoints(meta.BaseBonusTpPerGamePerLevel, *me)) << "day " << day;
+            EXPECT_EQ(record->LastGameStats1, lastAtBats) << "day " << day;
+            EXPECT_EQ(record->SponsorReward0Count, sponsorPaid) << "day " << day;
+            continue;
+        }
+        const auto line = BaseballGameHelper::GetBoxscoreStatsForBatter(plays);
+        lastAtBats = line.AtBat;
         // His line of the day, as the box score has it.
         EXPECT_EQ(record->LastGameStats1, line.AtBat) << "day " << day;
         EXPECT_EQ(record->LastGameStats2, line.Hits) << "day " << day;
         EXPECT_EQ(record->LastGameStats3, line.Hr) << "day " << day;
         EXPECT_EQ(record->LastGameStats4, line.Steals) << "day " << day;
         EXPECT_EQ(record->LastGameStats5, line.Walks) << "day " << day;
-        EXPECT_GE(me->SeasonGames, seasonGamesBefore);
+        EXPECT_EQ(me->SeasonGames, seasonGamesBefore + 1) << "day " << day;
 
         // The points: his level, the line's game score, the sponsor's season-games reward once he
         // has ten games, and a category's reward the day it completes.
@@ -161,11 +173,13 @@ TEST_F(MyPlayerBaseballSeason, HisLinesReachTheCareerEveryGameAndPayAsTheRulesSa
             << "day " << day;
     }
     EXPECT_EQ(games, season->DaysInSeason());
-    // A regular of the small league's season: past his twentieth game (a rookie's half level
-    // gone), paid by the sponsor from his tenth (his team's rest-day games count too).
+    // A regular of the small league's season, rested now and then: past his twentieth game (a
+    // rookie's half level gone), paid by the sponsor from his tenth.
+    EXPECT_GT(restDays, 0);
+    EXPECT_EQ(me->SeasonGames, games - restDays);
     EXPECT_GT(me->SeasonGames, 30);
-    EXPECT_GT(fullLevelGames, 10);
-    EXPECT_GE(sponsorPaid, me->SeasonGames - 9);
+    EXPECT_EQ(fullLevelGames, me->SeasonGames - 19);
+    EXPECT_EQ(sponsorPaid, me->SeasonGames - 9);
     EXPECT_TRUE(record->IsBadgeUnlocked("b_games_10"));
     EXPECT_EQ(record->SponsorReward1Count, 0);
     EXPECT_EQ(engine.GetInboxMessages().size(), 1u);

@@ -462,10 +462,12 @@ void BaseballSeason::FinishFranchisePlayerDay(BaseballTeam& coachTeam) {
     const auto day = GetCurrentGameDay();
     const auto score = day ? day->GetGameScoreByTeamId(coachTeam.Id) : nullptr;
     if (!batter || !score) return;
-    const auto& plays = score->GetHitResultsForTeam(coachTeam.Id);
+    // A day the rotation rests him has no line of his: his level pays, an empty line would not
+    // earn a game score, badges or sponsor rewards.
+    const auto plays = BaseballGameHelper::GetListHitResultsForBatter(score->GetHitResultsForTeam(coachTeam.Id), *batter);
     MyPlayerBaseballEngine rules;
-    engine.OnGameEnd<BaseballGameStats>(batter, std::make_shared<BaseballGameStats>(BaseballGameHelper::GetBoxscoreStatsForBatter(*batter, plays)),
-                                        &rules);
+    const auto line = plays.empty() ? nullptr : std::make_shared<BaseballGameStats>(BaseballGameHelper::GetBoxscoreStatsForBatter(plays));
+    engine.OnGameEnd<BaseballGameStats>(batter, line, &rules);
 }
 
 } // namespace VexoEngine20
