@@ -3,6 +3,7 @@
 // move as the career's rules say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,6 +27,7 @@
 #include "engine/features/myplayer/MyPlayerSportRules.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/sports/baseball/BaseballSport.h"
+#include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/game/BaseballGameHelper.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
@@ -76,6 +78,15 @@ int32_t LevelPoints(int32_t base, const SportsPlayer& p) {
     int32_t points = base * (p.PlayerLevel + 1);
     if (p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE && p.SeasonGames < 20) points -= base / 2;
     return points;
+}
+
+// The user's line-up: the last of its nine makes room for him when he is not in it.
+void KeepInLineup(BaseballTeam& team, const BaseballBatter& me) {
+    auto& batters = team.listBatters;
+    const auto lineup = static_cast<std::ptrdiff_t>(BaseballGameConsts::BATTING_LINEUP_COUNT);
+    const auto it = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b.get() == &me; });
+    if (it != batters.end() && it - batters.begin() >= lineup && static_cast<std::ptrdiff_t>(batters.size()) >= lineup)
+        std::iter_swap(it, batters.begin() + (lineup - 1));
 }
 
 TEST_F(MyPlayerBaseballSeason, HisLinesReachTheCareerEveryGameAndPayAsTheRulesSay) {
@@ -130,6 +141,9 @@ TEST_F(MyPlayerBaseballSeason, HisLinesReachTheCareerEveryGameAndPayAsTheRulesSa
         const int32_t pointsBefore = record->FranchisePoints;
         const int32_t seasonGamesBefore = me->SeasonGames;
         const int64_t categoriesBefore = completeRewards();
+        // The user bats him most days: back in the line-up when the rotation took him out, but
+        // not every day, so his rest days come too.
+        if (day % 4 != 0) KeepInLineup(*team, *me);
         Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
         ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
         const auto played = season->GetGameDay(day);
