@@ -523,7 +523,8 @@ int RunSeason(SeasonOptions o) {
                 batch.Commit();
             } else if (season->IsOffseason) {
                 SaveBatch batch(saver);
-                BasketballSport::AdvanceOffseasonDay(season);
+                // Nobody sits in the user's chair: his team's offseason follows the league's rules.
+                BasketballSport::AdvanceOffseasonDay(season, std::string());
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 ++days;

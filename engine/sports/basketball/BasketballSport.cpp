@@ -94,9 +94,12 @@ void BasketballSport::StartNextSeason(const std::shared_ptr<Season>& season, con
 }
 
 bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season) {
+    return AdvanceOffseasonDay(season, VexoEngine20::DataContainer::Instance().getPlayerTeamId());
+}
+
+bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season, const std::string& userTeamId) {
     if (!season || !season->IsOffseason) return false;
     auto& data = VexoEngine20::DataContainer::Instance();
-    const std::string userTeamId = data.getPlayerTeamId();
     const auto postman = data.GetPostmanEngine();
     const auto farm = data.GetMinorTeam<BasketballMinorTeam>();
     if (season->OffseasonDay + 1 < Season::OFFSEASON_DAYS) {
