@@ -10,6 +10,7 @@
 #include "engine/sports/basketball/roster/BasketballMinorTeam.h"
 #include "engine/league/CommonDraftEngine.h"
 #include "engine/league/SportsContract.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/basketball/season/BasketHistory.h"
 #include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
@@ -118,6 +119,8 @@ void BasketballSport::PrepareDraftClass(const std::shared_ptr<Season>& season) {
     const auto feed = data.GetPersonaEngine();
     const auto postman = data.GetPostmanEngine();
     DraftClass::GenerateDraftClass<BasketballDraftClass>(feed.get(), postman.get(), season->IsWomenLeague());
+    // The class's prospects are spread over the universities, which it changes.
+    UniversityEngine::GetInstance().SaveListUniversities();
 }
 
 int BasketballSport::HoldDraftIfOpen(const std::shared_ptr<Season>& season) {
@@ -146,6 +149,8 @@ int BasketballSport::HoldDraftIfOpen(const std::shared_ptr<Season>& season) {
     }
     season->SetHasDraftedPlayers(true);
     data.SaveDraftClass(draftClass);
+    // The picks earned their universities ranking points: saved with the draft.
+    UniversityEngine::GetInstance().SaveListUniversities();
     return picks;
 }
 
