@@ -172,24 +172,15 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 }
 
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
-    (void)coachTeam;
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
-        SeasonOf<S>(season, "season change");
-        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
-        // which no sport's season has yet.
-        throw std::logic_error(NotDrivenError<S>("season change"));
+        if constexpr (std::is_void_v<typename S::Season>) {
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        } else {
+            FacadeSteps<S>::StartNextSeason(SeasonOf<S>(season, "season change"), coachTeam);
+        }
     });
 }
 
-void VexoEngine::StartStadiumNewSeason(const PlayerProfile& player) {
-    auto& engine = StadiumEngine::GetInstance();
-    auto& store = engine.GetStadiumContainer();
-    const auto postman = DataContainer::Instance().GetPostmanEngine();
-    engine.OnSeasonEnded(store.GetListStadiums(), player.TeamId, postman.get());
-    store.SaveListStadiums();
-    const auto stadium = store.GetStadiumByTeamId(player.TeamId);
-    if (stadium && stadium->Money > stadium->GetExtensionPrice() && stadium->CanBuildExtension() && postman)
-        postman->SendStadiumExtensionsMessage(stadium->MailFacts());
-}
+void VexoEngine::StartStadiumNewSeason(const PlayerProfile& player) { StadiumsNewSeason(player); }
 
 } // namespace VexoEngine20

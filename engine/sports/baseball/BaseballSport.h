@@ -5,11 +5,13 @@
 
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/season/BaseballSeasonHistory.h"
 #include "engine/sports/baseball/season/BaseballVexoEngine.h"
 #include "engine/sports/common/SportDescription.h"
 
@@ -23,6 +25,8 @@ struct BaseballSport {
     using TeamStats = SportsTeamStats;
     using Season = BaseballSeason;
     using DataContainer = BaseballDataContainer;
+    using History = BaseballSeasonHistory;
+    using MinorTeam = BaseballMinorTeam;
     static constexpr VexoEngine20::DataContainer::GameType TYPE = VexoEngine20::DataContainer::GameType::Baseball;
     static constexpr std::string_view NAME = "baseball";
     static constexpr FacadeCells CELLS = [] {
@@ -46,11 +50,22 @@ struct BaseballSport {
     static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices&) {
         BaseballSeasonDriver::PlayDay(season);
     }
+    // The season change's own steps.
+    template <class T = Season>
+    static void AddTeamTitlesAtSeasonEnd(T& season, Team* coachTeam, IPostmanEngine* postmanEngine) {
+        if constexpr (requires { season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine); })
+            season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine);
+    }
+    static void UpgradeTeamsAfterSeason(Season& season, const std::string&) { season.UpgradeTeamsAfterSeason(false); }
+    static void RestartSeason(Season& season) { season.RestartSeason(); }
+    static void StartOffseason(Season& season, const std::string& coachTeamId, IPostmanEngine* postmanEngine) {
+        season.StartOffseason(coachTeamId, postmanEngine);
+    }
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
         BaseballVexoEngine::SaveSeasonAndPlayer(season, saveGameDays);
     }
 };
 
-static_assert(FacadeDaySport<BaseballSport>);
+static_assert(FacadeSeasonChangeSport<BaseballSport>);
 
 } // namespace VexoEngine20

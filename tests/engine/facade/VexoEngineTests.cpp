@@ -135,9 +135,9 @@ TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
         EXPECT_THROW(VexoEngine::SaveSeasonAndPlayer(nullptr, true), std::logic_error);
         EXPECT_THROW(VexoEngine::StartNextSeason(nullptr, nullptr), std::logic_error);
     }
-    // The season change needs an offseason that baseball's season does not have yet either.
+    // Baseball's season change has its row; it still needs the user's team.
     DataContainer::Instance().Type = GameType::Baseball;
-    EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::logic_error);
+    EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::invalid_argument);
     // Another sport's season given for the current one.
     EXPECT_THROW(VexoEngine::FinishGameDay(std::make_shared<VexoEngine20::HockeySeason>(), nullptr, false), std::logic_error);
     // Only the five sports are sport modes.
