@@ -11,6 +11,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/MornelMetadata.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingEngine.h"
@@ -64,7 +65,12 @@ TEST_F(SeasonChangeTest, AFinishedSeasonGoesThroughTheOffseasonToTheNextSeasonsF
     const auto coach = season->ListTeams.front();
     const std::string champion = season->PlayoffsChampionTeamId;
     const int wins = season->GetTeamStatsById(coach->Id)->Wins;
-    VexoEngine::StartNextSeason(season, coach);
+    {
+        // As a driver runs it: the change's saves together.
+        VexoEngine20::SaveBatch batch(saver);
+        VexoEngine::StartNextSeason(season, coach);
+        batch.Commit();
+    }
 
     EXPECT_EQ(profile->SeasonsCount, 2);
     const auto histories = DataContainer::Instance().GetSeasonHistory<VexoEngine20::BaseballSeasonHistory>();
