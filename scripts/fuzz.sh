@@ -5,7 +5,7 @@
 #                  30 s for the others)
 #   FUZZ_PRESET    the preset to configure (default: fuzz; any clang preset with VEXO_FUZZ on)
 #   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
-#   CI_JOBS        cores to use (default: all). The three targets fuzz side by side, and with more
+#   CI_JOBS        cores to use (default: all). The five targets fuzz side by side, and with more
 #                  than three cores each target's time is spread over several workers (libFuzzer's
 #                  -fork), so the same fuzzing takes less time on more cores.
 # Targets: fuzz/<target>.cpp, seeds in fuzz/corpus/<corpus>/, an optional fuzz/corpus/<corpus>.dict.
@@ -21,9 +21,10 @@ build="${FUZZ_BUILD_DIR:-$root/build/$preset}"
 
 cmake --preset "$preset" -B "$build" >/dev/null
 jobs="${CI_JOBS:-$(nproc)}"
-cmake --build "$build" -j "$jobs" --target fuzz_nrbf_reader fuzz_json_reader fuzz_template_expander
-# Workers per target: the cores shared by the three targets, each worker fuzzing at least 15 s.
-workers=$((jobs / 3))
+cmake --build "$build" -j "$jobs" --target fuzz_nrbf_reader fuzz_json_reader fuzz_template_expander fuzz_roster_reader \
+    fuzz_names_reader
+# Workers per target: the cores shared by the targets, each worker fuzzing at least 15 s.
+workers=$((jobs / 5))
 [ "$workers" -ge 1 ] || workers=1
 
 work="$(mktemp -d)"
@@ -60,7 +61,8 @@ run_target() {
 
 # The targets side by side, each into its own log, shown in turn once all have ended.
 targets=("nrbf_reader nrbf ${FUZZ_SECONDS:-60}" "json_reader json ${FUZZ_SECONDS:-30}"
-         "template_expander template ${FUZZ_SECONDS:-30}")
+         "template_expander template ${FUZZ_SECONDS:-30}" "roster_reader roster ${FUZZ_SECONDS:-30}"
+         "names_reader names ${FUZZ_SECONDS:-30}")
 pids=()
 for t in "${targets[@]}"; do
     read -r target corpus seconds <<<"$t"

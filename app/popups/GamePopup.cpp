@@ -44,6 +44,11 @@ void GamePopup::Show() {
     if (scrim) scrim->Fade(1, AnimationUtils::MEDIUM_ANIMATION_TIME, AnimationUtils::GetShowEase());
 }
 
+bool GamePopup::IsShown() const {
+    const Platform::CanvasGroup* group = Group.Get();
+    return Object().ActiveInHierarchy() && group && group->Object().ActiveInHierarchy();
+}
+
 void GamePopup::Hide() {
     Platform::CanvasGroup* scrim = ScrimGroup.Get();
     if (scrim && scrim->Object().ActiveSelf()) {

@@ -27,6 +27,11 @@ public:
     // Subclasses that return an answer hide this one with their own Show.
     void Show();
     virtual void Hide();
+    // On screen: shown and not yet faded out.
+    virtual bool IsShown() const;
+    // A popup over its screen, whose scrim takes the taps; a bubble that leaves the screen usable
+    // answers false.
+    virtual bool CoversScreen() const { return true; }
 
     static void Describe(Platform::FieldTable& f);
 };

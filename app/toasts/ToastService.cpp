@@ -1,5 +1,6 @@
 #include "app/toasts/ToastService.h"
 
+#include "app/popups/GamePopup.h"
 #include "app/strings/TranslationService.h"
 #include "app/toasts/Toast.h"
 #include "engine/core/Logger.h"
@@ -36,12 +37,26 @@ void ToastService::Toast(const std::string& text) {
         }
         auto self = Lifetime();
         toast->ToastHiddenEvent.Add(self, [this](GuildApp::Toast* sender) { OnToastHidden(sender); });
+        // Over a popup the toast takes the bottom band: the bar there is under the popup's scrim and
+        // takes no tap, where the upper middle would cover the popup's title or first rows.
+        if (PopupShown()) {
+            auto& rect = created.Rect();
+            rect.anchorMin = rect.anchorMax = {0.5f, 1};
+            rect.pivot = {0.5f, 1};
+            rect.anchoredPosition = {0, -BOTTOM_MARGIN};
+        }
         toast->SetText(text);
     } catch (const std::exception& e) {
         // A broken toast template must not stop the screen that wanted to tell something.
         isDisplayingSomething = false;
         VexoEngine20::Logger::LogWarning(std::string("toast not shown: ") + e.what());
     }
+}
+
+bool ToastService::PopupShown() const {
+    for (const auto* popup : GetScene().Root().GetComponentsInChildren<GamePopup>())
+        if (popup->CoversScreen() && popup->IsShown()) return true;
+    return false;
 }
 
 void ToastService::OnToastHidden(GuildApp::Toast*) {

@@ -34,6 +34,8 @@ public:
     static void Describe(Platform::FieldTable& f);
 
 private:
+    static constexpr float BOTTOM_MARGIN = 16;
+    bool PopupShown() const;
     void OnToastHidden(GuildApp::Toast* sender);
 
     std::deque<std::string> listQueuedMessages;

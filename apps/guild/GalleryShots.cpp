@@ -51,7 +51,20 @@ namespace {
 
 constexpr int MAX_QUEST_STEPS = 40;
 
+// The tutorial's step that ends on a member's sheet ("open a member").
+constexpr int32_t MEMBER_TUTORIAL_STEP = 7;
+
 NavigationArgs Member(const GalleryGame& g) { return std::make_shared<GuildApp::CharacterDetailsArgs>(g.team->Id, g.human->Id); }
+
+// A member's sheet as the tutorial first opens it: the step that asks for a member ends there and
+// the companion's next words show over the sheet. The gallery's last picture, since the tutorial
+// stays on its later step.
+NavigationArgs MemberInTutorial(const GalleryGame& g) {
+    auto profile = Guild::GuildEngine::Instance().GetPlayerProfile();
+    profile->HasFinishedTutorial = false;
+    profile->CurrentTutorialStep = MEMBER_TUTORIAL_STEP;
+    return Member(g);
+}
 
 // A member of the first rival guild: his sheet shows the gamer's card.
 NavigationArgs Rival(const GalleryGame& g) {
@@ -284,6 +297,15 @@ bool WithAToast(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) 
     return true;
 }
 
+// A toast told while the region picker is open (as a save error is, the day ending as it opens):
+// it takes the bottom band, clear of the picker's rows.
+bool RegionChoicesWithAToast(GuildApp::AbstractScreen& screen, const AdvanceFrames& advance) {
+    if (!RegionChoices(screen, advance)) return false;
+    screen.Toast(screen.GetString("next_game_day_save_error", "Read-only file system", "/home/player/.local/share/guild"));
+    advance(0.5);
+    return true;
+}
+
 NavigationArgs FirstTriumphs(const GalleryGame& g) {
     return std::make_shared<GuildApp::TriumphCategoryArgs>("TCFIRST", g.team->Id, g.human->Id);
 }
@@ -300,6 +322,7 @@ std::vector<GalleryShot> GalleryShots() {
         {"hub-reflex-game", "NextGame", nullptr, ReflexGame},
         {"hub-experience", "NextGame", nullptr, ExperienceSheet},
         {"hub-toast", "NextGame", nullptr, WithAToast},
+        {"hub-regions-toast", "NextGame", nullptr, RegionChoicesWithAToast},
         {"tutorial", "Tutorial/IlvaneTutorial", nullptr, nullptr},
         {"roster", "Lineup/Lineup", nullptr, nullptr},
         {"roster-order", "Lineup/Lineup", nullptr, LineupOrganizer},
@@ -335,6 +358,7 @@ std::vector<GalleryShot> GalleryShots() {
         {"help", "Meta/Help", nullptr, nullptr},
         {"help-page", "Meta/Help", CombatHelp, nullptr},
         {"more", "More/More", nullptr, nullptr},
+        {"details-tutorial", "Lineup/CharacterDetails", MemberInTutorial, nullptr},
     };
 }
 

@@ -1,6 +1,9 @@
 #include "BaseballSeasonCommand.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <stdexcept>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -12,16 +15,29 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/personality/MornelMetadata.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/core/personality/WillData.h"
+#include "engine/core/proceduraltext/ProceduralTextMetadata.h"
+#include "engine/facade/VexoEngine.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/features/neverending/NeverendingData.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/baseball/season/BaseballStatsEngine.h"
@@ -33,6 +49,8 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballLeagueFigures.h"
+#include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
 
@@ -43,14 +61,45 @@ namespace VexoSim {
 namespace {
 
 // The season's yearly statistics are filed under the first year: the driver plays one season.
-constexpr int SNAPSHOT_YEAR = 1;
+// The driver's own key: each finished season's checksum, by year.
+constexpr const char SEASON_CHECKSUMS_KEY[] = "VEXO_SIM_SEASON_CHECKSUMS";
+// Mixed into the day's seed for the steps between two seasons.
+constexpr uint64_t SEASON_CHANGE_SEED = 0x5eda50c4a46e0001ull;
+constexpr uint64_t OFFSEASON_SEED = 0x5eda50c4a46e0002ull;
+// The league's calendar: a year of days, spring training's first.
+constexpr int64_t DAYS_PER_YEAR = 365;
+constexpr int64_t PRESEASON_DAYS = 10;
 
 struct SeasonOptions {
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed; // none: 1 for a new league, the save's own on a resume
     std::string saveDir;
-    int days = 0; // 0: to the champion
+    int days = 0; // 0: to the last season's champion
+    int seasons = 1;
     int news = 0; // newest feed posts and article titles to print
+    std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
+    std::string team; // the user's team: its city, its name or both; empty: the league's first
 };
+
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The team the words name (city, name, or "City Name", any case); none when no team or two do.
+std::shared_ptr<BaseballTeam> FindTeam(const BaseballSeason& season, const std::string& words, std::string& known) {
+    const std::string wanted = Lower(words);
+    std::shared_ptr<BaseballTeam> found;
+    int matches = 0;
+    for (const auto& team : season.ListTeams) {
+        if (!team) continue;
+        known += (known.empty() ? "" : ", ") + team->City;
+        if (Lower(team->City) == wanted || Lower(team->Name) == wanted || Lower(team->City + " " + team->Name) == wanted) {
+            if (!found || found != team) ++matches;
+            found = team;
+        }
+    }
+    return matches == 1 ? found : nullptr;
+}
 
 const char* ConferenceName(int conference) {
     switch (conference) {
@@ -167,18 +216,80 @@ void PrintCounts(const BaseballSeasonReport& report) {
     for (const auto& [key, count] : report.MapCounts) std::printf("  %-60s %d\n", key.c_str(), count);
 }
 
+void PrintNewsLine(const BaseballReportLine& line) {
+    std::string text = PlainText(line.Figure);
+    for (auto& c : text)
+        if (c == '\n') c = ' ';
+    std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
+}
+
 void PrintNews(const BaseballSeasonReport& report, int newest) {
     if (newest <= 0) return;
     std::printf("Newest %d feed posts and articles:\n", newest);
     const size_t total = report.ListNews.size();
     const size_t from = total > static_cast<size_t>(newest) ? total - static_cast<size_t>(newest) : 0;
-    for (size_t i = from; i < total; ++i) {
-        const auto& line = *report.ListNews[i];
-        std::string text = PlainText(line.Figure);
-        for (auto& c : text)
-            if (c == '\n') c = ' ';
-        std::printf("  day %-3d %-8s %s\n", line.Day, line.Label.c_str(), text.c_str());
+    for (size_t i = from; i < total; ++i) PrintNewsLine(*report.ListNews[i]);
+    // The game recaps among the news kept, newest last.
+    std::vector<const BaseballReportLine*> recaps;
+    for (const auto& line : report.ListNews)
+        if (line && line->Label == "recap") recaps.push_back(line.get());
+    const size_t shown = std::min(recaps.size(), static_cast<size_t>(newest));
+    std::printf("Newest %zu game recaps:\n", shown);
+    for (size_t i = recaps.size() - shown; i < recaps.size(); ++i) PrintNewsLine(*recaps[i]);
+}
+
+// The offseason's days (the search for free agents, contracts, the last signings), then spring
+// training opened; saved together. The driver plays the user's part.
+void CloseOffseason(const std::shared_ptr<BaseballSeason>& season, const PlayerProfile& player, const std::shared_ptr<DataSaver>& saver) {
+    auto& data = DataContainer::Instance();
+    Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ OFFSEASON_SEED);
+    SaveBatch batch(saver);
+    const auto minorTeam = data.GetMinorTeam<BaseballMinorTeam>();
+    const std::shared_ptr<IPersonaEngine> feed = data.GetPersonaEngine();
+    const auto postman = data.GetPostmanEngine();
+    // The user does on the offseason's screens what an AI front office does: extensions for his
+    // best players, then offers where his roster is short, day by day.
+    const auto coachTeam = season->GetBaseballTeamById(player.TeamId);
+    if (coachTeam && season->OffseasonDay == 0) coachTeam->OffersExtensionToBestPlayers();
+    while (season->OffseasonDay < BaseballSeason::OFFSEASON_DAYS) {
+        if (coachTeam) season->SearchForFreeAgents(*coachTeam);
+        season->AdvanceOffseason(player.TeamId, minorTeam.get(), postman.get(), nullptr);
     }
+    season->EndOffseason(player.TeamId, minorTeam.get(), feed.get(), postman.get(), nullptr);
+    if (minorTeam) data.SaveMinorTeam<BaseballMinorTeam>();
+    VexoEngine::SaveSeasonAndPlayer(season, true);
+    batch.Commit();
+}
+
+void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
+    const auto row = season.GetTeamStatsById(teamId);
+    if (!row) return;
+    const auto& playoffs = season.ListPlayoffsTeamIds;
+    const auto& wildcards = season.ListPlayoffsWildcardTeamIds;
+    const char* went = season.PlayoffsChampionTeamId == teamId                                    ? "champion"
+                       : std::find(playoffs.begin(), playoffs.end(), teamId) != playoffs.end()   ? "reached the playoffs"
+                       : std::find(wildcards.begin(), wildcards.end(), teamId) != wildcards.end() ? "lost in the wildcard round"
+                                                                                                 : "missed the playoffs";
+    std::printf("Your team: %s %d-%d (%.3f), playoffs %d-%d, %s\n", TeamName(season, teamId).c_str(), row->Wins, row->Loses,
+                row->Percentage(), row->PlayoffsWins, row->PlayoffsLoses, went);
+}
+
+void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year) {
+    std::printf("=== Season %d ===\n", year);
+    PrintStandings(season);
+    const auto seasonReport = BaseballSeasonVoices::Report(season);
+    PrintLeaders(season, *seasonReport);
+    std::string wildcards;
+    for (const auto& id : season.ListPlayoffsWildcardTeamIds) wildcards += (wildcards.empty() ? "" : ", ") + TeamName(season, id);
+    if (season.ListPlayoffsFinaleTeamIds.size() == 2)
+        std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(season, season.ListPlayoffsFinaleTeamIds[0]).c_str(),
+                    TeamName(season, season.ListPlayoffsFinaleTeamIds[1]).c_str());
+    std::printf("Champion: %s\n", TeamName(season, season.PlayoffsChampionTeamId).c_str());
+    PrintAwards(*seasonReport);
+    PrintCounts(*seasonReport);
+    PrintNews(*seasonReport, o.news);
+    PrintUserTeam(season, player.TeamId);
+    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
 }
 
 int Fail(const std::string& message) {
@@ -187,7 +298,7 @@ int Fail(const std::string& message) {
 }
 
 int RunSeason(const SeasonOptions& o) {
-    Logger::ScopedCanLogForTests quiet(false);
+    Logger::ScopedCanLogForTests quiet(getenv("VEXO_SIM_LOG") != nullptr);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
         std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
     });
@@ -220,11 +331,25 @@ int RunSeason(const SeasonOptions& o) {
             DataContainer::Instance().DataSaver.reset();
         }
     } dropSavers;
+    try {
+        // The sport mode's start-up, with the assets the league's days read.
+        VexoEngine engine;
+        engine.DataSaver = saver;
+        auto story = NeverendingData::Load();
+        story->ImportFromJson();
+        engine.NeverendingData = story;
+        engine.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        engine.ScoutingMetadata = ScoutingMetadata::Load();
+        engine.UniversityMetadatas = UniversityMetadatas::Load();
+        engine.MornelMetadata = MornelMetadata::Load();
+        engine.WillData = WillData::Load();
+        engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.Init(DataContainer::GameType::Baseball);
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot start the baseball mode: ") + e.what());
+    }
     std::shared_ptr<BaseballSeason> season;
     try {
-        saver->Init();
-        data.DataSaver = saver;
-        store.DataSaver = saver;
         season = store.GetSeason();
         if (!season && store.LastSeasonLoad() == BaseballDataContainer::SeasonLoad::Unreadable) {
             const std::string file = BaseballDataContainer::SeasonFile().string();
@@ -239,23 +364,60 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
 
-    if (season) {
-        std::printf("Resuming the season saved in %s at day %d\n", o.saveDir.c_str(), season->CurrentDay);
-    } else {
-        Platform::RandomSource::Seed(o.seed);
+    const bool resumed = season != nullptr;
+    if (!season) {
+        Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSeasonDriver::NewSeason(MakeBaseballLeague());
+            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
-        // The new league's first save went to the worker: a folder that takes nothing (read-only,
-        // full) is told now, not as a day that cannot be read.
-        try {
-            saver->WaitForWrites();
-        } catch (const std::exception& e) {
-            return Fail(std::string("cannot save the new league: ") + e.what());
+    }
+
+    // The user's team: the profile the day routine reads, made with the league and kept with it.
+    auto player = data.GetPlayer();
+    if (!player || !season->GetBaseballTeamById(player->TeamId) || !o.team.empty()) {
+        std::shared_ptr<BaseballTeam> team;
+        if (o.team.empty()) {
+            team = season->ListTeams.empty() ? nullptr : season->ListTeams.front();
+        } else {
+            std::string known;
+            team = FindTeam(*season, o.team, known);
+            if (!team) return Fail("no single team of the league is called \"" + o.team + "\" (the teams: " + known + ")");
+        }
+        if (!team) return Fail("the league has no team for the user");
+        if (resumed && player && player->TeamId != team->Id && season->GetBaseballTeamById(player->TeamId))
+            return Fail("the save in " + o.saveDir + " is played by " + TeamName(*season, player->TeamId) + ", not " +
+                        TeamName(*season, team->Id) + ": run it again with the same --team");
+        if (!player || player->TeamId != team->Id) {
+            player = std::make_shared<PlayerProfile>();
+            player->TeamId = team->Id;
+            data.SavePlayer(player);
         }
     }
+
+    // The seed is the save's: a resumed run reports it and refuses another one.
+    auto report = std::shared_ptr<BaseballSeasonReport>();
+    saver->TryLoad(BaseballSeasonReport::PREFS_SEASON_REPORT, report, true);
+    if (report && report->SeasonId != season->Id) report.reset();
+    if (!report) {
+        report = std::make_shared<BaseballSeasonReport>();
+        report->SeasonId = season->Id;
+    }
+    // A save from before the seed was kept takes the one it is resumed with.
+    if (report->RunSeed.empty()) report->RunSeed = std::to_string(o.seed.value_or(1));
+    if (o.seed && report->RunSeed != std::to_string(*o.seed))
+        return Fail("the save in " + o.saveDir + " was made with seed " + report->RunSeed + ", not " + std::to_string(*o.seed) +
+                    ": run it again with --seed " + report->RunSeed + " or without --seed");
+    try {
+        saver->Save(BaseballSeasonReport::PREFS_SEASON_REPORT, report, true);
+        // The new league's first save went to the worker: a folder that takes nothing (read-only,
+        // full) is told now, not as a day that cannot be read.
+        saver->WaitForWrites();
+    } catch (const std::exception& e) {
+        return Fail(std::string(resumed ? "cannot save the season: " : "cannot save the new league: ") + e.what());
+    }
+    if (resumed) std::printf("Resuming the season saved in %s at day %d (seed %s)\n", o.saveDir.c_str(), season->CurrentDay, report->RunSeed.c_str());
 
     // The league speaks: awards, feed, inbox and articles, from the game's string tables.
     TableStrings strings;
@@ -263,16 +425,19 @@ int RunSeason(const SeasonOptions& o) {
     try {
         data.Type = DataContainer::GameType::Baseball;
         data.StringProvider = &strings;
+        // The endless-season story the facade's start-up would hand over: rivals, sponsors, plot.
         BaseballSeasonVoices::Engines voices;
         voices.Strings = &strings;
         voices.Feed = data.GetPersonaEngine().get();
         voices.Inbox = data.GetPostmanEngine().get();
         voices.Articles = data.GetTreskoEngine().get();
-        voices.FollowedTeamId = season->ListTeams.empty() ? std::string() : season->ListTeams.front()->Id;
+        voices.FollowedTeamId = player->TeamId;
+        voices.PlayerTeamId = player->TeamId;
         BaseballSeasonVoices::Enable(voices);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
+    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -281,50 +446,105 @@ int RunSeason(const SeasonOptions& o) {
     const int64_t firstDayMs = leagueClock.UtcNowMs();
     constexpr int64_t DAY_MS = 86400000;
 
-    const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
-    Progress progress(total);
+    // Each finished season's checksum, by year, kept with the save: the run's checksum covers
+    // every season, also those an earlier run played.
+    std::vector<std::string> seasonChecksums;
+    saver->TryLoad(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+
     int played = 0, days = 0;
     int day = season->CurrentDay;
+    auto budgetLeft = [&] { return o.days == 0 || days < o.days; };
     try {
-        while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
+        while (true) {
+            // An offseason left open (a run stopped inside the season change) is closed first.
+            if (season->IsOffseason) CloseOffseason(season, *player, saver);
+            const int year = player->SeasonsCount;
+            const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
+            Progress progress(total);
+            int playedThisSeason = 0;
+            while (!season->IsSeasonComplete() && budgetLeft()) {
+                day = season->CurrentDay;
+                leagueClock.Set(firstDayMs + (static_cast<int64_t>(year - 1) * DAYS_PER_YEAR + (season->IsPreseason ? 0 : PRESEASON_DAYS) +
+                                              season->CurrentDay) * DAY_MS);
+                // Each day from the season's own seed: a resumed run plays the days a straight one does.
+                Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+                std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
+                if (const auto gameDay = season->GetCurrentGameDay())
+                    for (const auto& score : gameDay->GetListGameScores())
+                        if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+                const int before = season->CurrentDay;
+                const int playoffDayBefore = season->PlayoffsDay;
+                const bool preseasonBefore = season->IsPreseason;
+                // The day and its save land together or not at all.
+                SaveBatch batch(saver);
+                BaseballSeasonVoices::OnDayStarting(*season);
+                const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+                if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
+                                  season->IsPreseason == preseasonBefore))
+                    throw std::runtime_error("the day routine failed (see the log)");
+                BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+                BaseballSeasonVoices::SaveReport(*season);
+                batch.Commit();
+                played += static_cast<int>(unplayed.size());
+                playedThisSeason += static_cast<int>(unplayed.size());
+                ++days;
+                progress.Done(std::min(playedThisSeason, total - 1));
+            }
             day = season->CurrentDay;
-            leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
-            played += BaseballSeasonDriver::PlayDay(season);
-            ++days;
-            progress.Done(std::min(played, total - 1));
+            if (!season->IsSeasonComplete()) break;
+            progress.Done(total);
+
+            // The season is over: its summary, its figures and its checksum, then the next one.
+            // A season finished by an earlier run has its history already: it is read (made again
+            // when damaged or missing), so a finished season prints again on a read-only folder too.
+            if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+            else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+            PrintSeason(*season, *player, o, year);
+            Checksum seasonSum;
+            seasonSum.Mix(BaseballSport::Checksum(*season));
+            std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
+            if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
+            seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();
+            if (year >= o.seasons || !budgetLeft()) {
+                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+                break;
+            }
+
+            // The season change, the offseason and the opening of spring training land together.
+            const auto coachTeam = season->GetBaseballTeamById(player->TeamId);
+            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ SEASON_CHANGE_SEED);
+            {
+                SaveBatch batch(saver);
+                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+                VexoEngine::StartNextSeason(season, coachTeam);
+                // The report starts the new year empty, under the same run's seed.
+                auto report = BaseballSeasonVoices::Report(*season);
+                report->ListAwards.clear();
+                report->ListLeaders.clear();
+                report->MapCounts.clear();
+                report->ListNews.clear();
+                BaseballSeasonVoices::SaveReport(*season);
+                batch.Commit();
+            }
+            CloseOffseason(season, *player, saver);
+            PrintBaseballOffseasonMoves(*season);
         }
-        day = season->CurrentDay;
-        // A season finished by an earlier run has its history already: it is read (made again when
-        // damaged or missing), so a finished season prints again on a read-only folder too.
-        if (season->IsSeasonComplete() && days > 0) store.SaveSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
-        else if (season->IsSeasonComplete()) store.GetSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
     } catch (const std::exception& e) {
         return Fail("day " + std::to_string(day) + " could not be played or saved: " + e.what());
     }
-    progress.Done(total);
 
-    std::printf("Baseball season: %zu teams, %d games played in %d days, seed %llu\n", season->ListTeams.size(), played, days,
-                static_cast<unsigned long long>(o.seed));
-    if (season->IsSeasonComplete()) {
-        PrintStandings(*season);
-        const auto report = BaseballSeasonVoices::Report(*season);
-        PrintLeaders(*season, *report);
-        std::string wildcards;
-        for (const auto& id : season->ListPlayoffsWildcardTeamIds)
-            wildcards += (wildcards.empty() ? "" : ", ") + TeamName(*season, id);
-        std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(0)).c_str(),
-                    TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(1)).c_str());
-        std::printf("Champion: %s\n", TeamName(*season, season->PlayoffsChampionTeamId).c_str());
-        PrintAwards(*report);
-        PrintCounts(*report);
-        PrintNews(*report, o.news);
-    } else {
-        std::printf("Stopped at day %d%s\n", season->CurrentDay, o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    }
+    std::printf("Baseball: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played, days,
+                report->RunSeed.c_str(), TeamName(*season, player->TeamId).c_str());
+    if (!season->IsSeasonComplete())
+        std::printf("Stopped at day %d of season %d%s\n", season->CurrentDay, player->SeasonsCount,
+                    o.saveDir.empty() ? "" : " (saved; run again to resume)");
+    // The run: every finished season's checksum, then where the current one stands.
     Checksum checksum;
-    checksum.Mix(BaseballSeasonDriver::Checksum(*season));
+    for (const auto& sum : seasonChecksums) checksum.Mix(sum);
+    if (!season->IsSeasonComplete() || seasonChecksums.size() < static_cast<size_t>(player->SeasonsCount))
+        checksum.Mix(BaseballSport::Checksum(*season));
     std::printf("Checksum: %s\n", checksum.Hex().c_str());
     return EXIT_DONE;
 }
@@ -338,8 +558,12 @@ void RegisterBaseballSeason(Commands& commands) {
              [options] { return RunSeason(*options); })
         .Seed(options->seed)
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
-        .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
-        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles");
+        .Option("--seasons", options->seasons, 1, 1000, "Plays this many seasons in all, each through the offseason into the next")
+        .Option("--days", options->days, 1, 100000, "Plays at most this many days, then stops")
+        .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
+        .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
+        .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
+        .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");
 }
 
 } // namespace VexoSim

@@ -7,5 +7,7 @@
 namespace VexoSim {
 
 void RegisterFootball(Commands& commands);
+// vexo-sim football season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME].
+void RegisterFootballSeason(Commands& commands);
 
 } // namespace VexoSim

@@ -20,6 +20,11 @@ Command& Command::Seed(uint64_t& seed, bool required) {
     return *this;
 }
 
+Command& Command::Seed(std::optional<uint64_t>& seed) {
+    command->Seed(seed, "Random seed (same seed, same checksum); a resumed save keeps its own");
+    return *this;
+}
+
 Command& Command::Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
                          const std::string& description) {
     command->Choice(name, value, allowed, description);

@@ -12,6 +12,7 @@
 //     }
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
     Command& Count(int& count, const std::string& name = "--count", const std::string& description = "Number of games");
     // --seed S: 0 to 2^63-1; anything else is refused (exit 2, one line naming the flag).
     Command& Seed(uint64_t& seed, bool required = false);
+    // --seed S, remembering whether it was given.
+    Command& Seed(std::optional<uint64_t>& seed);
     // An option that takes one of the listed words.
     Command& Choice(const std::string& name, std::string& value, const std::vector<std::string>& allowed,
                     const std::string& description);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Strings.h"
+#include "platform/ui/LabelMarkup.h"
 
 namespace VexoSim {
 
@@ -44,17 +45,8 @@ std::string Counted(int64_t count, std::string_view noun) {
     return std::to_string(count) + " " + VexoEngine20::Strings::CountedText(noun, static_cast<double>(count));
 }
 
-std::string PlainText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<') inTag = true;
-        else if (c == '>' && inTag) inTag = false;
-        else if (!inTag) out += c;
-    }
-    return out;
-}
+// Read as the game's labels read it, so every escape the text writers emit comes back as typed.
+std::string PlainText(std::string_view text) { return Platform::PlainTextOfMarkup(text); }
 
 const std::vector<std::string>& TeamCities() {
     static const std::vector<std::string> cities{

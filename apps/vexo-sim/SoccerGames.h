@@ -7,5 +7,8 @@
 namespace VexoSim {
 
 void RegisterSoccer(Commands& commands);
+// vexo-sim soccer season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]: a generated
+// league through the facade, season after season (SoccerSeasonCommand.cpp).
+void RegisterSoccerSeason(Commands& commands);
 
 } // namespace VexoSim

@@ -92,7 +92,9 @@ struct FacadeSteps {
         if (!visitor || !stadium) return;
         if (season.IsPreseason) return;
         const auto row = season.GetTeamStatsById(home->Id);
-        const int32_t streak = StadiumStreakFigure(row ? row->Streak : std::string());
+        std::string streakText = row ? row->Streak : std::string();
+        if constexpr (CELLS.StreakIgnoresSlash) std::erase(streakText, '/');
+        const int32_t streak = StadiumStreakFigure(streakText);
         bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id;
         if constexpr (CELLS.PlayoffsCountAsRivalry) isRivalryOrPlayoffs = isRivalryOrPlayoffs || season.IsInPlayoffs();
         StadiumEngine::GetInstance().OnGameEnded(*stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak,

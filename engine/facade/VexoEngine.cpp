@@ -1,5 +1,6 @@
 #include "engine/facade/VexoEngine.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -111,6 +112,7 @@ void HandOverExtras(const VexoEngine&, std::type_identity<FootballSport>) {
 void HandOverExtras(const VexoEngine&, std::type_identity<HockeySport>) {}
 void HandOverExtras(const VexoEngine& e, std::type_identity<SoccerSport>) {
     if (e.SoccerInGameMessages) SoccerDataContainer::Instance().SetInGameMessages(e.SoccerInGameMessages);
+    if (e.SoccerBadges) SoccerDataContainer::Instance().SetBadges(e.SoccerBadges);
 }
 
 } // namespace
@@ -173,10 +175,19 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
-        if constexpr (std::is_void_v<typename S::Season>) {
+        const auto typed = SeasonOf<S>(season, "season change");
+        // A sport whose description writes its season change runs it, with the stadiums' step;
+        // the others take the facade's frame over their cells (refused until their row is there).
+        if constexpr (requires(const std::function<void(const PlayerProfile&)>& stadiums) {
+                          S::StartNextSeason(typed, coachTeam, stadiums);
+                      }) {
+            if (!typed) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
+            if (!coachTeam) throw std::invalid_argument(std::string(S::NAME) + " season change: no coach's team");
+            S::StartNextSeason(typed, coachTeam, [](const PlayerProfile& player) { StartStadiumNewSeason(player); });
+        } else if constexpr (std::is_void_v<typename S::Season>) {
             throw std::logic_error(NotDrivenError<S>("season change"));
         } else {
-            FacadeSteps<S>::StartNextSeason(SeasonOf<S>(season, "season change"), coachTeam);
+            FacadeSteps<S>::StartNextSeason(typed, coachTeam);
         }
     });
 }

@@ -4,6 +4,7 @@
 // (the game day, the saves, the season change, the stadiums' new season) are written once over the
 // sports' descriptions and dispatched by the core's game type.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ class SoccerGameMetadata;
 class SoccerInGameMessages;
 class SoccerBadges;
 class SoccerGoalMetadatas;
+class ImportData;
+class TeamName;
+class SportsPlayer;
+class MpEventPlayer;
+class TradeOffer;
+class MyFranchisePlayer;
+class RandomEvent;
 
 class VexoEngine {
 public:
@@ -71,7 +79,7 @@ public:
     std::shared_ptr<const VexoEngine20::BasketGoalMetadatas> BasketGoalMetadatas;
     std::shared_ptr<const VexoEngine20::SoccerGameMetadata> SoccerGameMetadata; // kept: the soccer store takes none yet
     std::shared_ptr<VexoEngine20::SoccerInGameMessages> SoccerInGameMessages;
-    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // kept: the soccer store takes none yet
+    std::shared_ptr<const VexoEngine20::SoccerBadges> SoccerBadges; // the catalogue generated soccer players draw from
     std::shared_ptr<const VexoEngine20::SoccerGoalMetadatas> SoccerGoalMetadatas;
 
     // Sets the engine up for the sport `type` (Baseball to Soccer; another type is refused with
@@ -97,6 +105,51 @@ public:
     // The stadiums' new season: the season end of every stadium, saved, then the user's extension
     // message when his stadium can afford one. Unguarded.
     static void StartStadiumNewSeason(const PlayerProfile& player);
+
+    // ---- The sport screens' one-shot services. Baseball's rows are built; the other sports are
+    // refused with std::logic_error naming the sport, before anything changes. ----
+
+    // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).
+    static bool ValidateImageUrl(const std::string& url);
+    // Player names, jerseys and avatars (matched by the player's current name) and team names,
+    // logos and custom logos (matched by city) of the current league, then the league saved. Bad
+    // fields are skipped one by one; basketball changes nothing.
+    static void ImportNames(const ImportData& importData);
+    // Bought with the team's training points unless already owned or unaffordable (nothing is
+    // changed or saved then); true when bought, and the season and profile saved.
+    static bool UnlockLogo(const std::shared_ptr<Season>& season, PlayerProfile& player, SportsTeam& team, const TeamName& logoToUnlock);
+    static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);
+    // A legend drawn from the free agents (a batter at `position` when one is given) and added;
+    // none when the pool is empty. Nothing is saved.
+    static std::shared_ptr<SportsPlayer> AddLegendaryPlayerToTeam(SportsTeam& team, bool isFromShop, bool mustBePitcher,
+                                                                  const std::string& position);
+    static std::shared_ptr<SportsPlayer> AddLegendaryPlayerToTeam(SportsTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                                                  bool isFromShop);
+    // A live-event player made and signed for three years, then the season, profile and global
+    // profile saved. Another sport's season changes nothing.
+    static void AddEventPlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, const MpEventPlayer& eventPlayer);
+    // The offers naming a player no longer on his team are dropped; the list is saved when one was.
+    static void CleanTradeOffers(const std::shared_ptr<Season>& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers);
+    // The user's own player moves to `newTeam` (a cup title first when his team won the playoffs),
+    // with a new two-year contract; the profile follows. Nothing is saved.
+    static void ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
+                                          SportsTeam& coachTeam, SportsTeam& newTeam);
+    // A soccer legend of that tier; refused until soccer's row is built.
+    static std::shared_ptr<SportsPlayer> AddSoccerLegendaryPlayer(SportsTeam& team, bool isFromShop, int position, int tiers);
+    // The rewards of the picked choice, the choice remembered in the profile, then the season and
+    // profile saved; the follow-up event's id, or none. A choice outside the event's choices is
+    // refused (std::out_of_range) before any reward.
+    static std::optional<std::string> ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                                              RandomEvent& randomEvent, int choiceIndex);
+    // One level up paid with training points, the level's bonus (level 3: defence trained, level
+    // 2: one more bonus hit), then the season, its days and the profile saved. Refused
+    // (std::invalid_argument, nothing changed) when the team cannot pay or the player is at the
+    // highest level.
+    static void LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
+    // The coach leaves `coachTeam` for `newTeam`: scouts, coaches and the farm team follow the
+    // rules of a move, the two teams swap coaches' names, the profile follows, the league is
+    // saved and the inbox tells.
+    static void ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace VexoEngine20

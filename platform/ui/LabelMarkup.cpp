@@ -242,4 +242,6 @@ std::string PlainTextOf(std::span<const TextRun> runs) {
     return out;
 }
 
+std::string PlainTextOfMarkup(std::string_view markup) { return PlainTextOf(ParseLabelMarkup(markup, TextStyle{})); }
+
 } // namespace Platform

@@ -36,5 +36,7 @@ std::vector<TextRun> PlainLabelRuns(std::string_view text, const TextStyle& styl
 
 // What the reader sees: the runs' texts joined.
 std::string PlainTextOf(std::span<const TextRun> runs);
+// What the reader sees of a markup text, for a terminal or a log: the same reading as a label's.
+std::string PlainTextOfMarkup(std::string_view markup);
 
 } // namespace Platform

@@ -52,6 +52,10 @@ protected:
         engine.MyPlayerMetadata = meta;
     }
 
+    // The engines let go of this case's saver before its folder goes: a later case that makes a
+    // season without a saver of its own must not write into a folder that no longer exists.
+    void TearDown() override { Platform::ResetAllForTests(); }
+
     VexoEngine20::ScopedSaveRoot root;
     std::shared_ptr<VexoEngine20::DataSaver> saver = std::make_shared<VexoEngine20::DataSaver>();
     VexoEngine20::MyPlayerEngine& engine = VexoEngine20::MyPlayerEngine::GetInstance();

@@ -34,7 +34,10 @@ void CandidateCell::SetCandidate(Guild::GuildHuman& human) {
     auto set = [](const Platform::Ref<Platform::Label>& label, std::string text) {
         if (auto* l = label.Get()) l->SetText(std::move(text));
     };
-    set(HumanName, human.GetCompleteName());
+    // A member whose character bears their own name is named once, on the character's line.
+    const auto* avatar = human.Character.get();
+    const std::string humanName = human.GetCompleteName();
+    set(HumanName, avatar && avatar->GetCompleteName() == humanName ? std::string() : humanName);
     set(HumanBio, human.Bio);
     set(HiringPrice, std::to_string(human.GetPlayerPrice()));
 
@@ -44,7 +47,6 @@ void CandidateCell::SetCandidate(Guild::GuildHuman& human) {
     // string key: lineup_candidate_job_formatter
     set(JobLabel, jobName.empty() ? std::string() : GetString(JOB_FORMATTER, jobName));
 
-    const auto* avatar = human.Character.get();
     if (!avatar) return;
     auto characterClass = engine.GetCharacterClass(*avatar);
     if (auto* portrait = CharacterPortrait.Get())

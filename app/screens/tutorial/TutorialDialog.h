@@ -60,7 +60,9 @@ public:
     void Hide() override;
     void HideIfNeeded();
     // The dialog is up (its panel active).
-    bool IsShown() const;
+    bool IsShown() const override;
+    // A bubble: the screen around its panel stays usable.
+    bool CoversScreen() const override { return false; }
 
     // The cursor the current step shows, or none.
     Platform::SceneObject* ShownCursor() const { return shownCursor.Get(); }

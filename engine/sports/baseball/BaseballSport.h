@@ -1,6 +1,8 @@
 #pragma once
 // The baseball row of the sports' descriptions (engine/sports/common/SportDescription.h).
+#include <cstdint>
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include "engine/sports/baseball/game/BaseballGame.h"
@@ -10,7 +12,6 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
 #include "engine/sports/baseball/season/BaseballSeasonHistory.h"
 #include "engine/sports/baseball/season/BaseballVexoEngine.h"
 #include "engine/sports/common/SportDescription.h"
@@ -44,17 +45,24 @@ struct BaseballSport {
         return c;
     }();
 
-    static int PlayDay(const std::shared_ptr<Season>& season) { return BaseballSeasonDriver::PlayDay(season); }
-    // The season's day routine: until the league has its full day loop, the driver's day (its
-    // games, the standings, the bracket and the save); the services are not read yet.
-    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices&) {
-        BaseballSeasonDriver::PlayDay(season);
-    }
+    // A day of a league without a user: the day routine with the core's text engines, then the
+    // season saved with its days in one save. Returns the games played.
+    static int PlayDay(const std::shared_ptr<Season>& season);
+    // The season's day routine on the facade's services.
+    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
+    // A new season of these teams (conferences dealt in turn: west, east, central), started and
+    // given its regular-season calendar, saved through the store. Needs the store's saver.
+    static std::shared_ptr<Season> NewSeason(const std::vector<std::shared_ptr<Team>>& teams);
+    // A fingerprint of what the season has played: every stored day's scores, the standings, the
+    // players' season lines and titles, and the champion. Equal for a season played straight
+    // through and one saved and resumed.
+    static uint64_t Checksum(const Season& season);
+    // The seed a driven day starts from (the season's id and day), so a season resumed from its
+    // save plays the days it would have played.
+    static uint64_t DaySeed(const Season& season);
     // The season change's own steps.
-    template <class T = Season>
-    static void AddTeamTitlesAtSeasonEnd(T& season, Team* coachTeam, IPostmanEngine* postmanEngine) {
-        if constexpr (requires { season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine); })
-            season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine);
+    static void AddTeamTitlesAtSeasonEnd(Season& season, Team* coachTeam, IPostmanEngine* postmanEngine) {
+        season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine);
     }
     static void UpgradeTeamsAfterSeason(Season& season, const std::string&) { season.UpgradeTeamsAfterSeason(false); }
     static void RestartSeason(Season& season) { season.RestartSeason(); }

@@ -1,3 +1,7 @@
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
+#include "engine/sports/baseball/season/BaseballAlumniCup.h"
+#include "engine/sports/baseball/season/BaseballWorldCup.h"
+#include "engine/sports/baseball/season/MyPlayerCollegeCup.h"
 #include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
 #include "engine/sports/baseball/Install.h"
 
@@ -61,6 +65,12 @@ void RegisterRecords() {
     types.Register<BaseballMinorTeam>();
     types.Register<BaseballInGameMessage>();
     types.Register<BaseballInGameMessages>();
+    types.Register<BaseballWorldCup>();
+    types.Register<BaseballCustomRoster>();
+    types.Register<BaseballCustomRoster::BaseballCustomRosterTeam>();
+    types.Register<BaseballCustomRoster::BaseballCustomRosterPlayer>();
+    types.Register<BaseballAlumniCup>();
+    types.Register<MyPlayerCollegeCup>();
 }
 
 void RegisterResets() {

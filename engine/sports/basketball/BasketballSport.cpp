@@ -1,6 +1,17 @@
 #include "engine/sports/basketball/BasketballSport.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/sports/basketball/roster/BasketballMinorTeam.h"
+#include "engine/sports/basketball/season/BasketHistory.h"
+#include "engine/sports/basketball/text/BasketballPersonaEngine.h"
+#include "engine/text/articles/ITreskoEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 
 namespace VexoEngine20 {
 
@@ -15,6 +26,72 @@ int BasketballSport::PlayDay(const std::shared_ptr<Season>& season) {
     ++season->CurrentDay;
     season->SaveGamedays();
     return played;
+}
+
+void BasketballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services) {
+    if (!season) throw std::invalid_argument("BasketballSport::FinishCurrentGameDay: no season");
+    auto* feed = dynamic_cast<BasketballPersonaEngine*>(services.PersonaEngine.get());
+    season->FinishCurrentGameDay(services.StringProvider, services.PlayerTeamId, feed, services.TreskoEngine.get(),
+                                 services.PostmanEngine.get(), services.AnalyticsSender, services.NeverendingEngine.get());
+}
+
+void BasketballSport::SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
+    BasketballDataContainer::Instance().SaveSeason(saveGameDays);
+    auto& data = VexoEngine20::DataContainer::Instance();
+    data.SavePlayer();
+    if (const auto team = season.getTeamById(data.getPlayerTeamId()))
+        data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
+}
+
+void BasketballSport::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeamPtr,
+                                      const StadiumNewSeason& startStadiumNewSeason) {
+    if (!season) throw std::invalid_argument("basketball season change: no season");
+    if (!coachTeamPtr) throw std::invalid_argument("basketball season change: no coach's team");
+    const SportsTeam& coachTeam = *coachTeamPtr;
+    auto& data = VexoEngine20::DataContainer::Instance();
+    auto& store = BasketballDataContainer::Instance();
+    const auto profile = data.GetPlayer();
+    if (!profile) throw std::logic_error("basketball season change: no profile");
+    const auto row = season->TeamStatsById(coachTeam.Id);
+    const auto& playoffs = season->ListPlayoffsTeamIds;
+    const bool madePlayoffs = std::find(playoffs.begin(), playoffs.end(), profile->TeamId) != playoffs.end();
+    auto histories = data.GetSeasonHistory<BasketHistory>();
+    histories.push_back(std::make_shared<BasketHistory>(profile->SeasonsCount, season->PlayoffsChampionTeamId, madePlayoffs,
+                                                        row ? row->Wins : 0, row ? row->Loses : 0));
+    // Each save is waited for, as the change awaits them; written through the saver's own calls so
+    // that a caller's batch makes the whole change land together.
+    data.SaveSeasonHistorySync(histories);
+    season->UpgradeTeamsAfterSeason(coachTeam.Id, false);
+    if (const auto farm = data.GetMinorTeam<BasketballMinorTeam>()) {
+        farm->UpgradeTeamAfterSeason(false);
+        data.SaveMinorTeam();
+    }
+    profile->IncreaseSeasonsCount();
+    season->DeleteAllGameDays();
+    season->RestartSeason();
+    const auto postman = data.GetPostmanEngine();
+    season->StartOffseason(coachTeam.Id, postman.get());
+    store.SaveSeason(true);
+    data.SavePlayer();
+    if (startStadiumNewSeason) startStadiumNewSeason(*profile);
+    if (const auto feed = data.GetPersonaEngine<BasketballPersonaEngine>()) feed->CreateOffseasonMessage();
+    store.SaveSeason(true);
+}
+
+bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season) {
+    if (!season || !season->IsOffseason) return false;
+    auto& data = VexoEngine20::DataContainer::Instance();
+    const std::string userTeamId = data.getPlayerTeamId();
+    const auto postman = data.GetPostmanEngine();
+    const auto farm = data.GetMinorTeam<BasketballMinorTeam>();
+    if (season->OffseasonDay + 1 < Season::OFFSEASON_DAYS) {
+        season->AdvanceOffseason(userTeamId, farm.get(), postman.get(), nullptr);
+    } else {
+        const auto feed = data.GetPersonaEngine<BasketballPersonaEngine>();
+        season->EndOffseason(userTeamId, farm.get(), feed.get(), postman.get(), nullptr);
+    }
+    if (farm) data.SaveMinorTeam();
+    return true;
 }
 
 } // namespace VexoEngine20

@@ -1,5 +1,6 @@
 #pragma once
 // The basketball row of the sports' descriptions (engine/sports/common/SportDescription.h).
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -36,8 +37,22 @@ struct BasketballSport {
     // A day of a league without a user: today's unplayed games, then the next day, days saved.
     // No season, a complete season and a game of a team the league does not have are refused.
     static int PlayDay(const std::shared_ptr<Season>& season);
+    // The season's day routine on the facade's services (the feed as the basketball feed).
+    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
+    // The store's season (with its game days when asked), the profile and the last slot's summary.
+    static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays);
+    // The finished season into the next one's offseason: the history record, the teams' and the
+    // farm team's upgrades, one season more on the profile, the days deleted, the restart, the
+    // offseason opened and saved, the stadiums' new season (the facade's step, handed in), the
+    // offseason post and the last save. Unguarded: a failure stops it where it is.
+    using StadiumNewSeason = std::function<void(const PlayerProfile&)>;
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                                const StadiumNewSeason& startStadiumNewSeason);
+    // One day of the offseason, then, once its 32 days are over, its end and spring training.
+    // False when the season is not in its offseason.
+    static bool AdvanceOffseasonDay(const std::shared_ptr<Season>& season);
 };
 
-static_assert(SeasonSport<BasketballSport>);
+static_assert(FacadeDaySport<BasketballSport>);
 
 } // namespace VexoEngine20

@@ -20,6 +20,7 @@
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/season/BasketballSeason.h"
+#include "engine/sports/basketball/season/BasketHistory.h"
 #include "engine/sports/common/Install.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
@@ -35,6 +36,7 @@ void RegisterRecords() {
     types.Register<BasketballDraftClass>();
     types.Register<BasketballMinorTeam>();
     types.Register<BasketballSeason>();
+    types.Register<BasketHistory>();
     types.Register<BasketGameConfig>();
     types.Register<BasketGameStats>();
     types.Register<BasketballGameScore>();

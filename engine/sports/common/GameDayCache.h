@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/DataContainer.h"
@@ -27,14 +28,16 @@ public:
     // Makes a day again when its stored copy cannot be read (none: it cannot be); the season's
     // answer for a day not played yet.
     using Rebuild = std::function<DayPtr(const std::string& id)>;
+    // True for a day that cannot change any more: once saved so, it is not written again.
+    using Finished = std::function<bool(const Day&)>;
 
     explicit GameDayCache(size_t capacity) : capacity(capacity) {}
 
     static std::string Key(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
 
     // Day `day` of the calendar `ids` (the season's day ids in order); none out of range.
-    DayPtr GetDay(const std::vector<std::string>& ids, int day, const Rebuild& rebuild = {}) {
-        if (days.size() > capacity) SaveAll();
+    DayPtr GetDay(const std::vector<std::string>& ids, int day, const Rebuild& rebuild = {}, const Finished& finished = {}) {
+        if (days.size() > capacity) SaveAll(finished);
         if (day < 0 || static_cast<size_t>(day) >= ids.size()) return nullptr;
         return GetById(ids[static_cast<size_t>(day)], rebuild);
     }
@@ -62,11 +65,16 @@ public:
     }
 
     // Saves the days held in memory (the others are saved already); past the capacity they are
-    // then let go.
-    void SaveAll() {
+    // then let go. A day `finished` says cannot change is written once finished, not again.
+    void SaveAll(const Finished& finished = {}) {
         if (!Saver()) return;
-        for (const auto& [id, day] : days)
-            if (day) Store(*day, day);
+        for (const auto& [id, day] : days) {
+            if (!day) continue;
+            const bool done = finished && finished(*day);
+            if (done && savedFinished.contains(id)) continue;
+            Store(*day, day);
+            if (done) savedFinished.insert(id);
+        }
         if (days.size() > capacity) days.clear();
     }
 
@@ -74,6 +82,7 @@ public:
     // the rest go on), then empties the calendar.
     void DeleteAll(std::vector<std::string>& ids) {
         days.clear();
+        savedFinished.clear();
         if (IDataSaver* saver = Saver()) {
             for (const auto& id : ids) {
                 try {
@@ -109,6 +118,7 @@ private:
 
     size_t capacity;
     Platform::OrderedMap<std::string, DayPtr> days;
+    std::unordered_set<std::string> savedFinished; // ids of finished days written finished
 };
 
 } // namespace VexoEngine20

@@ -67,6 +67,7 @@ struct FacadeCells {
     int StadiumAwardsDay = 72;
     int LegendsContestDay = 22;
     bool PlayoffsCountAsRivalry = false;
+    bool StreakIgnoresSlash = false;         // the stadium reads "/" in a streak as nothing
     bool ChefChallengeStep = false;
 };
 

@@ -80,7 +80,7 @@ public:
 
     // ---- Calendar: days are 0-based positions in ListGamedaysIds ----
     // None outside the calendar.
-    DayPtr GetGameDay(int day) const { return gameDays.GetDay(ListGamedaysIds, day, Rebuilder()); }
+    DayPtr GetGameDay(int day) const { return gameDays.GetDay(ListGamedaysIds, day, Rebuilder(), FinishedDays()); }
     DayPtr GetCurrentGameDay() const { return GetGameDay(CurrentDay); }
     DayPtr CurrentGameDay() const { return GetCurrentGameDay(); }
     // The day before the current one; none on day 0.
@@ -104,7 +104,10 @@ public:
     // Forgets the cache and deletes every stored day (a failed delete is logged, the rest go on).
     void DeleteAllGameDays() { gameDays.DeleteAll(ListGamedaysIds); }
     // Saves every cached day; past the cache's size they then leave memory.
-    void SaveGamedays() override { gameDays.SaveAll(); }
+    // The days held in memory; a finished day already saved finished is not written again.
+    void SaveGamedays() override {
+        gameDays.SaveAll(FinishedDays());
+    }
     size_t CachedGameDaysCount() const { return gameDays.Count(); }
     size_t CachedDaysCount() const { return gameDays.Count(); }
 
@@ -127,8 +130,14 @@ protected:
     virtual double StandingsKey(const StatsT& stats) const { return stats.Percentage(); }
     // The restart empties the sport's playoff round lists.
     virtual void ClearPlayoffRounds() {}
+    // A day whose games are all played cannot change any more (a sport that says so saves such
+    // a day once). None by default.
+    virtual bool IsGameDayFinished(const DayT&) const { return false; }
 
     // What the day cache calls when a stored day cannot be read.
+    typename GameDayCache<DayT>::Finished FinishedDays() const {
+        return [this](const DayT& day) { return IsGameDayFinished(day); };
+    }
     typename GameDayCache<DayT>::Rebuild Rebuilder() const {
         return [this](const std::string& id) { return RebuildGameDay(id); };
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The football row of the sports' descriptions (engine/sports/common/SportDescription.h). The
-// season comes with the football season: its record and its PlayDay go here then.
+// The football row of the sports' descriptions (engine/sports/common/SportDescription.h).
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/league/SportsTeamStats.h"
@@ -10,8 +11,13 @@
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/season/FootballSeason.h"
+#include "engine/sports/football/season/FootballVexoEngine.h"
 
 namespace VexoEngine20 {
+
+class PlayerProfile;
+class SportsTeam;
 
 struct FootballSport {
     using Game = FootballGame;
@@ -19,7 +25,7 @@ struct FootballSport {
     using Score = FootballGameScore;
     using Day = FootballGameDay;
     using TeamStats = SportsTeamStats;
-    using Season = void;
+    using Season = FootballSeason;
     using DataContainer = FootballDataContainer;
     static constexpr VexoEngine20::DataContainer::GameType TYPE = VexoEngine20::DataContainer::GameType::Football;
     static constexpr std::string_view NAME = "football";
@@ -32,8 +38,19 @@ struct FootballSport {
         c.LegendsContestDay = 4;
         return c;
     }();
+
+    // A day of a league without a user: the day routine with no coach and no engines.
+    static int PlayDay(const std::shared_ptr<Season>& season);
+    // The season's day routine on the facade's services.
+    static void FinishCurrentGameDay(const std::shared_ptr<Season>& season, const GameDayServices& services);
+    static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) { FootballVexoEngine::SaveSeasonAndPlayer(season, saveGameDays); }
+    // The change of season; the facade gives its stadiums' new season.
+    static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                                const std::function<void(const PlayerProfile&)>& startStadiumNewSeason) {
+        FootballVexoEngine::StartNextSeason(season, coachTeam, startStadiumNewSeason);
+    }
 };
 
-static_assert(SportDescription<FootballSport>);
+static_assert(FacadeDaySport<FootballSport>);
 
 } // namespace VexoEngine20

@@ -12,9 +12,13 @@
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
+#include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/season/FootballHistory.h"
+#include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/season/FootballLeagueRules.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
+#include "engine/sports/football/text/FootballTextGenerators.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 #include "engine/core/PlayerUiHelper.h"
@@ -38,6 +42,11 @@ void RegisterRecords() {
     types.Register<FootballGameDay>();
     types.Register<FootballGame>();
     types.Register<OnFieldData>();
+    types.Register<FootballSeason>();
+    types.Register<FootballSeasonConfig>();
+    types.Register<FootballPlayerAndTeamIds>();
+    types.Register<FootballHistory>();
+    types.Register<FootballDraftClass>();
 }
 
 void RegisterResets() {
@@ -55,6 +64,7 @@ void InstallFootball() {
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Football, std::make_shared<FootballLeagueRules>());
         RegisterResets();
+        RegisterFootballTextGenerators();
         MyPlayerFootballEngine::Register();
     });
 }

@@ -18,6 +18,7 @@
 #include "engine/sports/hockey/season/HockeySeasonStatsHistory.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
+#include "engine/sports/hockey/text/HockeyTextEngines.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "engine/core/PlayerUiHelper.h"
 
@@ -48,6 +49,7 @@ void InstallHockey() {
         types.Register<HockeyClubs>();
         types.Register<HockeyDraftClass>();
         SportLeagueRules::Set(DataContainer::GameType::Hockey, std::make_shared<HockeyLeagueRules>());
+        RegisterHockeyTextGenerators();
     });
 }
 

@@ -13,8 +13,11 @@
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonConfig.h"
+#include "engine/sports/soccer/season/SoccerSeasonHistory.h"
 #include "engine/sports/soccer/season/SoccerSeasonStatsHistory.h"
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
+#include "engine/sports/soccer/text/SoccerTextGenerators.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/system/ResetRegistry.h"
 #include "engine/core/DataContainer.h"
@@ -49,6 +52,9 @@ void InstallSoccer() {
         types.Register<SoccerSeason>();
         types.Register<SoccerPlayerHistory>();
         types.Register<SoccerSeasonStatsHistory>();
+        types.Register<SoccerSeasonConfig>();
+        types.Register<SoccerPlayerAndTeamIds>();
+        types.Register<SoccerSeasonHistory>();
         types.Register<SoccerCountry>();
         types.Register<SoccerTeamData>();
         // In soccer mode the team catalogue carries the countries a league is drawn from.
@@ -61,6 +67,7 @@ void InstallSoccer() {
         });
         Platform::RegisterReset("SoccerDataContainer", [] { SoccerDataContainer::Instance().ResetForTests(); });
         MyPlayerSoccerEngine::Register();
+        RegisterSoccerTextGenerators();
     });
 }
 

@@ -244,8 +244,8 @@ std::string BaseTreskoEngine::CreateArticleForDraftSummary(const std::vector<Tea
 }
 
 std::optional<std::string> BaseTreskoEngine::TransformMagazineArticle(const Season* season, const std::string& text,
-                                                                      TreskoMagazineSample::ArticleType type) {
-    (void)season, (void)type;
+                                                                      TreskoMagazineSample::ArticleType type, VerbatimValues& values) {
+    (void)season, (void)type, (void)values;
     return text;
 }
 
@@ -256,9 +256,9 @@ std::optional<std::string> BaseTreskoEngine::GetSubArticleForMagazine(const Seas
         if (s && s->Type == type) ofType.push_back(s);
     auto sample = ListExtensions::Sample(ofType);
     if (!sample) return std::nullopt;
-    auto text = TransformMagazineArticle(season, StringExtensions::Bold(sample->Title) + "\n" + sample->Text, type);
-    if (!text) return std::nullopt;
     VerbatimValues values;
+    auto text = TransformMagazineArticle(season, StringExtensions::Bold(sample->Title) + "\n" + sample->Text, type, values);
+    if (!text) return std::nullopt;
     return Expand(*text, values);
 }
 

@@ -65,10 +65,10 @@ public:
                                                        VerbatimValues& values);
 
 protected:
-    // The sport fills a magazine sub-article with its facts, names escaped
-    // (VerbatimValues::EscapeMarkup); none drops it.
+    // The sport fills a magazine sub-article with its facts, the names protected in `values`
+    // (they go back escaped after the expansion); none drops it.
     virtual std::optional<std::string> TransformMagazineArticle(const Season* season, const std::string& text,
-                                                                TreskoMagazineSample::ArticleType type);
+                                                                TreskoMagazineSample::ArticleType type, VerbatimValues& values);
 
     std::shared_ptr<const TreskoData> treskoData;
 

@@ -19,6 +19,7 @@
 #include "app/screens/tutorial/IlvaneTutorialScreen.h"
 #include "app/screens/tutorial/TutorialDialog.h"
 #include "app/shell/BottomView.h"
+#include "app/toasts/Toast.h"
 #include "app/system/ILeaderboardService.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
@@ -264,6 +265,35 @@ TEST_F(HubTest, ASecondaryQuestEndsTheDayWhileTheRegionIsChosen) {
     ASSERT_TRUE(quest->Args->Region);
     EXPECT_EQ(quest->Args->Region->Id, Engine().GameMasterData().MainWorld->ListRegions.front()->Id);
     EXPECT_EQ(quest->DayOnArrival, day + 2);
+}
+
+// A toast told while the region picker is open (a save error, as the day ends when it opens) takes
+// the bottom band: the picker's title and rows stay in view. Without a popup it keeps its place.
+TEST_F(HubTest, AToastOverTheRegionPickerCoversNeitherItsTitleNorItsRows) {
+    OpenHub();
+    auto toastRect = [&] {
+        auto* toast = H().GetScene().Root().GetComponentInChildren<GuildApp::Toast>();
+        return toast ? toast->Object().Rect().WorldRect() : Platform::Rect{};
+    };
+    Hub().Toast("told on the hub");
+    H().Advance(0.5);
+    const Platform::Rect onHub = toastRect();
+    ASSERT_FALSE(onHub.IsEmpty());
+    H().Advance(4.0);
+
+    ProvideQuestScreen();
+    Choose("SecondaryQuests");
+    ASSERT_TRUE(Showing("RegionPickerPopup"));
+    Hub().Toast("The day could not be saved (Read-only file system), so it has not ended. Check the folder.");
+    H().Advance(0.5);
+    const Platform::Rect overPicker = toastRect();
+    ASSERT_FALSE(overPicker.IsEmpty());
+    EXPECT_GT(overPicker.y, onHub.y) << "moved down, to the bottom band";
+    auto& regions = *H().Get(std::string(HUB) + "RegionPickerPopup").GetComponent<GuildApp::RegionPickerPopup>();
+    ASSERT_FALSE(regions.Rows().empty());
+    for (const auto* row : regions.Rows())
+        EXPECT_TRUE(overPicker.Intersect(row->Rect().WorldRect()).IsEmpty()) << row->Path();
+    EXPECT_TRUE(overPicker.Intersect(H().Get(std::string(HUB) + "RegionPickerPopup/Panel/Title").Rect().WorldRect()).IsEmpty());
 }
 
 TEST_F(HubTest, AQuestWithAFriendTakesAnOnlineMemberOtherThanThePlayer) {

@@ -60,7 +60,9 @@ protected:
 TEST_F(TutorialTest, RecruitingTheCompanionStartsTheTutorialOnce) {
     FoundGuild();
     EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/Price/Text"), "Free");
-    EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/HumanName"), "Ilvane");
+    // Her character bears her own name: she is named once, on the character's line.
+    EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/HumanName"), "");
+    EXPECT_EQ(H().LabelText(std::string(TUTORIAL_SCREEN) + "Candidate/Cell/CharacterName").rfind("Ilvane | ", 0), 0u);
 
     // The background takes the taps around the card.
     Screen<GuildApp::IlvaneTutorialScreen>()->OnClickOnOtherStuffThanIlvane();

@@ -14,10 +14,12 @@
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballSeasonHistory.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -27,7 +29,7 @@
 namespace VexoTest::Facade::SeasonChangeTests {
 
 using VexoEngine20::BaseballDataContainer;
-using VexoEngine20::BaseballSeasonDriver;
+using VexoEngine20::BaseballSport;
 using VexoEngine20::DataContainer;
 using VexoEngine20::VexoEngine;
 
@@ -41,8 +43,13 @@ protected:
         // What the start-up hands over.
         VexoEngine20::MornelEngine::GetInstance().Init(std::make_shared<VexoEngine20::MornelMetadata>());
         VexoEngine20::ScoutingEngine::GetInstance().InitMetadata(VexoEngine20::ScoutingMetadata::Load());
+        if (const auto story = dc.GetNeverendingEngine()) {
+            auto data = VexoEngine20::NeverendingData::Load();
+            data->ImportFromJson();
+            story->Init(data);
+        }
         Platform::RandomSource::Seed(31);
-        season = BaseballSeasonDriver::NewSeason(Baseball::GeneratedLeagueTeams(10));
+        season = BaseballSport::NewSeason(Baseball::GeneratedLeagueTeams(10));
         while (!season->IsSeasonComplete()) VexoEngine::FinishGameDay(season, nullptr, false);
     }
     void TearDown() override {
@@ -99,7 +106,7 @@ TEST_F(SeasonChangeTest, AFinishedSeasonGoesThroughTheOffseasonToTheNextSeasonsF
     ASSERT_TRUE(season->IsPreseason);
     for (int day = 0; day < VexoEngine20::BaseballSeason::SPRING_TRAINING_DAYS; ++day)
         ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false)) << "spring training day " << day;
-    if (season->IsPreseason) season->EndSpringTraining(coach->Id, nullptr, postman.get(), false);
+    // The eighth day's end closes spring training.
     ASSERT_FALSE(season->IsPreseason);
     EXPECT_EQ(season->CurrentDay, 0);
     EXPECT_EQ(season->ListGamedaysIds.size(), 82u);

@@ -1,4 +1,4 @@
-// The facade on the sports' descriptions: a baseball day driven through it is the driver's day,
+// The facade on the sports' descriptions: a baseball day driven through it is the league's own day,
 // the sports whose rows are not built yet are refused by name, and the core's start-up and
 // restart reach the sports through what they registered.
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
@@ -29,7 +28,7 @@ namespace VexoTest::Facade {
 namespace {
 
 using VexoEngine20::BaseballDataContainer;
-using VexoEngine20::BaseballSeasonDriver;
+using VexoEngine20::BaseballSport;
 using VexoEngine20::DataContainer;
 using VexoEngine20::VexoEngine;
 using GameType = DataContainer::GameType;
@@ -43,12 +42,12 @@ protected:
     }
     std::shared_ptr<VexoEngine20::BaseballSeason> NewLeague(uint64_t seed) {
         Platform::RandomSource::Seed(seed);
-        return BaseballSeasonDriver::NewSeason(Baseball::GeneratedLeagueTeams(10));
+        return BaseballSport::NewSeason(Baseball::GeneratedLeagueTeams(10));
     }
     VexoEngine20::Logger::ScopedCanLogForTests quiet{false};
 };
 
-TEST_F(FacadeTest, ABaseballSeasonThroughTheFacadeEqualsTheDriversSeason) {
+TEST_F(FacadeTest, ABaseballSeasonThroughTheFacadeEqualsTheLeaguesOwnDays) {
     // Compared on the first days, mid-season, in the playoffs and at the end (a checksum reads
     // every stored day, so not after each one).
     auto checkpoint = [](const VexoEngine20::BaseballSeason& s) {
@@ -57,8 +56,8 @@ TEST_F(FacadeTest, ABaseballSeasonThroughTheFacadeEqualsTheDriversSeason) {
     auto driven = NewLeague(5);
     std::map<int, uint64_t> expected;
     while (!driven->IsSeasonComplete()) {
-        BaseballSeasonDriver::PlayDay(driven);
-        if (checkpoint(*driven)) expected[driven->CurrentDay] = BaseballSeasonDriver::Checksum(*driven);
+        BaseballSport::PlayDay(driven);
+        if (checkpoint(*driven)) expected[driven->CurrentDay] = BaseballSport::Checksum(*driven);
     }
 
     TearDown();
@@ -67,10 +66,11 @@ TEST_F(FacadeTest, ABaseballSeasonThroughTheFacadeEqualsTheDriversSeason) {
     size_t compared = 0;
     while (!season->IsSeasonComplete()) {
         ASSERT_LE(season->CurrentDay, driven->CurrentDay);
+        Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
         ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
         if (!checkpoint(*season)) continue;
         ASSERT_EQ(expected.count(season->CurrentDay), 1u) << "day " << season->CurrentDay;
-        EXPECT_EQ(BaseballSeasonDriver::Checksum(*season), expected[season->CurrentDay]) << "day " << season->CurrentDay;
+        EXPECT_EQ(BaseballSport::Checksum(*season), expected[season->CurrentDay]) << "day " << season->CurrentDay;
         ++compared;
     }
     EXPECT_EQ(compared, expected.size());
@@ -80,15 +80,16 @@ TEST_F(FacadeTest, ABaseballSeasonThroughTheFacadeEqualsTheDriversSeason) {
 
 TEST_F(FacadeTest, AFailedDayIsLoggedAndReportedButTheSaveStillRuns) {
     auto season = NewLeague(9);
-    while (!season->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(season);
-    const uint64_t before = BaseballSeasonDriver::Checksum(*season);
-    // The driver refuses a finished season: the facade logs it, ends the day and says so.
+    while (!season->IsSeasonComplete()) BaseballSport::PlayDay(season);
+    const uint64_t before = BaseballSport::Checksum(*season);
+    // A finished season waits for its season change: the facade logs the refusal, ends the day
+    // and says so.
     EXPECT_FALSE(VexoEngine::FinishGameDay(season, nullptr, true));
-    EXPECT_EQ(BaseballSeasonDriver::Checksum(*season), before);
+    EXPECT_EQ(BaseballSport::Checksum(*season), before);
     BaseballDataContainer::Instance().RestartGame();
     const auto saved = BaseballDataContainer::Instance().GetSeason();
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(BaseballSeasonDriver::Checksum(*saved), before);
+    EXPECT_EQ(BaseballSport::Checksum(*saved), before);
 }
 
 TEST_F(FacadeTest, TheRateTheAppMessageComesOnDayTenOfTheFirstSeasonWithOneSlot) {
@@ -117,24 +118,7 @@ TEST_F(FacadeTest, TheRateTheAppMessageComesOnDayTenOfTheFirstSeasonWithOneSlot)
     }
 }
 
-TEST_F(FacadeTest, SportsWithoutTheirRowAreRefusedByName) {
-    struct Case {
-        GameType type;
-        std::string name;
-    };
-    for (const Case& c : {Case{GameType::Basketball, "basketball"}, Case{GameType::Football, "football"},
-                          Case{GameType::Hockey, "hockey"}, Case{GameType::Soccer, "soccer"}}) {
-        SCOPED_TRACE(c.name);
-        DataContainer::Instance().Type = c.type;
-        try {
-            VexoEngine::FinishGameDay(nullptr, nullptr, true);
-            ADD_FAILURE() << "the game day was not refused";
-        } catch (const std::logic_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.name + ": the facade's game day is not built", 0), 0u) << e.what();
-        }
-        EXPECT_THROW(VexoEngine::SaveSeasonAndPlayer(nullptr, true), std::logic_error);
-        EXPECT_THROW(VexoEngine::StartNextSeason(nullptr, nullptr), std::logic_error);
-    }
+TEST_F(FacadeTest, WhatTheFacadeDoesNotDriveIsRefused) {
     // Baseball's season change has its row; it still needs the user's team.
     DataContainer::Instance().Type = GameType::Baseball;
     EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::invalid_argument);
@@ -256,7 +240,7 @@ TEST_F(FacadeTest, RestartReachesTheCurrentSportsStoreOnly) {
     const auto reloaded = store.GetSeason();
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, season); // read again from its save
-    EXPECT_EQ(BaseballSeasonDriver::Checksum(*reloaded), BaseballSeasonDriver::Checksum(*season));
+    EXPECT_EQ(BaseballSport::Checksum(*reloaded), BaseballSport::Checksum(*season));
     EXPECT_NE(dc.GetPersonaEngine(), feed); // a new feed generator after the restart
     EXPECT_EQ(dc.GetPlayer(), nullptr);     // the profile is read again (none was saved)
 }

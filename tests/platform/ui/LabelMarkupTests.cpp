@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/LabelMarkup.h"
@@ -95,6 +96,21 @@ TEST(LabelMarkup, EscapedTextReadsBackAsTypedInsideMarkup) {
         EXPECT_EQ(Describe(ParseLabelMarkup("<b>" + escaped + "</b>!", {})), std::string(*text ? "b:" : "") + text + (*text ? "|" : "") + ":!")
             << escaped;
     }
+}
+
+// The texts the writers hand to a terminal: links, bold names, line breaks and escaped names all
+// read back as the label shows them.
+TEST(LabelMarkup, PlainTextOfMarkupReadsEveryEscapeTheWritersEmit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b><b><link=player/p1>Ana <lt>i>Ruiz<lt>/i> & Co</link></b></b> homered", "Ana <i>Ruiz</i> & Co homered"},
+        {"<b>the Port <lt> Bay Gulls</b>", "the Port < Bay Gulls"},
+        {"typed <lt>lt> stays", "typed <lt> stays"},
+        {"Final<br/>score<br>3-2", "Final\nscore\n3-2"},
+        {"<i>quoted</i> <color=#ff0000>red</color> <size=20>big</size>", "quoted red big"},
+        {"a <lt>b>not bold<lt>/b>", "a <b>not bold</b>"},
+        {"no markup at all", "no markup at all"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(PlainTextOfMarkup(markup), plain) << markup;
 }
 
 } // namespace

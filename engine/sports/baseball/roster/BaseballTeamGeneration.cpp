@@ -15,6 +15,14 @@ namespace {
 
 // A fill-in is there to make up the numbers: no future, the team's gender, a contract the
 // team can drop.
+// Where POSITIONS names the catcher.
+constexpr int CATCHER_POSITION_INDEX = [] {
+    for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
+        if (BaseballBatter::POSITIONS[i] == "C") return static_cast<int>(i);
+    return -1;
+}();
+static_assert(CATCHER_POSITION_INDEX >= 0);
+
 void MakeFillIn(BaseballPlayer& player, int32_t gender) {
     player.Potential = 0;
     player.Gender = gender;
@@ -30,6 +38,17 @@ int32_t GenderOfFirst(const List& list, int32_t fallback) {
 template <class T>
 std::shared_ptr<T> CopyOf(const T& authored) {
     return Platform::Json::ReadShared<T>(Platform::Json::Write(authored), "prepared player");
+}
+
+// A generated player's age by his level: the invented career behind him takes years. (The
+// generator itself leaves every new player at 0, which the retirement and value rules read.)
+int32_t GeneratedAge(int32_t level) {
+    switch (level) {
+    case SportsPlayer::PLAYER_LEVEL_ROOKIE: return RandomExtension::NextInt(21, 24);
+    case SportsPlayer::PLAYER_LEVEL_NORMAL: return RandomExtension::NextInt(24, 32);
+    case SportsPlayer::PLAYER_LEVEL_ELITE: return RandomExtension::NextInt(25, 33);
+    default: return RandomExtension::NextInt(26, 34);
+    }
 }
 
 } // namespace
@@ -88,6 +107,7 @@ BaseballTeam::BatterPtr BaseballTeam::AddRandombatter(const std::vector<std::str
                                    ? positions[static_cast<size_t>(positionIndex)]
                                    : std::string_view("SS"));
     auto batter = BaseballBatter::GenerateBatter(name, position, level, coeff);
+    if (batter->Age <= 0) batter->Age = GeneratedAge(batter->PlayerLevel);
     AddContractToPlayerAtTeamGen(*batter);
     AddNewPlayer(batter, false);
     return batter;
@@ -102,6 +122,7 @@ BaseballTeam::PitcherPtr BaseballTeam::AddRandomPitcher(const std::vector<std::s
                                                         int level, double coeff) {
     const std::string name = ListExtensions::Sample(listLastNames);
     auto pitcher = BaseballPitcher::GeneratePitcher(name, level, isStarter, coeff);
+    if (pitcher->Age <= 0) pitcher->Age = GeneratedAge(pitcher->PlayerLevel);
     AddNewPlayer(pitcher, false);
     AddContractToPlayerAtTeamGen(*pitcher);
     ReorganizePitchers();
@@ -126,6 +147,16 @@ void BaseballTeam::AddContractToPlayerAtTeamGen(BaseballPlayer& player, double c
     else if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR) years = 3;
     if (RandomExtension::GetRandomBool()) ++years;
     player.CurrentContract = std::make_shared<SportsContract>(years, contractPrice, false, false);
+}
+
+void BaseballTeam::SignFillInCatcherIfNone(const std::vector<std::string>& listLastNames) {
+    const bool hasCatcher = std::any_of(listBatters.begin(), listBatters.end(), [](const BatterPtr& b) { return b && b->preferedPosition == "C"; });
+    if (hasCatcher || listBatters.size() >= static_cast<size_t>(BaseballGameConsts::MAX_BATTERS_COUNT)) return;
+    const size_t before = listBatters.size();
+    auto catcher = AddRandombatter(listLastNames, CATCHER_POSITION_INDEX, SportsPlayer::PLAYER_LEVEL_ROOKIE, FILL_IN_COEFF);
+    if (listBatters.size() == before) return;
+    MakeFillIn(*catcher, GenderOfFirst(listBatters, catcher->Gender));
+    OrganizePositions();
 }
 
 void BaseballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {

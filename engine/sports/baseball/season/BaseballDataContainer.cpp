@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -66,9 +68,18 @@ std::string BaseballDataContainer::SeasonStatsHistoryKey(int year) {
     return key.replace(key.find("{0}"), 3, std::to_string(year));
 }
 
+std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::NewSeasonStatsHistory(const BaseballSeason& ofSeason, int year,
+                                                                                         const std::string& coachTeamId) {
+    // The user's farm players have their lines too: the stored farm team, when there is one
+    // (looked up without making one).
+    const auto minorTeam = coachTeamId.empty() ? nullptr : DataContainer::Instance().FindMinorTeam<BaseballMinorTeam>();
+    if (!minorTeam) return std::make_shared<BaseballSeasonStatsHistory>(ofSeason, year, coachTeamId);
+    return std::make_shared<BaseballSeasonStatsHistory>(ofSeason, year, coachTeamId, minorTeam->ListBatters, minorTeam->ListPitchers);
+}
+
 void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& forSeason, int currentYear,
                                                    const std::string& coachTeamId) {
-    auto history = std::make_shared<BaseballSeasonStatsHistory>(forSeason, currentYear, coachTeamId);
+    auto history = NewSeasonStatsHistory(forSeason, currentYear, coachTeamId);
     Saver().Save(SeasonStatsHistoryKey(currentYear), history, true);
 }
 
@@ -81,7 +92,7 @@ std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStat
                                                                                          const std::string& coachTeamId) {
     return LoadOrRebuild<std::shared_ptr<BaseballSeasonStatsHistory>>(
         Saver(), SeasonStatsHistoryKey(year), true, "it was made again from the season", ofSeason.IsSeasonComplete(),
-        [&] { return std::make_shared<BaseballSeasonStatsHistory>(ofSeason, year, coachTeamId); });
+        [&] { return NewSeasonStatsHistory(ofSeason, year, coachTeamId); });
 }
 
 void BaseballDataContainer::ResetForTests() {

@@ -62,7 +62,8 @@ public:
     // Forgets the cached season and live game; storage is left as it is.
     void RestartGame();
 
-    // A per-player snapshot of the season's teams for that year, saved now.
+    // A per-player snapshot of the season's teams for that year (the user's farm players under
+    // his team), saved now.
     void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
     // The snapshot stored for that year; none when absent or unreadable. Not cached.
     std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
@@ -77,6 +78,8 @@ public:
 
 private:
     BaseballDataContainer();
+    static std::shared_ptr<BaseballSeasonStatsHistory> NewSeasonStatsHistory(const BaseballSeason& ofSeason, int year,
+                                                                            const std::string& coachTeamId);
     IDataSaver& Saver() const;
 
     SeasonStore<BaseballSeason> season{"BaseballDataContainer"};

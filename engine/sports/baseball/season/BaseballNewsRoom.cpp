@@ -12,6 +12,8 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/league/SportsContract.h"
+#include "engine/league/scouting/DraftScout.h"
+#include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/MyUniversityData.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -86,7 +88,10 @@ void BaseballNewsRoom::SendNewsMessages(BaseballSeason& season, IPersonaEngine& 
     if (treskoEngine && d >= POWER_RANKINGS_EVERY && d <= POWER_RANKINGS_LAST_DAY && d % POWER_RANKINGS_EVERY == 0)
         SendPowerRankings(season, personaEngine, *treskoEngine, postmanEngine, coachTeamId);
     if (manages && d == TRADE_DEADLINE_DAY) postmanEngine.SendTradeDeadlineMessages(*playerTeam);
-    if (manages && d == DRAFT_BEGINNING_DAY) postmanEngine.SendDraftBeginningMessage(*playerTeam, nullptr);
+    if (manages && d == DRAFT_BEGINNING_DAY) {
+        const auto leader = ScoutingEngine::GetInstance().GetDraftScouts().LeaderScout;
+        postmanEngine.SendDraftBeginningMessage(*playerTeam, leader.get());
+    }
     if (manages && d == SOON_RETIRING_DAY) {
         for (const auto& b : playerTeam->listBatters)
             if (b && b->WillSoonRetireBecauseOfAge()) postmanEngine.SendSoonRetiringPlayerMessage(*playerTeam, *b);

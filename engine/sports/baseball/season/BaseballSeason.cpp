@@ -99,6 +99,13 @@ void BaseballSeason::ClearPlayoffRounds() {
     ListPlayoffsSecondRoundTeamIds.clear();
 }
 
+bool BaseballSeason::IsGameDayFinished(const BaseballGameDay& day) const {
+    const auto& scores = day.GetListGameScores();
+    return !scores.empty() && std::all_of(scores.begin(), scores.end(), [](const auto& score) {
+        return score && (!score->summary.empty() || score->HasBeenPlayed());
+    });
+}
+
 BaseballSeason::DayPtr BaseballSeason::RebuildGameDay(const std::string& gamedayId) const {
     const auto at = std::find(ListGamedaysIds.begin(), ListGamedaysIds.end(), gamedayId);
     const auto index = at - ListGamedaysIds.begin();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/league/SeasonConfig.h"
@@ -19,6 +20,7 @@ class BaseballGame;
 class BaseballMinorTeam;
 class IAnalyticsSender;
 class IMinorTeam;
+class INeverendingEngine;
 class ITeam;
 class IPersonaEngine;
 class IPostmanEngine;
@@ -161,18 +163,15 @@ public:
     void AddRetiredPlayerToList(BaseballPlayer& player, bool isHof);
     void RetireAndReleasePlayer(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player, IPostmanEngine* postmanEngine);
 
-    // The yearly upgrade of every team: outside spring training the season's WAR is kept and a
-    // weak AI team (34 wins or fewer) starts rebuilding under a new coach, a strong one (more than
-    // half the days won) stops; then every standings row starts again.
-    static constexpr int32_t REBUILDING_MAX_WINS = 34;
-    void UpgradeTeamsAfterSeason(bool isPreseason);
-
     // ---- Offseason and spring training (BaseballSeasonOffseason.cpp) ----
     static constexpr int32_t OFFSEASON_DAYS = 32;
     static constexpr int32_t CONTRACTS_EXPIRE_DAY = 3;
     static constexpr int32_t SPRING_TRAINING_DAYS = 8;
     static constexpr size_t FREE_AGENCY_OPENING_PLAYERS = 5;
     void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // The offers an AI team makes in the pool where its roster is short (fewer than 13 batters,
+    // 4 starters or fewer, fewer than 3 relievers), or for a batter when it has money to spare.
+    void SearchForFreeAgents(BaseballTeam& team);
     void AdvanceOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine* postmanEngine,
                           IAnalyticsSender* analyticsSender);
     void EndOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPersonaEngine* personaEngine,
@@ -209,11 +208,91 @@ public:
     void RelaxTeam(const std::string& teamId);
     void RelaxCompleteTeam(const std::string& teamId);
 
+    // ---- The day loop (BaseballSeasonDay.cpp) ----
+    static constexpr int32_t PRESEASON_LENGTH = 8;
+    static constexpr int32_t STADIUM_RENEW_MENU_DAY = 2;
+    static constexpr int32_t UNIVERSITY_CHAMPIONSHIP_END = 68;
+    static constexpr int32_t UNIVERSITY_FRIENDSHIP_DAY = 72;
+    static constexpr int32_t DAY_TRADE_FA = 30;
+    static constexpr int32_t ALL_STAR_EVE_DAY = 39;
+    static constexpr int32_t PROBABILITY_OF_INJURY = 30;
+    static constexpr int32_t FIRST_INJURY_DAY = 8;
+    static constexpr int32_t NO_INJURY_LAST_DAYS = 8;
+    static constexpr int32_t FIRST_RIVAL_DAY = 4;
+    static constexpr int32_t RIVAL_MARGIN = 5;
+    static constexpr int32_t LAST_TRADE_DAY = 41;
+    static constexpr int32_t TRADE_DAYS_EVERY = 5;
+    static constexpr int32_t MAX_USER_TRADE_OFFERS = 3;
+    static constexpr int32_t AI_TRAINING_MIN = 15;
+    static constexpr int32_t AI_TRAINING_MAX = 22;
+    static constexpr int32_t OPTIMIZED_LINEUP_AFTER_DAY = 12;
+    static constexpr int32_t FINAL_WINS = 4;
+    static constexpr const char* GAMESCORES_SAFE_LOG = "Gamescores are safe";
+    static constexpr const char* END_OF_SPRING_TRAINING_LOG = "End of Spring training!";
+    static constexpr const char* TRADES_TAG = "Trades";
+    static constexpr const char* EVENT_NEVER_SPECIAL_PLAYER = "EVENT_NEVER_SPECIAL_PLAYER";
+    using TeamMap = std::unordered_map<std::string, TeamPtr>;
+
+    // One day of the calendar: the day's unplayed games, the league's business of the day, the
+    // day advanced with the playoffs opened, moved on or closed, the awards of the day and the
+    // international scouting day. A failure in the games, the advance, the awards or the scouting
+    // reaches the caller; the business and the calendar turn log theirs and the day goes on.
+    // The engines may be absent (a league without a user speaks to no one).
+    void FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                              ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
+                              IAnalyticsSender* analyticsSender);
+    // The day's games not played yet (a game the user played keeps its result), then the rival a
+    // heavy loss of the user's team makes.
+    void GenerateGamesForCurrentDay(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                                    INeverendingEngine* neverendingEngine, IAnalyticsSender* analyticsSender,
+                                    const std::shared_ptr<PlayerProfile>& player, const TeamPtr& playerTeam);
+    // Plays one game to its end and applies it; a team the league does not have fails the day.
+    void GenerateScoreForGameScore(BaseballGameScore& gameScore, const std::shared_ptr<PlayerProfile>& player,
+                                   const TeamMap& mapIdsAndTeams, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                                   IAnalyticsSender* analyticsSender);
+    void UpdateTeamsFromGame(BaseballGame& game, const std::shared_ptr<PlayerProfile>& player, const std::string& playerTeamId,
+                             IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void UpdateTeamFromGame(BaseballGame& game, const std::shared_ptr<PlayerProfile>& player, const std::string& playerTeamId,
+                            BaseballTeam& foundTeam, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void UpdateTeamStatsAfterGame(BaseballTeam& team, SportsTeamStats& row, bool hasWon);
+    // After a win an AI team earns training points and spends them on its best trainable batter.
+    void DoAiTraining(BaseballTeam& foundTeam, bool hasWon);
+    // Now and then a player of a random team is hurt for a few days (none in spring training, the
+    // playoffs, the first days or the last week).
+    void ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId);
+    // The stored draft class's scout report, then the class saved (awaited).
+    void ManageDraftClass(const SportsTeam* coachTeam, IPostmanEngine* postmanEngine);
+    // Trade days: AI teams trade among themselves; a few offers to the user are kept and mailed.
+    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
+                             const IStringProvider* context);
+    void GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender);
+    void FinishFranchisePlayerDay(BaseballTeam& coachTeam);
+    // The required winning margin for a loss to make a rival: 5 at first, one less every ten days.
+    static int32_t RivalMarginForDay(int32_t day) { return RIVAL_MARGIN - day / 10; }
+    static bool IsTradeDay(int32_t day) { return (day >= TRADE_DAYS_EVERY && day <= 40 && day % TRADE_DAYS_EVERY == 0) || day == LAST_TRADE_DAY; }
+
+    // ---- Season end (BaseballSeasonPlayoffs.cpp) ----
+    static constexpr double MONEY_BONUS_FOR_PLAYOFFS = 0.5;
+    static constexpr double MONEY_BONUS_FOR_CUP = 1.0;
+    static constexpr int32_t REBUILDING_MAX_WINS = 34;
+    static constexpr int32_t BEST_OF_ALL_TIME_EVERY = 25;
+    // The season is over and waits for the season change (titles, upgrades, RestartSeason and
+    // the offseason): the playoffs have their champion.
+    bool IsReadyForSeasonChange() const { return IsSeasonComplete(); }
+    void AddTeamTitlesAtSeasonEnd(BaseballTeam* coachTeam, IPostmanEngine* postmanEngine);
+    void UpgradeTeamsAfterSeason(bool isPreseason);
+    // The base restart, then the baseball parts of a new year and the fans balanced.
+    void RestartSeason();
+    void BalanceFansAfterSeason();
+    int32_t GetSeasonScore(const std::string& teamId) const;
+
 protected:
     int DaysPerPairing() const override { return 2; }
     // An empty pool under the pool's name, city and colour.
     TeamPtr NewFreeAgentsTeam() const override;
     void ClearPlayoffRounds() override;
+    // Every game has its result.
+    bool IsGameDayFinished(const BaseballGameDay& day) const override;
 
 private:
     // Among the team's batters that can still train, the best rated; none.

@@ -84,3 +84,389 @@ void BaseballSeason::RelaxCompleteTeam(const std::string& teamId) {
 }
 
 } // namespace VexoEngine20
+
+// ---- The day loop ----
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/core/IAnalyticsSender.h"
+#include "engine/core/IStringProvider.h"
+#include "engine/core/ListExtensions.h"
+#include "engine/core/Logger.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/features/frontoffice/FrontOfficeEngine.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/features/stadium/StadiumEngine.h"
+#include "engine/league/DraftClass.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/league/scenarios/Scenario.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/trades/TradeOffer.h"
+#include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/baseball/game/BaseballGameConfig.h"
+#include "engine/sports/baseball/game/BaseballGameHelper.h"
+#include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/sports/baseball/game/TeamStrategyLearner.h"
+#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
+#include "engine/sports/baseball/season/BaseballNeverendingEngine.h"
+#include "engine/sports/baseball/season/BaseballNewsRoom.h"
+#include "engine/sports/baseball/season/BaseballPlayoffsEngine.h"
+#include "engine/sports/baseball/season/BaseballTrader.h"
+#include "engine/sports/baseball/season/MyPlayerBaseballEngine.h"
+#include "platform/serialization/RecordOps.h"
+#include "engine/sports/baseball/text/BaseballPostmanEngine.h"
+#include "engine/text/feed/IPersonaEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+
+namespace VexoEngine20 {
+
+void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
+                                          IPersonaEngine* personaEngine, ITreskoEngine* treskoEngine,
+                                          IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
+                                          IAnalyticsSender* analyticsSender) {
+    auto& data = DataContainer::Instance();
+    const auto player = data.GetPlayer();
+    const TeamPtr coachTeam = GetBaseballTeamById(playerTeamId);
+    GenerateGamesForCurrentDay(playerTeamId, personaEngine, postmanEngine, neverendingEngine, analyticsSender, player, coachTeam);
+
+    // The league's business: a failing step is logged and the rest of it skipped; the games are
+    // already on the day's scores.
+    try {
+        // Contract answers come with the contracts' own rules.
+        if (personaEngine && postmanEngine)
+            BaseballNewsRoom::SendNewsMessages(*this, *personaEngine, treskoEngine, *postmanEngine, neverendingEngine, player.get(),
+                                               coachTeam.get());
+        ManageInjuries(postmanEngine, coachTeam ? coachTeam->Id : std::string());
+        if (IsPreseason) {
+            if (CurrentDay == 1)
+                if (auto* inbox = dynamic_cast<BaseballPostmanEngine*>(postmanEngine))
+                    inbox->SendYearProjectionsMessage(*this, playerTeamId);
+        } else {
+            ManageDraftClass(coachTeam.get(), postmanEngine);
+            const bool franchisePlayer = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
+            if (!franchisePlayer && coachTeam && postmanEngine) {
+                if (CurrentDay == STADIUM_RENEW_MENU_DAY && player && player->SeasonsCount >= 2) {
+                    const auto stadium = StadiumEngine::GetInstance().GetStadiumContainer().GetNullableStadiumByTeamId(coachTeam->Id);
+                    if (stadium && stadium->Chef)
+                        postmanEngine->SendRenewStadiumMenuMessage(*coachTeam, stadium->MailFacts(), stadium->Chef->MailFacts());
+                } else if (CurrentDay == UNIVERSITY_FRIENDSHIP_DAY) {
+                    postmanEngine->SendUniversitiesNudgeMessage();
+                } else if (CurrentDay == UNIVERSITY_CHAMPIONSHIP_END) {
+                    UniversityEngine::GetInstance().GenerateUniversitiesRanking(*coachTeam, data.GetListLastNames(), postmanEngine);
+                }
+            }
+            if (neverendingEngine && postmanEngine && coachTeam) {
+                const TeamPtr rival = coachTeam->RivalTeamId.empty() ? nullptr : GetBaseballTeamById(coachTeam->RivalTeamId);
+                if (neverendingEngine->OnSeasonDayPassed(player, coachTeam, rival, CurrentDay, IsInPlayoffs(), *postmanEngine))
+                    GiveSpecialPlayer(*coachTeam, analyticsSender);
+            }
+        }
+        if (AreTradesOpen() && !IsOffseason && !IsPreseason) {
+            GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender, context);
+        } else if (!data.getListTradeOffers().empty()) {
+            data.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{});
+        }
+        BalancePitching();
+        if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) AiDirector::OnSeasonDayEnded(*this, playerTeamId);
+        if (SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode && coachTeam) FinishFranchisePlayerDay(*coachTeam);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+
+    Logger::Log(GAMESCORES_SAFE_LOG);
+    HasToFinishDay = false;
+    ++CurrentDay;
+    if (IsInPlayoffs()) ++PlayoffsDay;
+
+    // The calendar turn.
+    try {
+        if (IsInPlayoffs()) {
+            if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished) FinishPlayoffs(player.get(), coachTeam.get());
+            else BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
+        } else {
+            const int limit = IsPreseason ? PRESEASON_LENGTH : DaysInSeason();
+            if (CurrentDay >= limit) {
+                if (IsPreseason) {
+                    // The spring training's end (the offseason's rules) turns the day back to 0 with
+                    // the regular season's calendar.
+                    Logger::Log(END_OF_SPRING_TRAINING_LOG);
+                    ++CurrentDay;
+                    EndSpringTraining(playerTeamId, personaEngine, postmanEngine, false);
+                } else {
+                    StartPlayoffs();
+                    if (coachTeam && postmanEngine)
+                        if (const auto minorTeam = data.GetMinorTeam<BaseballMinorTeam>())
+                            postmanEngine->SendMinorTeamReportMessage(*coachTeam, *minorTeam);
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+
+    if (context && personaEngine && postmanEngine)
+        ManageAwardsForPlayers(*context, *personaEngine, treskoEngine, *postmanEngine, playerTeamId);
+    if (IsInternationalScoutingOpen() && coachTeam)
+        ScoutingEngine::GetInstance().GenerateScoutingDay(coachTeam.get(), postmanEngine, CurrentDay, DaysInSeason()).get();
+}
+
+void BaseballSeason::GenerateGamesForCurrentDay(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                                                IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
+                                                IAnalyticsSender* analyticsSender, const std::shared_ptr<PlayerProfile>& player,
+                                                const TeamPtr& playerTeam) {
+    const auto day = GetCurrentGameDay();
+    if (!day) {
+        // A listed day that cannot be read is an error, not a day without games.
+        if (CurrentDay >= 0 && static_cast<size_t>(CurrentDay) < ListGamedaysIds.size())
+            throw std::runtime_error("game day " + std::to_string(CurrentDay) + " (" +
+                                     ListGamedaysIds[static_cast<size_t>(CurrentDay)] + ") cannot be read");
+        return;
+    }
+    TeamMap mapIdsAndTeams;
+    for (const auto& team : ListTeams)
+        if (team) mapIdsAndTeams.emplace(team->Id, team);
+    const bool rivalryOn = SeasonConfig ? SeasonConfig->IsRivalryEnabled && !SeasonConfig->IsCoachCareerMode : true;
+    for (const auto& score : day->GetListGameScores()) {
+        if (!score) continue;
+        if (score->summary.empty() && score->homeTeamScore == 0 && score->visitorTeamScore == 0)
+            GenerateScoreForGameScore(*score, player, mapIdsAndTeams, personaEngine, postmanEngine, analyticsSender);
+        if (!playerTeam || !playerTeam->RivalTeamId.empty() || CurrentDay < FIRST_RIVAL_DAY || !rivalryOn) continue;
+        if (score->homeTeamId != playerTeam->Id && score->visitorTeamId != playerTeam->Id) continue;
+        const bool homeWon = score->homeTeamScore > score->visitorTeamScore;
+        const std::string& winnerId = homeWon ? score->homeTeamId : score->visitorTeamId;
+        if (winnerId == playerTeam->Id) continue;
+        const int32_t margin = std::abs(score->homeTeamScore - score->visitorTeamScore);
+        if (margin < RivalMarginForDay(CurrentDay) || !neverendingEngine || !postmanEngine) continue;
+        neverendingEngine->CreateNewRival(player, playerTeam, GetBaseballTeamById(winnerId), *postmanEngine);
+    }
+}
+
+void BaseballSeason::GenerateScoreForGameScore(BaseballGameScore& gameScore, const std::shared_ptr<PlayerProfile>& player,
+                                               const TeamMap& mapIdsAndTeams, IPersonaEngine* personaEngine,
+                                               IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
+    const auto home = mapIdsAndTeams.find(gameScore.homeTeamId);
+    const auto visitor = mapIdsAndTeams.find(gameScore.visitorTeamId);
+    if (home == mapIdsAndTeams.end() || visitor == mapIdsAndTeams.end())
+        throw std::runtime_error("a game of a team the league does not have: " + gameScore.homeTeamId + " against " +
+                                 gameScore.visitorTeamId);
+    auto config = std::make_shared<BaseballGameConfig>();
+    config->IsHardMode = IsHardMode();
+    config->IsExtremeMode = IsExtremeMode();
+    if (const auto* own = dynamic_cast<const BaseballSeasonConfig*>(SeasonConfig.get())) config->IsRetroMode = own->IsRetroMode;
+    config->IsSuperLegendsMode = SeasonConfig && SeasonConfig->IsSuperLegendsMode;
+    config->UserTeamId = player ? player->TeamId : std::string();
+    if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) config->DdaLevel = DdaLevel;
+    BaseballGame game(home->second, visitor->second);
+    game.journal = nullptr;
+    game.personalities = nullptr;
+    game.GameConfig = config;
+    game.CoachTeamId = config->UserTeamId;
+    game.shouldBalancePitching = ShouldBalancePitching;
+    while (!game.IsFinished) game.PlayNextPitch(&gameScore, personaEngine);
+    gameScore.initFromGame(&game);
+    UpdateTeamsFromGame(game, player, config->UserTeamId, postmanEngine, analyticsSender);
+}
+
+void BaseballSeason::UpdateTeamsFromGame(BaseballGame& game, const std::shared_ptr<PlayerProfile>& player,
+                                         const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                                         IAnalyticsSender* analyticsSender) {
+    auto& home = *game.HomeTeam;
+    auto& visitor = *game.VisitorTeam;
+    const auto& winner = game.WinnerTeam();
+    UpdateEloFromGame(home, visitor, winner ? winner->Id : std::string());
+    UpdateTeamFromGame(game, player, playerTeamId, home, postmanEngine, analyticsSender);
+    UpdateTeamFromGame(game, player, playerTeamId, visitor, postmanEngine, analyticsSender);
+    UpdatePopularityAfterGame(home, visitor, game);
+    // The final's deciding game names the cup's most valuable player.
+    if (!IsInPlayoffs() || ListPlayoffsFinaleTeamIds.size() < 2 || !winner) return;
+    const auto row = GetTeamStatsById(winner->Id);
+    const bool inFinal = std::find(ListPlayoffsFinaleTeamIds.begin(), ListPlayoffsFinaleTeamIds.end(), winner->Id) !=
+                         ListPlayoffsFinaleTeamIds.end();
+    if (!inFinal || !row || row->PlayoffsWins != FINAL_WINS) return;
+    const auto& plays = game.WinnerScore() == game.HomeTeamScore ? game.homeHitResults : game.visitorHitResults;
+    if (game.LoserScore() <= 1) {
+        if (winner->listPitchers.empty() || !winner->listPitchers[0]) return;
+        winner->listPitchers[0]->ListTitles.push_back(BaseballPitcher::PITCHER_TITLE_CUP_MVP);
+        if (postmanEngine) postmanEngine->AddCupMvpMessage(*winner, *winner->listPitchers[0]);
+    } else if (const auto batter = winner->getBatterById(BaseballGameHelper::GetNotableBatter(plays))) {
+        batter->ListTitles.push_back(BaseballBatter::BATTER_TITLE_CUP_MVP);
+        if (postmanEngine) postmanEngine->AddCupMvpMessage(*winner, *batter);
+    }
+}
+
+void BaseballSeason::UpdateTeamFromGame(BaseballGame& game, const std::shared_ptr<PlayerProfile>& player,
+                                        const std::string& playerTeamId, BaseballTeam& foundTeam, IPostmanEngine* postmanEngine,
+                                        IAnalyticsSender*) {
+    const TeamPtr team = GetBaseballTeamById(foundTeam.Id);
+    if (!team) return;
+    const auto row = GetTeamStatsById(foundTeam.Id);
+    const bool hasWon = game.WinnerTeam() && game.WinnerTeam()->Id == foundTeam.Id;
+    const bool isHome = game.HomeTeam && game.HomeTeam->Id == foundTeam.Id;
+    const auto& opponent = isHome ? game.VisitorTeam : game.HomeTeam;
+    const bool isUser = foundTeam.Id == playerTeamId;
+    const bool franchisePlayer = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
+    if (!isUser || franchisePlayer) {
+        const bool optimized = row && CurrentDay > OPTIMIZED_LINEUP_AFTER_DAY && (row->Percentage() < 0.48 || row->Percentage() > 0.6);
+        const bool inFinal = IsInPlayoffs() && row && row->Wins + row->Loses == FINAL_WINS &&
+                             std::find(ListPlayoffsFinaleTeamIds.begin(), ListPlayoffsFinaleTeamIds.end(), foundTeam.Id) !=
+                                 ListPlayoffsFinaleTeamIds.end();
+        foundTeam.RotateLineup(optimized, inFinal);
+        foundTeam.UpdateStealsStrategy();
+        if (foundTeam.teamStrategyLearner) foundTeam.teamStrategyLearner->onGameEnd(hasWon);
+    } else {
+        foundTeam.rotateBullpen();
+        foundTeam.rotateStarters();
+        if (player && player->IsNextGameOmbreliaChallenge && postmanEngine)
+            if (const auto endless = std::dynamic_pointer_cast<BaseballNeverendingEngine>(DataContainer::Instance().GetNeverendingEngine()))
+                endless->OnOmbreliaGameEnded(*player, foundTeam, hasWon, *postmanEngine);
+    }
+    if (team.get() != &foundTeam) team->UpdatePlayers(foundTeam.listBatters, foundTeam.listPitchers);
+    if (isUser) {
+        if (!IsPreseason) {
+            team->applyCoachingTeamBuildingBonus();
+            auto& data = DataContainer::Instance();
+            if (const auto minorTeam = data.GetMinorTeam<BaseballMinorTeam>()) {
+                if (minorTeam->HandleMinorTeam(foundTeam, hasWon, postmanEngine))
+                    if (const auto generators = data.GetIdleGeneratorsData<IdleGeneratorsData>()) {
+                        const int32_t points = minorTeam->GeneratePoints(*generators);
+                        if (points > 0) team->AddTrainingPoints(points);
+                    }
+                data.SaveMinorTeam<BaseballMinorTeam>();
+            }
+            team->HasPlayedAgainstRival(opponent && opponent->Id == team->RivalTeamId, hasWon);
+            FrontOfficeEngine::GetInstance().OnGameEnd(hasWon);
+        }
+    } else {
+        DoAiTraining(foundTeam, hasWon);
+    }
+    if (CurrentDay == ALL_STAR_EVE_DAY) RelaxCompleteTeam(team->Id);
+    if (row) UpdateTeamStatsAfterGame(*team, *row, hasWon);
+    if (CurrentDay == DAY_TRADE_FA) {
+        team->ResetFaContracts();
+        if (isUser)
+            if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>()) minorTeam->ResetFaContracts();
+    }
+}
+
+void BaseballSeason::UpdateTeamStatsAfterGame(BaseballTeam& team, SportsTeamStats& row, bool hasWon) {
+    team.UpdateStreak(hasWon, IsInPlayoffs(), false);
+    if (IsInPlayoffs()) ++(hasWon ? row.PlayoffsWins : row.PlayoffsLoses);
+    else ++(hasWon ? row.Wins : row.Loses);
+    row.Streak = team.Streak;
+}
+
+void BaseballSeason::DoAiTraining(BaseballTeam& foundTeam, bool hasWon) {
+    if (!hasWon) return;
+    foundTeam.AddTrainingPoints(RandomExtension::NextInt(AI_TRAINING_MIN, AI_TRAINING_MAX));
+    const auto best = BestTrainableBatter(foundTeam);
+    if (best && foundTeam.TrainingPoints >= best->GetNextTrainingLevelPrice()) Season::TrainPlayer(*best, foundTeam);
+}
+
+void BaseballSeason::ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId) {
+    if (!AreInjuriesEnabled || IsOffseason || IsPreseason || IsInPlayoffs() || CurrentDay < FIRST_INJURY_DAY ||
+        std::abs(DaysInSeason() - CurrentDay) < NO_INJURY_LAST_DAYS)
+        return;
+    if (RandomExtension::RollD100() > PROBABILITY_OF_INJURY - 1 || ListTeams.empty()) return;
+    const TeamPtr randomTeam = RandomExtension::GetRandomElementOfList(ListTeams);
+    if (!randomTeam) return;
+    std::shared_ptr<BaseballPlayer> hurt;
+    if (RandomExtension::GetRandomBool()) hurt = RandomExtension::GetRandomElementOfList(randomTeam->listPitchers);
+    else hurt = RandomExtension::GetRandomElementOfList(randomTeam->listBatters);
+    if (!hurt || hurt->IsLegendary() || hurt->IsInjured()) return;
+    hurt->GetAnInjury(0);
+    const bool franchisePlayer = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
+    if (randomTeam->Id != playerTeamId || franchisePlayer) randomTeam->RotateLineup(true, false);
+    else if (postmanEngine) postmanEngine->SendInjuryReport(*randomTeam, *hurt);
+    Logger::Log(hurt->Name + " got an injury for " + std::to_string(hurt->InjuryDays) + " days");
+}
+
+void BaseballSeason::ManageDraftClass(const SportsTeam* coachTeam, IPostmanEngine* postmanEngine) {
+    auto& data = DataContainer::Instance();
+    const auto draftClass = data.GetDraftClass<DraftClass>();
+    if (!draftClass) return;
+    draftClass->PotentiallySendScoutReport(const_cast<SportsTeam*>(coachTeam), postmanEngine);
+    data.SaveDraftClassAsync(draftClass).get();
+}
+
+void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                                         IAnalyticsSender* analyticsSender, const IStringProvider* context) {
+    if (!IsTradeDay(CurrentDay)) return;
+    try {
+        Logger::Log("Sending players to the block");
+        if (CurrentDay % 10 == 0) BaseballTrader::AddBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
+        Logger::Log("Creating new trade offers");
+        const auto offers = BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId);
+        const bool franchisePlayer = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
+        std::vector<std::shared_ptr<TradeOffer>> kept;
+        for (const auto& offer : offers) {
+            if (!offer) continue;
+            if (offer->secondTeamId != playerTeamId) {
+                const auto proposing = GetBaseballTeamById(offer->proposingTeamId);
+                const auto second = GetBaseballTeamById(offer->secondTeamId);
+                if (proposing && second) BaseballTrader::AcceptTrade(*offer, *proposing, *second, true);
+            } else if (!franchisePlayer) {
+                kept.push_back(offer);
+            }
+        }
+        if (kept.size() > static_cast<size_t>(MAX_USER_TRADE_OFFERS)) {
+            ListExtensions::Shuffle(kept);
+            kept.resize(static_cast<size_t>(RandomExtension::NextInt(1, MAX_USER_TRADE_OFFERS)));
+        }
+        std::erase_if(kept, [&](const auto& offer) {
+            return std::find(listMadeTradeOffers.begin(), listMadeTradeOffers.end(), offer->GetOfferHash()) != listMadeTradeOffers.end();
+        });
+        const auto userTeam = GetBaseballTeamById(playerTeamId);
+        if (!kept.empty() && postmanEngine && context && userTeam) {
+            Logger::Log("We have trade offers for the player!");
+            const std::string message = kept.size() == 1 ? context->GetString("trade_one_offer")
+                                                         : context->GetString("trade_several_offers", FormatArg(int(kept.size())));
+            postmanEngine->SendGenericMessage(context->GetString("trade_inbox_sender", FormatArg(userTeam->City)),
+                                              context->GetString("trade_offers"), message, TRADES_TAG, false);
+        }
+        DataContainer::Instance().saveTradeOffers(kept);
+    } catch (const std::exception& e) {
+        if (analyticsSender) analyticsSender->OnCrash(e);
+        else Logger::LogException(e);
+    }
+}
+
+void BaseballSeason::GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender) {
+    std::shared_ptr<BaseballPlayer> newPlayer;
+    const bool batter = RandomExtension::GetRandomBool();
+    if (batter) {
+        const auto all = BaseballExistingPlayers::GetExistingBatters();
+        const auto* list = all ? all->find(BaseballExistingPlayers::SPECIAL_KEY) : nullptr;
+        if (list && !list->empty()) newPlayer = Platform::DeepClone(*RandomExtension::GetRandomElementOfList(*list));
+    } else {
+        const auto all = BaseballExistingPlayers::GetExistingPitchers();
+        const auto* list = all ? all->find(BaseballExistingPlayers::SPECIAL_KEY) : nullptr;
+        if (list && !list->empty()) newPlayer = Platform::DeepClone(*RandomExtension::GetRandomElementOfList(*list));
+    }
+    if (!newPlayer) return;
+    newPlayer->CurrentContract = std::make_shared<SportsContract>(2, 0, false, false);
+    newPlayer->Gender = coachTeam.listBatters.empty() || !coachTeam.listBatters.front() ? 0 : coachTeam.listBatters.front()->Gender;
+    coachTeam.AddNewPlayer(newPlayer, !batter);
+    if (analyticsSender) analyticsSender->SendEvent(EVENT_NEVER_SPECIAL_PLAYER);
+}
+
+void BaseballSeason::FinishFranchisePlayerDay(BaseballTeam& coachTeam) {
+    auto& engine = MyPlayerEngine::GetInstance();
+    const auto myPlayer = engine.GetPlayer();
+    if (!myPlayer) return;
+    const auto career = engine.GetPlayerFromTeam(coachTeam);
+    const auto batter = career ? coachTeam.getBatterById(career->Id) : nullptr;
+    const auto day = GetCurrentGameDay();
+    const auto score = day ? day->GetGameScoreByTeamId(coachTeam.Id) : nullptr;
+    if (!batter || !score) return;
+    const auto& plays = score->GetHitResultsForTeam(coachTeam.Id);
+    MyPlayerBaseballEngine rules;
+    engine.OnGameEnd<BaseballGameStats>(batter, std::make_shared<BaseballGameStats>(BaseballGameHelper::GetBoxscoreStatsForBatter(*batter, plays)),
+                                        &rules);
+}
+
+} // namespace VexoEngine20

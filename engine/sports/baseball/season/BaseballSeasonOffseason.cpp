@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/DataContainer.h"
-#include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/league/trades/FreeAgentFinder.h"
@@ -14,7 +13,6 @@
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballNewsRoom.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballStatsEngine.h"
 #include "engine/sports/baseball/text/BaseballPostmanEngine.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -48,24 +46,15 @@ std::vector<std::shared_ptr<SportsPlayer>> BestRated(const List& list, size_t co
     return sorted;
 }
 
-} // namespace
-
-void BaseballSeason::UpgradeTeamsAfterSeason(bool isPreseason) {
-    const double averageRunsPerOut = isPreseason ? 0.0 : BaseballStatsEngine::GetAverageRunsPerOut(*this);
-    const double leagueAverageRa9 = isPreseason ? 0.0 : BaseballStatsEngine::GetAverageRuns9Average(*this);
-    const std::string playerTeamId = DataContainer::Instance().getPlayerTeamId();
-    for (const auto& team : ListTeams) {
-        if (!team) continue;
-        if (!isPreseason) team->SaveSeasonWar(averageRunsPerOut, leagueAverageRa9);
-        const auto row = TeamStatsById(team->Id);
-        const int32_t wins = row ? row->Wins : 0;
-        const bool startsRebuilding = !isPreseason && team->Id != playerTeamId && wins <= REBUILDING_MAX_WINS && !team->EconomyIsRebuilding;
-        team->UpgradeTeamAfterSeason(true, startsRebuilding, isPreseason);
-        if (startsRebuilding) team->ChangeCoach(ListExtensions::Sample(DataContainer::Instance().GetListLastNames()));
-        if (!isPreseason && wins > DAYS_IN_SEASON / 2) team->StopRebuilding();
-        if (row) row->ReinitStats();
-    }
+// The roster topped up for a new year. A team left without a catcher (free agency takes them, and
+// the fill-ins are never catchers) would let every runner steal, and the league's steals would
+// grow season after season: it signs a rookie catcher too.
+void FillRoster(BaseballTeam& team, const std::vector<std::string>& lastNames) {
+    team.FillEmptyPlayerSpots(lastNames);
+    team.SignFillInCatcherIfNone(lastNames);
 }
+
+} // namespace
 
 void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
     OffseasonDay = 0;
@@ -104,26 +93,29 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
     if (!futureHallOfFamers.empty() && postmanEngine) postmanEngine->SendNewHofNewPlayersMessage(futureHallOfFamers);
 }
 
+void BaseballSeason::SearchForFreeAgents(BaseballTeam& team) {
+    const auto pool = GetFreeAgentsTeam();
+    bool searched = false;
+    if (team.listBatters.size() < SEARCH_BATTERS_BELOW) {
+        FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->listBatters, OffseasonDay);
+        searched = true;
+    }
+    if (team.ListStarters().size() <= SEARCH_STARTERS_UP_TO) {
+        FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListStarters(), OffseasonDay);
+        searched = true;
+    }
+    if (team.ListRelievers().size() < SEARCH_RELIEVERS_BELOW)
+        FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListRelievers(), OffseasonDay);
+    else if (!searched && team.moneyForFreeAgents() >= SEARCH_SPARE_MONEY)
+        FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->listBatters, OffseasonDay);
+}
+
 void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine* postmanEngine,
                                       IAnalyticsSender* analyticsSender) {
     const bool franchise = IsFranchiseMode(*this);
     const auto pool = GetFreeAgentsTeam();
-    for (const auto& team : ListTeams) {
-        if (!team || (team->Id == playerTeamId && !franchise)) continue;
-        bool searched = false;
-        if (team->listBatters.size() < SEARCH_BATTERS_BELOW) {
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, OffseasonDay);
-            searched = true;
-        }
-        if (team->ListStarters().size() <= SEARCH_STARTERS_UP_TO) {
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), OffseasonDay);
-            searched = true;
-        }
-        if (team->ListRelievers().size() < SEARCH_RELIEVERS_BELOW)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), OffseasonDay);
-        else if (!searched && team->moneyForFreeAgents() >= SEARCH_SPARE_MONEY)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, OffseasonDay);
-    }
+    for (const auto& team : ListTeams)
+        if (team && (team->Id != playerTeamId || franchise)) SearchForFreeAgents(*team);
     ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
     ++OffseasonDay;
     if (OffseasonDay != CONTRACTS_EXPIRE_DAY) return;
@@ -163,7 +155,7 @@ void BaseballSeason::EndOffseason(const std::string& playerTeamId, IMinorTeam* m
     SignRemainingBigFreeAgents(playerTeamId);
     const auto& lastNames = DataContainer::Instance().GetListLastNames();
     for (const auto& team : ListTeams)
-        if (team) team->FillEmptyPlayerSpots(lastNames);
+        if (team) FillRoster(*team, lastNames);
     IsOffseason = false;
     OffseasonDay = 0;
     if (postmanEngine) BaseballNewsRoom::SendBiggestFaSignatures(*this, *postmanEngine);
@@ -197,7 +189,7 @@ void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
         if (postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
         const auto& lastNames = dc.GetListLastNames();
         for (const auto& team : ListTeams)
-            if (team) team->FillEmptyPlayerSpots(lastNames);
+            if (team) FillRoster(*team, lastNames);
         if (!IsFranchiseMode(*this)) {
             if (const auto playerTeam = getTeamById(playerTeamId)) {
                 std::vector<std::string> farmIds;

@@ -20,6 +20,7 @@ void BaseballReportLine::Visit(Platform::Archive& a) {
 
 void BaseballSeasonReport::Visit(Platform::Archive& a) {
     a.Field("SeasonId", SeasonId);
+    a.Field("RunSeed", RunSeed);
     a.Field("ListAwards", ListAwards);
     a.Field("ListLeaders", ListLeaders);
     a.Field("MapCounts", MapCounts);

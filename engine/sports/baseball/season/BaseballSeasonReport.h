@@ -40,6 +40,8 @@ public:
     using Line = std::shared_ptr<BaseballReportLine>;
 
     std::string SeasonId;
+    // The seed the driven league was made with (decimal; empty before it was recorded).
+    std::string RunSeed;
     std::vector<Line> ListAwards;
     std::vector<Line> ListLeaders;
     // "mail: kind", "post: kind", "article: kind" -> count.

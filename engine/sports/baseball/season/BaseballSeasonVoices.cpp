@@ -11,12 +11,12 @@
 #include "engine/sports/baseball/game/BaseballGameScore.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
-#include "engine/sports/baseball/season/BaseballNewsRoom.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/articles/TreskoTeamStats.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -31,6 +31,8 @@ struct State {
     BaseballSeasonVoices::Engines engines;
     std::shared_ptr<BaseballSeasonReport> report;
     int day = 0;
+    // The day's news is tallied at the first award (the awards come last in the day).
+    bool newsTallied = false;
     // What has been counted already: the inbox and the feed keep only their newest entries.
     std::unordered_set<std::string> seenMails, seenPosts, seenArticles;
 };
@@ -42,13 +44,14 @@ State& S() {
 
 std::string TeamNameOf(const std::shared_ptr<SportsTeam>& team) { return team ? team->City + " " + team->Name : std::string(); }
 
-void CountArticle(const std::string& articleId, const std::string& kind) {
+// `label` names the article's line in the news: "article", or "recap" for a game's.
+void CountArticle(const std::string& articleId, const std::string& kind, const std::string& label = "article") {
     auto& s = S();
     if (articleId.empty() || !s.engines.Articles || !s.seenArticles.insert(articleId).second) return;
     const auto article = s.engines.Articles->GetArticleById(articleId);
     if (!article) return;
     s.report->AddCount("article: " + kind, 1);
-    s.report->AddNews(s.day, "article", article->Title);
+    s.report->AddNews(s.day, label, article->Title);
 }
 
 // Everything new in the inbox and the feed since the last tally, counted under `kind`.
@@ -73,6 +76,10 @@ void Tally(const std::string& kind) {
 void OnAward(const BaseballAwardNotice& notice) {
     auto& s = S();
     if (!s.report) return;
+    if (!s.newsTallied) {
+        Tally("news");
+        s.newsTallied = true;
+    }
     auto line = std::make_shared<BaseballReportLine>();
     line->Day = s.day;
     line->Label = notice.Award;
@@ -81,6 +88,25 @@ void OnAward(const BaseballAwardNotice& notice) {
     line->TeamName = TeamNameOf(notice.Team);
     line->Figure = notice.Figure;
     s.report->ListAwards.push_back(std::move(line));
+}
+
+// The recap of a game of the followed team, with the standings after it; its feed post links it.
+void WriteRecap(BaseballSeason& season, const BaseballGameScore& score, IPersonaEngine& feed) {
+    auto& articles = S().engines.Articles;
+    if (!articles) return;
+    const auto winner = season.GetBaseballTeamById(score.GetWinnerTeamId());
+    const auto loser = season.GetBaseballTeamById(score.GetLoserTeamId());
+    const auto winnerStats = season.TeamStatsById(score.GetWinnerTeamId());
+    const auto loserStats = season.TeamStatsById(score.GetLoserTeamId());
+    const auto reporter = feed.GetRandomReporter();
+    if (!winner || !loser || !winnerStats || !loserStats || !reporter) return;
+    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
+    const std::vector<std::shared_ptr<SportsTeamStats>> stats(season.ListTeamsStats.begin(), season.ListTeamsStats.end());
+    articles->CreateArticleAboutGamescore(&season, score, *winner, *loser,
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *winner, *winnerStats),
+                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *loser, *loserStats),
+                                          *reporter, true);
+    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game", "recap");
 }
 
 template <class Step>
@@ -135,11 +161,24 @@ void BaseballSeasonVoices::SaveReport(const BaseballSeason& season) {
     if (auto& saver = DataContainer::Instance().DataSaver) saver->Save(BaseballSeasonReport::PREFS_SEASON_REPORT, Report(season), true);
 }
 
-void BaseballSeasonVoices::OnGamesPlayed(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played) {
+void BaseballSeasonVoices::OnDayStarting(const BaseballSeason& season) {
     auto& s = S();
     if (!s.enabled) return;
     Report(season);
+    // The day's awards are voted once the day has advanced: they carry the raised day.
+    s.day = season.CurrentDay + 1;
+    s.newsTallied = false;
+}
+
+void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played) {
+    auto& s = S();
+    if (!s.enabled) return;
+    auto report = Report(season);
     s.day = season.CurrentDay;
+    const std::string kinds = AwardKindsOfDay(s.day);
+    Tally(!s.newsTallied || kinds.empty() ? "news" : kinds);
+    // The leaders are the regular season's: taken before the first playoff game.
+    if (season.IsInPlayoffs() && report->ListLeaders.empty()) report->CaptureLeaders(season);
     auto* feed = dynamic_cast<BaseballPersonaEngine*>(s.engines.Feed);
     if (!feed) return;
     for (const auto& score : played) {
@@ -151,28 +190,9 @@ void BaseballSeasonVoices::OnGamesPlayed(BaseballSeason& season, const std::vect
             feed->GenerateMessagesForGame(*s.engines.Strings, *score, *home, *visitor, season.IsInPlayoffs(),
                                           s.engines.FollowedTeamId, FAN_MESSAGES_PER_GAME);
         });
+        Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
         Tally(season.IsInPlayoffs() ? "playoff game" : "game");
     }
-}
-
-void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season) {
-    auto& s = S();
-    if (!s.enabled) return;
-    auto report = Report(season);
-    s.day = season.CurrentDay;
-    const auto& e = s.engines;
-    if (!season.IsInPlayoffs() && !season.IsPreseason) {
-        Guarded("awards", s.day, [&] { season.ManageAwardsForPlayers(*e.Strings, *e.Feed, e.Articles, *e.Inbox, e.PlayerTeamId); });
-        const std::string kinds = AwardKindsOfDay(s.day);
-        Tally(kinds.empty() ? "news" : kinds);
-    }
-    const auto playerTeam = season.GetBaseballTeamById(e.PlayerTeamId);
-    Guarded("news", s.day, [&] {
-        BaseballNewsRoom::SendNewsMessages(season, *e.Feed, e.Articles, *e.Inbox, nullptr, e.Profile, playerTeam.get());
-    });
-    Tally("news");
-    // The leaders are the regular season's: taken before the first playoff game.
-    if (!season.IsInPlayoffs() && season.CurrentDay >= season.DaysInSeason()) report->CaptureLeaders(season);
 }
 
 std::string BaseballSeasonVoices::AwardKindsOfDay(int day) {

@@ -1,7 +1,7 @@
 #pragma once
-// The league's voices in a driven season: after the day's games the feed's posts on the followed
-// team's game; after each regular-season day the awards of the day and the news room; every title,
-// mail, post and article tallied into the season's report. Off until a driver turns it on.
+// The league's voices in a driven season, as a season report: the awards the day routine votes,
+// the feed's posts on the followed team's games, and every mail, post and article tallied. Off
+// until a driver turns it on.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,11 +39,11 @@ public:
     // The report of this season: the stored one when it belongs to it, else a new one.
     static std::shared_ptr<BaseballSeasonReport> Report(const BaseballSeason& season);
 
-    // Both do nothing while off.
-    static void OnGamesPlayed(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played);
-    // After the day advanced (CurrentDay is the day just finished), before the playoffs open.
-    // A failing award or news step is logged and the day goes on.
-    static void OnDayFinished(BaseballSeason& season);
+    // Both do nothing while off. Around one day of the day routine: before it, then after it
+    // with the games it played (the feed's posts on the followed team's games, the day's mails,
+    // posts and articles tallied, the regular season's leaders kept once the playoffs open).
+    static void OnDayStarting(const BaseballSeason& season);
+    static void OnDayFinished(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played);
     // Saves the report with the day (inside the day's save).
     static void SaveReport(const BaseballSeason& season);
 

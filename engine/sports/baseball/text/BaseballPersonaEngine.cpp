@@ -213,7 +213,9 @@ void BaseballPersonaEngine::AddTreskoInterviewMessage(const PersonaCommentator& 
                                                       const std::string& wholeInterviewText) {
     std::string text = wholeInterviewText.substr(0, wholeInterviewText.find('.'));
     for (const char* tag : {"<i>", "</i>", "<b>", "</b>"}) text = RemoveAll(text, tag);
-    AddGenericMessage(commentator, text, true, 0, std::string());
+    // The interview is finished markup: posted as it is, not expanded a second time.
+    VerbatimValues finished;
+    AddGenericMessage(commentator, finished.ProtectMarkup(text), finished, true, 0, std::string());
 }
 
 std::string BaseballPersonaEngine::ComposeStartingSummaryForGame(const PersonaData& data, const SportsTeam& firstTeam,

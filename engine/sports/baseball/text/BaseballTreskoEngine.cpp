@@ -63,18 +63,6 @@ std::string PositionLabel(const Npc& player) {
 
 } // namespace
 
-std::string BaseballTreskoEngine::GetArticleAboutGame(const PersonaCommentator&, const GameScore&, const SportsTeam&,
-                                                      const SportsTeam&, const TreskoTeamStats&, const TreskoTeamStats&, bool,
-                                                      bool, bool) {
-    return {};
-}
-
-std::string BaseballTreskoEngine::CreateArticleAboutGamescore(const Season*, const GameScore&, const SportsTeam&,
-                                                              const SportsTeam&, const TreskoTeamStats&,
-                                                              const TreskoTeamStats&, const PersonaCommentator&, bool) {
-    return {};
-}
-
 std::string BaseballTreskoEngine::CreateArticleAboutAllStarGame(const PersonaCommentator&, const std::vector<TeamPlayer>&,
                                                                 const std::vector<TeamPlayer>&, const std::string&,
                                                                 const std::string&) {

@@ -1,37 +1,21 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <cstdint>
 
-#include "engine/text/articles/BaseTreskoEngine.h"
+#include "engine/sports/common/RosterTextEngines.h"
 
 namespace VexoEngine20 {
 
 // The basketball article writer: power rankings, the all-star game and the players of the year by
 // position. Basketball writes no game reports: asking for one is a logic error.
-class BasketballTreskoEngine : public BaseTreskoEngine {
+class BasketballTreskoEngine : public RosterTreskoEngine {
 public:
     static constexpr int32_t ALL_STAR_MIN_SCORE = 100;
     static constexpr int32_t ALL_STAR_MAX_SCORE = 140;
 
-    std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,
-                                                const std::string& coachTeamId) override;
-    // Each pair is a team and one of its players; the first of each list captains his side.
-    std::string CreateArticleAboutAllStarGame(const PersonaCommentator& commentator,
-                                              const std::vector<TeamPlayer>& listWestAllStarPlayers,
-                                              const std::vector<TeamPlayer>& listEastAllStarPlayers,
-                                              const std::string& firstCoach, const std::string& secondCoach) override;
-    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
-                                                        const std::vector<TeamPlayer>& listPlayersAndTeams,
-                                                        const std::vector<std::string>& listPositionsAcronyms,
-                                                        const std::vector<std::string>& listPositions) override;
-    std::string CreateArticleAboutGamescore(const Season* season, const GameScore& gameScore,
-                                            const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
-                                            const TreskoTeamStats& winnerStats, const TreskoTeamStats& loserStats,
-                                            const PersonaCommentator& commentator, bool addPersonaMessage) override;
-    std::string GetArticleAboutGame(const PersonaCommentator& commentator, const GameScore& gameScore,
-                                    const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
-                                    const TreskoTeamStats& winnerStats, const TreskoTeamStats& loserStats,
-                                    bool isPlayoffs, bool isInPlayoffsFinale, bool addPersonaMessage) override;
+    BasketballTreskoEngine() : RosterTreskoEngine("basketball", ALL_STAR_MIN_SCORE, ALL_STAR_MAX_SCORE) {}
+
+protected:
+    int32_t PositionOf(const SportsPlayer& player) const override;
 };
 
 } // namespace VexoEngine20

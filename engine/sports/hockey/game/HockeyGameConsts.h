@@ -37,6 +37,9 @@ struct HockeyGameConsts {
     static constexpr double GOALIE_AVERAGE_GOALS_AGAINST = 26.5;
     static constexpr double GOALIE_AVERAGE_SHOTS_AGAINST = 369.5;
     static constexpr double GOALIE_AVERAGE_SAVES = 343;
+    // A generated player's penalty minutes per 82 games, about what the games give him: his foul
+    // chance reads his minutes per game, so a career that starts elsewhere drifts towards it.
+    static constexpr double AVERAGE_PENALTY_MINUTES = 15;
 };
 
 } // namespace VexoEngine20

@@ -146,7 +146,10 @@ std::shared_ptr<HockeyPlayer> HockeyPlayer::GeneratePlayer(const std::string& na
         p->careerBlocks = withGauss(C::DEFENSE_AVERAGE_BLOCKS);
         p->careerHits = plain(C::DEFENSE_AVERAGE_HITS);
     }
-    p->careerPenaltiesTime = Gauss();
+    // Minutes in proportion to the games, like every other career count: a flat draw would give a
+    // rookie of few games several times a veteran's foul chance, and the league's rate would climb
+    // as rookies fill the rosters season after season.
+    p->careerPenaltiesTime = Whole(Gauss() / 100.0 * C::AVERAGE_PENALTY_MINUTES * 2 / C::SEASON_GAMES * games);
     return p;
 }
 

@@ -19,4 +19,27 @@ int HockeyRatingHelper::GetDraftRating(const HockeyPlayer& player) {
     return std::min(Platform::TruncateToInt(rating), MAX_DRAFT_RATING);
 }
 
+int HockeyRatingHelper::GetGoalieSavesRating(const HockeyPlayer& player) { return player.GetGoalieSavesRating(); }
+int HockeyRatingHelper::GetGoalieDurabilityRating(const HockeyPlayer& player) { return player.GetGoalieDurabilityRating(); }
+int HockeyRatingHelper::GetShootingRating(const HockeyPlayer& player) { return player.GetShootingRating(); }
+int HockeyRatingHelper::GetBlocksRating(const HockeyPlayer& player) { return player.GetBlocksRating(); }
+int HockeyRatingHelper::GetAssistsRating(const HockeyPlayer& player) { return player.GetAssistsRating(); }
+int HockeyRatingHelper::GetDefenseRating(const HockeyPlayer& player) { return player.GetDefenseDraftRating(); }
+
+int HockeyRatingHelper::GetGoalieDraftRating(const HockeyPlayer& player) {
+    return Platform::TruncateToInt(player.BaseGoalieSavesPercentage * 100 - 90) * 10 + 40;
+}
+
+std::string HockeyRatingHelper::GetRatingLetter(int rating, bool over100) {
+    if (!over100) rating = Platform::TruncateToInt(rating / 0.8);
+    if (rating >= 96) return "A+";
+    if (rating >= 91) return "A";
+    if (rating >= 86) return "B+";
+    if (rating >= 81) return "B";
+    if (rating >= 71) return "C+";
+    if (rating >= 61) return "C";
+    if (rating >= 51) return "D";
+    return "F";
+}
+
 } // namespace VexoEngine20

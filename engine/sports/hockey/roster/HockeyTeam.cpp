@@ -6,6 +6,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
@@ -387,6 +388,20 @@ int HockeyTeam::GetProjectedWins() const {
     for (const auto& p : ListPlayers)
         if (p) sum += p->GetPlayerRating();
     return static_cast<int>(sum / static_cast<int64_t>(ListPlayers.size()));
+}
+
+void HockeyTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    constexpr int MAX_AGE = 40;        // younger than
+    constexpr int MIN_GAMES = 10;      // more than
+    constexpr double CHANCE = 0.1;
+    constexpr int MORALE_MALUS = -16;
+    for (const auto& p : ListPlayers) {
+        if (!p || !p->IsContractSoonExpiring() || p->Age >= MAX_AGE || p->SeasonGames <= MIN_GAMES) continue;
+        if (RandomExtension::NextDouble() >= CHANCE) continue;
+        postmanEngine.SendContractExpiringMessage(*this, *p);
+        p->AddOrRemoveMorale(MORALE_MALUS);
+        return;
+    }
 }
 
 } // namespace VexoEngine20

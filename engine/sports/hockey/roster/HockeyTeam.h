@@ -10,6 +10,8 @@
 
 namespace VexoEngine20 {
 
+class IPostmanEngine;
+
 // The hockey club. Its roster list is the lineup: all forwards (four lines of three, in order),
 // then all defencemen (three pairs), then the goalies (the first one plays); each player's Order
 // is his index. One tactic per forward line and per defence pair.
@@ -84,6 +86,8 @@ public:
     double GetMoneyForExtension() const { return TeamMoney() - nextYearPayroll(); }
     bool IsPlayerWorthyOfExtension(const HockeyPlayer& player) const { return player.GetPlayerRating() > 84; }
     void OffersExtensionToBestPlayers();
+    // Now and then one player of the roster whose contract ends soon complains (at most one a call).
+    void SendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
     PlayerList RetireOldPlayers(bool isPlayerTeam);
     void UpgradeTeamAfterSeason(bool reinitStats, bool changeStrategy, bool isPreseason);
     void SaveSeasonWar();

@@ -8,6 +8,8 @@
 #include "engine/features/challenges/ChallengesEngine.h"
 #include "engine/sports/hockey/game/HockeyGameHelper.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/text/articles/ITreskoEngine.h"
+#include "engine/text/articles/TreskoArticle.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/Format.h"
@@ -102,6 +104,36 @@ std::vector<std::vector<PlayerPtr>> HockeyAwarder::VoteForAllStarPlayers(HockeyS
     }
     for (const auto& team : teams)
         for (const auto& p : team) p->BecomesAllStar();
+    return teams;
+}
+
+std::vector<std::vector<PlayerPtr>> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, BasePersonaEngine* personaEngine,
+                                                                         ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                                                                         const std::string&) {
+    auto teams = VoteForAllStarPlayers(season);
+    // The sheets by each member's current club's conference.
+    std::vector<ITreskoEngine::TeamPlayer> west, east;
+    for (const auto& team : teams)
+        for (const auto& p : team) {
+            const auto club = season.GetPlayerTeamById(p->Id);
+            if (!club) continue;
+            if (club->Conference == SportsTeam::CONFERENCE_WEST) west.push_back({club, p});
+            else if (club->Conference == SportsTeam::CONFERENCE_EAST) east.push_back({club, p});
+        }
+    auto rows = season.ListTeamsStats;
+    std::erase(rows, nullptr);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Wins > b->Wins; });
+    const auto coachOf = [&](size_t i) {
+        const auto club = i < rows.size() ? season.getTeamById(rows[i]->TeamId) : nullptr;
+        return club ? club->CoachName : std::string();
+    };
+    if (!personaEngine || !treskoEngine) return teams;
+    const auto reporter = personaEngine->GetRandomReporter();
+    if (!reporter) return teams;
+    const std::string articleId = treskoEngine->CreateArticleAboutAllStarGame(*reporter, west, east, coachOf(0), coachOf(1));
+    if (const auto article = treskoEngine->GetArticleById(articleId))
+        personaEngine->AddGenericMessage(*reporter, article->Title, true, ALL_STAR_POST_PRIORITY, std::string());
+    if (postmanEngine) postmanEngine->SendLegendsContestMessage(articleId);
     return teams;
 }
 

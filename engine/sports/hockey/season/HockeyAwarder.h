@@ -11,6 +11,7 @@ namespace VexoEngine20 {
 class BasePersonaEngine;
 class HockeySeason;
 class IPostmanEngine;
+class ITreskoEngine;
 class PlayerProfile;
 
 // The league's individual honours, elected from the season's numbers. Every ranking runs over the
@@ -25,6 +26,7 @@ public:
     static constexpr int ALL_STAR_MIN_GAMES = 32;   // more than
     static constexpr int STATS_TITLE_MIN_GAMES = 50; // more than
     static constexpr int HALF_SEASON = 41;
+    static constexpr int ALL_STAR_POST_PRIORITY = 10;
 
     // The best game since the last weekly vote; every player's best then starts again at 0.
     static PlayerPtr VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine* personaEngine, const std::string& playerTeamId,
@@ -35,6 +37,11 @@ public:
     // West then East: each conference's 18 best with more than 32 games, and its best goalie as
     // a 19th when none of them is one; every member becomes an all-star. Returns West, then East.
     static std::vector<std::vector<PlayerPtr>> VoteForAllStarPlayers(HockeySeason& season);
+    // The same vote, then the game told: the article of the two sheets and the league's two best
+    // coaches, its title in the feed and the legends-contest mail.
+    static std::vector<std::vector<PlayerPtr>> VoteForAllStarPlayers(HockeySeason& season, BasePersonaEngine* personaEngine,
+                                                                     ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                                                                     const std::string& playerTeamId);
     // The winner and his three runners-up; the winner's club counts the MVP and the season names him.
     static std::vector<PlayerPtr> VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* personaEngine,
                                                    const std::string& playerTeamId, IPostmanEngine* postmanEngine);

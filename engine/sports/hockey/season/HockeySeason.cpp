@@ -30,6 +30,7 @@ void HockeySeason::GenerateScoreForGameScore(HockeyGameScore& gameScore, const T
     gameScore.InitFromGame(&game);
     // Only the coach's farm team writes mail from a game; the inbox is asked for when it does.
     UpdateTeamsFromGame(game, playerTeamId, nullptr);
+    if (GamePlayedObserver) GamePlayedObserver(*this, game);
 }
 
 void HockeySeason::UpdateTeamsFromGame(const HockeyGame& game, const std::string& playerTeamId, IPostmanEngine* postmanEngine) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 namespace VexoEngine20 {
 
 class IAnalyticsSender;
+class IMinorTeam;
+class ITeam;
+class SportsContract;
 class INeverendingEngine;
 class IPersonaEngine;
 class IPostmanEngine;
@@ -45,8 +49,9 @@ public:
     int DraftRoundsNumber() const override { return DRAFT_ROUNDS; }
     // One day of shuffled pairings.
     void GenerateGameDayForDay(int day) override;
-    // Comes with the offseason's hall of fame; until then no player is worthy.
-    bool IsPlayerWorthyOfTheHall(const SportsPlayer&) const override { return false; }
+    // Five all-star titles, two MVP titles, a legend, or more than 410 games at rating 91 or more
+    // on the all-star level.
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
 
     std::shared_ptr<HockeyTeamStats> GetHockeyTeamStatsById(const std::string& teamId) const { return TeamStatsById(teamId); }
 
@@ -69,7 +74,64 @@ public:
     // each ten days after.
     static int RivalMarginForDay(int day) { return 5 - day / 10; }
 
+    // ---- The day's news, injuries and award votes ----
+    // Power rankings, reminders, the playoffs' mail and coach of the year, expiring contracts,
+    // moods, nicknames; in the preseason only the cover athlete on day 4; nothing in the offseason.
+    void SendNewsMessages(IPersonaEngine* personaEngine, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                          const TeamPtr& playerTeam);
+    // Each all-star without a nickname gets one at a 2 % chance; the coach hears of his own.
+    void GiveNicknameToAllStars(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
+    // One of the three best-rated players of one of the three most popular clubs.
+    void SendQelCoverAthleteMessage(IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
+    // Regular days 8 to 74: a 19 % chance of one random player injured for 1 to 7 days.
+    void ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId);
+    // The votes of the day that has just begun (weekly, monthly, all-stars, MVP, rookie, goalie,
+    // statistics titles); a failure is logged and ends the step.
+    void ManageAwardsForPlayers(IStringProvider* context, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
+                                const std::string& playerTeamId);
+
+    // ---- Offseason, free agency and contracts ----
+    static constexpr int32_t FREE_AGENT_SEARCH_MAX_PLAYERS = 11;
+    static constexpr int32_t LAST_NEGOTIATION_DAY = 30;
+    static constexpr int32_t OFFSEASON_DAYS = 32;
+    static constexpr int32_t FREE_AGENCY_DAY = 2;
+    static constexpr double BIG_FREE_AGENT_MIN_BUDGET = 8;
+    static constexpr int BIG_FREE_AGENT_MIN_PRICE = 18;
+    static inline const std::string FREE_AGENTS_COLOR = "#b0120a";
+
+    // The past season's unsigned free agents leave (the worthy enter the hall first), computer
+    // clubs offer extensions, old players retire.
+    void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // One offseason day: short computer rosters look for free agents, offers are decided; on day 2
+    // the expired contracts send their players into free agency.
+    void AdvanceOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine* postmanEngine,
+                          IAnalyticsSender* analyticsSender);
+    // The missing offseason days up to 32, the big free agents placed, rosters filled, spring training.
+    void EndOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPersonaEngine* personaEngine,
+                      IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // Every player of the clubs and the pool with an offer decides. An offer from a club the
+    // league does not have is refused (std::invalid_argument).
+    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void ConsiderContract(HockeyPlayer& player, HockeyTeam& owner, bool isPlayerTeam, const std::string& playerTeamId,
+                          IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void PlayerAcceptsContract(HockeyPlayer& player, HockeyTeam& owner, bool isPlayerTeam, const std::string& playerTeamId,
+                               IPostmanEngine* postmanEngine, const std::shared_ptr<SportsContract>& bestOffer);
+    void GenerateNewFreeAgentsTeam();
+    void addPlayersToFreeAgency(const HockeyTeam::PlayerList& players);
+    HockeyTeam::PlayerList ExpiredPlayersGoToFreeAgency(HockeyTeam& team);
+    void ExpiredPlayersInListGoToFreeAgency(ITeam& team, const std::string& teamId, const HockeyTeam::PlayerList& players,
+                                            HockeyTeam::PlayerList& newFreeAgents);
+    void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+    void StartSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
+    void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
+    // Every club's season update, Elo reset and strategy change; a club past 41 wins stops
+    // rebuilding at the season's end; the standings rows start again.
+    void UpgradeTeamsAfterSeason(const std::string& coachTeamId, bool isPreseason);
+    void RetirePlayer(HockeyTeam& team, const std::shared_ptr<HockeyPlayer>& player, IPostmanEngine* postmanEngine);
+
     // ---- Results ----
+    // A headless driver's seam: told of every game the season plays, once it is recorded.
+    static inline std::function<void(const HockeySeason&, const HockeyGame&)> GamePlayedObserver;
     // Plays the game to its end, records it and updates both clubs; a club missing from the map
     // leaves the game unplayed.
     void GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& mapIdsAndTeams, const std::string& playerTeamId);
@@ -112,8 +174,12 @@ protected:
     // The standings rank by season points: 2 per win, 1 per overtime loss.
     double StandingsKey(const HockeyTeamStats& stats) const override { return stats.GetSeasonPoints(); }
 
+    // The pool, a new empty one first when missing.
+    TeamPtr NewFreeAgentsTeam() const override;
+
 private:
     void TrainAfterWin(HockeyTeam& team);
+    HockeyTeam& Pool();
 };
 
 } // namespace VexoEngine20

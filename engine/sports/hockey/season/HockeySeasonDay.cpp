@@ -11,6 +11,8 @@
 #include "engine/sports/hockey/season/HockeyDraftClass.h"
 #include "engine/sports/hockey/season/HockeyPlayoffsEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/text/HockeyTextEngines.h"
+#include "engine/league/minor/MinorTeam.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 
 namespace VexoEngine20 {
@@ -23,8 +25,8 @@ constexpr int FIRST_RIVAL_DAY = 4;
 
 } // namespace
 
-void HockeySeason::FinishCurrentGameDay(IStringProvider*, const std::string& playerTeamId, IPersonaEngine*, ITreskoEngine*,
-                                        IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
+void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                                        ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
                                         INeverendingEngine* neverendingEngine) {
     // The games: any failure leaves the day where it is.
     Logger::Log("finishCurrentGameDay " + std::to_string(CurrentDay));
@@ -42,7 +44,14 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider*, const std::string& pla
 
     // The day's own steps: one failing is logged and skips the rest of them, the day goes on.
     try {
-        if (!IsPreseason) {
+        ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
+        SendNewsMessages(personaEngine, treskoEngine, postmanEngine, playerTeam);
+        ManageInjuries(postmanEngine, playerTeamId);
+        if (IsPreseason) {
+            if (CurrentDay == 1) {
+                if (auto* inbox = dynamic_cast<HockeyPostmanEngine*>(postmanEngine)) inbox->SendYearProjectionsMessage(*this, playerTeamId);
+            }
+        } else {
             if (!(AreTradesOpen() && !IsOffseason) && !container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
@@ -67,12 +76,20 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider*, const std::string& pla
     ++CurrentDay;
     HasToFinishDay = false;
     if (seasonType == SEASON_TYPE_LEAGUE) {
-        if (!IsPreseason && CurrentDay >= DaysInSeason()) StartPlayoffs();
+        if (IsPreseason && CurrentDay >= PRESEASON_DAYS) {
+            EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
+        } else if (!IsPreseason && CurrentDay >= DaysInSeason()) {
+            StartPlayoffs();
+            // The farm team is never made here: none saved, no report.
+            const auto minorTeam = container.FindMinorTeam<MinorTeam>();
+            if (postmanEngine && minorTeam) postmanEngine->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
+        }
     } else if (seasonType == SEASON_TYPE_PLAYOFFS) {
         ++PlayoffsDay;
         if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished) FinishPlayoffs();
         else HockeyPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
     }
+    ManageAwardsForPlayers(context, treskoEngine, postmanEngine, playerTeamId);
 }
 
 void HockeySeason::GenerateGamesForCurrentDay(const std::shared_ptr<PlayerProfile>& player, const TeamPtr& playerTeam, IAnalyticsSender*,

@@ -39,18 +39,6 @@ double SoccerTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const {
     return soccerRow ? soccerRow->GetSeasonPoints() : SportsTeam::GetStandingsRankingPoints(row);
 }
 
-double SoccerTeam::currentPayroll() const {
-    return MoneyPayrollToTransferBalance + CurrentContractsOf(ListPlayers);
-}
-
-double SoccerTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& p : ListPlayers)
-        if (p && p->NextContract) payroll += p->NextContract->money;
-        else if (p && p->CurrentContract && p->CurrentContract->duration > 1) payroll += p->CurrentContract->money;
-    return payroll;
-}
-
 std::shared_ptr<SportsPlayer> SoccerTeam::getPlayerByName(const std::string& name) const {
     for (const auto& p : ListPlayers)
         if (p->Name == name) return p;

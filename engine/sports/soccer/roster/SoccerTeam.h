@@ -7,10 +7,14 @@
 #include "engine/league/SportsTeam.h"
 #include "engine/sports/soccer/game/SoccerGameSettings.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
+#include "platform/serialization/OrderedMap.h"
 
 namespace VexoEngine20 {
 
 class SoccerBadges;
+class SoccerTeamStats;
+class SeasonConfig;
+class IPostmanEngine;
 
 // The soccer team: the roster, the formation that places eleven players on the 5 x 5 grid, its
 // tactics and goal counters. Lineup state lives on the players: a player plays exactly when his
@@ -49,7 +53,7 @@ public:
 
     double currentPayroll() const override;
     double nextYearPayroll() const override;
-    std::vector<Pair<std::string, double>> listTeamNeeds() const override { return {}; }
+    std::vector<Pair<std::string, double>> listTeamNeeds() const override;
     // The table ranks by season points (3 a win, 1 a tie), 20 teams a conference.
     double GetStandingsRankingPoints(const SportsTeamStats& row) const override;
     int32_t GetTeamsPerConference() const override { return 20; }
@@ -90,6 +94,46 @@ public:
     void GenerateTeam(const std::vector<std::string>& names, int level, const SoccerBadges* badges = nullptr);
     // Every roster player keeps the season's WAR in his history.
     void SaveSeasonWar();
+
+    // ---- Roster building, contracts and money ----
+    using ExistingPlayers = Platform::OrderedMap<std::string, std::vector<std::shared_ptr<SoccerPlayer>>>;
+    static constexpr size_t GENERATED_ROSTER_SIZE = 16;
+    static constexpr double TOP_UP_COEFF = static_cast<double>(0.85f);
+    static constexpr double MIN_TEAM_MONEY = 40;
+    static constexpr double MAX_GENERATION_CONTRACT = 25;
+    static constexpr int RETIREMENT_AGE_USER = 42;
+    static constexpr int RETIREMENT_AGE_AI = 38;
+    static constexpr double EXTENSION_SHARE = 0.15;
+
+    // A league team's roster: the city's prepared players (unless random rosters are asked for or
+    // the team is the free-agent pool or the special team), random players up to 16, the thin
+    // positions topped up; then the money, the rebuilding flag, the transfer purse and the lineup.
+    void GenerateTeam(const std::vector<std::string>& lastNames, const ExistingPlayers* existingPlayers, bool useRandomRoster,
+                      const SoccerBadges* badges);
+    // Copies of the city's prepared players join (the resource itself is never changed).
+    void AddExistingPlayersToTeam(const ExistingPlayers* existingPlayers);
+    PlayerPtr AddRandomPlayer(const std::vector<std::string>& lastNames, const SoccerBadges* badges);
+    PlayerPtr AddRandomPlayer(const std::vector<std::string>& lastNames, Line position, double initialCoeff, const SoccerBadges* badges);
+    // At least 2 keepers, 4 defenders, 3 midfielders and 3 forwards, the added ones weak and on
+    // 1-year contracts for nothing.
+    void FillEmptyPlayerSpots(const std::vector<std::string>& lastNames);
+    void AddContractToPlayerAtTeamGen(SoccerPlayer& player);
+    void AddContractToPlayerAtTeamGen(SoccerPlayer& player, double contractPrice);
+    // The best 3 of 10 generated rookies, and a spare keeper when the best one is rated below 60.
+    void AddFakeMinorPlayers(const SeasonConfig* config);
+    void UpgradeTeamAfterSeason(bool resetStats, bool changeStrategy, bool isPreseason);
+    void AddChampionTitleToPlayers();
+    std::vector<std::shared_ptr<SportsPlayer>> RetireOldPlayers(bool isPlayerTeam);
+    void OffersExtensionToBestPlayers();
+    void SendMessagesForExpiringContract(IPostmanEngine* postmanEngine);
+    double GetMoneyForFreeAgents() const { return TeamMoney() - currentPayroll(); }
+    double GetMoneyForExtension() const { return TeamMoney() - nextYearPayroll(); }
+    void AddTransferMoney(double amount) { transferMoney += amount; }
+    // Clears the payroll moved to the purse only; the purse keeps its money.
+    void ResetTransferMoney() { MoneyPayrollToTransferBalance = 0; }
+    void AddMoneyFromPayrollToTransferMoney(double amount);
+    void ConsiderRebuildAtMidSeason(const SoccerTeamStats& row);
+    static bool IsPlayerWorthyOfExtension(const SoccerPlayer& player);
 
     static Wing GetWingFromLineCountAndIndex(int count, int index);
     static int LineCount(FormationPattern formation, Line line);

@@ -9,6 +9,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/sports/soccer/roster/SoccerBadges.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
@@ -142,6 +143,9 @@ void SoccerDataContainer::ResetForTests() {
     gameMetadata.reset();
     inGameMessages.reset();
     goalMetadatas.reset();
+    badges.reset();
 }
+
+const SoccerBadges& SoccerDataContainer::GetBadges() const { return badges ? *badges : SoccerBadges::Standard(); }
 
 } // namespace VexoEngine20

@@ -16,6 +16,7 @@
 
 namespace VexoEngine20 {
 
+class SoccerBadges;
 class SoccerPlayer;
 class SoccerSeason;
 class SoccerSeasonStatsHistory;
@@ -86,6 +87,11 @@ public:
     // file is missing or bad, with the reason logged.
     const SoccerGoalMetadatas& GetGoalMetadatas();
 
+    // The badge catalogue generated players draw from: the facade's when it handed one over, else
+    // the standard one.
+    const SoccerBadges& GetBadges() const;
+    void SetBadges(std::shared_ptr<const SoccerBadges> catalogue) { badges = std::move(catalogue); }
+
     // The core's team catalogue when it was read in its soccer form (soccer mode), else none.
     std::shared_ptr<const SoccerTeamData> GetSoccerTeamData() const;
 
@@ -113,6 +119,7 @@ private:
     std::shared_ptr<SoccerGameMetadata> gameMetadata;
     std::shared_ptr<SoccerInGameMessages> inGameMessages;
     std::shared_ptr<SoccerGoalMetadatas> goalMetadatas;
+    std::shared_ptr<const SoccerBadges> badges;
     LiveGameStore<SoccerGame> currentGame{PREFS_CURRENT_GAME};
 };
 

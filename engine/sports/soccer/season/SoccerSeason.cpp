@@ -5,6 +5,7 @@
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/sports/common/GameOutcomeRules.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/common/SportSeasonImpl.h"
 #include "platform/serialization/Archive.h"
@@ -63,14 +64,8 @@ void SoccerSeason::UpdateTeamsFromGame(const SoccerGame& game, const std::string
 }
 
 void SoccerSeason::UpdateEloFromGame(SoccerTeam& home, SoccerTeam& visitor, const std::string& winnerTeamId) {
-    if (winnerTeamId.empty()) return;
-    const double k = home.Elo <= 2100 ? 32 : home.Elo < 2400 ? 24 : 16;
-    const float exponent = static_cast<float>(visitor.Elo - home.Elo) / 400.0f;
-    const double expected = 1.0 / (std::pow(10.0, static_cast<double>(exponent)) + 1.0);
-    const double result = winnerTeamId == home.Id ? 1.0 : 0.0;
-    const double change = std::floor(k * (result - expected));
-    home.addElo(change);
-    visitor.addElo(-change);
+    if (winnerTeamId.empty()) return; // a draw moves no rating
+    GameOutcomeRules::ExchangeElo(home, visitor, winnerTeamId);
 }
 
 void SoccerSeason::UpdateTeamFromGame(const SoccerGame& game, const std::string& playerTeamId, SoccerTeam& team) {
@@ -108,15 +103,11 @@ void SoccerSeason::UpdateTeamStatsAfterGame(const SoccerGame& game, SoccerTeam& 
         team.UpdateStreak(false, playoffs, true);
         ++stats.Ties;
     } else if (winner.get() == &team) {
-        double quotient = loser->Popularity() / 20.0;
-        if (loser->Id == team.RivalTeamId) quotient *= 1.2;
-        team.AddPopularity(std::max(1, static_cast<int>(quotient)));
+        team.AddPopularity(GameOutcomeRules::PopularityWon(team, *loser));
         team.UpdateStreak(true, playoffs, false);
         ++(playoffs ? stats.PlayoffsWins : stats.Wins);
     } else {
-        double quotient = team.Popularity() / 22.0;
-        if (winner->Id == team.RivalTeamId) quotient *= 1.2;
-        team.AddPopularity(-std::max(1, static_cast<int>(quotient)));
+        team.AddPopularity(-GameOutcomeRules::PopularityLost(team, *winner));
         team.UpdateStreak(false, playoffs, false);
         ++(playoffs ? stats.PlayoffsLoses : stats.Loses);
     }

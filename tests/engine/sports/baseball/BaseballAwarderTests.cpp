@@ -14,6 +14,8 @@
 #include "engine/core/Logger.h"
 #include "engine/core/ValidationReport.h"
 #include "engine/league/SportsContract.h"
+#include "engine/league/scouting/DraftScout.h"
+#include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -393,6 +395,29 @@ TEST_F(BaseballAwarderTest, TheNewsRoomsPowerRankingsAndUserRows) {
         EXPECT_EQ(season->ListTeams[1]->PreviousPowerRanking, c.rankings ? 1 : -1);
         EXPECT_EQ(season->ListTeams[0]->PreviousPowerRanking, c.rankings ? 2 : -1);
     }
+}
+
+// Day 20's draft mail is signed by the leader of the draft scouts; without one it names nobody.
+TEST_F(BaseballAwarderTest, TheDraftBeginningMailNamesTheLeaderScout) {
+    season->SetConfig(std::make_shared<BaseballSeasonConfig>());
+    season->CurrentDay = 20;
+    const auto draftMails = [&] {
+        std::vector<std::string> bodies;
+        for (const auto& m : inbox.GetListAllMessages())
+            if (m && m->subject == "The draft is coming") bodies.push_back(m->body);
+        return bodies;
+    };
+    BaseballNewsRoom::SendNewsMessages(*season, feed, &writer, inbox, nullptr, nullptr, first.get());
+    ASSERT_EQ(draftMails().size(), 1u);
+    EXPECT_NE(draftMails().front().find("Coach coach,  here."), std::string::npos) << draftMails().front();
+    ScoutingEngine::GetInstance().GetDraftScouts().LeaderScout = std::make_shared<DraftScout>(TRICKY_NAME, 0, 40, "Ashbury");
+    BaseballNewsRoom::SendNewsMessages(*season, feed, &writer, inbox, nullptr, nullptr, first.get());
+    const auto bodies = draftMails();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(std::count_if(bodies.begin(), bodies.end(),
+                            [](const std::string& b) { return b.find(", " + TRICKY_ESCAPED + " here.") != std::string::npos; }),
+              1);
+    ScoutingEngine::GetInstance().GetDraftScouts().LeaderScout.reset();
 }
 
 // The shipped templates pass; a squad message that drops a list token is named with its file.

@@ -105,6 +105,22 @@ TEST_F(BaseballStore, YearlySnapshotsAreFiledUnderTheirYear) {
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->Year, 3);
     EXPECT_EQ(store().GetSeasonStatsHistory(4), nullptr);
+
+    // The user's farm players get their lines under his team, whichever way the year is filed.
+    auto farm = std::make_shared<VexoEngine20::BaseballMinorTeam>(Platform::LoadTag{});
+    farm->ListBatters.push_back(RatedBatter("F1", "SS", 40));
+    VexoEngine20::DataContainer::Instance().SetMinorTeam(farm);
+    store().SaveSeasonStatsHistory(*season, 5, "T0");
+    const auto withFarm = store().GetSeasonStatsHistory(5);
+    ASSERT_NE(withFarm, nullptr);
+    ASSERT_TRUE(withFarm->MapPlayerIdAndHistory.contains("F1"));
+    EXPECT_EQ((*withFarm->MapPlayerIdAndHistory.find("F1"))->TeamId, "T0");
+    EXPECT_TRUE(withFarm->MapPlayerIdAndHistory.contains("B1"));
+    season->seasonType = VexoEngine20::Season::SEASON_TYPE_PLAYOFFS;
+    season->arePlayoffsFinished = true;
+    const auto remade = store().GetSeasonStatsHistory(*season, 6, "T0");
+    ASSERT_NE(remade, nullptr);
+    EXPECT_TRUE(remade->MapPlayerIdAndHistory.contains("F1"));
 }
 
 TEST_F(BaseballStore, ADamagedSeasonStaysInPlaceAndIsNeverSavedOver) {

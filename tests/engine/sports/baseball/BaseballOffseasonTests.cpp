@@ -19,7 +19,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/text/BaseballPostmanEngine.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
@@ -28,7 +28,7 @@ namespace VexoTest::Baseball::OffseasonTests {
 
 using VexoEngine20::BaseballDataContainer;
 using VexoEngine20::BaseballPlayer;
-using VexoEngine20::BaseballSeasonDriver;
+using VexoEngine20::BaseballSport;
 using VexoEngine20::SportsContract;
 using VexoEngine20::SportsPlayer;
 using VexoEngine20::SportsTeam;
@@ -75,8 +75,8 @@ protected:
         static std::shared_ptr<BaseballSeason> finished;
         if (!finished) {
             Platform::RandomSource::Seed(77);
-            auto played = BaseballSeasonDriver::NewSeason(GeneratedLeagueTeams(TEAMS));
-            while (!played->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(played);
+            auto played = BaseballSport::NewSeason(GeneratedLeagueTeams(TEAMS));
+            while (!played->IsSeasonComplete()) BaseballSport::PlayDay(played);
             finished = Platform::DeepClone(*played);
         }
         season = Platform::DeepClone(*finished);
@@ -430,6 +430,25 @@ TEST_F(BaseballOffseasonTest, TheOffseasonRunsToDay32OnceAndContractsExpireOnlyO
         EXPECT_GE(team->listBatters.size(), 12u) << team->Id;
         EXPECT_GE(team->ListStarters().size(), 4u) << team->Id;
     }
+}
+
+TEST_F(BaseballOffseasonTest, ATeamLeftWithoutACatcherSignsOneForTheNewYear) {
+    // Free agency took the catchers of two teams; a third keeps its own.
+    for (int t : {0, 1}) {
+        auto& team = *Team(t);
+        std::erase_if(team.listBatters, [](const auto& b) { return b->preferedPosition == "C"; });
+    }
+    const auto kept = Team(2)->listBatters;
+    season->RestartSeason();
+    season->StartOffseason("", &postman);
+    season->OffseasonDay = VexoEngine20::BaseballSeason::OFFSEASON_DAYS;
+    season->EndOffseason("", nullptr, nullptr, &postman, nullptr);
+    for (int t : {0, 1, 2}) {
+        const auto catcher = Team(t)->getBatterByPosition("C");
+        ASSERT_NE(catcher, nullptr) << Team(t)->Id;
+        EXPECT_EQ(catcher->preferedPosition, "C") << Team(t)->Id;
+    }
+    EXPECT_EQ(Team(2)->listBatters, kept);
 }
 
 TEST_F(BaseballOffseasonTest, EndingTheOffseasonPastDay32PlaysNoDayButStillSignsAndTrains) {

@@ -75,6 +75,12 @@ TEST_F(BaseballRosterTest, ACityWithoutPreparedPlayersIsInventedWhole) {
     EXPECT_EQ(team->ListRelievers().size(), 4u);
     for (const auto& p : team->GetListAllPlayers())
         EXPECT_NE(std::find(kNames.begin(), kNames.end(), p->Name), kNames.end()) << p->Name;
+    // Invented players have the years their invented careers took: a rookie is young, a veteran
+    // old enough for his level.
+    for (const auto& p : team->GetListAllPlayers()) {
+        EXPECT_GE(p->Age, p->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE ? 21 : 24) << p->Name;
+        EXPECT_LE(p->Age, p->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE ? 24 : 34) << p->Name;
+    }
 }
 
 // Templates for one city: `batters` batters, `starters` starters and `relievers` relievers.

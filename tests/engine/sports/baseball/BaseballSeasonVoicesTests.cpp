@@ -10,7 +10,7 @@
 #include "engine/core/Logger.h"
 #include "engine/sports/baseball/season/BaseballAwarder.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
@@ -25,7 +25,7 @@ using namespace VexoEngine20;
 namespace VexoTest::Baseball {
 namespace {
 
-constexpr int TEAMS = 10;
+constexpr int VOICES_TEAMS = 10;
 
 class BaseballSeasonVoicesTest : public BaseballTextTest {
 protected:
@@ -37,13 +37,13 @@ protected:
         inbox.Init();
         writer.Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
         Platform::RandomSource::Seed(7);
-        auto teams = GeneratedLeagueTeams(TEAMS);
+        auto teams = GeneratedLeagueTeams(VOICES_TEAMS);
         // A rookie batter and a rookie pitcher in every team, for the rookies of the year.
         for (const auto& team : teams) {
             team->listBatters.back()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
             team->listPitchers.front()->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
         }
-        season = BaseballSeasonDriver::NewSeason(teams);
+        season = BaseballSport::NewSeason(teams);
         BaseballSeasonVoices::Engines engines;
         engines.Strings = &strings;
         engines.Feed = &feed;
@@ -69,6 +69,18 @@ protected:
         return count ? *count : 0;
     }
 
+    // A day of the day routine with this test's engines, the voices around it.
+    void PlayDay() {
+        Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+        std::vector<std::shared_ptr<VexoEngine20::BaseballGameScore>> unplayed;
+        if (const auto day = season->GetCurrentGameDay())
+            for (const auto& score : day->GetListGameScores())
+                if (!score->HasBeenPlayed()) unplayed.push_back(score);
+        BaseballSeasonVoices::OnDayStarting(*season);
+        season->FinishCurrentGameDay(&strings, std::string(), &feed, &writer, &inbox, nullptr, nullptr);
+        BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+    }
+
     Logger::ScopedCanLogForTests quiet{false};
     BaseballPersonaEngine feed;
     BaseballPostmanEngine inbox;
@@ -77,9 +89,13 @@ protected:
 };
 
 TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
-    while (season->CurrentDay < 41) BaseballSeasonDriver::PlayDay(season);
+    while (season->CurrentDay <= 41) PlayDay(); // the news of a day comes as it is finished
     // The followed team's games were talked about, the week awards posted and mailed.
     EXPECT_GT(CountOf("post: game"), 0);
+    // Each of its games has its recap, stored under the game's id and posted by title.
+    const auto followed = season->TeamStatsById("T0");
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(CountOf("article: game"), followed->Wins + followed->Loses);
     EXPECT_EQ(CountOf("mail: players of the week"), CountOf("post: players of the week"));
     EXPECT_GT(CountOf("mail: players of the week"), 0);
     const auto weeks = Awards(BaseballAwarder::AWARD_BATTER_WEEK);
@@ -99,7 +115,7 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     // The news room's articles: power rankings on days 7 to 35, magazine issues on days 20 and 41.
     EXPECT_EQ(CountOf("article: news"), 7);
 
-    while (!season->IsSeasonComplete()) BaseballSeasonDriver::PlayDay(season);
+    while (!season->IsSeasonComplete()) PlayDay();
     for (const auto* award : {&BaseballAwarder::AWARD_MVP_BATTER, &BaseballAwarder::AWARD_MVP_PITCHER,
                               &BaseballAwarder::AWARD_ROOKIE_BATTER, &BaseballAwarder::AWARD_BATTER_MONTH,
                               &BaseballAwarder::AWARD_PITCHER_MONTH, &BaseballAwarder::AWARD_COACH})

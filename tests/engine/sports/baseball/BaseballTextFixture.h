@@ -27,6 +27,8 @@ public:
         {"starter", "Starter"},
         {"closer", "Closer"},
         {"reliever", "Reliever"},
+        {"tresko_inning_top", "top"},
+        {"tresko_inning_bottom", "bottom"},
     };
     std::map<std::string, std::vector<std::string>> arrays = {
         {"game_adjectives", {"a solid win", "a nail-biter", "a rout", "a clear win", "a big win", "a blowout"}},
@@ -34,6 +36,10 @@ public:
         {"batter_positions", {"Catcher", "First base", "Second base", "Third base", "Shortstop", "Left field",
                               "Center field", "Right field", "Designated hitter"}},
         {"player_level", {"Rookie", "Regular", "Veteran", "All-star"}},
+        {"tresko_pitches", {"slider"}},
+        {"tresko_outs", {"retired"}},
+        {"tresko_links", {"then"}},
+        {"tresko_pitchers_report", {"Meanwhile, "}},
     };
     std::string GetString(const std::string& res) const override {
         auto it = texts.find(res);

@@ -85,7 +85,7 @@ struct BaseballSeasonRows : BaseballContract {
     static std::shared_ptr<BaseballSeason> NewLeague(int teams) {
         std::vector<std::shared_ptr<BaseballTeam>> list;
         for (int i = 0; i < teams; ++i) list.push_back(MakeTeam("T" + std::to_string(i)));
-        return BaseballSeasonDriver::NewSeason(list);
+        return BaseballSport::NewSeason(list);
     }
     static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<HockeyTeam>(Platform::LoadTag{}); }
 };

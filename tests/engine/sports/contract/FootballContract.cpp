@@ -9,6 +9,8 @@
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/game/FootballGameScore.h"
 #include "engine/sports/football/season/FootballGameDay.h"
+#include "engine/sports/football/season/FootballSeason.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
 
 namespace VexoTest {
 namespace {
@@ -54,14 +56,26 @@ struct FootballContract {
 };
 
 
-struct FootballRecordRows {
+struct FootballRecordRows : FootballContract {
     using Sport = FootballSport;
     static constexpr const char* RECORD_PREFIX = "Football";
+    static constexpr const char* FIXTURE = "FootballSeason.nrbf";
+    static constexpr int DAYS_PLAYED = 5;
+    static std::shared_ptr<FootballSeason> NewLeague(int teams) {
+        auto season = std::make_shared<FootballSeason>();
+        season->StartSeason();
+        for (int i = 0; i < teams; ++i) season->AddNewTeam(MakeTeam("T" + std::to_string(i)));
+        season->GenerateDaysForSeason(season->DaysInSeason());
+        return season;
+    }
+    static std::shared_ptr<SportsTeam> OtherSportTeam() { return std::make_shared<HockeyTeam>(Platform::LoadTag{}); }
 };
 
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Football, SportRecords, FootballRecordRows);
+INSTANTIATE_TYPED_TEST_SUITE_P(Football, SeasonContract, FootballRecordRows);
 INSTANTIATE_TYPED_TEST_SUITE_P(Football, SportContract, FootballContract);
 
 } // namespace VexoTest
+

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HockeyFixtures.h"
+#include "engine/sports/hockey/game/HockeyGameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameStats.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "platform/system/RandomSource.h"
@@ -95,6 +96,22 @@ TEST(HockeyPlayerModel, GeneratedPlayersHaveFiniteRatesAndRatingsInRange) {
     auto legend = Player("l", HockeyPlayer::POSITION_CENTER);
     legend->UniqueId = "legend";
     EXPECT_EQ(legend->GetPlayerRating(), 92) << "no points, no games";
+}
+
+// The foul chance reads a player's penalty minutes per game: a rookie of few games and a veteran
+// of many start at the same rate, so rosters refilled with rookies do not raise the league's.
+TEST(HockeyPlayerModel, AGeneratedPlayersFoulRateDoesNotHangOnHisGames) {
+    Platform::ScopedRandomSeed seed(19);
+    constexpr int PLAYERS = 400;
+    double rate[4] = {};
+    for (int level = 0; level < 4; ++level) {
+        for (int i = 0; i < PLAYERS; ++i) {
+            const auto p = HockeyPlayer::GeneratePlayer("X", HockeyPlayer::POSITION_CENTER, level, -1);
+            rate[level] += p->GetFoulsPerGame() / PLAYERS;
+        }
+    }
+    for (int level = 1; level < 4; ++level) EXPECT_NEAR(rate[level], rate[0], 0.12 * rate[0]) << "level " << level;
+    EXPECT_NEAR(rate[1] * 3 * HockeyGameConsts::SEASON_GAMES, HockeyGameConsts::AVERAGE_PENALTY_MINUTES, 1.5);
 }
 
 TEST(HockeyPlayerModel, TrainingPricesAndValueHistoryAtTheirBounds) {

@@ -248,8 +248,11 @@ TEST(HockeyStats, TeamLevelsAndFilteredLists) {
     const std::vector<HockeyStatsEngine::ListTransform> firstOnly{
         [](const HockeyStatsEngine::PlayerList& l) { return HockeyStatsEngine::PlayerList(l.begin(), l.begin() + 1); }};
     EXPECT_EQ(HockeyStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, false, &firstOnly).size(), 1u);
-    EXPECT_TRUE(HockeyStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, true, nullptr).empty());
-    EXPECT_TRUE(season->freeAgentsTeam) << "the pool was created";
+    // The pool is made on first use, filled like a new club.
+    const auto pool = HockeyStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, true, nullptr);
+    ASSERT_TRUE(season->freeAgentsTeam) << "the pool was created";
+    EXPECT_FALSE(pool.empty());
+    EXPECT_EQ(pool, season->freeAgentsTeam->ListPlayers);
 }
 
 // Many seeded games between generated clubs stay within a hockey league's bands.

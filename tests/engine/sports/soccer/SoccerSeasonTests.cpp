@@ -170,6 +170,7 @@ TEST(SoccerPlayerSearch, LevelQueryPoolAndFilters) {
     };
     EXPECT_EQ(S::GetFilteredListPlayers(season, -1, std::nullopt, false, {keepers, firstOnly}),
               (std::vector<S::PlayerPtr>{a->ListPlayers[0]})) << "filters apply in order";
+    season.GetFreeAgentsTeam()->ListPlayers.clear(); // a new pool is drawn full: emptied here
     EXPECT_TRUE(S::GetFilteredListPlayers(season, -1, std::nullopt, true).empty()) << "an empty pool";
     auto agent = Player(Line::Attack, 50, "Free Maddock");
     season.GetFreeAgentsTeam()->ListPlayers.push_back(agent);

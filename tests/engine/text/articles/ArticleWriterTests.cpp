@@ -37,14 +37,15 @@ class Writer final : public VexoTests::SportlessArticleWriter {
 public:
     std::vector<Type> dropped;
     int asked = 0;
-    // A fact the sport adds to every sub-article, escaped as a sport writer does.
+    // A fact the sport adds to every sub-article, protected as a sport writer does.
     std::string fact;
 
 protected:
-    std::optional<std::string> TransformMagazineArticle(const Season*, const std::string& text, Type type) override {
+    std::optional<std::string> TransformMagazineArticle(const Season*, const std::string& text, Type type,
+                                                        VerbatimValues& values) override {
         ++asked;
         if (std::find(dropped.begin(), dropped.end(), type) != dropped.end()) return std::nullopt;
-        return fact.empty() ? text : text + " " + VerbatimValues::EscapeMarkup(fact);
+        return fact.empty() ? text : text + " " + values.Protect(fact);
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The documents `vexo-sim baseball season` takes from outside: a custom roster (--roster FILE)
+// that a new league is started from, and a list of names (--names FILE) applied to the league.
+// Each is read and checked whole first: a refused document stops the run with every entry at
+// fault and changes nothing.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VexoEngine20 {
+class BaseballTeam;
+}
+
+namespace VexoSim {
+
+// The league of thirty teams, its listed cities' players and names from the roster file.
+std::vector<std::shared_ptr<VexoEngine20::BaseballTeam>> MakeBaseballLeagueFromRoster(const std::string& file);
+// Reads and checks the names file, then applies it to the current league (the facade's import,
+// which saves the league).
+void ImportNamesFile(const std::string& file);
+
+// The text of a document of at most maxBytes; a missing, unreadable or larger file is an error
+// naming it.
+std::string ReadDocument(const std::string& file, std::size_t maxBytes);
+
+} // namespace VexoSim

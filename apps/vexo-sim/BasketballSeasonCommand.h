@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VexoSim {
+
+class Commands;
+
+// vexo-sim basketball season [--seasons K] [--seed S] [--save DIR] [--days N] [--team NAME]
+void RegisterBasketballSeason(Commands& commands);
+
+} // namespace VexoSim

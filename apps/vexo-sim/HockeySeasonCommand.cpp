@@ -1,0 +1,410 @@
+#include "HockeySeasonCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveManager.h"
+#include "engine/core/persistence/SaveNotices.h"
+#include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/facade/VexoEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/sports/hockey/game/HockeyGame.h"
+#include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/sports/hockey/season/HockeyDataContainer.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/season/HockeySeasonHistory.h"
+#include "engine/sports/hockey/text/HockeyClubs.h"
+#include "engine/text/articles/TreskoData.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
+#include "platform/system/Clock.h"
+#include "platform/system/RandomSource.h"
+
+#include <sys/resource.h>
+
+#include "SimCommands.h"
+#include "SimReport.h"
+#include "TableStrings.h"
+
+using namespace VexoEngine20;
+namespace fs = std::filesystem;
+
+namespace VexoSim {
+namespace {
+
+struct HockeySeasonOptions {
+    int seasons = 1;
+    uint64_t seed = 1;
+    std::string saveDir;
+    int days = 0; // 0: to the last season's champion
+    std::string team;
+};
+
+// The league's figures of one season, summed over the games this run watched.
+struct LeagueFigures {
+    double games = 0, goals = 0, shots = 0, saves = 0, shotsAgainst = 0, powerPlays = 0, powerPlayGoals = 0, overtime = 0,
+           assists = 0, penaltyMinutes = 0;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "vexo-sim: %s\n", message.c_str());
+    return EXIT_BAD_DATA;
+}
+
+std::string ClubName(const HockeySeason& season, const std::string& id) {
+    const auto team = season.getTeamById(id);
+    return team ? team->City + " " + team->Name : (id.empty() ? std::string("-") : id);
+}
+
+// The league of a new game: the 32 authored clubs, the first 16 in the West.
+std::shared_ptr<HockeySeason> NewLeague() {
+    const auto clubs = HockeyClubs::Load();
+    auto season = std::make_shared<HockeySeason>();
+    const auto& names = DataContainer::Instance().GetListLastNames();
+    for (size_t i = 0; i < clubs->ListClubs.size(); ++i) {
+        const auto& club = *clubs->ListClubs[i];
+        auto team = std::make_shared<HockeyTeam>(club.City, club.Name, club.Color);
+        team->Id = "T" + std::to_string(i + 1);
+        team->Conference = i < clubs->ListClubs.size() / 2 ? SportsTeam::CONFERENCE_WEST : SportsTeam::CONFERENCE_EAST;
+        team->GenerateTeam(names, {});
+        season->AddNewTeam(team);
+    }
+    season->AreInjuriesEnabled = true;
+    season->GenerateDaysForSeason(season->DaysInSeason());
+    return season;
+}
+
+std::shared_ptr<HockeyTeam> FindClub(const HockeySeason& season, const std::string& name) {
+    for (const auto& team : season.ListTeams)
+        if (team && (team->City == name || team->Name == name || team->City + " " + team->Name == name || team->Id == name)) return team;
+    return nullptr;
+}
+
+// Each day's draws start from the saved league's own state, so a run resumed from its save plays
+// the same days as one played straight.
+void SeedFor(const HockeySeason& season, int seasonsCount) {
+    Checksum seed;
+    seed.Mix(season.Id);
+    seed.Mix(static_cast<uint64_t>(seasonsCount));
+    seed.Mix(static_cast<uint64_t>(season.IsSeasonComplete()));
+    seed.Mix(static_cast<uint64_t>(season.IsOffseason) << 2 | static_cast<uint64_t>(season.IsPreseason) << 1 |
+             static_cast<uint64_t>(season.IsInPlayoffs()));
+    seed.Mix(static_cast<uint64_t>(season.CurrentDay));
+    seed.Mix(static_cast<uint64_t>(season.PlayoffsDay));
+    Platform::RandomSource::Seed(seed.Value() & 0x7fffffffffffffffull);
+}
+
+uint64_t SeasonChecksum(const HockeySeason& season) {
+    Checksum sum;
+    for (const auto& id : season.ListGamedaysIds) {
+        const auto day = season.GetNullableGameDayById(id);
+        if (!day) continue;
+        for (const auto& score : day->GetListGameScores()) {
+            sum.Mix(score->homeTeamId);
+            sum.Mix(static_cast<uint64_t>(score->FinalHomeTeamScore));
+            sum.Mix(static_cast<uint64_t>(score->FinalVisitorTeamScore));
+        }
+    }
+    for (const auto& row : season.ListTeamsStats) {
+        sum.Mix(row->TeamId);
+        sum.Mix(static_cast<uint64_t>(row->Wins));
+        sum.Mix(static_cast<uint64_t>(row->Loses));
+        sum.Mix(static_cast<uint64_t>(row->OvertimeLoses));
+    }
+    sum.Mix(season.PlayoffsChampionTeamId);
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers) {
+            sum.Mix(p->Id);
+            sum.Mix(static_cast<uint64_t>(p->SeasonGames));
+            sum.Mix(static_cast<uint64_t>(p->SeasonGoals));
+            sum.Mix(static_cast<uint64_t>(p->SeasonAssists));
+            sum.Mix(static_cast<uint64_t>(p->SeasonPenaltiesTime));
+            sum.Mix(static_cast<uint64_t>(p->SeasonSavesAgainst));
+            for (const int32_t title : p->ListTitles) sum.Mix(static_cast<uint64_t>(title));
+        }
+    return sum.Value();
+}
+
+// The whole run: the league's history, the current season and every player's career.
+uint64_t RunChecksum(const HockeySeason& season) {
+    Checksum sum;
+    for (const auto& history : DataContainer::Instance().GetSeasonHistory<HockeySeasonHistory>()) {
+        if (!history) continue;
+        sum.Mix(static_cast<uint64_t>(history->Year));
+        sum.Mix(history->ChampionId);
+        sum.Mix(history->MvpName);
+    }
+    sum.Mix(SeasonChecksum(season));
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers) {
+            sum.Mix(static_cast<uint64_t>(p->Age));
+            sum.Mix(static_cast<uint64_t>(p->GetPlayerRating()));
+        }
+    return sum.Value();
+}
+
+void PrintSeason(const HockeySeason& season, int year, const std::string& coachId, const LeagueFigures& f) {
+    std::printf("== Season %d ==\n", year);
+    for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
+        std::printf("  %s (GP W L OTL PTS GF GA)\n", conference == SportsTeam::CONFERENCE_WEST ? "West" : "East");
+        for (const auto& row : season.GetSortedListTeamStats()) {
+            const auto team = season.getTeamById(row->TeamId);
+            if (!team || team->Conference != conference) continue;
+            std::printf("    %-30s %2d %2d %2d %2d %3d %3d %3d%s\n", (team->City + " " + team->Name).c_str(), row->Wins + row->Loses,
+                        row->Wins, row->Loses - row->OvertimeLoses, row->OvertimeLoses, static_cast<int>(row->GetSeasonPoints()),
+                        team->PointsScored, team->PointsAllowed, team->Id == coachId ? "  <- you" : "");
+        }
+    }
+    std::string playoffs;
+    for (const auto& id : season.ListPlayoffsTeamIds) playoffs += (playoffs.empty() ? "" : ", ") + ClubName(season, id);
+    std::printf("Playoffs: %s\n", playoffs.c_str());
+    std::printf("Champion: %s\n", ClubName(season, season.PlayoffsChampionTeamId).c_str());
+    // The season's honours: the votes' winners and the statistics leaders, as the history keeps them.
+    HockeySeasonHistory honours;
+    honours.SetSeasonStats(season);
+    const auto line = [&](const char* label, const HockeySeasonHistory::Ids& ids, const std::string& name, const std::string& figure) {
+        std::printf("  %-22s %s%s\n", label, ids ? (PlainText(name) + " (" + ClubName(season, ids->Item2) + ")").c_str() : "-",
+                    ids && !figure.empty() ? (", " + figure).c_str() : "");
+    };
+    std::printf("Awards:\n");
+    line("MVP", honours.MvpAndTeamId, honours.MvpName, "");
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers)
+            if (p->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
+                std::count(p->ListTitles.begin(), p->ListTitles.end(), HockeyPlayer::TITLE_ROOKIE_YEAR) > 0)
+                std::printf("  %-22s %s (%s)\n", "Rookie of the year", PlainText(p->Name).c_str(), ClubName(season, team->Id).c_str());
+    line("Most goals", honours.GoalsChampionAndTeamId, honours.GoalsChampionName, std::to_string(honours.MostGoals));
+    line("Most assists", honours.AssistsChampionAndTeamId, honours.AssistsChampionName, std::to_string(honours.MostAssists));
+    line("Most blocks", honours.BlocksChampionAndTeamId, honours.BlocksChampionName, std::to_string(honours.MostBlocks));
+    line("Best goalie", honours.SavesChampionAndTeamId, honours.SavesChampionName, std::to_string(honours.MostSaves) + " saves");
+    std::printf("  %-22s %s\n", "Coach of the year", ClubName(season, season.CoachYearTeamId).c_str());
+    if (const auto row = season.GetHockeyTeamStatsById(coachId))
+        std::printf("Your club: %s, %d-%d-%d, %d points%s\n", ClubName(season, coachId).c_str(), row->Wins, row->Loses - row->OvertimeLoses,
+                    row->OvertimeLoses, static_cast<int>(row->GetSeasonPoints()),
+                    season.PlayoffsChampionTeamId == coachId ? ", champion" : "");
+    if (f.games > 0) {
+        const double teamGames = 2 * f.games;
+        std::printf("League per team-game (%d games watched): goals %.2f, shots %.1f, save %% %.3f, power plays %.2f, "
+                    "power-play %% %.1f, overtime share %.3f, assists %.2f\n",
+                    static_cast<int>(f.games), f.goals / teamGames, f.shots / teamGames, f.shotsAgainst > 0 ? f.saves / f.shotsAgainst : 0.0,
+                    f.powerPlays / teamGames, f.powerPlays > 0 ? 100.0 * f.powerPlayGoals / f.powerPlays : 0.0, f.overtime / f.games,
+                    f.assists / teamGames);
+    }
+    std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(SeasonChecksum(season)));
+}
+
+struct RosterCount {
+    size_t players = 0;
+    size_t halls = 0;
+};
+
+RosterCount CountRosters(const HockeySeason& season) {
+    RosterCount c;
+    for (const auto& team : season.ListTeams) c.players += team->ListPlayers.size();
+    for (const auto& [id, list] : season.MapHallOfFame) c.halls += list.size();
+    return c;
+}
+
+// Peak resident memory so far, in kilobytes.
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int RunHockeySeason(const HockeySeasonOptions& o) {
+    Logger::ScopedCanLogForTests quiet(false);
+    SaveNotices::SetListener([](const KeptAsideFile& notice) {
+        std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
+    });
+    std::optional<ScopedSaveRoot> scratch;
+    if (o.saveDir.empty()) {
+        std::error_code ec;
+        const bool ramDisk = fs::is_directory("/dev/shm", ec);
+        scratch.emplace("vexo-sim-hockey", ramDisk ? std::optional<fs::path>("/dev/shm") : std::nullopt);
+    } else {
+        std::error_code ec;
+        fs::create_directories(o.saveDir, ec);
+        if (ec) return Fail("cannot create the save folder " + o.saveDir + ": " + ec.message());
+        SaveManager::SetHostDataFolder(fs::path(o.saveDir));
+    }
+    auto saver = std::make_shared<DataSaver>();
+    auto& data = DataContainer::Instance();
+    auto& store = HockeyDataContainer::Instance();
+    struct Cleanup {
+        ~Cleanup() {
+            HockeySeason::GamePlayedObserver = nullptr;
+            SaveNotices::SetListener(nullptr);
+            DataContainer::Instance().StringProvider = nullptr;
+            HockeyDataContainer::Instance().RestartGame();
+            HockeyDataContainer::Instance().DataSaver.reset();
+            DataContainer::Instance().DataSaver.reset();
+        }
+    } cleanup;
+    TableStrings strings;
+    for (const auto& error : strings.Errors()) std::fprintf(stderr, "vexo-sim: warning: %s\n", error.c_str());
+    std::shared_ptr<HockeySeason> season;
+    try {
+        VexoEngine engine;
+        engine.DataSaver = saver;
+        engine.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
+        engine.ScoutingMetadata = ScoutingMetadata::Load();
+        engine.Init(DataContainer::GameType::Hockey);
+        data.StringProvider = &strings;
+        season = store.GetSeason();
+        if (!season && store.LastSeasonLoad() == HockeyDataContainer::SeasonLoad::Unreadable) {
+            const auto held = SaveManager::StoredClassName("PREFS_SEASON", DataSaver::SAVE_FOLDER);
+            if (held && *held != "HockeySeason")
+                return Fail("the save folder holds a " + *held + " (another program's game), not a hockey season (it is left as it is)");
+            return Fail("the saved hockey season cannot be read (it is left as it is and nothing was saved)");
+        }
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot open the save: ") + e.what());
+    }
+
+    // The league's own calendar dates what it says: a resumed run writes what a straight one does.
+    Platform::FakeClock leagueClock;
+    Platform::ScopedClock useLeagueClock(leagueClock);
+    std::shared_ptr<PlayerProfile> player;
+    if (season) {
+        player = data.GetPlayer();
+        if (!player) return Fail("the save folder holds a hockey season but no coach's profile (it is left as it is)");
+        std::printf("Resuming the hockey league saved in %s: season %d, day %d\n", o.saveDir.c_str(), player->SeasonsCount,
+                    season->CurrentDay);
+    } else {
+        Platform::RandomSource::Seed(o.seed);
+        try {
+            season = NewLeague();
+        } catch (const std::exception& e) {
+            return Fail(std::string("cannot build the hockey league: ") + e.what());
+        }
+        const auto coach = o.team.empty() ? season->ListTeams.front() : FindClub(*season, o.team);
+        if (!coach) {
+            std::fprintf(stderr, "vexo-sim: --team: no club is called \"%s\"\n", o.team.c_str());
+            return EXIT_BAD_ARGUMENTS;
+        }
+        player = std::make_shared<PlayerProfile>();
+        player->TeamId = coach->Id;
+        player->SeasonsCount = 1;
+        data.Player = player;
+        try {
+            store.LoadGameSave(season);
+            SaveBatch batch(saver);
+            VexoEngine::SaveSeasonAndPlayer(season, true);
+            batch.Commit();
+            saver->WaitForWrites();
+        } catch (const std::exception& e) {
+            return Fail(std::string("cannot save the new league: ") + e.what());
+        }
+    }
+    const std::string coachId = player->TeamId;
+
+    LeagueFigures figures;
+    HockeySeason::GamePlayedObserver = [&figures](const HockeySeason& played, const HockeyGame& game) {
+        if (played.IsPreseason) return; // spring training's games are no league figures
+        figures.games += 1;
+        figures.goals += game.HomeTeamScore + game.VisitorTeamScore;
+        figures.powerPlays += game.homePowerPlays + game.visitorPowerPlays;
+        figures.powerPlayGoals += game.homePowerPlayGoals + game.visitorPowerPlayGoals;
+        if (game.WentToOvertime) figures.overtime += 1;
+        for (bool home : {true, false})
+            for (const auto& [id, s] : game.GetTeamGameStats(home)) {
+                figures.shots += s->ShotsMade;
+                figures.saves += s->Saves;
+                figures.shotsAgainst += s->ShotsAgainst;
+                figures.assists += s->Assists;
+            }
+    };
+
+    constexpr int64_t DAY_MS = 86400000;
+    const int64_t firstDayMs = leagueClock.UtcNowMs();
+    int days = 0;
+    Checksum seasons;
+    auto seasonStart = std::chrono::steady_clock::now();
+    try {
+        while (o.days == 0 || days < o.days) {
+            const int year = player->SeasonsCount;
+            leagueClock.Set(firstDayMs + (static_cast<int64_t>(year) * 400 + season->CurrentDay) * DAY_MS);
+            if (season->IsOffseason) {
+                // The offseason's days at once, as a screen's "skip to the preseason" does.
+                const auto before = CountRosters(*season);
+                SeedFor(*season, year);
+                SaveBatch batch(saver);
+                season->EndOffseason(coachId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                VexoEngine::SaveSeasonAndPlayer(season, true);
+                batch.Commit();
+                const auto after = CountRosters(*season);
+                std::printf("Offseason before season %d: %zu free agents left unsigned, %zu players on the rosters (%zu before), "
+                            "hall of fame %zu\n",
+                            year, season->GetFreeAgentsTeam()->ListPlayers.size(), after.players, before.players, after.halls);
+                ++days;
+                continue;
+            }
+            if (season->IsSeasonComplete()) {
+                PrintSeason(*season, year, coachId, figures);
+                // Times and memory vary from run to run: on stderr, out of the compared output.
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
+                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB\n", year,
+                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb());
+                seasons.Mix(SeasonChecksum(*season));
+                figures = {};
+                if (year >= o.seasons) break;
+                SeedFor(*season, year);
+                const auto before = CountRosters(*season);
+                SaveBatch batch(saver);
+                VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
+                batch.Commit();
+                seasonStart = std::chrono::steady_clock::now();
+                const auto after = CountRosters(*season);
+                std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
+                continue;
+            }
+            SeedFor(*season, year);
+            SaveBatch batch(saver);
+            if (!VexoEngine::FinishGameDay(season, nullptr, true)) return Fail("day " + std::to_string(season->CurrentDay) + " failed");
+            batch.Commit();
+            ++days;
+        }
+        saver->WaitForWrites();
+    } catch (const std::exception& e) {
+        return Fail("season " + std::to_string(player->SeasonsCount) + ", day " + std::to_string(season->CurrentDay) +
+                    " could not be played or saved: " + e.what());
+    }
+    if (!(season->IsSeasonComplete() && player->SeasonsCount >= o.seasons))
+        std::printf("Stopped in season %d at day %d%s\n", player->SeasonsCount, season->CurrentDay,
+                    o.saveDir.empty() ? "" : " (saved; run again to resume)");
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season)));
+    return EXIT_DONE;
+}
+
+} // namespace
+
+void RegisterHockeySeason(Commands& commands) {
+    auto options = std::make_shared<HockeySeasonOptions>();
+    commands
+        .Add("hockey", "season", "Plays the hockey league through the engine day by day, season after season",
+             [options] { return RunHockeySeason(*options); })
+        .Seed(options->seed)
+        .Option("--seasons", options->seasons, 1, 50, "Seasons to play, each with its offseason")
+        .Option("--save", options->saveDir, "Host data folder: the league is saved there after every day and resumed from it")
+        .Option("--days", options->days, 1, 100000, "Plays at most this many days, then stops")
+        .Option("--team", options->team, "The coach's club (its city, name or both)");
+}
+
+} // namespace VexoSim

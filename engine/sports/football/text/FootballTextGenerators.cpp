@@ -1,0 +1,22 @@
+#include "engine/sports/football/text/FootballTextGenerators.h"
+
+#include "engine/core/ConfigAsset.h"
+#include "engine/core/DataContainer.h"
+#include "engine/sports/football/text/FootballPersonaEngine.h"
+#include "engine/sports/football/text/FootballPostmanEngine.h"
+#include "engine/sports/football/text/FootballTreskoEngine.h"
+#include "engine/text/articles/TreskoData.h"
+
+namespace VexoEngine20 {
+
+void RegisterFootballTextGenerators() {
+    auto row = DataContainer::MakeTextGeneratorFactories<FootballPostmanEngine, FootballPersonaEngine>();
+    row.CreateTresko = [] {
+        auto engine = std::make_shared<FootballTreskoEngine>();
+        engine->Init(ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH));
+        return std::shared_ptr<ITreskoEngine>(engine);
+    };
+    DataContainer::SetTextGeneratorFactories(DataContainer::GameType::Football, row);
+}
+
+} // namespace VexoEngine20
