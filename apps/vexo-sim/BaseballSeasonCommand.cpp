@@ -1,6 +1,10 @@
 #include "BaseballSeasonCommand.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -261,6 +265,16 @@ void CloseOffseason(const std::shared_ptr<BaseballSeason>& season, const PlayerP
     batch.Commit();
 }
 
+// The process's resident memory now, from /proc (0 where it cannot be read).
+long ResidentMegabytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
+}
+
 void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
     const auto row = season.GetTeamStatsById(teamId);
     if (!row) return;
@@ -461,6 +475,7 @@ int RunSeason(const SeasonOptions& o) {
             const int year = player->SeasonsCount;
             const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
             Progress progress(total);
+            const auto seasonStart = std::chrono::steady_clock::now();
             int playedThisSeason = 0;
             while (!season->IsSeasonComplete() && budgetLeft()) {
                 day = season->CurrentDay;
@@ -500,6 +515,12 @@ int RunSeason(const SeasonOptions& o) {
             if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
             else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
             PrintSeason(*season, *player, o, year);
+            // What this run spent on the season (a resumed season: the part it played).
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
+            struct rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
+                        static_cast<long>(usage.ru_maxrss / 1024));
             Checksum seasonSum;
             seasonSum.Mix(BaseballSport::Checksum(*season));
             std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
