@@ -40,7 +40,10 @@
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "engine/league/CommonDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
+#include "engine/sports/baseball/season/BaseballDraftClass.h"
+#include "engine/sports/baseball/season/BaseballDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
@@ -273,6 +276,38 @@ long ResidentMegabytes() {
     const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
     std::fclose(f);
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
+}
+
+// The yearly draft as the draft screen's automatic picks make it: a new class, then each round
+// every team in draft order takes the prospect its front office would, on a rookie's contract.
+// Prints the first picks.
+void PlayDraft(BaseballSeason& season) {
+    BaseballDraftClass draftClass;
+    draftClass.GeneratePlayers();
+    BaseballDraftEngine engine;
+    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
+    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(season, teams);
+    std::vector<std::string> firstPicks;
+    int drafted = 0;
+    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
+        for (const auto& listed : order) {
+            const auto team = std::dynamic_pointer_cast<BaseballTeam>(listed);
+            if (!team) continue;
+            const auto pick = std::dynamic_pointer_cast<BaseballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, *team));
+            if (!pick) continue;
+            draftClass.RemovePlayerFromList(*pick);
+            pick->DraftRound = round;
+            pick->DraftTeamId = team->Id;
+            team->AddContractToPlayerAtTeamGen(*pick);
+            team->AddNewPlayer(pick, true);
+            ++drafted;
+            if (firstPicks.size() < 3) firstPicks.push_back(PlainText(pick->Name) + " (" + team->City + ")");
+        }
+    }
+    season.SetHasDraftedPlayers(true);
+    std::string first;
+    for (const auto& pick : firstPicks) first += (first.empty() ? "" : ", ") + pick;
+    std::printf("Draft: %d prospects in %d rounds; first picks %s\n", drafted, season.DraftRoundsNumber(), first.c_str());
 }
 
 void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
@@ -537,6 +572,7 @@ int RunSeason(const SeasonOptions& o) {
             {
                 SaveBatch batch(saver);
                 saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+                if (!season->HasDraftedPlayers) PlayDraft(*season);
                 VexoEngine::StartNextSeason(season, coachTeam);
                 // The report starts the new year empty, under the same run's seed.
                 auto report = BaseballSeasonVoices::Report(*season);
