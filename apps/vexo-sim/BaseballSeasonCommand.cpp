@@ -18,6 +18,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/catalogue/ImportData.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -413,7 +414,11 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
 
+    // A document from outside is read and checked whole before the league is made or changed.
+    std::shared_ptr<const ImportData> names;
+    if (!o.namesFile.empty()) try { names = ReadNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
     const bool resumed = season != nullptr;
+    if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
@@ -424,7 +429,12 @@ int RunSeason(const SeasonOptions& o) {
     }
 
     // The user's team: the profile the day routine reads, made with the league and kept with it.
-    auto player = data.GetPlayer();
+    std::shared_ptr<PlayerProfile> player;
+    try {
+        player = data.GetPlayer();
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot read the saved profile: ") + e.what());
+    }
     if (!player || !season->GetBaseballTeamById(player->TeamId) || !o.team.empty()) {
         std::shared_ptr<BaseballTeam> team;
         if (o.team.empty()) {
@@ -441,7 +451,11 @@ int RunSeason(const SeasonOptions& o) {
         if (!player || player->TeamId != team->Id) {
             player = std::make_shared<PlayerProfile>();
             player->TeamId = team->Id;
-            data.SavePlayer(player);
+            try {
+                data.SavePlayer(player);
+            } catch (const std::exception& e) {
+                return Fail(std::string(resumed ? "cannot save the season: " : "cannot save the new league: ") + e.what());
+            }
         }
     }
 
@@ -486,7 +500,7 @@ int RunSeason(const SeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
-    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
+    if (names) try { ImportNames(*names); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -518,10 +532,7 @@ int RunSeason(const SeasonOptions& o) {
                                               season->CurrentDay) * DAY_MS);
                 // Each day from the season's own seed: a resumed run plays the days a straight one does.
                 Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-                std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
-                if (const auto gameDay = season->GetCurrentGameDay())
-                    for (const auto& score : gameDay->GetListGameScores())
-                        if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+                const auto games = BaseballSport::UnplayedGames(*season);
                 const int before = season->CurrentDay;
                 const int playoffDayBefore = season->PlayoffsDay;
                 const bool preseasonBefore = season->IsPreseason;
@@ -532,11 +543,12 @@ int RunSeason(const SeasonOptions& o) {
                 if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
                                   season->IsPreseason == preseasonBefore))
                     throw std::runtime_error("the day routine failed (see the log)");
-                BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+                const auto playedToday = BaseballSport::PlayedGames(*season, games);
+                BaseballSeasonVoices::OnDayFinished(*season, playedToday);
                 BaseballSeasonVoices::SaveReport(*season);
                 batch.Commit();
-                played += static_cast<int>(unplayed.size());
-                playedThisSeason += static_cast<int>(unplayed.size());
+                played += static_cast<int>(playedToday.size());
+                playedThisSeason += static_cast<int>(playedToday.size());
                 ++days;
                 progress.Done(std::min(playedThisSeason, total - 1));
             }
