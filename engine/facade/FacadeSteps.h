@@ -18,6 +18,7 @@
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/frontoffice/FrontOfficeEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/league/SportsTeam.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
