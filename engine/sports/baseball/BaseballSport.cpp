@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "platform/system/Numeric.h"
@@ -60,6 +61,11 @@ uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
     Fnv seed;
     seed.Mix(season.Id);
     seed.Mix(static_cast<uint64_t>(season.CurrentDay));
+    // The same league plays a new year on the same days: the year and the phase tell them apart.
+    const auto player = VexoEngine20::DataContainer::Instance().GetPlayer();
+    seed.Mix(static_cast<uint64_t>(player ? player->SeasonsCount : 0));
+    seed.Mix(static_cast<uint64_t>(season.IsPreseason));
+    seed.Mix(static_cast<uint64_t>(season.IsOffseason));
     return seed.value;
 }
 

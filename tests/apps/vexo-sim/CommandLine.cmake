@@ -237,6 +237,42 @@ foreach(attempt 1 2)
 endforeach()
 file(REMOVE_RECURSE "${dir}")
 
+# Baseball seasons on end: two seasons straight through, then the same run killed at moments of
+# its own (a timeout) and stopped after some days (across the season change too), started again
+# with the same flags until it ends, to the same checksum.
+foreach(bad "--seasons;0" "--seasons;1001" "--seasons;x")
+  run(baseball season ${bad})
+  string(STRIP "${err}" line)
+  if(NOT rc EQUAL 2 OR line MATCHES "\n")
+    fail("baseball season ${bad}: exit ${rc}, stderr '${err}'")
+  endif()
+endforeach()
+run(baseball season --seed 5 --seasons 2)
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "=== Season 2 ===" OR NOT out MATCHES "\nOffseason:" OR NOT out MATCHES "Season 2 checksum: "
+   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft: 90 prospects in 3 rounds"
+   OR NOT straight)
+  fail("baseball season --seed 5 --seasons 2: exit ${rc}, output '${out}' '${err}'")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-baseball-seasons-save")
+file(REMOVE_RECURSE "${dir}")
+foreach(timeout 1.1 2.3 1.7)
+  execute_process(COMMAND "${SIM}" baseball season --seed 5 --seasons 2 --save "${dir}" TIMEOUT ${timeout}
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+endforeach()
+foreach(chunk 1 2 3 4 5 6 7 8)
+  run(baseball season --seed 5 --seasons 2 --save "${dir}" --days 20)
+  if(NOT rc EQUAL 0)
+    fail("baseball season --seasons 2 --days 20 after kills (${chunk}): exit ${rc}, output '${out}' '${err}'")
+  endif()
+endforeach()
+run(baseball season --seed 5 --seasons 2 --save "${dir}")
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the season" OR NOT resumed STREQUAL straight)
+  fail("baseball seasons killed and resumed: exit ${rc}, '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # The basketball seasons through the facade: bad arguments, two seasons straight through, and the
 # same run killed at moments of its own (a timeout) and stopped after some days, then started again
 # with the same flags until it ends, to the same checksum.
