@@ -22,7 +22,7 @@
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;
@@ -66,7 +66,7 @@ int RunCups(const CupsOptions& o) {
         ScoutingEngine::GetInstance().InitMetadata(ScoutingMetadata::Load());
         UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas::Load());
         UniversityEngine::GetInstance().GenerateUniversitiesForTeams(data.GetListLastNames());
-        league = BaseballSeasonDriver::NewSeason(MakeBaseballLeague());
+        league = BaseballSport::NewSeason(MakeBaseballLeague());
     } catch (const std::exception& e) {
         return Fail(std::string("cannot build the baseball league: ") + e.what());
     }

@@ -30,7 +30,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballSeasonDriver.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
@@ -52,7 +52,7 @@ protected:
         BaseballDataContainer::Instance().DataSaver = saver;
         DataContainer::Instance().Type = GameType::Baseball;
         Platform::RandomSource::Seed(3);
-        season = BaseballSeasonDriver::NewSeason(Baseball::GeneratedLeagueTeams(4));
+        season = BaseballSport::NewSeason(Baseball::GeneratedLeagueTeams(4));
         auto profile = std::make_shared<PlayerProfile>();
         profile->TeamId = "T0";
         DataContainer::Instance().SavePlayer(profile);
