@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/Logger.h"
 #include "engine/core/profiles/PlayerProfile.h"
@@ -31,6 +34,8 @@ protected:
         dc.Type = DataContainer::GameType::Football;
         dc.Player = std::make_shared<PlayerProfile>();
         dc.Player->TeamId = "W0";
+        // The scene's story data, as the facade's start-up hands it over.
+        if (const auto story = dc.GetNeverendingEngine()) story->Init(ConfigAsset::Load<NeverendingData>("Data/neverending"));
     }
     // Four teams a conference, the user's W0 first; cached and saved by the store.
     std::shared_ptr<FootballSeason> NewLeague(uint64_t seed) {
