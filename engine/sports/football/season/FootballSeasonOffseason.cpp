@@ -11,6 +11,7 @@
 #include "engine/core/catalogue/RetiredPlayer.h"
 #include "engine/league/minor/IMinorTeam.h"
 #include "engine/league/trades/FreeAgentFinder.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/text/FootballPostmanEngine.h"
@@ -280,6 +281,11 @@ void FootballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
     CurrentDay = 0;
     GenerateDaysForSeason(DaysInSeason());
     UpgradeTeamsAfterSeason(true);
+    auto& dc = DataContainer::Instance();
+    if (const auto farm = dc.FindMinorTeam<FootballMinorTeam>()) {
+        farm->UpgradeTeamAfterSeason(true);
+        dc.SaveMinorTeam();
+    }
     if (postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
     const auto& names = DataContainer::Instance().GetListLastNames();
     const bool franchise = IsFranchiseMode();
