@@ -88,6 +88,7 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
             }
         }
         if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) AiDirector::OnSeasonDayEnded(*this, playerTeamId);
+        if (IsFranchiseMode() && coachTeam) FinishFranchisePlayerDay(*coachTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
