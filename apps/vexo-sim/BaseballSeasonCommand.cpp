@@ -49,6 +49,7 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballCupsReport.h"
 #include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -443,6 +444,7 @@ int RunSeason(const SeasonOptions& o) {
         PrintAwards(*seasonReport);
         PrintCounts(*seasonReport);
         PrintNews(*seasonReport, o.news);
+        PrintSpringCup(*season); // the cup of this season's spring training, when one was played
     } else {
         std::printf("Stopped at day %d%s\n", season->CurrentDay, o.saveDir.empty() ? "" : " (saved; run again to resume)");
     }
