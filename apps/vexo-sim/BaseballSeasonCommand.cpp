@@ -317,7 +317,12 @@ int RunSeason(const SeasonOptions& o) {
     }
 
     // The user's team: the profile the day routine reads, made with the league and kept with it.
-    auto player = data.GetPlayer();
+    std::shared_ptr<PlayerProfile> player;
+    try {
+        player = data.GetPlayer();
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot read the saved profile: ") + e.what());
+    }
     if (!player || !season->GetBaseballTeamById(player->TeamId) || !o.team.empty()) {
         std::shared_ptr<BaseballTeam> team;
         if (o.team.empty()) {
@@ -334,7 +339,11 @@ int RunSeason(const SeasonOptions& o) {
         if (!player || player->TeamId != team->Id) {
             player = std::make_shared<PlayerProfile>();
             player->TeamId = team->Id;
-            try { data.SavePlayer(player); } catch (const std::exception& e) { return Fail(std::string("cannot save the profile: ") + e.what()); }
+            try {
+                data.SavePlayer(player);
+            } catch (const std::exception& e) {
+                return Fail(std::string(resumed ? "cannot save the season: " : "cannot save the new league: ") + e.what());
+            }
         }
     }
 
@@ -398,10 +407,7 @@ int RunSeason(const SeasonOptions& o) {
             leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
             // Each day from the season's own seed: a resumed run plays the days a straight one does.
             Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-            std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
-            if (const auto gameDay = season->GetCurrentGameDay())
-                for (const auto& score : gameDay->GetListGameScores())
-                    if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+            const auto games = BaseballSport::UnplayedGames(*season);
             const int before = season->CurrentDay;
             const int playoffDayBefore = season->PlayoffsDay;
             // The day and its save land together or not at all.
@@ -410,10 +416,11 @@ int RunSeason(const SeasonOptions& o) {
             const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
             if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore))
                 throw std::runtime_error("the day routine failed (see the log)");
-            BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+            const auto playedToday = BaseballSport::PlayedGames(*season, games);
+            BaseballSeasonVoices::OnDayFinished(*season, playedToday);
             BaseballSeasonVoices::SaveReport(*season);
             batch.Commit();
-            played += static_cast<int>(unplayed.size());
+            played += static_cast<int>(playedToday.size());
             ++days;
             progress.Done(std::min(played, total - 1));
         }

@@ -25,6 +25,7 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/season/HockeyDataContainer.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
@@ -346,7 +347,8 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 const auto before = CountRosters(*season);
                 SeedFor(*season, year);
                 SaveBatch batch(saver);
-                season->EndOffseason(coachId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                season->EndOffseason(coachId, data.GetMinorTeam<HockeyMinorTeam>().get(), data.GetPersonaEngine().get(),
+                                     data.GetPostmanEngine().get(), nullptr);
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 const auto after = CountRosters(*season);

@@ -16,7 +16,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
-#include "engine/league/minor/MinorTeam.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -67,12 +67,14 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
     auto histories = data.GetSeasonHistory<HockeySeasonHistory>();
     histories.push_back(history);
     data.SaveSeasonHistory(histories).get();
-    HockeyDataContainer::Instance().SaveSeasonStatsHistory(*season, player->SeasonsCount, coachTeam->Id);
+    const auto farm = data.GetMinorTeam<HockeyMinorTeam>();
+    HockeyDataContainer::Instance().SaveSeasonStatsHistory(*season, player->SeasonsCount, coachTeam->Id,
+                                                           farm ? farm->ListPlayers : std::vector<std::shared_ptr<HockeyPlayer>>{});
 
     season->UpgradeTeamsAfterSeason(coachTeam->Id, false);
-    if (const auto minorTeam = data.FindMinorTeam<MinorTeam>()) {
-        minorTeam->UpgradeTeamAfterSeason(false);
-        data.SaveMinorTeam();
+    if (farm) {
+        farm->UpgradeTeamAfterSeason(false);
+        data.SaveMinorTeam<HockeyMinorTeam>();
     }
     player->IncreaseSeasonsCount();
     season->DeleteAllGameDays();

@@ -8,10 +8,12 @@
 #include "engine/sports/soccer/game/SoccerGame.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/roster/SoccerPlayerGoalMetadata.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerGameDay.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
+#include "engine/sports/soccer/season/SoccerDraftClass.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonConfig.h"
 #include "engine/sports/soccer/season/SoccerSeasonHistory.h"
@@ -52,6 +54,8 @@ void InstallSoccer() {
         types.Register<SoccerSeason>();
         types.Register<SoccerPlayerHistory>();
         types.Register<SoccerSeasonStatsHistory>();
+        types.Register<SoccerDraftClass>();
+        types.Register<SoccerMinorTeam>();
         types.Register<SoccerSeasonConfig>();
         types.Register<SoccerPlayerAndTeamIds>();
         types.Register<SoccerSeasonHistory>();

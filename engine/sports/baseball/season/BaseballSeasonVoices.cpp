@@ -181,8 +181,20 @@ void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vect
     if (season.IsInPlayoffs() && report->ListLeaders.empty()) report->CaptureLeaders(season);
     auto* feed = dynamic_cast<BaseballPersonaEngine*>(s.engines.Feed);
     if (!feed) return;
-    for (const auto& score : played) {
-        if (!score || (score->homeTeamId != s.engines.FollowedTeamId && score->visitorTeamId != s.engines.FollowedTeamId)) continue;
+    // The day's results as the season keeps them: the records handed in may be copies the day's
+    // cache has since replaced by the played ones.
+    const auto finished = season.GetLastGameDay();
+    const auto resultOf = [&](const std::shared_ptr<BaseballGameScore>& handed) {
+        if (finished)
+            for (const auto& kept : finished->GetListGameScores())
+                if (kept && kept->id == handed->id) return kept;
+        return handed;
+    };
+    for (const auto& handed : played) {
+        if (!handed || (handed->homeTeamId != s.engines.FollowedTeamId && handed->visitorTeamId != s.engines.FollowedTeamId)) continue;
+        const auto score = resultOf(handed);
+        // A game with no result recorded has nothing to tell: no 0-0 posts, no empty recap.
+        if (score->summary.empty() && score->HomeHitResults.empty() && score->VisitorHitResults.empty()) continue;
         const auto home = season.GetBaseballTeamById(score->homeTeamId);
         const auto visitor = season.GetBaseballTeamById(score->visitorTeamId);
         if (!home || !visitor) continue;

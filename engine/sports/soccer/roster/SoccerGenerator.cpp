@@ -14,6 +14,7 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
 #include "engine/sports/soccer/roster/SoccerTeam.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
@@ -106,6 +107,11 @@ std::shared_ptr<SoccerSeason> SoccerGenerator::CreateNewSeason(const std::shared
         for (const auto& p : season->GetAllListPlayers()) p->Gender = Npc::GENDER_MALE;
 
     GenerateDaysForSeason(*season);
+
+    if (const auto minor = data.DataSaver ? data.GetMinorTeam<SoccerMinorTeam>() : nullptr) {
+        minor->GenerateTeam(seasonConfig.get());
+        data.SaveMinorTeam<SoccerMinorTeam>();
+    }
 
     UniversityEngine::GetInstance().GenerateUniversitiesForTeams(lastNames);
     StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames, {STADIUM_NAME_FORMAT});

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -48,12 +50,28 @@ bool EndsThisYear(const SportsPlayer& p) {
 
 } // namespace
 
-double SoccerTeam::currentPayroll() const { return CurrentContractsOf(ListPlayers) + MoneyPayrollToTransferBalance; }
+namespace {
+
+// The user's minor team, whose payroll counts in his club's; none for another club.
+std::shared_ptr<SoccerMinorTeam> UsersMinorTeam(const SoccerTeam& team) {
+    auto& data = DataContainer::Instance();
+    if (!data.DataSaver || team.Id.empty() || team.Id != data.getPlayerTeamId()) return nullptr;
+    return data.FindMinorTeam<SoccerMinorTeam>();
+}
+
+} // namespace
+
+double SoccerTeam::currentPayroll() const {
+    double payroll = CurrentContractsOf(ListPlayers) + MoneyPayrollToTransferBalance;
+    if (const auto minor = UsersMinorTeam(*this)) payroll += minor->GetCurrentPayroll();
+    return payroll;
+}
 
 double SoccerTeam::nextYearPayroll() const {
     double payroll = 0;
     for (const auto& p : ListPlayers)
         if (p) payroll += p->getNextYearMoneyContract();
+    if (const auto minor = UsersMinorTeam(*this)) payroll += minor->GetNextYearPayroll();
     return payroll;
 }
 

@@ -9,7 +9,9 @@
 #include "engine/core/Logger.h"
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/sports/soccer/roster/SoccerBadges.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/roster/SoccerPlayer.h"
 #include "engine/sports/soccer/roster/SoccerTeamData.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
@@ -84,7 +86,10 @@ std::string SoccerDataContainer::SeasonStatsHistoryKey(int year) {
 }
 
 void SoccerDataContainer::SaveSeasonStatsHistory(const SoccerSeason& forSeason, int currentYear, const std::string& coachTeamId) {
-    auto history = std::make_shared<SoccerSeasonStatsHistory>(forSeason, currentYear, coachTeamId);
+    // The user's minor players follow his team's (the core makes the minor team when none is saved).
+    std::vector<std::shared_ptr<SoccerPlayer>> minorPlayers;
+    if (const auto minor = DataContainer::Instance().GetMinorTeam<SoccerMinorTeam>()) minorPlayers = minor->ListPlayers;
+    auto history = std::make_shared<SoccerSeasonStatsHistory>(forSeason, currentYear, coachTeamId, minorPlayers);
     Saver().Save(SeasonStatsHistoryKey(currentYear), history, true);
 }
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/GameOutcomeRules.h"
 #include "engine/sports/common/PlayToEnd.h"
@@ -78,12 +83,27 @@ void SoccerSeason::UpdateTeamFromGame(const SoccerGame& game, const std::string&
     const bool franchisePlayerMode = SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode;
     if (team.Id != playerTeamId && !franchisePlayerMode) team.OrganizePositions();
     if (team.Id == playerTeamId) {
+        if (!IsPreseason && !IsInPlayoffs()) PlayMinorGame(team, hasWon);
         // A draw is neither a win nor a loss against the rival: the rivalry record is left as it is.
         if (winner || opponent.Id != team.RivalTeamId) team.HasPlayedAgainstRival(opponent.Id == team.RivalTeamId, hasWon);
     } else {
         DoAiTraining(team, hasWon);
     }
     if (auto stats = GetSoccerTeamStatsById(team.Id)) UpdateTeamStatsAfterGame(game, team, *stats);
+}
+
+void SoccerSeason::PlayMinorGame(SoccerTeam& team, bool hasWon) {
+    auto& data = DataContainer::Instance();
+    if (!data.DataSaver) return; // a league outside a save slot has no minor team
+    const auto minor = data.GetMinorTeam<SoccerMinorTeam>();
+    if (!minor) return;
+    const auto postman = data.GetPostmanEngine();
+    if (minor->HandleMinorTeam(team, hasWon, postman.get()))
+        if (const auto generators = data.GetIdleGeneratorsData<IdleGeneratorsData>()) {
+            const int points = minor->GeneratePoints(*generators);
+            if (points > 0) team.AddTrainingPoints(points);
+        }
+    data.SaveMinorTeam<SoccerMinorTeam>();
 }
 
 void SoccerSeason::DoAiTraining(SoccerTeam& team, bool hasWon) {

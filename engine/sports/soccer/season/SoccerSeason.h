@@ -55,6 +55,8 @@ public:
     // After a win an AI team earns 15..22 training points and trains its best trainable player
     // when they cover his next level.
     void DoAiTraining(SoccerTeam& team, bool hasWon);
+    // The user's minor team plays after his club's league game; a win may earn training points.
+    void PlayMinorGame(SoccerTeam& team, bool hasWon);
 
     // ---- The day routine ----
     static constexpr int PRESEASON_LENGTH = 5;

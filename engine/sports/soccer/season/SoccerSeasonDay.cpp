@@ -16,10 +16,12 @@
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/season/SoccerAwarder.h"
 #include "engine/sports/soccer/season/SoccerPlayoffsEngine.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonConfig.h"
+#include "engine/sports/soccer/season/SoccerTrader.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/IPersonaEngine.h"
@@ -109,7 +111,8 @@ void SoccerSeason::FinishCurrentGameDay(IStringProvider* context, const std::str
                 EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
             } else {
                 StartPlayoffs();
-                // The minor team's report comes with the minor team, which this league does not keep yet.
+                const auto minor = container.DataSaver ? container.GetMinorTeam<SoccerMinorTeam>() : nullptr;
+                if (postmanEngine && playerTeam && minor) postmanEngine->SendMinorTeamReportMessage(*playerTeam, *minor);
             }
         }
     }
@@ -254,9 +257,36 @@ bool SoccerSeason::AreTradesOpen() const {
     return window && (!IsOffseason || OffseasonDay > OFFSEASON_TRADES_CLOSED_DAYS);
 }
 
-void SoccerSeason::GenerateTradeOffers(const std::string&, IPostmanEngine*, IAnalyticsSender*) {
-    // The AI's trade offers need the soccer trader, which this league does not have yet: the
-    // window opens and closes, and no offer is made.
+void SoccerSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
+    const int d = CurrentDay;
+    if (d <= 0 || IsOffseason || IsPreseason) return;
+    if (!((d >= 1 && d <= 5) || (d >= 8 && d <= 23))) return;
+    try {
+        Logger::Log("Creating new trade offers");
+        auto& data = DataContainer::Instance();
+        std::vector<std::shared_ptr<TradeOffer>> forUser;
+        for (const auto& offer : SoccerTrader::GenerateTradeOffersBetweenTeams(ListTeams, playerTeamId, analyticsSender)) {
+            if (offer->secondTeamId != playerTeamId) {
+                const auto buyer = getTeamById(offer->proposingTeamId);
+                const auto seller = getTeamById(offer->secondTeamId);
+                if (buyer && seller) SoccerTrader::AcceptTrade(*offer, *buyer, *seller);
+            } else if (!IsFranchisePlayerMode()) {
+                forUser.push_back(offer);
+            }
+        }
+        if (forUser.size() > 3) forUser.resize(static_cast<size_t>(RandomExtension::NextInt(1, 3)));
+        const auto* strings = data.StringProvider;
+        const auto playerTeam = getTeamById(playerTeamId);
+        if (!forUser.empty() && IsAcceptingTradeNotifications && postmanEngine && strings && playerTeam) {
+            const std::string body = forUser.size() == 1 ? strings->GetString("trade_one_offer")
+                                                         : strings->GetString("trade_several_offers", static_cast<int>(forUser.size()));
+            postmanEngine->SendGenericMessage(strings->GetString("trade_inbox_sender", playerTeam->City), strings->GetString("trade_offers"), body,
+                                              "Trades", false);
+        }
+        data.saveTradeOffers(forUser);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void SoccerSeason::ManageRebuildingState() {

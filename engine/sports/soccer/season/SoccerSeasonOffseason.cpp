@@ -8,6 +8,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/league/ITeam.h"
+#include "engine/league/minor/IMinorTeam.h"
 #include "engine/league/SportsContract.h"
 #include "engine/league/trades/FreeAgentFinder.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
@@ -85,11 +86,9 @@ void SoccerSeason::AdvanceOffseason(const std::string& playerTeamId, ITeam* mino
             postmanEngine->SendNewFreeAgentsMessage(*team, newFreeAgents);
     }
     if (minorTeam && !IsFranchisePlayerMode()) {
-        // The minor team's roster is read through the league's ITeam seam: without a player list
-        // of its own it has nobody whose contract runs out.
         std::vector<std::shared_ptr<SportsPlayer>> newFreeAgents;
-        if (const auto* roster = dynamic_cast<const SportsTeam*>(minorTeam))
-            ExpiredPlayersInListGoToFreeAgency(*minorTeam, playerTeamId, roster->GetListAllPlayers(), newFreeAgents);
+        if (const auto* roster = dynamic_cast<const IMinorTeam*>(minorTeam))
+            ExpiredPlayersInListGoToFreeAgency(*minorTeam, playerTeamId, roster->GetListPlayers(), newFreeAgents);
         if (const auto team = getTeamById(playerTeamId); team && postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*team, newFreeAgents);
         if (auto* soccerPostman = dynamic_cast<SoccerPostmanEngine*>(postmanEngine)) soccerPostman->SendFreeAgencyOpeningMessage({});
     }

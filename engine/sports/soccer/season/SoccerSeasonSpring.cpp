@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -78,8 +80,11 @@ bool SoccerSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) const {
 void SoccerSeason::AddPlayerToHallOfFame(const SportsTeam& team, const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
                                          bool sendMessage) {
     Season::AddPlayerToHallOfFame(team, player, postmanEngine, sendMessage);
-    // The minor team's coach chance comes with the minor team itself, which this league does not
-    // keep yet.
+    if (!sendMessage || !player) return;
+    // The new hall-of-famer may come to coach the user's minor team.
+    auto& data = DataContainer::Instance();
+    if (!data.DataSaver) return;
+    if (const auto minor = data.GetMinorTeam<SoccerMinorTeam>(); minor && minor->OnPlayerRetires(*player)) data.SaveMinorTeam<SoccerMinorTeam>();
 }
 
 void SoccerSeason::RetirePlayer(SoccerTeam& team, const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine) {

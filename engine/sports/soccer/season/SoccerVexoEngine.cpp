@@ -7,6 +7,7 @@
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
 #include "engine/sports/soccer/season/SoccerDataContainer.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonHistory.h"
@@ -38,6 +39,10 @@ void SoccerVexoEngine::StartNextSeason(SoccerSeason& season, const std::shared_p
     auto& store = SoccerDataContainer::Instance();
     store.SaveSeasonStatsHistory(season, profile->SeasonsCount, profile->TeamId);
     season.UpgradeTeamsAfterSeason(coachTeam->Id, false);
+    if (const auto minor = data.GetMinorTeam<SoccerMinorTeam>()) {
+        minor->UpgradeTeamAfterSeason(false);
+        data.SaveMinorTeam<SoccerMinorTeam>();
+    }
     profile->IncreaseSeasonsCount();
     season.DeleteAllGameDays();
     season.RestartSeason();

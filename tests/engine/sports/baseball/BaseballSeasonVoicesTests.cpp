@@ -72,13 +72,10 @@ protected:
     // A day of the day routine with this test's engines, the voices around it.
     void PlayDay() {
         Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-        std::vector<std::shared_ptr<VexoEngine20::BaseballGameScore>> unplayed;
-        if (const auto day = season->GetCurrentGameDay())
-            for (const auto& score : day->GetListGameScores())
-                if (!score->HasBeenPlayed()) unplayed.push_back(score);
+        const auto games = BaseballSport::UnplayedGames(*season);
         BaseballSeasonVoices::OnDayStarting(*season);
         season->FinishCurrentGameDay(&strings, std::string(), &feed, &writer, &inbox, nullptr, nullptr);
-        BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+        BaseballSeasonVoices::OnDayFinished(*season, BaseballSport::PlayedGames(*season, games));
     }
 
     Logger::ScopedCanLogForTests quiet{false};

@@ -173,7 +173,9 @@ TEST(SoccerRoster, GenerationMoneyFollowsThePayroll) {
     pool->GenerateTeam({"Brell"}, &prepared, false, nullptr);
     for (const auto& p : pool->ListPlayers) {
         EXPECT_NE(p->Name, "Star") << "the pool never takes prepared players";
-        if (p->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE) EXPECT_GE(p->Age, 19) << "a grown player has a playing age";
+        if (p->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE) {
+            EXPECT_GE(p->Age, 19) << "a grown player has a playing age";
+        }
     }
     EXPECT_DOUBLE_EQ(pool->TransferMoney(), 0.25 * pool->TeamMoney());
 }
@@ -239,7 +241,9 @@ TEST_F(WithLeague, TheDayRoutineTurnsSpringIntoLeagueAndLeagueIntoAKnockoutToACh
     const auto& other = season->PlayoffsChampionTeamId == final[0] ? final[1] : final[0];
     EXPECT_EQ(season->GetTeamPlayoffsRanking(other), 2);
     for (const auto& id : season->ListPlayoffsSecondRoundTeamIds)
-        if (id != final[0] && id != final[1]) EXPECT_EQ(season->GetTeamPlayoffsRanking(id), -1) << "a beaten semi-finalist";
+        if (id != final[0] && id != final[1]) {
+            EXPECT_EQ(season->GetTeamPlayoffsRanking(id), -1) << "a beaten semi-finalist";
+        }
     // Every knockout match had a winner.
     for (size_t d = 40; d < 44; ++d)
         for (const auto& score : season->GetGameDay(static_cast<int>(d))->GetListGameScores()) EXPECT_FALSE(score->IsDraw());
@@ -436,6 +440,210 @@ TEST_F(WithLeague, TheGeneratorBuildsTwentyClubsFromTheCountry) {
         EXPECT_GT(p->Potential, 0);
     }
     EXPECT_THROW(SoccerRatingHelper::GetDraftRating(*rookies[0]), std::logic_error);
+}
+
+} // namespace
+
+#include "engine/league/minor/MinorCoach.h"
+#include "engine/sports/soccer/roster/SoccerMinorTeam.h"
+#include "engine/sports/soccer/season/SoccerDraftClass.h"
+
+namespace {
+
+TEST(SoccerMinorTeamRules, ChanceTrainingSeasonChangeAndRecall) {
+    Platform::ScopedRandomSeed seed(6);
+    SoccerMinorTeam minor;
+    EXPECT_DOUBLE_EQ(minor.GetCurrentPayroll(), 0);
+    // Rated 50 on average, no coach, difficulty 10, after a club win: 0.4 - 0.1 + 0.25.
+    for (int i = 0; i < 4; ++i) minor.ListPlayers.push_back(Player(Line::Middle, 50, "m"));
+    minor.Difficulty = 10;
+    EXPECT_NEAR(minor.GetWinChance(true), 0.55, 1e-12);
+
+    // A fast rookie at 96 whose roll is below 90 reaches 101: trained, his entry gone.
+    auto rookie = minor.ListPlayers[0];
+    rookie->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
+    rookie->PotentialSpeed = SoccerPlayer::PotentialLearningSpeed::Fast;
+    rookie->Potential = 3;
+    rookie->PotentialPassing = 5;
+    ASSERT_TRUE(rookie->HasPotentialToTrain());
+    minor.MapPlayerIdAndTraining[rookie->Id] = 96;
+    minor.MapPlayerIdAndTraining["gone"] = 1; // a recalled player's entry shrinks away
+    const auto skills = [&] { return rookie->PassingRating + rookie->ShootingRating + rookie->TechnicityRating + rookie->DefenseRating; };
+    const int before = skills();
+    auto club = Club("U");
+    minor.Difficulty = -100; // a sure win
+    Platform::RandomSource::ScriptInts({1}); // the training roll, below 90
+    ASSERT_TRUE(minor.HandleMinorTeam(*club, true, nullptr));
+    Platform::RandomSource::ClearScript();
+    EXPECT_FALSE(minor.MapPlayerIdAndTraining.contains(rookie->Id));
+    EXPECT_FALSE(minor.MapPlayerIdAndTraining.contains("gone"));
+    EXPECT_GT(skills(), before) << "the potential training was applied";
+
+    // Recall: a minor player joins the club for nothing; anyone else changes nothing.
+    minor.RecallPlayerFromMinorTeam(*club, *minor.ListPlayers[1]);
+    EXPECT_EQ(minor.ListPlayers.size(), 3u);
+    EXPECT_EQ(club->ListPlayers.size(), 12u);
+    EXPECT_EQ(club->ListPlayers.back()->CurrentContract->money, 0);
+    minor.RecallPlayerFromMinorTeam(*club, *club->ListPlayers[0]);
+    EXPECT_EQ(club->ListPlayers.size(), 12u);
+}
+
+TEST_F(WithLeague, TheMinorTeamKeepsItsYoungAndFillsUpToTen) {
+    SoccerMinorTeam minor;
+    for (int i = 0; i < 12; ++i) {
+        auto p = Player(Line::Defense, 40, "d" + std::to_string(i));
+        p->Age = i < 4 ? 26 : 20; // a year older at the season change: four are then 27
+        minor.ListPlayers.push_back(p);
+    }
+    minor.UpgradeTeamAfterSeason(false);
+    ASSERT_EQ(minor.ListPlayers.size(), 10u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(minor.ListPlayers[i]->Name, "d" + std::to_string(i + 4));
+    EXPECT_EQ(minor.ListPlayers[8]->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
+}
+
+TEST_F(WithLeague, TheDraftEngineTakesTheNeededPositionAndTheClassRenews) {
+    SoccerDraftClass draft;
+    draft.GeneratePlayers();
+    ASSERT_EQ(draft.ListPlayers.size(), 100u);
+    const auto first = draft.ListPlayers.front();
+    draft.GeneratePlayers();
+    EXPECT_EQ(draft.ListPlayers.size(), 100u);
+    EXPECT_NE(draft.ListPlayers.front(), first) << "a new class";
+    EXPECT_THROW(draft.GetDraftPickQuality(*first, 1), std::logic_error) << "soccer has no draft rating";
+
+    // Needs of a club of two keepers and midfielders: defence 2 and attack 2, defence first.
+    auto club = Club("N", 60, 0);
+    for (auto line : {Line::Goalkeeper, Line::Goalkeeper, Line::Middle, Line::Middle}) club->ListPlayers.push_back(Player(line, 60, "x"));
+    draft.ListPlayers = {Player(Line::Attack, 50, "a"), Player(Line::Defense, 50, "d")};
+    SoccerDraftEngine engine;
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, *club), draft.ListPlayers[1]);
+    draft.ListPlayers = {Player(Line::Attack, 50, "a")};
+    EXPECT_EQ(engine.ChoosePlayerToDraft(draft, nullptr, *club), draft.ListPlayers[0]);
+    EXPECT_EQ(draft.GetPlayerById(draft.ListPlayers[0]->Id), draft.ListPlayers[0]);
+    EXPECT_EQ(draft.GetPlayerById("nobody"), nullptr);
+}
+
+} // namespace
+
+#include "engine/sports/soccer/season/SoccerTrader.h"
+
+namespace {
+
+// A club of 2 keepers, 4 defenders, 3 midfielders and 3 forwards plus `extra` midfielders, each
+// under a 2-year contract for 1, with money and a purse to spare.
+std::shared_ptr<SoccerTeam> TradingClub(const std::string& id, int extra, int skill = 55) {
+    auto team = Club(id, skill, 0);
+    for (auto [line, n] : {std::pair{Line::Goalkeeper, 2}, {Line::Defense, 4}, {Line::Middle, 3 + extra}, {Line::Attack, 3}})
+        for (int i = 0; i < n; ++i) {
+            auto p = Player(line, skill, id + "-" + std::to_string(team->ListPlayers.size()));
+            p->Id = p->Name;
+            p->CurrentContract = Contract(2, 1);
+            team->ListPlayers.push_back(p);
+        }
+    team->SetTeamMoney(200);
+    team->AddTransferMoney(100);
+    return team;
+}
+
+TEST(SoccerTransfers, RosterChecksSellersAndTheUsersTrade) {
+    Platform::ScopedRandomSeed seed(2);
+    // At least 13 players after the trade, and 4 defenders, 3 midfielders and forwards, 2 keepers.
+    auto club = TradingClub("A", 1);
+    const auto at = [&](Line line) {
+        for (const auto& p : club->ListPlayers)
+            if (p->Position == line) return std::shared_ptr<SportsPlayer>(p);
+        return std::shared_ptr<SportsPlayer>();
+    };
+    struct Case { Line sent; bool ok; };
+    for (const Case c : {Case{Line::Middle, false}, {Line::Defense, false}, {Line::Goalkeeper, false}})
+        EXPECT_EQ(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*club, {at(c.sent)}, {}), c.ok) << static_cast<int>(c.sent);
+    auto bigger = TradingClub("B", 2);
+    EXPECT_TRUE(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*bigger, {bigger->ListPlayers[9]}, {})) << "a spare midfielder may go";
+    EXPECT_FALSE(SoccerTrader::IsTradeAcceptableRegardingRosterSize(*bigger, {bigger->ListPlayers[2]}, {})) << "not the fourth defender";
+
+    // The seller's word on the first wanted player.
+    struct Seller { bool rebuilding; int age, skill, remaining; bool moves; };
+    for (const Seller s : {Seller{true, 26, 55, 2, false}, {true, 27, 55, 2, true}, {false, 30, 70, 2, false}, {false, 30, 70, 1, true},
+                           {false, 30, 55, 2, true}}) {
+        auto buyer = TradingClub("Buy", 2);
+        auto seller = TradingClub("Sell", 2);
+        seller->EconomyIsRebuilding = s.rebuilding;
+        auto wanted = seller->ListPlayers[10];
+        wanted->Age = s.age;
+        wanted->ShootingRating = wanted->PassingRating = wanted->TechnicityRating = wanted->DefenseRating = s.skill;
+        wanted->CurrentContract->remainingDuration = s.remaining;
+        TradeOffer offer(buyer->Id, seller->Id, wanted->GetTransferPrice() + 1, {wanted->Id});
+        SoccerTrader::AcceptTrade(offer, *buyer, *seller);
+        EXPECT_EQ(buyer->GetSoccerPlayerById(wanted->Id) != nullptr, s.moves) << s.rebuilding << " " << s.age << " " << s.skill << " " << s.remaining;
+        EXPECT_DOUBLE_EQ(buyer->TransferMoney(), 100) << "no money changes hands";
+    }
+    // A buyer short of the fee cancels.
+    auto poor = TradingClub("Poor", 2);
+    auto seller = TradingClub("S2", 2);
+    poor->AddTransferMoney(-poor->TransferMoney());
+    SoccerTrader::AcceptTrade(TradeOffer(poor->Id, seller->Id, 3, {seller->ListPlayers[10]->Id}), *poor, *seller);
+    EXPECT_EQ(poor->ListPlayers.size(), 14u);
+
+    // The user's trade: both sides' players and money move, each player carrying at least 5 fans.
+    auto user = TradingClub("U", 2);
+    auto other = TradingClub("O", 2);
+    SoccerTrader::PlayerList mine = {user->ListPlayers[9]}, theirs = {other->ListPlayers[10]};
+    const int userFans = user->Popularity();
+    ASSERT_TRUE(SoccerTrader::ValidateTrade(*user, *other, mine, theirs, 10, 4));
+    EXPECT_TRUE(mine.empty() && theirs.empty());
+    EXPECT_TRUE(user->GetSoccerPlayerById("O-10"));
+    EXPECT_TRUE(other->GetSoccerPlayerById("U-9"));
+    EXPECT_DOUBLE_EQ(user->TransferMoney(), 94);
+    EXPECT_DOUBLE_EQ(other->TransferMoney(), 106);
+    EXPECT_EQ(user->Popularity(), userFans);
+    SoccerTrader::PlayerList stranger = {other->ListPlayers[0]};
+    SoccerTrader::PlayerList none;
+    EXPECT_FALSE(SoccerTrader::ValidateTrade(*user, *other, stranger, none, 0, 0)) << "not the user's player";
+    EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {}, nullptr, 0, 0, *other), 1000);
+
+    // A league's trade day: rated 55 every line is wanted (55 / 99 is above 0.5); each AI club
+    // bids once at most, never to itself, the user's club never; the sellers keep their lines.
+    std::vector<std::shared_ptr<SoccerTeam>> league = {TradingClub("L0", 2), TradingClub("L1", 2), TradingClub("L2", 2)};
+    for (const auto& team : league) {
+        auto spare = Player(Line::Defense, 55, team->Id + "-spare");
+        spare->Id = spare->Name;
+        spare->CurrentContract = Contract(2, 1);
+        team->ListPlayers.push_back(spare);
+    }
+    const auto offers = SoccerTrader::GenerateTradeOffersBetweenTeams(league, "L0", nullptr);
+    ASSERT_FALSE(offers.empty());
+    EXPECT_LE(offers.size(), 2u);
+    for (const auto& offer : offers) {
+        EXPECT_NE(offer->proposingTeamId, "L0");
+        EXPECT_NE(offer->proposingTeamId, offer->secondTeamId);
+        ASSERT_EQ(offer->listWantedPlayersId.size(), 1u);
+        const auto seller = std::find_if(league.begin(), league.end(), [&](const auto& t) { return t->Id == offer->secondTeamId; });
+        ASSERT_NE(seller, league.end());
+        EXPECT_TRUE((*seller)->GetSoccerPlayerById(offer->listWantedPlayersId[0]));
+        EXPECT_GT(offer->TransferMoney, 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoccerTransfers, MakeItWorkRefusesStarsAndClubsWithoutBetterSpares) {
+    auto coach = TradingClub("C", 2, 60);
+    auto star = Player(Line::Attack, 95, "Star");
+    ASSERT_GE(star->GetPlayerRating(), SoccerTrader::MAX_RATING_FOR_MAKE_IT_WORK_TRADE);
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {star}, nullptr)) << "rated 90 or more: none";
+    auto good = Player(Line::Attack, 75, "Good");
+    ASSERT_LE(good->GetPlayerRating(), SoccerTrader::MAKE_IT_WORK_BY_RATINGS);
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {good}, nullptr)) << "no spare rated above him";
+    EXPECT_FALSE(SoccerTrader::MakeItWork(*coach, {}, {}, nullptr));
+    // With a spare better than the wanted player the completion starts from him.
+    auto weak = Player(Line::Attack, 40, "Weak");
+    const auto made = SoccerTrader::MakeItWork(*coach, {}, {weak}, nullptr);
+    if (made) {
+        ASSERT_FALSE(made->empty());
+        EXPECT_GT((*made)[0]->GetPlayerRating(), weak->GetPlayerRating());
+    }
 }
 
 } // namespace
