@@ -106,8 +106,12 @@ public:
     // message when his stadium can afford one. Unguarded.
     static void StartStadiumNewSeason(const PlayerProfile& player);
 
-    // ---- The sport screens' one-shot services. Baseball's rows are built; the other sports are
-    // refused with std::logic_error naming the sport, before anything changes. ----
+    // ---- The sport screens' one-shot services. Training points, the logo purchase (none in
+    // football), the name import (nothing in basketball), trade-offer cleaning (nothing in
+    // football), random-event rewards and the my-player's move serve every sport; the legends,
+    // the favourite's level-up and the coach's move have baseball's row only, and another sport
+    // is refused with std::logic_error naming it, before anything changes. A season of another
+    // sport than the game type is refused (std::invalid_argument). ----
 
     // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).
     static bool ValidateImageUrl(const std::string& url);

@@ -1,6 +1,6 @@
 // The facade's one-shot services of the sport screens: the roster and reward services and the
-// customisation ones (logos, name import). Baseball's rows are built; another sport is refused
-// before anything changes until its season issue adds its row.
+// customisation ones (logos, name import). A service without a sport's row refuses that sport
+// before anything changes, until its row is added.
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -33,6 +33,13 @@
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/season/BaseballTrader.h"
+#include "engine/sports/basketball/BasketballSport.h"
+#include "engine/sports/basketball/season/BasketballTrader.h"
+#include "engine/sports/football/FootballSport.h"
+#include "engine/sports/hockey/HockeySport.h"
+#include "engine/sports/hockey/season/HockeyTrader.h"
+#include "engine/sports/soccer/SoccerSport.h"
+#include "engine/sports/soccer/season/SoccerTrader.h"
 #include "platform/serialization/RecordOps.h"
 
 namespace VexoEngine20 {
@@ -56,6 +63,7 @@ const char* SportName(GameType type) {
     case GameType::Football: return "football";
     case GameType::Hockey: return "hockey";
     case GameType::Soccer: return "soccer";
+    case GameType::Baseball: return "baseball";
     default: return "this game type";
     }
 }
@@ -66,6 +74,22 @@ void RequireBaseball(std::string_view what) {
     if (type == GameType::Baseball) return;
     throw std::logic_error(std::string(SportName(type)) + ": the facade's " + std::string(what) +
                            " is not built for this sport yet (its season issue adds its row)");
+}
+
+// The season is the current game type's own (another sport's season is refused).
+void RequireSeasonOfType(const Season& season, std::string_view what) {
+    const auto type = DataContainer::Instance().Type;
+    bool matches = false;
+    switch (type) {
+    case GameType::Baseball: matches = dynamic_cast<const BaseballSeason*>(&season) != nullptr; break;
+    case GameType::Basketball: matches = dynamic_cast<const BasketballSeason*>(&season) != nullptr; break;
+    case GameType::Football: matches = dynamic_cast<const FootballSeason*>(&season) != nullptr; break;
+    case GameType::Hockey: matches = dynamic_cast<const HockeySeason*>(&season) != nullptr; break;
+    case GameType::Soccer: matches = dynamic_cast<const SoccerSeason*>(&season) != nullptr; break;
+    default: throw std::logic_error("VexoEngine: the " + std::string(what) + " needs a sport mode");
+    }
+    if (!matches)
+        throw std::invalid_argument("VexoEngine: the " + std::string(what) + " of a " + SportName(type) + " game was given another sport's season");
 }
 
 std::shared_ptr<BaseballSeason> BaseballSeasonOf(const std::shared_ptr<Season>& season, std::string_view what) {
@@ -97,20 +121,16 @@ std::set<std::string> LegendIds(const std::vector<std::shared_ptr<P>>& players, 
 
 bool VexoEngine::ValidateImageUrl(const std::string& url) { return VexoEngine20::ValidateImageUrl(url); }
 
-void VexoEngine::ImportNames(const ImportData& importData) {
-    auto& dc = DataContainer::Instance();
-    if (dc.Type == GameType::Basketball) return;
-    RequireBaseball("name import");
-    const auto season = BaseballDataContainer::Instance().GetSeason();
-    if (!season) throw std::logic_error("name import: no baseball league is loaded");
+namespace {
 
+// The import on one league: its players (in the order given) and its teams, then its save.
+template <class Players, class Teams>
+void ImportInto(const ImportData& importData, const Players& players, const Teams& teams) {
+    auto& dc = DataContainer::Instance();
     if (!importData.ListPlayers.empty()) {
         Platform::OrderedMap<std::string, std::shared_ptr<ImportData::ImportPlayer>> byId;
         for (const auto& entry : importData.ListPlayers)
             if (entry) byId[entry->Id] = entry;
-        std::vector<std::shared_ptr<BaseballPlayer>> players;
-        for (const auto& b : season->AllListBatters()) players.push_back(b);
-        for (const auto& p : season->AllListPitchers()) players.push_back(p);
         bool avatarStored = false;
         for (const auto& player : players) {
             if (!player) continue;
@@ -135,7 +155,7 @@ void VexoEngine::ImportNames(const ImportData& importData) {
         const auto teamData = dc.GetTeamData();
         const auto profile = dc.GetPlayer();
         const std::vector<std::string> unlocked = profile ? profile->ListUnlockedLogos : std::vector<std::string>{};
-        for (const auto& team : season->ListTeams) {
+        for (const auto& team : teams) {
             if (!team) continue;
             const auto* found = byCity.find(team->City);
             if (!found) continue;
@@ -146,6 +166,33 @@ void VexoEngine::ImportNames(const ImportData& importData) {
             if (!entry.CustomLogo.empty() && VexoEngine::ValidateImageUrl(entry.CustomLogo)) team->CustomLogoUrl = entry.CustomLogo;
         }
     }
+}
+
+template <class S>
+void ImportIntoLeagueOf(const ImportData& importData) {
+    const auto season = S::DataContainer::Instance().GetSeason();
+    if (!season) throw std::logic_error(std::string(S::NAME) + " name import: no league is loaded");
+    ImportInto(importData, season->GetAllListPlayers(), season->ListTeams);
+    S::SaveSeasonAndPlayer(*season, false);
+}
+
+} // namespace
+
+void VexoEngine::ImportNames(const ImportData& importData) {
+    switch (DataContainer::Instance().Type) {
+    case GameType::Basketball: return;
+    case GameType::Hockey: return ImportIntoLeagueOf<HockeySport>(importData);
+    case GameType::Football: return ImportIntoLeagueOf<FootballSport>(importData);
+    case GameType::Soccer: return ImportIntoLeagueOf<SoccerSport>(importData);
+    default: break;
+    }
+    RequireBaseball("name import");
+    const auto season = BaseballDataContainer::Instance().GetSeason();
+    if (!season) throw std::logic_error("name import: no baseball league is loaded");
+    std::vector<std::shared_ptr<BaseballPlayer>> players;
+    for (const auto& b : season->AllListBatters()) players.push_back(b);
+    for (const auto& p : season->AllListPitchers()) players.push_back(p);
+    ImportInto(importData, players, season->ListTeams);
     SaveBaseball(*season);
 }
 
@@ -153,13 +200,13 @@ bool VexoEngine::UnlockLogo(const std::shared_ptr<Season>& season, PlayerProfile
                             const TeamName& logoToUnlock) {
     if (DataContainer::Instance().Type == GameType::Football)
         throw std::logic_error("football: the facade has no logo purchase for this sport");
-    RequireBaseball("logo purchase");
-    const auto baseball = BaseballSeasonOf(season, "logo purchase");
+    if (!season) throw std::invalid_argument("logo purchase: no season");
+    RequireSeasonOfType(*season, "logo purchase");
     if (player.HasUnlockedLogo(logoToUnlock.name)) return false;
     if (team.TrainingPoints < logoToUnlock.LogoPrice) return false;
     team.AddTrainingPoints(-logoToUnlock.LogoPrice);
     player.UnlockLogo(logoToUnlock.name);
-    SaveBaseball(*baseball);
+    VexoEngine::SaveSeasonAndPlayer(season, false);
     return true;
 }
 
@@ -243,23 +290,32 @@ void VexoEngine::AddEventPlayer(const std::shared_ptr<Season>& season, SportsTea
 }
 
 void VexoEngine::CleanTradeOffers(const std::shared_ptr<Season>& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
-    if (DataContainer::Instance().Type == GameType::Football) return;
-    RequireBaseball("trade-offer cleaning");
-    const auto baseball = BaseballSeasonOf(season, "trade-offer cleaning");
-    if (BaseballTrader::CleanTradeOffers(*baseball, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
+    const auto type = DataContainer::Instance().Type;
+    if (type == GameType::Football) return;
+    if (!season) throw std::invalid_argument("trade-offer cleaning: no season");
+    RequireSeasonOfType(*season, "trade-offer cleaning");
+    bool dropped = false;
+    switch (type) {
+    case GameType::Baseball: dropped = BaseballTrader::CleanTradeOffers(*season, &listOffers); break;
+    case GameType::Basketball: dropped = BasketballTrader::CleanTradeOffers(*season, &listOffers); break;
+    case GameType::Hockey: dropped = HockeyTrader::CleanTradeOffers(*season, &listOffers); break;
+    case GameType::Soccer: dropped = SoccerTrader::CleanTradeOffers(*season, &listOffers); break;
+    default: RequireBaseball("trade-offer cleaning");
+    }
+    if (dropped) DataContainer::Instance().saveTradeOffers(listOffers);
 }
 
 void VexoEngine::ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
                                            SportsTeam& coachTeam, SportsTeam& newTeam) {
-    RequireBaseball("my-player team change");
-    const auto baseball = BaseballSeasonOf(season, "my-player team change");
+    if (!season) throw std::invalid_argument("my-player team change: no season");
+    RequireSeasonOfType(*season, "my-player team change");
     auto& dc = DataContainer::Instance();
     const auto profile = dc.GetPlayer();
     if (!profile) throw std::logic_error("my-player team change: no profile");
-    const auto player = baseball->GetPlayerById(franchisePlayer.PlayerId);
+    const auto player = season->GetPlayerById(franchisePlayer.PlayerId);
     if (!player || !coachTeam.getPlayerById(franchisePlayer.PlayerId))
         throw std::invalid_argument("my-player team change: player " + franchisePlayer.PlayerId + " is not on " + coachTeam.ToString());
-    if (baseball->PlayoffsChampionTeamId == coachTeam.Id) player->AddCupTitle();
+    if (season->PlayoffsChampionTeamId == coachTeam.Id) player->AddCupTitle();
     coachTeam.RemoveGivenPlayers({player});
     newTeam.AddNewPlayer(player, false);
     MyPlayerEngine::GetInstance().ProlongateContract(newTeam, false);
@@ -272,8 +328,8 @@ std::shared_ptr<SportsPlayer> VexoEngine::AddSoccerLegendaryPlayer(SportsTeam&, 
 
 std::optional<std::string> VexoEngine::ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                                                RandomEvent& randomEvent, int choiceIndex) {
-    RequireBaseball("random-event rewards");
-    const auto baseball = BaseballSeasonOf(season, "random-event rewards");
+    if (!season) throw std::invalid_argument("random-event rewards: no season");
+    RequireSeasonOfType(*season, "random-event rewards");
     if (choiceIndex < 0 || static_cast<size_t>(choiceIndex) >= randomEvent.ListChoices.size())
         throw std::out_of_range("random-event rewards: choice " + std::to_string(choiceIndex) + " of an event with " +
                                 std::to_string(randomEvent.ListChoices.size()) + " choices");
@@ -281,8 +337,11 @@ std::optional<std::string> VexoEngine::ApplyRandomEventRewards(const std::shared
     const auto profile = dc.GetPlayer();
     auto& stadiums = StadiumEngine::GetInstance();
     IStadiumContainer* store = &stadiums.GetStadiumContainer();
-    auto next = RandomEventRewards::ApplyRandomEventRewards(*baseball, coachTeam, randomEvent, choiceIndex, profile.get(), store);
-    SaveBaseball(*baseball);
+    auto next = RandomEventRewards::ApplyRandomEventRewards(*season, coachTeam, randomEvent, choiceIndex, profile.get(), store);
+    // Football and soccer save nothing here.
+    const auto type = dc.Type;
+    if (type == GameType::Baseball || type == GameType::Basketball || type == GameType::Hockey)
+        VexoEngine::SaveSeasonAndPlayer(season, false);
     return next;
 }
 
