@@ -106,12 +106,12 @@ public:
     // message when his stadium can afford one. Unguarded.
     static void StartStadiumNewSeason(const PlayerProfile& player);
 
-    // ---- The sport screens' one-shot services. Training points, the logo purchase (none in
-    // football), the name import (nothing in basketball), trade-offer cleaning (nothing in
-    // football), random-event rewards and the my-player's move serve every sport; the legends,
-    // the favourite's level-up and the coach's move have baseball's row only, and another sport
-    // is refused with std::logic_error naming it, before anything changes. A season of another
-    // sport than the game type is refused (std::invalid_argument). ----
+    // ---- The sport screens' one-shot services. Training points, the legends, the logo purchase
+    // (none in football), the name import (nothing in basketball), trade-offer cleaning (nothing
+    // in football), random-event rewards and the my-player's move serve every sport; the
+    // favourite's level-up and the coach's move have baseball's row only, and another sport is
+    // refused with std::logic_error naming it, before anything changes. A season or team of
+    // another sport than the game type is refused (std::invalid_argument). ----
 
     // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).
     static bool ValidateImageUrl(const std::string& url);
@@ -138,7 +138,8 @@ public:
     // with a new two-year contract; the profile follows. Nothing is saved.
     static void ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
                                           SportsTeam& coachTeam, SportsTeam& newTeam);
-    // A soccer legend of that tier; refused until soccer's row is built.
+    // A soccer legend of that tier from the soccer free agents; none when there is none. Refused
+    // outside a soccer game.
     static std::shared_ptr<SportsPlayer> AddSoccerLegendaryPlayer(SportsTeam& team, bool isFromShop, int position, int tiers);
     // The rewards of the picked choice, the choice remembered in the profile, then the season and
     // profile saved; the follow-up event's id, or none. A choice outside the event's choices is

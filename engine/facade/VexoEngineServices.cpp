@@ -51,6 +51,7 @@ using GameType = DataContainer::GameType;
 constexpr int SHINY_CHANCE = 5;
 constexpr int LEGEND_CONTRACT_YEARS = 2;
 constexpr int SHOP_LEGEND_CONTRACT_YEARS = 5;
+constexpr int LONG_SHOP_LEGEND_CONTRACT_YEARS = 7;
 constexpr int EVENT_PLAYER_CONTRACT_YEARS = 3;
 constexpr int EVENT_PLAYER_LEVEL = 3;
 constexpr size_t LEGENDARY_BATTERS_FOR_DUPLICATES = 10;
@@ -90,6 +91,22 @@ void RequireSeasonOfType(const Season& season, std::string_view what) {
     }
     if (!matches)
         throw std::invalid_argument("VexoEngine: the " + std::string(what) + " of a " + SportName(type) + " game was given another sport's season");
+}
+
+// The team is one of the current game type's (another sport's team is refused).
+void RequireTeamOfType(const SportsTeam& team, std::string_view what) {
+    const auto type = DataContainer::Instance().Type;
+    bool matches = false;
+    switch (type) {
+    case GameType::Baseball: matches = dynamic_cast<const BaseballTeam*>(&team) != nullptr; break;
+    case GameType::Basketball: matches = dynamic_cast<const BasketballTeam*>(&team) != nullptr; break;
+    case GameType::Football: matches = dynamic_cast<const FootballTeam*>(&team) != nullptr; break;
+    case GameType::Hockey: matches = dynamic_cast<const HockeyTeam*>(&team) != nullptr; break;
+    case GameType::Soccer: matches = dynamic_cast<const SoccerTeam*>(&team) != nullptr; break;
+    default: throw std::logic_error("VexoEngine: the " + std::string(what) + " needs a sport mode");
+    }
+    if (!matches)
+        throw std::invalid_argument("VexoEngine: the " + std::string(what) + " of a " + SportName(type) + " game was given another sport's team");
 }
 
 std::shared_ptr<BaseballSeason> BaseballSeasonOf(const std::shared_ptr<Season>& season, std::string_view what) {
@@ -212,31 +229,77 @@ bool VexoEngine::UnlockLogo(const std::shared_ptr<Season>& season, PlayerProfile
 
 void VexoEngine::AddTrainingPoints(SportsTeam& team, int amount, const std::string&) { team.AddTrainingPoints(amount); }
 
+namespace {
+
+// The free agents of a roster map, as the pool of a draw.
+template <class Map, class Keep>
+void FreeAgentsInto(const Map& map, std::vector<std::shared_ptr<SportsPlayer>>& pool, Keep keep) {
+    if (const auto* agents = map.find(SportsTeam::FREE_AGENTS_NAME))
+        for (const auto& p : *agents)
+            if (p && keep(*p)) pool.push_back(p);
+}
+
+int32_t WholeNumber(const std::string& text) {
+    size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw std::invalid_argument("legendary draw: the position \"" + text + "\" is no whole number");
+    return value;
+}
+
+} // namespace
+
 std::shared_ptr<SportsPlayer> VexoEngine::AddLegendaryPlayerToTeam(SportsTeam& team, bool isFromShop, bool mustBePitcher,
                                                                    const std::string& position) {
-    RequireBaseball("legendary draw");
-    auto* baseballTeam = dynamic_cast<BaseballTeam*>(&team);
-    if (!baseballTeam) throw std::invalid_argument("legendary draw: the team is no baseball team");
-    const bool batter = (RandomExtension::GetRandomBool() && !mustBePitcher) || !position.empty();
+    RequireTeamOfType(team, "legendary draw");
     std::vector<std::shared_ptr<SportsPlayer>> pool;
-    if (batter) {
-        size_t legends = 0;
-        const auto owned = LegendIds(baseballTeam->listBatters, &legends);
-        const auto batters = BaseballExistingPlayers::GetExistingBatters();
-        if (const auto* agents = batters->find(SportsTeam::FREE_AGENTS_NAME))
-            for (const auto& p : *agents) {
-                if (!p) continue;
-                if (!position.empty() ? p->preferedPosition == position
-                                      : legends >= LEGENDARY_BATTERS_FOR_DUPLICATES || !owned.count(p->UniqueId))
-                    pool.push_back(p);
-            }
-    } else {
-        size_t legends = 0;
-        const auto owned = LegendIds(baseballTeam->listPitchers, &legends);
-        const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
-        if (const auto* agents = pitchers->find(SportsTeam::FREE_AGENTS_NAME))
-            for (const auto& p : *agents)
-                if (p && (legends >= LEGENDARY_PITCHERS_FOR_DUPLICATES || !owned.count(p->UniqueId))) pool.push_back(p);
+    const auto any = [](const auto&) { return true; };
+    switch (DataContainer::Instance().Type) {
+    case GameType::Basketball:
+        if (const auto map = BasketballDataContainer::Instance().getExistingPlayers()) FreeAgentsInto(*map, pool, any);
+        break;
+    case GameType::Hockey: FreeAgentsInto(HockeyDataContainer::Instance().GetExistingPlayers(), pool, any); break;
+    case GameType::Soccer:
+        if (const auto map = SoccerDataContainer::Instance().GetExistingPlayers())
+            FreeAgentsInto(*map, pool, [](const SoccerPlayer& p) { return p.LegendaryTiers == 0; });
+        break;
+    case GameType::Football: {
+        const bool byPosition = !position.empty();
+        const int32_t wanted = byPosition ? WholeNumber(position) : 0;
+        FreeAgentsInto(FootballDataContainer::Instance().getExistingPlayers(), pool,
+                       [&](const FootballPlayer& p) { return !byPosition || p.playerPosition == wanted; });
+        break;
+    }
+    case GameType::Baseball: break;
+    default: RequireBaseball("legendary draw");
+    }
+    if (DataContainer::Instance().Type == GameType::Baseball) {
+        auto* baseballTeam = dynamic_cast<BaseballTeam*>(&team);
+        if (!baseballTeam) throw std::invalid_argument("legendary draw: the team is no baseball team");
+        const bool batter = (RandomExtension::GetRandomBool() && !mustBePitcher) || !position.empty();
+        if (batter) {
+            size_t legends = 0;
+            const auto owned = LegendIds(baseballTeam->listBatters, &legends);
+            const auto batters = BaseballExistingPlayers::GetExistingBatters();
+            if (const auto* agents = batters->find(SportsTeam::FREE_AGENTS_NAME))
+                for (const auto& p : *agents) {
+                    if (!p) continue;
+                    if (!position.empty() ? p->preferedPosition == position
+                                          : legends >= LEGENDARY_BATTERS_FOR_DUPLICATES || !owned.count(p->UniqueId))
+                        pool.push_back(p);
+                }
+        } else {
+            size_t legends = 0;
+            const auto owned = LegendIds(baseballTeam->listPitchers, &legends);
+            const auto pitchers = BaseballExistingPlayers::GetExistingPitchers();
+            if (const auto* agents = pitchers->find(SportsTeam::FREE_AGENTS_NAME))
+                for (const auto& p : *agents)
+                    if (p && (legends >= LEGENDARY_PITCHERS_FOR_DUPLICATES || !owned.count(p->UniqueId))) pool.push_back(p);
+        }
     }
     if (pool.empty()) return nullptr;
     // The pool holds the cached templates: the team gets a copy.
@@ -246,20 +309,36 @@ std::shared_ptr<SportsPlayer> VexoEngine::AddLegendaryPlayerToTeam(SportsTeam& t
 
 std::shared_ptr<SportsPlayer> VexoEngine::AddLegendaryPlayerToTeam(SportsTeam& team, const std::shared_ptr<SportsPlayer>& player,
                                                                    bool isFromShop) {
-    RequireBaseball("legend signing");
+    const auto type = DataContainer::Instance().Type;
+    if (type != GameType::Basketball && type != GameType::Hockey && type != GameType::Soccer && type != GameType::Football)
+        RequireBaseball("legend signing");
     if (!player) throw std::invalid_argument("legend signing: no player");
+    RequireTeamOfType(team, "legend signing");
     player->GenerateNewId();
     if (RandomExtension::RollD100() <= SHINY_CHANCE) player->IsShiny = true;
-    player->CurrentContract =
-        std::make_shared<SportsContract>(isFromShop ? SHOP_LEGEND_CONTRACT_YEARS : LEGEND_CONTRACT_YEARS, 0.0, false, false);
+    const bool longShopContract = type == GameType::Football || type == GameType::Soccer;
+    const int years = !isFromShop ? LEGEND_CONTRACT_YEARS : longShopContract ? LONG_SHOP_LEGEND_CONTRACT_YEARS : SHOP_LEGEND_CONTRACT_YEARS;
+    player->CurrentContract = std::make_shared<SportsContract>(years, 0.0, false, false);
     team.AddNewPlayer(player, false);
-    const auto season = BaseballDataContainer::Instance().GetSeason();
-    if (!season || !season->IsWomenLeague()) player->Gender = Npc::GENDER_MALE;
+    if (type == GameType::Baseball) {
+        const auto season = BaseballDataContainer::Instance().GetSeason();
+        if (!season || !season->IsWomenLeague()) player->Gender = Npc::GENDER_MALE;
+    }
     auto& dc = DataContainer::Instance();
     if (team.Id == dc.getPlayerTeamId())
         if (const auto profile = dc.GetPlayer()) profile->AddCollectedLegend(player->UniqueId);
-    if (dynamic_cast<BaseballBatter*>(player.get())) BaseballExistingPlayers::ResetExistingBatters();
-    else BaseballExistingPlayers::ResetExistingPitchers();
+    // The pool the legend came from is read again on the next draw.
+    switch (type) {
+    case GameType::Baseball:
+        if (dynamic_cast<BaseballBatter*>(player.get())) BaseballExistingPlayers::ResetExistingBatters();
+        else BaseballExistingPlayers::ResetExistingPitchers();
+        break;
+    case GameType::Basketball: BasketballDataContainer::Instance().ResetExistingPlayers(); break;
+    case GameType::Hockey: HockeyDataContainer::Instance().ResetExistingPlayers(); break;
+    case GameType::Soccer: SoccerDataContainer::Instance().ResetExistingPlayers(); break;
+    case GameType::Football: FootballDataContainer::Instance().ResetExistingPlayers(); break;
+    default: break;
+    }
     return player;
 }
 
@@ -322,8 +401,14 @@ void VexoEngine::ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season
     profile->ChangeTeamInCareerMode(newTeam.Id);
 }
 
-std::shared_ptr<SportsPlayer> VexoEngine::AddSoccerLegendaryPlayer(SportsTeam&, bool, int, int) {
-    throw std::logic_error("soccer: the facade's soccer legends draw is not built for this sport yet (its season issue adds its row)");
+std::shared_ptr<SportsPlayer> VexoEngine::AddSoccerLegendaryPlayer(SportsTeam& team, bool isFromShop, int, int tiers) {
+    if (DataContainer::Instance().Type != GameType::Soccer)
+        throw std::logic_error("the soccer legends draw is for a soccer game only");
+    std::vector<std::shared_ptr<SportsPlayer>> pool;
+    if (const auto map = SoccerDataContainer::Instance().GetExistingPlayers())
+        FreeAgentsInto(*map, pool, [&](const SoccerPlayer& p) { return p.LegendaryTiers == tiers; });
+    if (pool.empty()) return nullptr;
+    return AddLegendaryPlayerToTeam(team, Platform::DeepClone(*ListExtensions::Sample(pool)), isFromShop);
 }
 
 std::optional<std::string> VexoEngine::ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,

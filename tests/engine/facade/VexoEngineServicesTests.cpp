@@ -33,6 +33,7 @@
 #include "engine/sports/baseball/BaseballSport.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
+#include "engine/sports/hockey/roster/HockeyPlayer.h"
 #include "engine/sports/hockey/season/HockeyDataContainer.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
@@ -376,6 +377,16 @@ TEST_F(ServicesTest, HockeyBuysALogoAndImportsNamesThroughItsOwnSave) {
     size_t renamed = 0;
     for (const auto& p : stored()->GetAllListPlayers()) renamed += p->Name == "Ilse Brandvold" ? 1 : 0;
     EXPECT_GE(renamed, 1u);
+
+    // A legend signed by a hockey club: two years, or five from the shop; a baseball team is refused.
+    auto legend = std::make_shared<HockeyPlayer>();
+    legend->Name = "Old Star";
+    legend->UniqueId = "legend-hockey-1";
+    EXPECT_THROW(VexoEngine::AddLegendaryPlayerToTeam(Team(0), legend, false), std::invalid_argument);
+    EXPECT_EQ(VexoEngine::AddLegendaryPlayerToTeam(team, legend, true), legend);
+    EXPECT_EQ(legend->CurrentContract->duration, 5);
+    EXPECT_NE(team.getPlayerById(legend->Id), nullptr);
+    EXPECT_EQ(dc.GetPlayer()->ListLegendaryPlayersCollected, std::vector<std::string>{"legend-hockey-1"});
     dc.Type = GameType::Baseball;
 }
 
