@@ -108,8 +108,8 @@ public:
 
     // ---- The sport screens' one-shot services. Training points, the legends, the logo purchase
     // (none in football), the name import (nothing in basketball), trade-offer cleaning (nothing
-    // in football), random-event rewards and the my-player's move serve every sport; the
-    // favourite's level-up and the coach's move have baseball's row only, and another sport is
+    // in football), random-event rewards, the favourite's level-up and the my-player's move serve
+    // every sport; the coach's move has baseball's row only, and another sport is
     // refused with std::logic_error naming it, before anything changes. A season or team of
     // another sport than the game type is refused (std::invalid_argument). ----
 
@@ -146,8 +146,9 @@ public:
     // refused (std::out_of_range) before any reward.
     static std::optional<std::string> ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                                               RandomEvent& randomEvent, int choiceIndex);
-    // One level up paid with training points, the level's bonus (level 3: defence trained, level
-    // 2: one more bonus hit), then the season, its days and the profile saved. Refused
+    // One level up paid with training points, the level's bonus (baseball: defence at level 3, a
+    // bonus hit at 2; basketball: defence once at 3, a training at 2), then the season, its days
+    // and the profile saved. Refused
     // (std::invalid_argument, nothing changed) when the team cannot pay or the player is at the
     // highest level.
     static void LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer);

@@ -431,8 +431,8 @@ std::optional<std::string> VexoEngine::ApplyRandomEventRewards(const std::shared
 }
 
 void VexoEngine::LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer) {
-    RequireBaseball("favourite level-up");
-    const auto baseball = BaseballSeasonOf(season, "favourite level-up");
+    if (!season) throw std::invalid_argument("favourite level-up: no season");
+    RequireSeasonOfType(*season, "favourite level-up");
     auto& goals = PlayerGoalsEngine::GetInstance();
     // The goals engine takes the price whatever the team holds: a level is not sold on credit.
     if (goals.HasReachedMaxLevel(favoritePlayer))
@@ -442,12 +442,15 @@ void VexoEngine::LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, Sp
         throw std::invalid_argument("favourite level-up: it costs " + std::to_string(price) + " training points, the team has " +
                                     std::to_string(coachTeam.TrainingPoints));
     goals.LevelUpPlayer(coachTeam, favoritePlayer);
+    const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
     if (auto* player = dynamic_cast<BaseballPlayer*>(&favoritePlayer)) {
-        const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
         if (level == 3) player->TrainDefense(true);
         else if (level == 2) player->AddOrRemoveHitsBonus(1);
+    } else if (auto* basket = dynamic_cast<BasketballPlayer*>(&favoritePlayer)) {
+        if (level == 3) basket->TrainDefense(false);
+        else if (level == 2) basket->TrainPlayer();
     }
-    BaseballVexoEngine::SaveSeasonAndPlayer(*baseball, true);
+    VexoEngine::SaveSeasonAndPlayer(season, true);
 }
 
 void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam) {
