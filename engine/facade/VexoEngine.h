@@ -108,9 +108,9 @@ public:
 
     // ---- The sport screens' one-shot services. Training points, the legends, the logo purchase
     // (none in football), the name import (nothing in basketball), trade-offer cleaning (nothing
-    // in football), random-event rewards, the favourite's level-up and the my-player's move serve
-    // every sport; the coach's move has baseball's row only, and another sport is
-    // refused with std::logic_error naming it, before anything changes. A season or team of
+    // in football), random-event rewards, the favourite's level-up, the coach's move (not yet in
+    // football, which is refused with std::logic_error naming it before anything changes) and
+    // the my-player's move serve every landed sport. A season or team of
     // another sport than the game type is refused (std::invalid_argument). ----
 
     // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).

@@ -454,23 +454,26 @@ void VexoEngine::LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, Sp
 }
 
 void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam) {
-    RequireBaseball("career team change");
-    const auto baseball = BaseballSeasonOf(season, "career team change");
+    // Football moves its farm team with the coach, which its row does not do yet.
+    if (DataContainer::Instance().Type == GameType::Football)
+        throw std::logic_error("football: the facade's career team change is not built for this sport yet (its season issue adds its row)");
+    if (!season) throw std::invalid_argument("career team change: no season");
+    RequireSeasonOfType(*season, "career team change");
     auto& dc = DataContainer::Instance();
     const auto profile = dc.GetPlayer();
     if (!profile) throw std::logic_error("career team change: no profile");
-    if (!baseball->getTeamById(coachTeam.Id) || !baseball->getTeamById(newTeam.Id))
+    if (!season->GetTeamById(coachTeam.Id) || !season->GetTeamById(newTeam.Id))
         throw std::invalid_argument("career team change: both teams must be in the league");
     ScoutingEngine::GetInstance().ChangeTeamInCareerMode();
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
-    BaseballVexoEngine::ChangeTeamInCareerMode(*baseball, coachTeam, newTeam);
+    if (dc.Type == GameType::Baseball) BaseballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
     dc.SaveMinorTeam();
     dc.ClearListRetiredPlayers();
     newTeam.CoachName = coachTeam.CoachName;
     const auto& lastNames = dc.GetListLastNames();
     if (!lastNames.empty()) coachTeam.CoachName = ListExtensions::Sample(lastNames);
     profile->ChangeTeamInCareerMode(newTeam.Id);
-    SaveBaseball(*baseball);
+    VexoEngine::SaveSeasonAndPlayer(season, false);
     if (const auto postman = dc.GetPostmanEngine()) {
         postman->SendNewCoachTeamWelcomeCareerModeMessage(coachTeam, newTeam);
         postman->SendCoachChangedTeamCareerModeMessage(coachTeam, newTeam);
