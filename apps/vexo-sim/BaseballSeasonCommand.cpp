@@ -70,6 +70,7 @@ struct SeasonOptions {
     int news = 0; // newest feed posts and article titles to print
     std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
     std::string team; // the user's team: its city, its name or both; empty: the league's first
+    bool log = false; // the engine's log on stderr
 };
 
 std::string Lower(std::string text) {
@@ -236,7 +237,7 @@ int Fail(const std::string& message) {
 }
 
 int RunSeason(const SeasonOptions& o) {
-    Logger::ScopedCanLogForTests quiet(getenv("VEXO_SIM_LOG") != nullptr);
+    Logger::ScopedCanLogForTests quiet(o.log);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
         std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
     });
@@ -415,7 +416,7 @@ int RunSeason(const SeasonOptions& o) {
             BaseballSeasonVoices::OnDayStarting(*season);
             const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
             if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore))
-                throw std::runtime_error("the day routine failed (see the log)");
+                throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
             const auto playedToday = BaseballSport::PlayedGames(*season, games);
             BaseballSeasonVoices::OnDayFinished(*season, playedToday);
             BaseballSeasonVoices::SaveReport(*season);
@@ -472,6 +473,7 @@ void RegisterBaseballSeason(Commands& commands) {
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
         .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
+        .Flag("--log", options->log, "Prints the engine's log on stderr")
         .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
         .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
         .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");

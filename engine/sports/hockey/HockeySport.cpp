@@ -66,7 +66,8 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
     history->SetSeasonStats(*season);
     auto histories = data.GetSeasonHistory<HockeySeasonHistory>();
     histories.push_back(history);
-    data.SaveSeasonHistory(histories).get();
+    // The season change's keys land together: none is written ahead on the worker.
+    data.SaveSeasonHistorySync(histories);
     const auto farm = data.GetMinorTeam<HockeyMinorTeam>();
     HockeyDataContainer::Instance().SaveSeasonStatsHistory(*season, player->SeasonsCount, coachTeam->Id,
                                                            farm ? farm->ListPlayers : std::vector<std::shared_ptr<HockeyPlayer>>{});
@@ -78,7 +79,6 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
     }
     player->IncreaseSeasonsCount();
     season->DeleteAllGameDays();
-    if (data.DataSaver) data.DataSaver->DeleteAllGameDays();
     season->RestartSeason();
     season->StartOffseason(coachTeam->Id, postman.get());
     SaveSeasonAndPlayer(*season, true);
@@ -93,6 +93,9 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
         universities && !universities->ListMetadatas.empty() && universities->ListMetadatas.back() ? universities->ListMetadatas.back()->Id : 0;
     ScoutingEngine::GetInstance().OnSeasonEnds(data.GetListLastNames(), cities, maxUniversityId, postman.get());
     SaveSeasonAndPlayer(*season, false);
+    // The saver's sweep of leftover game days comes last: it lets every waiting key land first,
+    // and so would land half a season change.
+    if (data.DataSaver) data.DataSaver->DeleteAllGameDays();
     if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
 }
 

@@ -57,7 +57,9 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                container.SaveDraftClassAsync(draftClass).get();
+                // Saved with the day's other keys: an awaited write on the worker would land ahead of
+                // the day, and a day stopped half-way would then reveal its prospect twice.
+                container.SaveDraftClass(draftClass);
             }
             if (CurrentDay == UNIVERSITIES_RANKING_DAY)
                 UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);

@@ -148,6 +148,65 @@ bool HockeyTrader::ValidateTrade(HockeyTeam& coachTeam, HockeyTeam& secondTeam, 
     return true;
 }
 
+std::optional<HockeyTrader::PlayerList> HockeyTrader::MakeItWork(const HockeyTeam& coachTeam, const PlayerList& listOfferedPlayers,
+                                                               const PlayerList& listWantedPlayers,
+                                                               const std::vector<std::string>* secondTeamTradeBlock) {
+    const auto firstOfGreatestRating = [](const PlayerList& players) {
+        std::shared_ptr<SportsPlayer> best;
+        for (const auto& p : players)
+            if (p && p->GetPlayerRating() > 0 && (!best || p->GetPlayerRating() > best->GetPlayerRating())) best = p;
+        return best;
+    };
+    const auto best = firstOfGreatestRating(listWantedPlayers);
+    if (!best || best->GetPlayerRating() >= MAX_RATING_FOR_MAKE_IT_WORK_TRADE) return std::nullopt;
+    PlayerList spares;
+    for (const auto& p : coachTeam.ListPlayers)
+        if (p && std::none_of(listOfferedPlayers.begin(), listOfferedPlayers.end(), [&](const auto& o) { return o && o->Id == p->Id; }))
+            spares.push_back(p);
+    std::stable_sort(spares.begin(), spares.end(), [](const auto& a, const auto& b) { return a->GetPlayerRating() < b->GetPlayerRating(); });
+    PlayerList result = listOfferedPlayers;
+    // Takes the first spare that passes, off the spares and into the result.
+    const auto take = [&](auto passes) {
+        const auto it = std::find_if(spares.begin(), spares.end(), passes);
+        if (it == spares.end()) return false;
+        result.push_back(*it);
+        spares.erase(it);
+        return true;
+    };
+    const auto accepted = [&] {
+        return Trader::IsTradeAcceptableForSecondTeam(result, listWantedPlayers, secondTeamTradeBlock, nullptr, nullptr, -1, -1,
+                                                      QUALITY_LIMIT) <= 0;
+    };
+    const auto ratings = [](const PlayerList& players) {
+        int sum = 0;
+        for (const auto& p : players) sum += p ? p->GetPlayerRating() : 0;
+        return sum;
+    };
+    if (best->GetPlayerRating() <= MAKE_IT_WORK_BY_RATING_MAX) {
+        if (!take([&](const auto& p) { return p->GetPlayerRating() > best->GetPlayerRating(); })) return std::nullopt;
+        if (accepted()) return result;
+        const int missing = ratings(listWantedPlayers) - ratings(result);
+        if (!take([&](const auto& p) { return p->GetPlayerRating() > missing; })) return std::nullopt;
+        return accepted() ? std::optional<PlayerList>(result) : std::nullopt;
+    }
+    int missing = 0;
+    for (const auto& p : listWantedPlayers) {
+        if (!p) continue;
+        const bool onBlock = secondTeamTradeBlock && std::find(secondTeamTradeBlock->begin(), secondTeamTradeBlock->end(), p->Id) !=
+                                                         secondTeamTradeBlock->end();
+        missing += Trader::GetPlayerTradeRating(*p, onBlock);
+    }
+    for (const auto& p : listOfferedPlayers)
+        if (p) missing -= Trader::GetCoachPlayerTradeRating(*p);
+    const auto star = firstOfGreatestRating(spares);
+    if (!star) return std::nullopt;
+    result.push_back(star);
+    std::erase(spares, star);
+    const int starRating = star->GetPlayerRating();
+    if (!take([&](const auto& p) { return Trader::GetCoachPlayerTradeRating(*p) > missing - starRating; })) return std::nullopt;
+    return result;
+}
+
 bool HockeyTrader::CleanTradeOffers(const Season& season, std::vector<OfferPtr>* listOffers) {
     if (!listOffers) return false;
     const auto stale = [&](const OfferPtr& offer) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     static constexpr int MIN_ROSTER_AFTER_TRADE = 9;     // above
     static constexpr int USER_TRADE_MORALE = -30;
     static constexpr int MIN_POPULARITY_MOVED = 5;
+    static constexpr int MAX_RATING_FOR_MAKE_IT_WORK_TRADE = 90; // never completed from here
+    static constexpr int MAKE_IT_WORK_BY_RATING_MAX = 87;        // above: completed by trade values
+    static constexpr int QUALITY_LIMIT = 85;
 
     // One offer at most per computer club, to the first club in league order that fits.
     static std::vector<OfferPtr> GenerateTradeOffersBetweenTeams(const std::vector<std::shared_ptr<HockeyTeam>>& listTeams,
@@ -40,6 +44,10 @@ public:
     static bool IsTradeAcceptableWithMoneyAndRoster(const HockeyTeam& firstTeam, const HockeyTeam& secondTeam,
                                                     const PlayerList& playersSentToFirst, const PlayerList& playersSentToSecond);
     static bool IsTradeAcceptableRegardingRosterSize(const HockeyTeam& team, const PlayerList& sent, const PlayerList& received);
+    // The user's players to send for the wanted ones: the offered first, then one or two of his
+    // spare players that make the other club accept; none when no completion exists.
+    static std::optional<PlayerList> MakeItWork(const HockeyTeam& coachTeam, const PlayerList& listOfferedPlayers,
+                                                const PlayerList& listWantedPlayers, const std::vector<std::string>* secondTeamTradeBlock);
     // Drops the offers naming a player no longer on his club; true when any was dropped.
     static bool CleanTradeOffers(const Season& season, std::vector<OfferPtr>* listOffers);
 

@@ -134,5 +134,21 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     EXPECT_EQ(report->ListLeaders.front()->Day, season->DaysInSeason());
 }
 
+// The day routine recaps the user's team's game, and no other.
+TEST_F(BaseballSeasonVoicesTest, TheDayRoutineRecapsTheUsersGames) {
+    const auto day = season->GetCurrentGameDay();
+    ASSERT_TRUE(day);
+    season->FinishCurrentGameDay(&strings, "T3", &feed, &writer, &inbox, nullptr, nullptr);
+    int recaps = 0;
+    for (const auto& score : day->GetListGameScores()) {
+        const bool users = score->homeTeamId == "T3" || score->visitorTeamId == "T3";
+        const auto article = writer.GetArticleById(score->id);
+        EXPECT_EQ(article != nullptr, users) << score->homeTeamId << " v " << score->visitorTeamId;
+        if (article) ++recaps;
+    }
+    EXPECT_EQ(recaps, 1);
+    EXPECT_EQ(CountOf("article: game"), 1) << "counted as it was written";
+}
+
 } // namespace
 } // namespace VexoTest::Baseball

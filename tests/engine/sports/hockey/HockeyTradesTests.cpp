@@ -10,6 +10,7 @@
 
 #include "HockeyFixtures.h"
 #include "engine/league/trades/TradeOffer.h"
+#include "engine/league/trades/Trader.h"
 #include "engine/sports/hockey/season/HockeyTrader.h"
 #include "platform/system/RandomSource.h"
 
@@ -135,6 +136,43 @@ TEST(HockeyTrades, StaleOffersAreDroppedAndOnlyThen) {
     EXPECT_TRUE(HockeyTrader::CleanTradeOffers(*season, &offers));
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0]->listProposingTeamPlayersId[0], a->ListPlayers[0]->Id);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HockeyTrades, MakeItWorkCompletesTheUsersOfferOrSaysNone) {
+    Platform::ScopedRandomSeed seed(12);
+    auto coach = VexoTest::HockeyClub("C");
+    auto other = VexoTest::HockeyClub("O");
+    // The other club's best player rated 87 or less is the one wanted.
+    HockeyTeam::PlayerPtr wanted;
+    for (const auto& p : other->ListPlayers)
+        if (p->GetPlayerRating() <= HockeyTrader::MAKE_IT_WORK_BY_RATING_MAX && (!wanted || p->GetPlayerRating() > wanted->GetPlayerRating()))
+            wanted = p;
+    ASSERT_TRUE(wanted);
+    const HockeyTrader::PlayerList offered{coach->ListPlayers[0]};
+
+    // A star of 90 or more is never completed.
+    auto star = std::make_shared<HockeyPlayer>(*wanted);
+    star->UniqueId = "legend";
+    ASSERT_GE(star->GetPlayerRating(), HockeyTrader::MAX_RATING_FOR_MAKE_IT_WORK_TRADE);
+    EXPECT_FALSE(HockeyTrader::MakeItWork(*coach, offered, {star}, nullptr));
+    EXPECT_FALSE(HockeyTrader::MakeItWork(*coach, offered, {}, nullptr)) << "nobody wanted";
+
+    // No spare rated above the wanted player: none.
+    HockeyTeam weak("W", "W", "grey");
+    for (const auto& p : coach->ListPlayers)
+        if (p->GetPlayerRating() <= wanted->GetPlayerRating()) weak.ListPlayers.push_back(p);
+    EXPECT_FALSE(HockeyTrader::MakeItWork(weak, {weak.ListPlayers.at(0)}, {wanted}, nullptr));
+
+    // A completion starts with the offered players and is one the other club accepts.
+    const auto result = HockeyTrader::MakeItWork(*coach, offered, {wanted}, nullptr);
+    ASSERT_TRUE(result);
+    ASSERT_GE(result->size(), 2u);
+    EXPECT_EQ(result->front(), offered[0]);
+    EXPECT_LE(Trader::IsTradeAcceptableForSecondTeam(*result, {wanted}, nullptr, nullptr, nullptr, -1, -1, HockeyTrader::QUALITY_LIMIT), 0);
 }
 
 } // namespace
