@@ -58,6 +58,7 @@
 
 #include "BaseballGames.h"
 #include "BaseballLeagueFigures.h"
+#include "BaseballCupsReport.h"
 #include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -339,6 +340,7 @@ void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, cons
     PrintAwards(*seasonReport);
     PrintCounts(*seasonReport);
     PrintNews(*seasonReport, o.news);
+    PrintSpringCup(season); // the cup of this season's spring training, when one was played
     PrintUserTeam(season, player.TeamId);
     std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
 }

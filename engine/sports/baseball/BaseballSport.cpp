@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Logger.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
@@ -10,6 +11,7 @@
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/sports/baseball/season/BaseballCupsCalendar.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
@@ -110,6 +112,10 @@ void BaseballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season, 
     if (season->IsSeasonComplete())
         throw std::logic_error("the baseball season is over (its champion is " + season->PlayoffsChampionTeamId +
                                "): the season change comes next");
+    // Spring training: the cups due are played before the first game day (BaseballCupsCalendar).
+    if (services.PersonaEngine && services.PostmanEngine)
+        for (const auto& why : BaseballCupsCalendar::PlayDueCups(*season, *services.PersonaEngine, *services.PostmanEngine).Skipped)
+            Logger::LogWarning("A cup was due and not played: " + why);
     season->FinishCurrentGameDay(services.StringProvider, services.PlayerTeamId, services.PersonaEngine.get(),
                                  services.TreskoEngine.get(), services.PostmanEngine.get(), services.NeverendingEngine.get(),
                                  services.AnalyticsSender);
