@@ -2,8 +2,11 @@
 // a season without a user (every game, its bookkeeping, the days saved), each day then saved
 // through the store (the season and its game days) to a folder on the RAM disk /dev/shm. The
 // league and its calendar are made outside the timing; the timing ends once every write is on
-// disk. No playoffs, offseason or the user's day routine yet. Counters per season: games, days,
-// key files written and bytes written.
+// disk. Counters per season: games, days, key files written and bytes written.
+// BM_FacadeSeason: a generated league of the new-game flow (prepared players, farm team,
+// universities, stadiums) played through the facade's game day with the full day routine (the
+// user's team, contracts, news, injuries, trades, awards, the playoffs to a champion) and the
+// day's save, on the RAM disk; the league is made outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -17,7 +20,15 @@
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
+#include "engine/core/IStringProvider.h"
+#include "engine/core/profiles/PlayerProfile.h"
+#include "engine/facade/Install.h"
+#include "engine/facade/VexoEngine.h"
+#include "engine/league/SeasonConfig.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/basketball/BasketballSport.h"
+#include "engine/sports/basketball/roster/BasketballGenerator.h"
 #include "engine/sports/basketball/Install.h"
 #include "engine/sports/basketball/roster/BasketballTeam.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
@@ -106,11 +117,74 @@ void BM_RegularSeason(benchmark::State& state) {
     state.counters["MB"] = benchmark::Counter(state.counters["MB"], benchmark::Counter::kAvgIterations);
 }
 
+// Texts by key: each text the league writes is its key, formatted the same way.
+class KeyTexts final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string& res) const override { return {res, res, res, res, res}; }
+};
+
+void BM_FacadeSeason(benchmark::State& state) {
+    std::error_code ec;
+    if (!fs::is_directory("/dev/shm", ec)) {
+        state.SkipWithError("no RAM disk at /dev/shm");
+        return;
+    }
+    Logger::ScopedCanLogForTests quiet(false);
+    KeyTexts texts;
+    int64_t games = 0, seasons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<ScopedSaveRoot> root;
+        root.emplace("bench-basketball-facade", fs::path("/dev/shm"));
+        auto saver = std::make_shared<DataSaver>();
+        saver->Init();
+        auto& dc = DataContainer::Instance();
+        dc.DataSaver = saver;
+        dc.Type = DataContainer::GameType::Basketball;
+        dc.StringProvider = &texts;
+        auto& store = BasketballDataContainer::Instance();
+        store.DataSaver = saver;
+        UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas::Load());
+        Platform::RandomSource::Seed(static_cast<uint64_t>(seasons) + 1);
+        auto user = std::make_shared<BasketballTeam>("Harbor City", "Anglers", "#B22222");
+        auto profile = std::make_shared<PlayerProfile>();
+        profile->TeamId = user->Id;
+        dc.SavePlayer(profile);
+        auto season = BasketballGenerator::CreateNewSeason(user, {}, std::make_shared<SeasonConfig>());
+        season->AreInjuriesEnabled = true;
+        store.SaveSeason(season, true);
+        saver->WaitForWrites();
+        state.ResumeTiming();
+
+        while (!season->IsSeasonComplete()) {
+            if (const auto day = season->GetCurrentGameDay()) games += static_cast<int64_t>(day->listGameScores.size());
+            VexoEngine::FinishGameDay(season, nullptr, true);
+        }
+        saver->WaitForWrites();
+
+        state.PauseTiming();
+        ++seasons;
+        store.RestartGame();
+        store.DataSaver.reset();
+        dc.DropTextGenerators();
+        dc.StringProvider = nullptr;
+        dc.DataSaver.reset();
+        saver.reset();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
+BENCHMARK(BM_FacadeSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RegularSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv) {
-    InstallBasketball();
+    InstallFacade();
     return VexoBench::Run(argc, argv);
 }

@@ -27,6 +27,11 @@ function(vexo_compile_options target)
   if(VEXO_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # clang's function-type check (which g++ has not) misreads a coroutine's resume through its
+      # frame as a call through a pointer of the wrong type.
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
   endif()
   if(VEXO_FUZZ)
     # Coverage instrumentation everywhere, so the fuzzer sees inside the libraries it drives.

@@ -5,8 +5,9 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season and two soccer seasons killed (SIGKILL) at random moments, then
-#           played on; the end is compared with a run played straight (checksum and every file)
+#   kills   guild-sim season, vexo-sim baseball season, two hockey and two soccer seasons killed
+#           (SIGKILL) at random moments, then played on; the end is compared with a run played
+#           straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
 #           reason, never "cannot be read" (needs unshare -rm or root for the mounts)
 #   lock    a hard link, a symbolic link, a folder and a FIFO at DIR/pelk/lock: moved aside, the
@@ -313,6 +314,35 @@ kills() {
         else lost=$((lost + 1)); echo "  baseball kill $i: differs from the straight run" >&2; fi
     done
     echo "kills vexo-sim baseball season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
+    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+
+    # Hockey: two seasons, so that a kill may land in the season change or the offseason too.
+    local hstraight="$WORK/h1"
+    rm -rf "$hstraight"
+    timeout 120 "$VEXO" hockey season --seasons 2 --save "$hstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
+    local hsum
+    hsum=$(tail -1 "$WORK/stdout")
+    local hrounds=$rounds
+    [ $QUICK -eq 1 ] && hrounds=2 # each run plays two seasons
+    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
+    for i in $(seq 1 $hrounds); do
+        local d="$WORK/hk"
+        rm -rf "$d"
+        "$VEXO" hockey season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
+        local pid=$! wasKilled=1 ms=$((RANDOM % 3000)) # two seasons take about 3 s
+        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+        kill -KILL $pid 2>/dev/null || wasKilled=0
+        wait $pid 2>/dev/null
+        runs=$((runs + 1))
+        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        if ! timeout 120 "$VEXO" hockey season --seasons 2 --save "$d" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"; then
+            refused=$((refused + 1)); echo "  hockey kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
+        fi
+        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
+        if [ "$(tail -1 "$WORK/stdout")" = "$hsum" ] && same_keys "$d" "$hstraight"; then equal=$((equal + 1))
+        else lost=$((lost + 1)); echo "  hockey kill $i: differs from the straight run" >&2; fi
+    done
+    echo "kills vexo-sim hockey season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
     [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
 
     # The soccer league, across its season change: two seasons, killed anywhere in them.

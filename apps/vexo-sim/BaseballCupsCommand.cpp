@@ -19,10 +19,10 @@
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
-#include "engine/sports/baseball/BaseballSport.h"
 #include "platform/system/RandomSource.h"
 
 using namespace VexoEngine20;

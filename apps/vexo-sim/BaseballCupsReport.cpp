@@ -6,6 +6,12 @@
 
 #include "SimReport.h"
 #include "engine/core/DataContainer.h"
+#include "engine/features/worldcup/WorldCupEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/baseball/season/BaseballCupsCalendar.h"
 #include "engine/league/SportsTeamStats.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -125,6 +131,32 @@ bool PlayAndPrintCups(BaseballSeason& league, Checksum& checksum) {
         college.GenerateTeams(league, league.ListTeams.front()->listBatters.front()->Id);
     });
     return ok;
+}
+
+void PlayCupsOfSpring(BaseballSeason& season) {
+    if (!BaseballCupsCalendar::IsWorldCupDue(season) && !BaseballCupsCalendar::IsAlumniCupDue(season)) return;
+    auto& scouting = ScoutingEngine::GetInstance();
+    auto& universities = UniversityEngine::GetInstance();
+    auto& data = DataContainer::Instance();
+    try {
+        if (!scouting.ScoutingMetadata) scouting.InitMetadata(ScoutingMetadata::Load());
+        if (!universities.UniversityMetadatas) universities.InitMetadata(UniversityMetadatas::Load());
+        if (!universities.GetListUniversities()) universities.GenerateUniversitiesForTeams(data.GetListLastNames());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexo-sim: warning: the cups cannot read their data: %s\n", e.what());
+        return;
+    }
+    const auto played = BaseballCupsCalendar::PlayDueCups(season, *Feed(), *Inbox());
+    for (const auto& why : played.Skipped) std::fprintf(stderr, "vexo-sim: warning: not played: %s\n", why.c_str());
+}
+
+void PrintStoredCup(const BaseballSeason& season, Checksum& checksum) {
+    const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<WorldCup>();
+    if (!cup || cup->CurrentStep != WorldCup::WorldCupStep::FINISHED) return;
+    const char* title = dynamic_cast<const BaseballAlumniCup*>(cup.get()) ? "Alumni cup (spring training)"
+                        : dynamic_cast<const BaseballWorldCup*>(cup.get()) ? "World cup (spring training)"
+                                                                           : nullptr;
+    if (title) PrintCup(title, *cup, season, checksum);
 }
 
 } // namespace VexoSim

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameConsts.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
@@ -23,6 +25,8 @@ namespace VexoSim {
 
 namespace {
 constexpr int LEAGUE_SIZE = 30;
+// A club's nickname when the team catalogue has too few.
+constexpr const char* FALLBACK_NICKNAME = "Nine";
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeague() {
@@ -31,10 +35,15 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeague() {
     const auto& lastNames = PlayerFamilyNames();
     std::vector<TeamIdentity> identities;
     for (const auto& [city, list] : *batters)
-        if (BaseballExistingPlayers::IsCityKey(city)) identities.push_back({city, "Nine", "navy"});
+        if (BaseballExistingPlayers::IsCityKey(city)) identities.push_back({city, FALLBACK_NICKNAME, "navy"});
     // Invented cities complete the catalogue's to a league of thirty.
-    for (const auto& invented : InventedTeams(LEAGUE_SIZE, "Nine", "navy"))
+    for (const auto& invented : InventedTeams(LEAGUE_SIZE, FALLBACK_NICKNAME, "navy"))
         if (static_cast<int>(identities.size()) < LEAGUE_SIZE) identities.push_back(invented);
+    // Each club its own nickname from the team catalogue, in its order, so a text naming the club
+    // by its nickname alone ("beat the Otters") names one club.
+    const auto catalogue = DataContainer::Instance().GetTeamData();
+    const auto nicknames = catalogue ? catalogue->getListTeamNames() : std::vector<std::string>{};
+    for (std::size_t i = 0; i < identities.size() && i < nicknames.size(); ++i) identities[i].Name = nicknames[i];
     return BuildLeague<BaseballTeam>(identities, [&](BaseballTeam& team, int) {
         team.generateTeam(lastNames, batters.get(), pitchers.get(), false);
     });

@@ -59,12 +59,15 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeagueFromRoster(const st
     });
 }
 
-void ImportNamesFile(const std::string& file) {
+std::shared_ptr<const ImportData> ReadNamesFile(const std::string& file) {
     auto& dc = DataContainer::Instance();
     const auto profile = dc.GetPlayer();
-    const auto data = ImportData::Read(ReadDocument(file, ImportData::MAX_DOCUMENT_BYTES), file, dc.GetTeamData().get(),
-                                       profile ? profile->ListUnlockedLogos : std::vector<std::string>{});
-    VexoEngine::ImportNames(*data);
+    return ImportData::Read(ReadDocument(file, ImportData::MAX_DOCUMENT_BYTES), file, dc.GetTeamData().get(),
+                            profile ? profile->ListUnlockedLogos : std::vector<std::string>{});
 }
+
+void ImportNames(const ImportData& names) { VexoEngine::ImportNames(names); }
+
+void ImportNamesFile(const std::string& file) { ImportNames(*ReadNamesFile(file)); }
 
 } // namespace VexoSim

@@ -10,14 +10,18 @@
 
 namespace VexoEngine20 {
 class BaseballTeam;
+class ImportData;
 }
 
 namespace VexoSim {
 
 // The league of thirty teams, its listed cities' players and names from the roster file.
 std::vector<std::shared_ptr<VexoEngine20::BaseballTeam>> MakeBaseballLeagueFromRoster(const std::string& file);
-// Reads and checks the names file, then applies it to the current league (the facade's import,
-// which saves the league).
+// Reads and checks the names file (against the game's logos and the profile's bought ones).
+std::shared_ptr<const VexoEngine20::ImportData> ReadNamesFile(const std::string& file);
+// The read names applied to the current league (the facade's import, which saves the league).
+void ImportNames(const VexoEngine20::ImportData& names);
+// Both in one go, for a league already open.
 void ImportNamesFile(const std::string& file);
 
 // The text of a document of at most maxBytes; a missing, unreadable or larger file is an error

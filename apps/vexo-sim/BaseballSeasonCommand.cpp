@@ -14,6 +14,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/catalogue/ImportData.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -68,6 +69,7 @@ struct SeasonOptions {
     int news = 0; // newest feed posts and article titles to print
     std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
     std::string team; // the user's team: its city, its name or both; empty: the league's first
+    bool log = false; // the engine's log on stderr
 };
 
 std::string Lower(std::string text) {
@@ -234,7 +236,7 @@ int Fail(const std::string& message) {
 }
 
 int RunSeason(const SeasonOptions& o) {
-    Logger::ScopedCanLogForTests quiet(getenv("VEXO_SIM_LOG") != nullptr);
+    Logger::ScopedCanLogForTests quiet(o.log);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
         std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
     });
@@ -300,7 +302,11 @@ int RunSeason(const SeasonOptions& o) {
         return Fail(std::string("cannot open the save: ") + e.what());
     }
 
+    // A document from outside is read and checked whole before the league is made or changed.
+    std::shared_ptr<const ImportData> names;
+    if (!o.namesFile.empty()) try { names = ReadNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
     const bool resumed = season != nullptr;
+    if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
@@ -311,7 +317,12 @@ int RunSeason(const SeasonOptions& o) {
     }
 
     // The user's team: the profile the day routine reads, made with the league and kept with it.
-    auto player = data.GetPlayer();
+    std::shared_ptr<PlayerProfile> player;
+    try {
+        player = data.GetPlayer();
+    } catch (const std::exception& e) {
+        return Fail(std::string("cannot read the saved profile: ") + e.what());
+    }
     if (!player || !season->GetBaseballTeamById(player->TeamId) || !o.team.empty()) {
         std::shared_ptr<BaseballTeam> team;
         if (o.team.empty()) {
@@ -328,7 +339,11 @@ int RunSeason(const SeasonOptions& o) {
         if (!player || player->TeamId != team->Id) {
             player = std::make_shared<PlayerProfile>();
             player->TeamId = team->Id;
-            data.SavePlayer(player);
+            try {
+                data.SavePlayer(player);
+            } catch (const std::exception& e) {
+                return Fail(std::string(resumed ? "cannot save the season: " : "cannot save the new league: ") + e.what());
+            }
         }
     }
 
@@ -373,7 +388,7 @@ int RunSeason(const SeasonOptions& o) {
     } catch (const std::exception& e) {
         return Fail(std::string("cannot read the league's texts: ") + e.what());
     }
-    if (!o.namesFile.empty()) try { ImportNamesFile(o.namesFile); } catch (const std::exception& e) { return Fail(e.what()); }
+    if (names) try { ImportNames(*names); } catch (const std::exception& e) { return Fail(e.what()); }
 
     // The league's own calendar dates what it says (feed posts carry a date): a season played
     // straight and one resumed from its save write the same files.
@@ -392,10 +407,7 @@ int RunSeason(const SeasonOptions& o) {
             leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
             // Each day from the season's own seed: a resumed run plays the days a straight one does.
             Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-            std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
-            if (const auto gameDay = season->GetCurrentGameDay())
-                for (const auto& score : gameDay->GetListGameScores())
-                    if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+            const auto games = BaseballSport::UnplayedGames(*season);
             const int before = season->CurrentDay;
             const int playoffDayBefore = season->PlayoffsDay;
             // The day and its save land together or not at all.
@@ -403,11 +415,12 @@ int RunSeason(const SeasonOptions& o) {
             BaseballSeasonVoices::OnDayStarting(*season);
             const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
             if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore))
-                throw std::runtime_error("the day routine failed (see the log)");
-            BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+                throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
+            const auto playedToday = BaseballSport::PlayedGames(*season, games);
+            BaseballSeasonVoices::OnDayFinished(*season, playedToday);
             BaseballSeasonVoices::SaveReport(*season);
             batch.Commit();
-            played += static_cast<int>(unplayed.size());
+            played += static_cast<int>(playedToday.size());
             ++days;
             progress.Done(std::min(played, total - 1));
         }
@@ -458,6 +471,7 @@ void RegisterBaseballSeason(Commands& commands) {
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
         .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
+        .Flag("--log", options->log, "Prints the engine's log on stderr")
         .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")
         .Option("--roster", options->rosterFile, "A custom roster (JSON) a new league is started from")
         .Option("--names", options->namesFile, "A list of player and team names (JSON) applied to the league");

@@ -1,7 +1,8 @@
 // vexo-sim baseball services --save DIR [service flags]: the facade's one-shot services applied to
 // the league saved in DIR (made by `vexo-sim baseball season --save DIR`), each then saved as the
 // screens would: training points, a logo bought with them, a legend from the free agents, a
-// live-event player, the trade offers cleaned, the user's own player moved, a list of names. The
+// live-event player, the trade offers cleaned, the user's own player moved, a random event's
+// rewards, the coach moved to another team, a list of names. The
 // user's team is the profile's (the league's first team when the save has no profile yet, which
 // is then made). A refused service (not enough points, a locked or unknown logo, a player not
 // found) says why, changes nothing and ends with exit 1; the services before it stay done.
@@ -25,6 +26,9 @@
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/features/randomevents/RandomEvent.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
@@ -45,6 +49,9 @@ struct ServiceOptions {
     bool cleanOffers = false;
     std::string movePlayerTo;
     std::string namesFile;
+    std::string randomEvent;
+    int choice = 0;
+    std::string moveCoachTo;
 };
 
 int Fail(const std::string& message) {
@@ -144,6 +151,24 @@ int RunServices(const ServiceOptions& o) {
             VexoEngine::SaveSeasonAndPlayer(season, false);
             std::printf("My player moved to %s\n", newTeam->ToString().c_str());
         }
+        if (!o.randomEvent.empty()) {
+            const auto events = RandomEvents::Load();
+            const auto event = events ? events->GetEventById(o.randomEvent) : nullptr;
+            if (!event) throw std::invalid_argument("no random event \"" + o.randomEvent + "\"");
+            const auto next = VexoEngine::ApplyRandomEventRewards(season, *team, *event, o.choice);
+            report("Event " + o.randomEvent + ", choice " + std::to_string(o.choice) + ":");
+            if (next) std::printf("Follow-up event: %s\n", next->c_str());
+        }
+        if (!o.moveCoachTo.empty()) {
+            const auto newTeam = season->GetBaseballTeamById(o.moveCoachTo);
+            if (!newTeam) throw std::invalid_argument("no team " + o.moveCoachTo + " in the league");
+            if (newTeam == team) throw std::invalid_argument("the coach is at " + team->ToString() + " already");
+            // The scouts' department follows the coach's rules of a move.
+            auto& scouting = ScoutingEngine::GetInstance();
+            if (!scouting.ScoutingMetadata) scouting.InitMetadata(ScoutingMetadata::Load());
+            VexoEngine::ChangeTeamInCareerMode(season, *team, *newTeam);
+            std::printf("The coach moved to %s\n", newTeam->ToString().c_str());
+        }
         if (!o.namesFile.empty()) {
             ImportNamesFile(o.namesFile);
             std::printf("Names imported from %s\n", o.namesFile.c_str());
@@ -171,7 +196,10 @@ void RegisterBaseballServices(Commands& commands) {
         .Option("--event-position", o->eventPosition, "The event player's position (P for a pitcher)")
         .Flag("--clean-offers", o->cleanOffers, "Drops the trade offers naming a player who left")
         .Option("--move-player-to", o->movePlayerTo, "Moves the user's own player to the team of that id")
-        .Option("--names", o->namesFile, "Imports a list of player and team names (JSON)");
+        .Option("--names", o->namesFile, "Imports a list of player and team names (JSON)")
+        .Option("--random-event", o->randomEvent, "Applies the rewards of the random event of that id")
+        .Option("--choice", o->choice, 0, 9, "The random event's choice (from 0)")
+        .Option("--move-coach-to", o->moveCoachTo, "Moves the coach (career mode) to the team of that id");
 }
 
 } // namespace VexoSim

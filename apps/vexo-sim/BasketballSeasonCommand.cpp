@@ -280,6 +280,19 @@ std::pair<std::string, uint64_t> SeasonReport(const BasketballSeason& season, in
     checksum.Mix(season.PlayoffsChampionTeamId);
     text += "Champion: " + TeamName(season, season.PlayoffsChampionTeamId) + "\n";
     text += AwardsText(season, snapshot);
+    std::vector<std::string> drafted;
+    int draftees = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers)
+            if (p && !p->DraftTeamId.empty() && p->SeasonsCount == 1) {
+                ++draftees;
+                if (p->DraftRound == 1 && drafted.size() < 3) drafted.push_back(PlainText(p->Name) + " (" + TeamName(season, p->DraftTeamId) + ")");
+            }
+    if (draftees > 0) {
+        std::string names;
+        for (const auto& d : drafted) names += (names.empty() ? "" : ", ") + d;
+        text += Printf("Draft: %d rookies drafted; first picks %s\n", draftees, names.c_str());
+    }
     if (const auto user = season.getTeamById(userTeamId)) {
         const auto row = season.TeamStatsById(userTeamId);
         const auto& ids = season.ListPlayoffsTeamIds;
@@ -289,6 +302,17 @@ std::pair<std::string, uint64_t> SeasonReport(const BasketballSeason& season, in
                        season.PlayoffsChampionTeamId == userTeamId ? "champion" : inPlayoffs ? "in the playoffs" : "no playoffs",
                        season.GetSeasonScore(userTeamId), user->Popularity(), user->Elo, user->TeamMoney());
     }
+    double players = 0, ages = 0, ratings = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& p : team->ListPlayers)
+            if (p) {
+                ++players;
+                ages += p->Age;
+                ratings += p->GetPlayerRating();
+            }
+    if (players > 0)
+        text += Printf("Rosters: %d players, average age %.1f, average rating %.1f\n", static_cast<int>(players), ages / players,
+                       ratings / players);
     text += Printf("League per team-game, regular season (%d days):\n", regularDays);
     text += league.Line();
     text += "Playoffs per team-game:\n" + playoffs.Line();
@@ -472,7 +496,9 @@ int RunSeason(SeasonOptions o) {
             } else {
                 SaveBatch batch(saver);
                 const int before = season->CurrentDay;
+                BasketballSport::PrepareDraftClass(season);
                 const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+                if (BasketballSport::HoldDraftIfOpen(season) > 0) VexoEngine::SaveSeasonAndPlayer(season, false);
                 batch.Commit();
                 // A day whose routine failed before the calendar moved would fail again forever.
                 if (!finished && season->CurrentDay == before)

@@ -23,6 +23,8 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/core/ConfigAsset.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -49,6 +51,9 @@ namespace fs = std::filesystem;
 
 namespace VexoSim {
 namespace {
+
+// The endless-season story the scene hands the facade.
+constexpr const char STORY_RESOURCE[] = "Data/neverending";
 
 struct FootballSeasonOptions {
     uint64_t seed = 1;
@@ -215,8 +220,9 @@ void PrintSeason(const FootballSeason& season, const std::string& userTeamId, in
     std::printf("  %d players at the all-star level; %d rookie-of-the-year titles held in the league\n", allStars, rookies);
     if (const auto row = season.getTeamStatsById(userTeamId)) {
         const auto team = season.getTeamById(userTeamId);
-        std::printf("Your team: %s %d-%d, %d points for, %d against, %s\n", TeamName(season, userTeamId).c_str(), row->Wins, row->Loses,
-                    team->PointsScored, team->PointsAllowed,
+        std::printf("Your team: %s %d-%d, %d points for, %d against, rival %s, %s\n", TeamName(season, userTeamId).c_str(), row->Wins,
+                    row->Loses, team->PointsScored, team->PointsAllowed,
+                    team->RivalTeamId.empty() ? "none" : TeamName(season, team->RivalTeamId).c_str(),
                     season.PlayoffsChampionTeamId == userTeamId
                         ? "champion"
                         : (std::find(season.ListPlayoffsTeamIds.begin(), season.ListPlayoffsTeamIds.end(), userTeamId) != season.ListPlayoffsTeamIds.end()
@@ -317,6 +323,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
         // The scene's configuration assets the football day reads.
         engine.UniversityMetadatas = UniversityMetadatas::Load();
         engine.StadiumData = StadiumData::Load();
+        engine.NeverendingData = ConfigAsset::Load<NeverendingData>(STORY_RESOURCE);
         engine.Init(DataContainer::GameType::Football);
         data.StringProvider = &strings;
         season = store.GetSeason();

@@ -25,8 +25,14 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
+#include "engine/league/CommonDraftEngine.h"
+#include "engine/league/DraftClass.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/hockey/season/HockeyDataContainer.h"
+#include "engine/sports/hockey/season/HockeyDraftClass.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/season/HockeySeasonHistory.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
@@ -209,6 +215,33 @@ void PrintSeason(const HockeySeason& season, int year, const std::string& coachI
     std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(SeasonChecksum(season)));
 }
 
+// The draft the draft screen holds, here with every club picking by the computer's rule (the
+// coach's too): on draft day, in draft order, one pick a club a round. Returns the picks made.
+int HoldDraft(HockeySeason& season) {
+    auto& data = DataContainer::Instance();
+    const auto draft = data.GetDraftClass<HockeyDraftClass>();
+    if (!draft) return 0;
+    HockeyDraftEngine engine;
+    const auto order =
+        CommonDraftEngine::GetSortedTeamsForDraft(season, CommonDraftEngine::TeamList(season.ListTeams.begin(), season.ListTeams.end()));
+    int picks = 0;
+    for (int round = 0; round < season.DraftRoundsNumber(); ++round)
+        for (const auto& entry : order) {
+            const auto team = std::dynamic_pointer_cast<HockeyTeam>(entry);
+            const auto pick = team ? std::dynamic_pointer_cast<HockeyPlayer>(engine.ChoosePlayerToDraft(*draft, nullptr, *team)) : nullptr;
+            if (!pick) continue;
+            draft->RemovePlayerFromList(*pick);
+            team->AddContractToPlayerAtTeamGen(*pick);
+            team->AddNewPlayer(pick, false);
+            CommonDraftEngine::AddUniversityDraftedPlayer(*pick);
+            ++picks;
+        }
+    season.SetHasDraftedPlayers(true);
+    data.SaveDraftClass(draft);
+    UniversityEngine::GetInstance().SaveListUniversities();
+    return picks;
+}
+
 struct RosterCount {
     size_t players = 0;
     size_t halls = 0;
@@ -265,6 +298,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
         engine.DataSaver = saver;
         engine.TreskoData = ConfigAsset::Load<TreskoData>(TreskoData::RESOURCE_PATH);
         engine.ScoutingMetadata = ScoutingMetadata::Load();
+        engine.UniversityMetadatas = UniversityMetadatas::Load();
         engine.Init(DataContainer::GameType::Hockey);
         data.StringProvider = &strings;
         season = store.GetSeason();
@@ -291,6 +325,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
         Platform::RandomSource::Seed(o.seed);
         try {
             season = NewLeague();
+            UniversityEngine::GetInstance().GenerateUniversitiesForTeams(data.GetListLastNames());
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the hockey league: ") + e.what());
         }
@@ -346,7 +381,8 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 const auto before = CountRosters(*season);
                 SeedFor(*season, year);
                 SaveBatch batch(saver);
-                season->EndOffseason(coachId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                season->EndOffseason(coachId, data.GetMinorTeam<HockeyMinorTeam>().get(), data.GetPersonaEngine().get(),
+                                     data.GetPostmanEngine().get(), nullptr);
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 const auto after = CountRosters(*season);
@@ -377,6 +413,15 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
             }
             SeedFor(*season, year);
             SaveBatch batch(saver);
+            // A new class of prospects with each regular season; the draft on its day.
+            const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
+            if (regular && season->CurrentDay == 0) {
+                DraftClass::GenerateDraftClass<HockeyDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
+                                                                 season->IsWomenLeague());
+                UniversityEngine::GetInstance().SaveListUniversities();
+            }
+            if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
+                std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) return Fail("day " + std::to_string(season->CurrentDay) + " failed");
             batch.Commit();
             ++days;

@@ -120,7 +120,7 @@ void VexoEngine::ImportNames(const ImportData& importData) {
             const std::string newName = TrimmedText(entry.Name);
             if (!HasReservedName(newName) && !HasReservedName(player->Name)) player->Name = newName;
             if (entry.Jersey >= 0) player->JerseyNumber = entry.Jersey;
-            if (!entry.Avatar.empty() && VexoEngine20::ValidateImageUrl(entry.Avatar)) {
+            if (!entry.Avatar.empty() && VexoEngine::ValidateImageUrl(entry.Avatar)) {
                 dc.AddNewAvatar(player->Id, entry.Avatar, false);
                 avatarStored = true;
             }
@@ -143,7 +143,7 @@ void VexoEngine::ImportNames(const ImportData& importData) {
             const std::string newName = TrimmedText(entry.Name);
             if (newName.size() >= ImportData::MIN_TEAM_NAME && newName.size() <= ImportData::MAX_TEAM_NAME) team->Name = newName;
             if (!entry.Logo.empty() && !(teamData && ImportData::IsLockedLogo(*teamData, entry.Logo, unlocked))) team->Logo = entry.Logo;
-            if (!entry.CustomLogo.empty() && VexoEngine20::ValidateImageUrl(entry.CustomLogo)) team->CustomLogoUrl = entry.CustomLogo;
+            if (!entry.CustomLogo.empty() && VexoEngine::ValidateImageUrl(entry.CustomLogo)) team->CustomLogoUrl = entry.CustomLogo;
         }
     }
     SaveBaseball(*season);

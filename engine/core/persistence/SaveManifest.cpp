@@ -9,7 +9,8 @@
 namespace VexoEngine20 {
 namespace {
 
-constexpr std::string_view HEADER = "vexo-save-manifest 1";
+constexpr std::string_view HEADER = "vexo-save-manifest 2";
+constexpr std::string_view HEADER_BYTES = "vexo-save-manifest 1"; // every checksum byte-wise
 constexpr const char HEX[] = "0123456789abcdef";
 
 std::string Hex16(uint64_t value) {
@@ -93,10 +94,29 @@ uint64_t Fnv1a64(std::span<const uint8_t> bytes) {
     return hash;
 }
 
-SaveManifest::Entry SaveManifest::EntryOf(std::span<const uint8_t> bytes) { return {bytes.size(), Fnv1a64(bytes), false}; }
+uint64_t Fnv1a64Words(std::span<const uint8_t> bytes) {
+    constexpr uint64_t PRIME = 1099511628211ULL;
+    uint64_t hash = 14695981039346656037ULL;
+    const size_t words = bytes.size() / 8;
+    const uint8_t* p = bytes.data();
+    for (size_t i = 0; i < words; ++i, p += 8) {
+        uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = (word << 8) | p[b];
+        hash = (hash ^ word) * PRIME;
+        hash ^= hash >> 32;
+    }
+    for (size_t i = words * 8; i < bytes.size(); ++i) hash = (hash ^ bytes[i]) * PRIME;
+    hash = (hash ^ static_cast<uint64_t>(bytes.size())) * PRIME;
+    return hash;
+}
+
+SaveManifest::Entry SaveManifest::EntryOf(std::span<const uint8_t> bytes) {
+    return {bytes.size(), Fnv1a64Words(bytes), false, Sum::Words};
+}
 
 bool SaveManifest::Matches(const Entry& entry, std::span<const uint8_t> bytes) {
-    return entry.size == bytes.size() && entry.checksum == Fnv1a64(bytes);
+    if (entry.size != bytes.size()) return false;
+    return entry.checksum == (entry.sum == Sum::Bytes ? Fnv1a64(bytes) : Fnv1a64Words(bytes));
 }
 
 const SaveManifest::Entry* SaveManifest::Find(const std::string& key) const {
@@ -128,11 +148,11 @@ std::string SaveManifest::Format() const {
     text += '\n';
     for (const auto& [key, e] : entries) {
         text += e.lastSave ? "w " : "k ";
-        text += std::to_string(e.size) + " " + Hex16(e.checksum) + " " + EscapeKey(key) + "\n";
+        text += std::to_string(e.size) + (e.sum == Sum::Bytes ? " b" : " ") + Hex16(e.checksum) + " " + EscapeKey(key) + "\n";
     }
     for (const auto& key : deleted) text += "d " + EscapeKey(key) + "\n";
     const auto* data = reinterpret_cast<const uint8_t*>(text.data());
-    text += "end " + Hex16(Fnv1a64({data, text.size()})) + "\n";
+    text += "end " + Hex16(Fnv1a64Words({data, text.size()})) + "\n";
     return text;
 }
 
@@ -145,7 +165,10 @@ SaveManifest SaveManifest::Parse(std::string_view text) {
     if (endLine.size() != 4 + 16 + 1 || endLine.back() != '\n') throw std::runtime_error("the save manifest's end line is damaged");
     const auto* data = reinterpret_cast<const uint8_t*>(text.data());
     const uint64_t expected = ParseNumber(endLine.substr(4, 16), 16, 0);
-    if (Fnv1a64({data, endAt}) != expected) throw std::runtime_error("the save manifest's checksum does not match its text");
+    // The version line says which checksum the text carries.
+    const bool byteSums = text.substr(0, HEADER_BYTES.size() + 1) == std::string(HEADER_BYTES) + "\n";
+    const uint64_t actual = byteSums ? Fnv1a64({data, endAt}) : Fnv1a64Words({data, endAt});
+    if (actual != expected) throw std::runtime_error("the save manifest's checksum does not match its text");
 
     SaveManifest out;
     size_t lineNo = 0;
@@ -156,14 +179,17 @@ SaveManifest SaveManifest::Parse(std::string_view text) {
         pos = nl + 1;
         ++lineNo;
         if (lineNo == 1) {
-            if (line != HEADER) Bad(lineNo, "not a save manifest of this version");
+            if (line != HEADER && line != HEADER_BYTES) Bad(lineNo, "not a save manifest of this version");
             continue;
         }
         const auto f = Fields(line);
         if (f[0] == "w" || f[0] == "k") {
             if (f.size() != 4) Bad(lineNo, "an entry needs its length, checksum and key");
-            Entry e{ParseNumber(f[1], 10, lineNo), ParseNumber(f[2], 16, lineNo), f[0] == "w"};
-            if (f[2].size() != 16) Bad(lineNo, "a checksum is not 16 hex digits");
+            std::string_view sum = f[2];
+            const bool bytesSum = byteSums || (sum.size() == 17 && sum.front() == 'b');
+            if (!byteSums && bytesSum) sum.remove_prefix(1);
+            if (sum.size() != 16) Bad(lineNo, "a checksum is not 16 hex digits");
+            Entry e{ParseNumber(f[1], 10, lineNo), ParseNumber(sum, 16, lineNo), f[0] == "w", bytesSum ? Sum::Bytes : Sum::Words};
             if (!out.entries.emplace(UnescapeKey(f[3], lineNo), e).second) Bad(lineNo, "a key is listed twice");
         } else if (f[0] == "d") {
             if (f.size() != 2) Bad(lineNo, "a deleted key needs its key");

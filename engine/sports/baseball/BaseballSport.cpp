@@ -109,12 +109,29 @@ void BaseballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season, 
                                  services.AnalyticsSender);
 }
 
+BaseballSport::DayGames BaseballSport::UnplayedGames(const Season& season) {
+    DayGames games;
+    if (const auto day = season.GetCurrentGameDay()) {
+        games.DayId = day->id;
+        for (const auto& score : day->GetListGameScores())
+            if (score && score->summary.empty() && !score->HasBeenPlayed()) games.ScoreIds.push_back(score->id);
+    }
+    return games;
+}
+
+std::vector<std::shared_ptr<BaseballGameScore>> BaseballSport::PlayedGames(const Season& season, const DayGames& games) {
+    std::vector<std::shared_ptr<BaseballGameScore>> played;
+    if (games.DayId.empty()) return played;
+    const auto day = season.GetNullableGameDayById(games.DayId);
+    if (!day) return played;
+    for (const auto& id : games.ScoreIds)
+        if (const auto score = day->GetGameScoreById(id)) played.push_back(score);
+    return played;
+}
+
 int BaseballSport::PlayDay(const std::shared_ptr<Season>& season) {
     if (!season) throw std::invalid_argument("baseball day: no season");
-    std::vector<std::shared_ptr<BaseballGameScore>> unplayed;
-    if (const auto day = season->GetCurrentGameDay())
-        for (const auto& score : day->GetListGameScores())
-            if (score && score->summary.empty() && !score->HasBeenPlayed()) unplayed.push_back(score);
+    const DayGames games = UnplayedGames(*season);
     Platform::RandomSource::Seed(DaySeed(*season));
     auto& data = VexoEngine20::DataContainer::Instance();
     GameDayServices services;
@@ -131,13 +148,14 @@ int BaseballSport::PlayDay(const std::shared_ptr<Season>& season) {
     SaveBatch batch(data.DataSaver);
     BaseballSeasonVoices::OnDayStarting(*season);
     FinishCurrentGameDay(season, services);
-    BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+    const auto played = PlayedGames(*season, games);
+    BaseballSeasonVoices::OnDayFinished(*season, played);
     auto& store = BaseballDataContainer::Instance();
     store.SaveCurrentGame(nullptr);
     store.SaveSeason(season, true);
     BaseballSeasonVoices::SaveReport(*season);
     batch.Commit();
-    return static_cast<int>(unplayed.size());
+    return static_cast<int>(played.size());
 }
 
 } // namespace VexoEngine20

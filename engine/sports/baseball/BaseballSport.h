@@ -2,6 +2,7 @@
 // The baseball row of the sports' descriptions (engine/sports/common/SportDescription.h).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 #include <string_view>
 
@@ -56,6 +57,15 @@ struct BaseballSport {
     // The seed a driven day starts from (the season's id and day), so a season resumed from its
     // save plays the days it would have played.
     static uint64_t DaySeed(const Season& season);
+    // The current day's games still to play, by the day's id and theirs: the day routine may read
+    // the day again from its save while it runs (the cache lets a saved day go), so the played
+    // games are looked up afterwards, not held.
+    struct DayGames {
+        std::string DayId;
+        std::vector<std::string> ScoreIds;
+    };
+    static DayGames UnplayedGames(const Season& season);
+    static std::vector<std::shared_ptr<Score>> PlayedGames(const Season& season, const DayGames& games);
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
         BaseballVexoEngine::SaveSeasonAndPlayer(season, saveGameDays);
     }

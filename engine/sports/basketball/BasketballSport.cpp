@@ -8,7 +8,10 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/sports/basketball/roster/BasketballMinorTeam.h"
+#include "engine/league/CommonDraftEngine.h"
+#include "engine/league/SportsContract.h"
 #include "engine/sports/basketball/season/BasketHistory.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -36,8 +39,20 @@ void BasketballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season
 }
 
 void BasketballSport::SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
-    BasketballDataContainer::Instance().SaveSeason(saveGameDays);
     auto& data = VexoEngine20::DataContainer::Instance();
+    auto& store = BasketballDataContainer::Instance();
+    store.SaveSeason(false);
+    // Of the cached game days, a day changes only by its games: the one the day routine has just
+    // played, or today's when a game played live was copied into it. Every other cached day is as
+    // it was when it was last saved (made, or played), so only these two are written again.
+    if (saveGameDays) {
+        if (const auto stored = store.GetSeason())
+            for (const auto& day : {stored->GetLastGameDay(), stored->GetCurrentGameDay()})
+                if (day) {
+                    day->PrepareForSave();
+                    data.saveGameDay(day);
+                }
+    }
     data.SavePlayer();
     if (const auto team = season.getTeamById(data.getPlayerTeamId()))
         data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
@@ -92,6 +107,43 @@ bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season)
     }
     if (farm) data.SaveMinorTeam();
     return true;
+}
+
+void BasketballSport::PrepareDraftClass(const std::shared_ptr<Season>& season) {
+    if (!season || season->IsOffseason || season->IsPreseason || season->IsInPlayoffs() || season->CurrentDay != 0) return;
+    auto& data = VexoEngine20::DataContainer::Instance();
+    const auto feed = data.GetPersonaEngine();
+    const auto postman = data.GetPostmanEngine();
+    DraftClass::GenerateDraftClass<BasketballDraftClass>(feed.get(), postman.get(), season->IsWomenLeague());
+}
+
+int BasketballSport::HoldDraftIfOpen(const std::shared_ptr<Season>& season) {
+    if (!season || season->IsPreseason || !season->IsDraftOpen()) return 0;
+    auto& data = VexoEngine20::DataContainer::Instance();
+    const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
+    if (!draftClass) return 0;
+    const auto feed = data.GetPersonaEngine();
+    const CommonDraftEngine::TeamList teams(season->ListTeams.begin(), season->ListTeams.end());
+    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(*season, teams);
+    BasketballDraftEngine engine;
+    int picks = 0;
+    for (int round = 1; round <= season->DraftRoundsNumber(); ++round) {
+        for (const auto& team : order) {
+            auto pick = std::dynamic_pointer_cast<BasketballPlayer>(engine.ChoosePlayerToDraft(*draftClass, feed.get(), *team));
+            if (!pick) break;
+            std::erase(draftClass->ListPlayers, pick);
+            pick->DraftRound = round;
+            pick->DraftTeamId = team->Id;
+            pick->CurrentContract = std::make_shared<SportsContract>(ROOKIE_CONTRACT_YEARS, pick->GetPlayerPrice(), false, false,
+                                                                     team->Id, team->Popularity());
+            team->AddNewPlayer(pick, false);
+            CommonDraftEngine::AddUniversityDraftedPlayer(*pick);
+            ++picks;
+        }
+    }
+    season->SetHasDraftedPlayers(true);
+    data.SaveDraftClass(draftClass);
+    return picks;
 }
 
 } // namespace VexoEngine20

@@ -51,6 +51,13 @@ struct BasketballSport {
     // One day of the offseason, then, once its 32 days are over, its end and spring training.
     // False when the season is not in its offseason.
     static bool AdvanceOffseasonDay(const std::shared_ptr<Season>& season);
+    // The draft, for a league whose every pick is made by the league's rule (a headless run): on
+    // the first day of a regular season a new class of prospects (saved, scouted day by day);
+    // once the draft opens, every team in draft order takes its prospect of each round, on a
+    // rookie contract. Returns the picks made (0 on any other day).
+    static void PrepareDraftClass(const std::shared_ptr<Season>& season);
+    static int HoldDraftIfOpen(const std::shared_ptr<Season>& season);
+    static constexpr int32_t ROOKIE_CONTRACT_YEARS = 3;
 };
 
 static_assert(FacadeDaySport<BasketballSport>);

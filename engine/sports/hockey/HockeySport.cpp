@@ -16,7 +16,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
-#include "engine/league/minor/MinorTeam.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -66,17 +66,19 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
     history->SetSeasonStats(*season);
     auto histories = data.GetSeasonHistory<HockeySeasonHistory>();
     histories.push_back(history);
-    data.SaveSeasonHistory(histories).get();
-    HockeyDataContainer::Instance().SaveSeasonStatsHistory(*season, player->SeasonsCount, coachTeam->Id);
+    // The season change's keys land together: none is written ahead on the worker.
+    data.SaveSeasonHistorySync(histories);
+    const auto farm = data.GetMinorTeam<HockeyMinorTeam>();
+    HockeyDataContainer::Instance().SaveSeasonStatsHistory(*season, player->SeasonsCount, coachTeam->Id,
+                                                           farm ? farm->ListPlayers : std::vector<std::shared_ptr<HockeyPlayer>>{});
 
     season->UpgradeTeamsAfterSeason(coachTeam->Id, false);
-    if (const auto minorTeam = data.FindMinorTeam<MinorTeam>()) {
-        minorTeam->UpgradeTeamAfterSeason(false);
-        data.SaveMinorTeam();
+    if (farm) {
+        farm->UpgradeTeamAfterSeason(false);
+        data.SaveMinorTeam<HockeyMinorTeam>();
     }
     player->IncreaseSeasonsCount();
     season->DeleteAllGameDays();
-    if (data.DataSaver) data.DataSaver->DeleteAllGameDays();
     season->RestartSeason();
     season->StartOffseason(coachTeam->Id, postman.get());
     SaveSeasonAndPlayer(*season, true);
@@ -91,6 +93,9 @@ void HockeySport::StartNextSeason(const std::shared_ptr<Season>& season, const s
         universities && !universities->ListMetadatas.empty() && universities->ListMetadatas.back() ? universities->ListMetadatas.back()->Id : 0;
     ScoutingEngine::GetInstance().OnSeasonEnds(data.GetListLastNames(), cities, maxUniversityId, postman.get());
     SaveSeasonAndPlayer(*season, false);
+    // The saver's sweep of leftover game days comes last: it lets every waiting key land first,
+    // and so would land half a season change.
+    if (data.DataSaver) data.DataSaver->DeleteAllGameDays();
     if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sports/hockey/game/HockeyGameConfig.h"
 #include "engine/sports/hockey/game/HockeyGameScore.h"
 #include "engine/sports/hockey/game/HockeyGameStats.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyPlayer.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/season/HockeyDraftClass.h"
@@ -48,6 +49,7 @@ void InstallHockey() {
         types.Register<HockeyClub>();
         types.Register<HockeyClubs>();
         types.Register<HockeyDraftClass>();
+        types.Register<HockeyMinorTeam>();
         SportLeagueRules::Set(DataContainer::GameType::Hockey, std::make_shared<HockeyLeagueRules>());
         RegisterHockeyTextGenerators();
     });

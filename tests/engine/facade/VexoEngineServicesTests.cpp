@@ -75,8 +75,9 @@ protected:
     }
     BaseballTeam& Team(int i) { return *season->ListTeams[static_cast<size_t>(i)]; }
     static BaseballTeam& TeamIn(const Saved& s, const std::string& id) { return *s.season->GetBaseballTeamById(id); }
-    // Takes the player off his team in that copy (what a service added).
-    static void Remove(const Saved& s, const std::string& teamId, const std::string& playerId) {
+    // Takes the player off his team in that copy (what a service added). The ids are copies: the
+    // caller's may belong to the player being removed.
+    static void Remove(const Saved& s, const std::string teamId, const std::string playerId) {
         auto& team = TeamIn(s, teamId);
         std::erase_if(team.listBatters, [&](const auto& p) { return p->Id == playerId; });
         std::erase_if(team.listPitchers, [&](const auto& p) { return p->Id == playerId; });

@@ -170,6 +170,9 @@ public:
     void FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId, IPersonaEngine* personaEngine,
                               ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
                               IAnalyticsSender* analyticsSender);
+    // The recap of a finished game by a random reporter, with both teams' standings; nothing for a
+    // game without its play records. The article's id (empty when none was written).
+    std::string WriteGameRecap(const BaseballGameScore& score, ITreskoEngine& treskoEngine, IPersonaEngine& personaEngine);
     // The day's games not played yet (a game the user played keeps its result), then the rival a
     // heavy loss of the user's team makes.
     void GenerateGamesForCurrentDay(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,

@@ -137,6 +137,11 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
     // The league's business: a failing step is logged and the rest of it skipped; the games are
     // already on the day's scores.
     try {
+        // The user's team's games get their recap.
+        if (const auto day = coachTeam && treskoEngine && personaEngine ? GetCurrentGameDay() : nullptr)
+            for (const auto& score : day->GetListGameScores())
+                if (score && (score->homeTeamId == coachTeam->Id || score->visitorTeamId == coachTeam->Id))
+                    WriteGameRecap(*score, *treskoEngine, *personaEngine);
         // Contract answers come with the contracts' own rules.
         if (personaEngine && postmanEngine)
             BaseballNewsRoom::SendNewsMessages(*this, *personaEngine, treskoEngine, *postmanEngine, neverendingEngine, player.get(),

@@ -16,7 +16,6 @@
 #include "engine/sports/baseball/text/BaseballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/articles/TreskoArticle.h"
-#include "engine/text/articles/TreskoTeamStats.h"
 #include "engine/text/feed/IPersonaEngine.h"
 #include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -90,23 +89,9 @@ void OnAward(const BaseballAwardNotice& notice) {
     s.report->ListAwards.push_back(std::move(line));
 }
 
-// The recap of a game of the followed team, with the standings after it; its feed post links it.
+// The recap of a game of the followed team; its feed post links it.
 void WriteRecap(BaseballSeason& season, const BaseballGameScore& score, IPersonaEngine& feed) {
-    auto& articles = S().engines.Articles;
-    if (!articles) return;
-    const auto winner = season.GetBaseballTeamById(score.GetWinnerTeamId());
-    const auto loser = season.GetBaseballTeamById(score.GetLoserTeamId());
-    const auto winnerStats = season.TeamStatsById(score.GetWinnerTeamId());
-    const auto loserStats = season.TeamStatsById(score.GetLoserTeamId());
-    const auto reporter = feed.GetRandomReporter();
-    if (!winner || !loser || !winnerStats || !loserStats || !reporter) return;
-    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
-    const std::vector<std::shared_ptr<SportsTeamStats>> stats(season.ListTeamsStats.begin(), season.ListTeamsStats.end());
-    articles->CreateArticleAboutGamescore(&season, score, *winner, *loser,
-                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *winner, *winnerStats),
-                                          TreskoTeamStats::GetTreskoTeamStatsFromTeamStats(teams, stats, *loser, *loserStats),
-                                          *reporter, true);
-    CountArticle(score.id, season.IsInPlayoffs() ? "playoff game" : "game", "recap");
+    if (auto* articles = S().engines.Articles) season.WriteGameRecap(score, *articles, feed);
 }
 
 template <class Step>
@@ -175,14 +160,34 @@ void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vect
     if (!s.enabled) return;
     auto report = Report(season);
     s.day = season.CurrentDay;
+    const std::string gameKind = season.IsInPlayoffs() ? "playoff game" : "game";
+    // The followed team's games: those handed in and those of the day just finished as the season
+    // keeps it (the records handed in may be copies the day's cache has since replaced). A game
+    // with no result recorded has nothing to tell: no 0-0 posts, no empty recap.
+    const auto isFollowed = [&](const std::shared_ptr<BaseballGameScore>& score) {
+        return score && (score->homeTeamId == s.engines.FollowedTeamId || score->visitorTeamId == s.engines.FollowedTeamId);
+    };
+    std::vector<std::shared_ptr<BaseballGameScore>> candidates;
+    if (const auto finished = season.GetLastGameDay())
+        for (const auto& kept : finished->GetListGameScores())
+            if (isFollowed(kept)) candidates.push_back(kept);
+    for (const auto& handed : played)
+        if (isFollowed(handed)) candidates.push_back(handed);
+    std::vector<std::shared_ptr<BaseballGameScore>> followed;
+    std::unordered_set<std::string> told;
+    for (const auto& score : candidates) {
+        if (score->summary.empty() && score->HomeHitResults.empty() && score->VisitorHitResults.empty()) continue;
+        if (told.insert(score->id).second) followed.push_back(score);
+    }
+    // The day routine writes the user's team's recaps; a followed team of the league gets its own here.
+    const bool recapsWritten = !s.engines.PlayerTeamId.empty() && s.engines.PlayerTeamId == s.engines.FollowedTeamId;
     const std::string kinds = AwardKindsOfDay(s.day);
     Tally(!s.newsTallied || kinds.empty() ? "news" : kinds);
     // The leaders are the regular season's: taken before the first playoff game.
     if (season.IsInPlayoffs() && report->ListLeaders.empty()) report->CaptureLeaders(season);
     auto* feed = dynamic_cast<BaseballPersonaEngine*>(s.engines.Feed);
     if (!feed) return;
-    for (const auto& score : played) {
-        if (!score || (score->homeTeamId != s.engines.FollowedTeamId && score->visitorTeamId != s.engines.FollowedTeamId)) continue;
+    for (const auto& score : followed) {
         const auto home = season.GetBaseballTeamById(score->homeTeamId);
         const auto visitor = season.GetBaseballTeamById(score->visitorTeamId);
         if (!home || !visitor) continue;
@@ -190,9 +195,15 @@ void BaseballSeasonVoices::OnDayFinished(BaseballSeason& season, const std::vect
             feed->GenerateMessagesForGame(*s.engines.Strings, *score, *home, *visitor, season.IsInPlayoffs(),
                                           s.engines.FollowedTeamId, FAN_MESSAGES_PER_GAME);
         });
-        Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
-        Tally(season.IsInPlayoffs() ? "playoff game" : "game");
+        if (!recapsWritten) Guarded("game recap", s.day, [&] { WriteRecap(season, *score, *feed); });
+        Tally(gameKind);
     }
+}
+
+void BaseballSeasonVoices::OnRecapWritten(const BaseballSeason& season, const std::string& articleId) {
+    if (!S().enabled) return;
+    Report(season);
+    CountArticle(articleId, season.IsInPlayoffs() ? "playoff game" : "game", "recap");
 }
 
 std::string BaseballSeasonVoices::AwardKindsOfDay(int day) {

@@ -44,6 +44,8 @@ public:
     // posts and articles tallied, the regular season's leaders kept once the playoffs open).
     static void OnDayStarting(const BaseballSeason& season);
     static void OnDayFinished(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballGameScore>>& played);
+    // A game's recap was stored under that id: counted, its title in the news.
+    static void OnRecapWritten(const BaseballSeason& season, const std::string& articleId);
     // Saves the report with the day (inside the day's save).
     static void SaveReport(const BaseballSeason& season);
 

@@ -505,10 +505,10 @@ private:
             }
         }
         std::string text = Pick(data.PitcherPerformance, "PitcherPerformance",
-                                [&](const TreskoPitcherSample& s) { return s.Performance == bucket; }).Text +
-                           Pick(data.PitcherPerformanceExpectations, "PitcherPerformanceExpectations", [&](const TreskoPitcherSample& s) {
-                               return s.PlayerRatingCategory == category && s.GameScoreType == gameScoreType;
-                           }).Text;
+                                [&](const TreskoPitcherSample& s) { return s.Performance == bucket; }).Text;
+        text += Pick(data.PitcherPerformanceExpectations, "PitcherPerformanceExpectations", [&](const TreskoPitcherSample& s) {
+                    return s.PlayerRatingCategory == category && s.GameScoreType == gameScoreType;
+                }).Text;
         text = ReplaceAll(text, BaseballTreskoEngine::PITCHER_DESC_TOKEN, GetPitcherDescription(*pitcher));
         text = ReplaceAll(text, BaseballTreskoEngine::PITCHER_TOKEN, Name(*pitcher));
         text = ReplaceAll(text, "GHITS", BaseballTreskoEngine::PluralizeWithNo("hit", hits));
@@ -592,7 +592,9 @@ private:
                            "\n";
         if (winner.Conference == loser.Conference)
             return text + DescribeSameDivisionTeamsStandings(winner, loser, winnerStats, loserStats);
-        return text + DescribeTeamStandings(winner, winnerStats) + "\n" + DescribeTeamStandings(loser, loserStats);
+        // One draw after the other: the winner's line first.
+        text += DescribeTeamStandings(winner, winnerStats) + "\n";
+        return text + DescribeTeamStandings(loser, loserStats);
     }
 
     static std::string UpperThe(std::string text) {
@@ -644,8 +646,13 @@ private:
 
 void BaseballTreskoEngine::Init(std::shared_ptr<const TreskoData> data) {
     BaseTreskoEngine::Init(std::move(data));
+    LoadStringTables();
+}
+
+void BaseballTreskoEngine::LoadStringTables() {
     const auto* strings = DataContainer::Instance().StringProvider;
     if (!strings) return;
+    stringTablesLoaded = true;
     pitchLabels = strings->GetStringArray("tresko_pitches");
     outLabels = strings->GetStringArray("tresko_outs");
     linkLabels = strings->GetStringArray("tresko_links");
@@ -666,6 +673,8 @@ std::string BaseballTreskoEngine::GetArticleAboutGame(const PersonaCommentator& 
     const auto* loser = dynamic_cast<const BaseballTeam*>(&loserTeam);
     if (!score || !winner || !loser) throw std::invalid_argument("a baseball recap needs a baseball game and its two teams");
     if (!treskoData) throw std::runtime_error("the article writer has no templates");
+    // A writer made before the string tables were there reads them now.
+    if (!stringTablesLoaded) LoadStringTables();
     BaseballGameRecap recap(*this, *treskoData);
     return recap.Write(commentator, *score, *winner, *loser, winnerStats, loserStats, isPlayoffs, addPersonaMessage);
 }

@@ -126,6 +126,11 @@ public:
 private:
     friend class BaseballGameRecap;
 
+    // The recap's words from the container's string tables; nothing without them.
+    void LoadStringTables();
+
+    bool stringTablesLoaded = false;
+
     std::vector<std::string> pitchLabels;
     std::vector<std::string> outLabels;
     std::vector<std::string> linkLabels;

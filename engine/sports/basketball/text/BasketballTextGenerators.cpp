@@ -1,7 +1,10 @@
 #include "engine/sports/basketball/text/BasketballTextGenerators.h"
 
+#include <exception>
+
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/Logger.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/sports/basketball/season/BasketNeverendingEngine.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
@@ -20,7 +23,15 @@ void RegisterBasketballTextGenerators() {
     };
     row.CreateNeverending = [] {
         auto story = std::make_shared<BasketNeverendingEngine>();
-        story->Init(NeverendingData::Load());
+        // The asset holds the story's settings; its texts come from their own resource. A broken
+        // one is logged and the story says so when it first needs a text.
+        auto data = NeverendingData::Load();
+        try {
+            if (data) data->ImportFromJson();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        story->Init(data);
         return std::shared_ptr<INeverendingEngine>(story);
     };
     DataContainer::SetTextGeneratorFactories(DataContainer::GameType::Basketball, row);

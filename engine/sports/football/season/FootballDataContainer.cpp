@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/JsonConverter.h"
+#include "engine/core/Logger.h"
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 
@@ -16,6 +18,18 @@ FootballDataContainer& FootballDataContainer::Instance() {
 const FootballGameStrategies& FootballDataContainer::GetGameStrategies() {
     if (!gameStrategies) gameStrategies = FootballGameStrategies::LoadOrBuiltIn();
     return *gameStrategies;
+}
+
+const FootballDataContainer::ExistingPlayers& FootballDataContainer::getExistingPlayers() {
+    if (!existingPlayers) {
+        try {
+            existingPlayers = std::make_shared<ExistingPlayers>(JsonConverter::FromResFile<ExistingPlayers>(EXISTING_PLAYERS_PATH));
+        } catch (const std::exception& e) {
+            Logger::LogWarning(std::string("FootballDataContainer: no prepared players (") + e.what() + ")");
+            existingPlayers = std::make_shared<ExistingPlayers>();
+        }
+    }
+    return *existingPlayers;
 }
 
 IFootballOnFieldPersonaEngine* FootballDataContainer::getOnFieldPersonaEngine() {
@@ -53,6 +67,7 @@ void FootballDataContainer::ResetForTests() {
     season.ResetForTests();
     DataSaver.reset();
     gameStrategies.reset();
+    existingPlayers.reset();
     fieldPersonaEngine.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sports/common/SeasonStore.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/roster/FootballTeam.h"
 
 namespace VexoEngine20 {
 
@@ -55,6 +56,13 @@ public:
     void WaitForCurrentGameSave() { currentGame.Wait(); }
     bool IsCurrentGameSaveLocked() const { return currentGame.IsSaveLocked(); }
 
+    // The prepared players by team ("Free Agents" among them), read from its resource on first use;
+    // a missing or malformed resource reads as none, with the reason logged.
+    using ExistingPlayers = FootballTeam::ExistingPlayers;
+    static constexpr const char EXISTING_PLAYERS_PATH[] = "Data/FootballPlayers";
+    const ExistingPlayers& getExistingPlayers();
+    void ResetExistingPlayers() { existingPlayers.reset(); }
+
     // The engine, created and initialised on first use.
     IFootballOnFieldPersonaEngine* getOnFieldPersonaEngine();
 
@@ -72,6 +80,7 @@ private:
     SeasonStore<FootballSeason> season{"FootballDataContainer"};
 
     std::shared_ptr<FootballGameStrategies> gameStrategies;
+    std::shared_ptr<ExistingPlayers> existingPlayers;
     std::shared_ptr<FootballFieldPersonaEngine> fieldPersonaEngine;
     LiveGameStore<FootballGame> currentGame{PREFS_CURRENT_GAME};
 };

@@ -68,8 +68,9 @@ public:
     static constexpr size_t TOP_FREE_AGENTS_ANNOUNCED = 5;
     static inline const std::string FREE_AGENTS_COLOR = "#b0120a";
     // Game days the cache keeps between look-ups (the frame's keep policy: past it, the cached
-    // days are saved, then let go).
-    static constexpr size_t CACHED_DAYS = 7;
+    // days are saved, then let go). The day routine reads today's day and yesterday's; every save
+    // of the season with its days writes the cached ones again, so a small cache writes less.
+    static constexpr size_t CACHED_DAYS = 2;
 
     std::vector<std::string> ListPlayoffsSecondRoundTeamIds;
     PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;

@@ -13,6 +13,9 @@
 #include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
 #include "engine/sports/football/season/FootballSeason.h"
+#include "engine/sports/football/season/FootballTrader.h"
+#include "engine/core/IStringProvider.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/sports/football/text/FootballPersonaEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
@@ -110,14 +113,31 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
     manageAwardsForPlayers(context, container.GetTreskoEngine().get(), postmanEngine, playerTeamId);
 }
 
-void FootballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine*, IAnalyticsSender*, IStringProvider*) {
+void FootballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender,
+                                         IStringProvider* context) {
     if (CurrentDay <= 0 || CurrentDay % TRADE_OFFERS_DAY != 0) return;
-    (void)playerTeamId;
     try {
         Logger::Log("Creating new trade offers");
-        // The football trader proposes no trade between teams, so no offer reaches the user: the
-        // stored offers are emptied on the day the others are made.
-        DataContainer::Instance().saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{});
+        const auto offers = FootballTrader::generateTradeOffersBetweenTeams(ListTeams, playerTeamId, analyticsSender);
+        std::vector<std::shared_ptr<TradeOffer>> kept;
+        for (const auto& offer : offers) {
+            if (!offer) continue;
+            if (offer->secondTeamId != playerTeamId) {
+                const auto first = getTeamById(offer->proposingTeamId);
+                const auto second = getTeamById(offer->secondTeamId);
+                if (first && second) FootballTrader::acceptTrade(*offer, *first, *second);
+            } else if (!IsFranchiseMode()) {
+                kept.push_back(offer);
+            }
+        }
+        if (kept.size() > static_cast<size_t>(MAX_KEPT_TRADE_OFFERS)) kept.resize(static_cast<size_t>(RandomExtension::NextInt(1, MAX_KEPT_TRADE_OFFERS)));
+        const auto playerTeam = getTeamById(playerTeamId);
+        if (!kept.empty() && postmanEngine && context && playerTeam)
+            postmanEngine->SendGenericMessage(context->GetString("trade_inbox_sender", playerTeam->City), context->GetString("trade_offers"),
+                                              kept.size() == 1 ? context->GetString("trade_one_offer")
+                                                               : context->GetString("trade_several_offers", static_cast<int>(kept.size())),
+                                              "Trades", false);
+        DataContainer::Instance().saveTradeOffers(kept);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

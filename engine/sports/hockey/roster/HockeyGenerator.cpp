@@ -14,6 +14,8 @@
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyPlayer.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
 #include "engine/sports/hockey/season/HockeyDataContainer.h"
@@ -93,7 +95,8 @@ std::shared_ptr<HockeySeason> HockeyGenerator::CreateNewSeason(const std::shared
         for (const auto& team : season->ListTeams)
             for (const auto& p : team->ListPlayers) p->Gender = Npc::GENDER_MALE;
     GenerateDaysForSeason(*season);
-    // The hockey farm team comes with its own issue: none is made here yet.
+    data.GetMinorTeam<HockeyMinorTeam>();
+    data.SaveMinorTeam<HockeyMinorTeam>();
     UniversityEngine::GetInstance().GenerateUniversitiesForTeams(lastNames);
     StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames, {STADIUM_NAME_FORMAT});
     ChallengesEngine::GetInstance().InitFirstStarterChallenge();

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/core/catalogue/GameConsts.h"
 #include "engine/sports/hockey/game/HockeyGameConsts.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/season/HockeyTeamStats.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
@@ -53,12 +56,25 @@ double HockeyTeam::GetStandingsRankingPoints(const SportsTeamStats& row) const {
     return hockeyRow ? hockeyRow->GetSeasonPoints() : SportsTeam::GetStandingsRankingPoints(row);
 }
 
+bool HockeyTeam::IsUserTeam() const {
+    auto& data = DataContainer::Instance();
+    // With no save open there is no profile to load, so no user (a league built beforehand).
+    if (!data.Player && !data.DataSaver) return false;
+    return data.getPlayerTeamId() == Id;
+}
+
 double HockeyTeam::currentPayroll() const {
-    return CurrentContractsOf(ListPlayers);
+    double payroll = CurrentContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<HockeyMinorTeam>()) payroll += farm->GetCurrentPayroll();
+    return payroll;
 }
 
 double HockeyTeam::nextYearPayroll() const {
-    return NextYearContractsOf(ListPlayers);
+    double payroll = NextYearContractsOf(ListPlayers);
+    if (IsUserTeam())
+        if (const auto farm = DataContainer::Instance().FindMinorTeam<HockeyMinorTeam>()) payroll += farm->GetNextYearPayroll();
+    return payroll;
 }
 
 double HockeyTeam::CalculateTeamNeedsForPlayersAtPosition(const PlayerList& players, int position, double target) {

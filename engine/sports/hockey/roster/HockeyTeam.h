@@ -38,9 +38,11 @@ public:
 
     void Visit(Platform::Archive& a) override;
 
-    // Without the minor team's payroll: the hockey minor team comes with the offseason.
+    // The user's club counts his farm team's payroll in its own.
     double currentPayroll() const override;
     double nextYearPayroll() const override;
+    // The club of the save's coach; none without a save or a profile.
+    bool IsUserTeam() const;
     std::vector<Pair<std::string, double>> listTeamNeeds() const override;
     // The standings rank by season points (2 a win, 1 an overtime loss), 16 teams a conference.
     double GetStandingsRankingPoints(const SportsTeamStats& row) const override;

@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/sports/common/GameOutcomeRules.h"
@@ -45,7 +48,7 @@ void HockeySeason::UpdateEloFromGame(HockeyTeam& home, HockeyTeam& visitor, cons
 }
 
 void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, const std::string& playerTeamId, const HockeyTeam& gameTeam,
-                                      IPostmanEngine*) {
+                                      IPostmanEngine* postmanEngine) {
     const TeamPtr team = getTeamById(gameTeam.Id);
     if (!team) throw std::invalid_argument("HockeySeason::UpdateTeamFromGame: the league has no club " + gameTeam.Id);
     const auto row = GetHockeyTeamStatsById(team->Id);
@@ -58,7 +61,22 @@ void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, const std::string&
         team->OrganizePositions(true, false);
         if (hasWon) TrainAfterWin(*team);
     } else {
-        // The coach's farm team handles his games once it exists; the rivalry counts in every phase.
+        // The coach's farm team plays after each of his regular-season games.
+        auto& data = DataContainer::Instance();
+        // The farm belongs to a save: a league played without one has none.
+        if (!IsPreseason && !IsInPlayoffs() && data.DataSaver) {
+            if (const auto farm = data.GetMinorTeam<HockeyMinorTeam>()) {
+                // The farm writes mail (its coach's level-up) only in a hockey game's inbox.
+                std::shared_ptr<IPostmanEngine> inbox;
+                if (!postmanEngine && data.Type == DataContainer::GameType::Hockey) inbox = data.GetPostmanEngine();
+                if (farm->HandleMinorTeam(*team, hasWon, postmanEngine ? postmanEngine : inbox.get()))
+                    if (const auto generators = data.GetIdleGeneratorsData<IdleGeneratorsData>()) {
+                        const int32_t points = farm->GeneratePoints(*generators);
+                        if (points > 0) team->AddTrainingPoints(points);
+                    }
+                data.SaveMinorTeam<HockeyMinorTeam>();
+            }
+        }
         team->HasPlayedAgainstRival(opponent.Id == team->RivalTeamId, hasWon);
     }
     if (row) UpdateTeamStatsAfterGame(game, *team, *row, hasWon);

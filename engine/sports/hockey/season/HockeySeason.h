@@ -83,6 +83,10 @@ public:
     void GiveNicknameToAllStars(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
     // One of the three best-rated players of one of the three most popular clubs.
     void SendQelCoverAthleteMessage(IPostmanEngine* postmanEngine, const TeamPtr& playerTeam);
+    // Every 7th day of the regular season: the computer clubs' offers, those between them carried
+    // out at once, those to the coach kept (a random 1 to 3 of them when more than 3), announced
+    // and saved. A failure is logged.
+    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
     // Regular days 8 to 74: a 19 % chance of one random player injured for 1 to 7 days.
     void ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId);
     // The votes of the day that has just begun (weekly, monthly, all-stars, MVP, rookie, goalie,

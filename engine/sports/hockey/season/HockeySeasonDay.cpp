@@ -12,7 +12,7 @@
 #include "engine/sports/hockey/season/HockeyPlayoffsEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/text/HockeyTextEngines.h"
-#include "engine/league/minor/MinorTeam.h"
+#include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 
 namespace VexoEngine20 {
@@ -52,11 +52,14 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
                 if (auto* inbox = dynamic_cast<HockeyPostmanEngine*>(postmanEngine)) inbox->SendYearProjectionsMessage(*this, playerTeamId);
             }
         } else {
-            if (!(AreTradesOpen() && !IsOffseason) && !container.getListTradeOffers().empty())
+            if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender);
+            else if (!container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                container.SaveDraftClassAsync(draftClass).get();
+                // Saved with the day's other keys: an awaited write on the worker would land ahead of
+                // the day, and a day stopped half-way would then reveal its prospect twice.
+                container.SaveDraftClass(draftClass);
             }
             if (CurrentDay == UNIVERSITIES_RANKING_DAY)
                 UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);
@@ -80,8 +83,7 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
         } else if (!IsPreseason && CurrentDay >= DaysInSeason()) {
             StartPlayoffs();
-            // The farm team is never made here: none saved, no report.
-            const auto minorTeam = container.FindMinorTeam<MinorTeam>();
+            const auto minorTeam = container.GetMinorTeam<HockeyMinorTeam>();
             if (postmanEngine && minorTeam) postmanEngine->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
         }
     } else if (seasonType == SEASON_TYPE_PLAYOFFS) {

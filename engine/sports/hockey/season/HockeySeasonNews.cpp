@@ -12,6 +12,9 @@
 #include "engine/sports/common/RosterTextEngines.h"
 #include "engine/sports/hockey/season/HockeyAwarder.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/season/HockeyTrader.h"
+#include "engine/core/IStringProvider.h"
+#include "engine/league/trades/TradeOffer.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/IPersonaEngine.h"
@@ -45,6 +48,8 @@ constexpr int WEEK_AWARD_EVERY = 5;
 constexpr int ALL_STAR_DAY = 40;
 constexpr int MVP_DAY = 79;
 constexpr int SEASON_AWARDS_DAY = 80;
+constexpr int MAX_USER_TRADE_OFFERS = 3;
+const std::string TRADES_TAG = "Trades";
 
 // The first `count` of `list` by `key`, highest first; equal keys keep the list's order.
 template <class T, class Key>
@@ -130,6 +135,37 @@ void HockeySeason::SendQelCoverAthleteMessage(IPostmanEngine* postmanEngine, con
     if (!athlete) return;
     athlete->BecomesQelCoverAthlete();
     if (playerTeam && club->Id == playerTeam->Id && postmanEngine) postmanEngine->SendQelCoverMessage(*athlete, *club);
+}
+
+void HockeySeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
+    if (CurrentDay < 1 || CurrentDay % WEEK != 0 || IsOffseason || IsPreseason) return;
+    try {
+        Logger::Log("Creating new trade offers");
+        std::vector<std::shared_ptr<TradeOffer>> forUser;
+        for (const auto& offer : HockeyTrader::GenerateTradeOffersBetweenTeams(ListTeams, playerTeamId, analyticsSender)) {
+            if (offer->secondTeamId == playerTeamId) {
+                forUser.push_back(offer);
+                continue;
+            }
+            const auto proposing = getTeamById(offer->proposingTeamId);
+            const auto second = getTeamById(offer->secondTeamId);
+            if (proposing && second) HockeyTrader::AcceptTrade(*offer, *proposing, *second);
+        }
+        if (forUser.size() > size_t{MAX_USER_TRADE_OFFERS}) forUser.resize(size_t(RandomExtension::NextInt(1, MAX_USER_TRADE_OFFERS)));
+        if (!forUser.empty() && IsAcceptingTradeNotifications && postmanEngine) {
+            const auto* strings = DataContainer::Instance().StringProvider;
+            const auto coachTeam = getTeamById(playerTeamId);
+            if (strings && coachTeam) {
+                const std::string body = forUser.size() == 1 ? strings->GetString("trade_one_offer")
+                                                             : strings->GetString("trade_several_offers", FormatArg(int(forUser.size())));
+                postmanEngine->SendGenericMessage(strings->GetString("trade_inbox_sender", FormatArg(coachTeam->City)),
+                                                  strings->GetString("trade_offers"), body, TRADES_TAG, false);
+            }
+        }
+        DataContainer::Instance().saveTradeOffers(forUser);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void HockeySeason::ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId) {

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -465,6 +467,56 @@ TEST(SaveManifestFormat, ReadsBackWhatItWritesAndRefusesWhatIsDamaged) {
         std::string flipped = text;
         flipped[i] ^= 0x04;
         EXPECT_THROW(SaveManifest::Parse(flipped), std::runtime_error) << "byte " << i;
+    }
+}
+
+// A manifest of the first version (byte-wise checksums) still reads; the keys it lists keep their
+// checksum when a later save lists them again, and the new ones take the word checksum.
+TEST(SaveManifestFormat, AFirstVersionManifestStillReadsAndItsKeysKeepTheirChecksums) {
+    const std::vector<uint8_t> season = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 42};
+    const auto hex = [](uint64_t v) {
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(v));
+        return std::string(out);
+    };
+    std::string old = "vexo-save-manifest 1\nw 11 " + hex(VexoEngine20::Fnv1a64(season)) + " PREFS_SEASON\n";
+    old += "end " + hex(VexoEngine20::Fnv1a64(std::span(reinterpret_cast<const uint8_t*>(old.data()), old.size()))) + "\n";
+    const SaveManifest read = SaveManifest::Parse(old);
+    ASSERT_NE(read.Find("PREFS_SEASON"), nullptr);
+    EXPECT_EQ(read.Find("PREFS_SEASON")->sum, SaveManifest::Sum::Bytes);
+    EXPECT_TRUE(SaveManifest::Matches(*read.Find("PREFS_SEASON"), season));
+    std::vector<uint8_t> changed = season;
+    changed[3] ^= 1;
+    EXPECT_FALSE(SaveManifest::Matches(*read.Find("PREFS_SEASON"), changed));
+
+    const std::vector<std::pair<std::string, std::optional<SaveManifest::Entry>>> next = {
+        {"PREFS_PLAYER", SaveManifest::EntryOf(changed)}};
+    const SaveManifest later = read.After(next);
+    const std::string text = later.Format();
+    EXPECT_EQ(text.rfind("vexo-save-manifest 2\n", 0), 0u);
+    EXPECT_NE(text.find("k 11 b" + hex(VexoEngine20::Fnv1a64(season)) + " PREFS_SEASON"), std::string::npos) << text;
+    const SaveManifest reread = SaveManifest::Parse(text);
+    EXPECT_EQ(reread, later);
+    EXPECT_TRUE(SaveManifest::Matches(*reread.Find("PREFS_SEASON"), season));
+    EXPECT_TRUE(SaveManifest::Matches(*reread.Find("PREFS_PLAYER"), changed));
+    EXPECT_FALSE(SaveManifest::Matches(*reread.Find("PREFS_PLAYER"), season));
+}
+
+// The word checksum sees every byte, whatever its place in a word or the tail, and the length.
+TEST(SaveManifestFormat, TheWordChecksumSeesEveryByteAndTheLength) {
+    for (size_t size : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{64}, size_t{77}}) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 31 + 7);
+        const uint64_t sum = VexoEngine20::Fnv1a64Words(bytes);
+        for (size_t i = 0; i < size; ++i)
+            for (uint8_t bit : {uint8_t{0x01}, uint8_t{0x80}}) {
+                auto flipped = bytes;
+                flipped[i] ^= bit;
+                EXPECT_NE(VexoEngine20::Fnv1a64Words(flipped), sum) << size << " bytes, byte " << i;
+            }
+        auto longer = bytes;
+        longer.push_back(0);
+        EXPECT_NE(VexoEngine20::Fnv1a64Words(longer), sum) << size;
     }
 }
 

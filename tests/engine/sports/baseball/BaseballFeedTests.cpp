@@ -206,6 +206,9 @@ TEST_F(BaseballFeedTest, OutsidePostsAndInterviewExtracts) {
     const auto journalist = (*feed.personaData).listJournalists.front();
     feed.AddTreskoInterviewMessage(*journalist, "<i>We never <b>quit</b></i> tonight. Then we went home. Late.");
     EXPECT_EQ(LastPost(), "We never quit tonight");
+    // The extract is finished text: a word the expander would read (RNAME) stays as written.
+    feed.AddTreskoInterviewMessage(*journalist, "RNAME and <lt>i>Co<lt>/i> said so. More.");
+    EXPECT_EQ(LastPost(), "RNAME and <lt>i>Co<lt>/i> said so");
 }
 
 TEST_F(BaseballFeedTest, StartingSummaryFillsTeamsAndConferences) {

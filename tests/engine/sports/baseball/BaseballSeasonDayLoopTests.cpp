@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "BaseballSeasonFixtures.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/core/Logger.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/league/trades/TradeOffer.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
@@ -318,6 +322,28 @@ TEST_F(BaseballSeasonDayTest, APlayedDayIsWrittenOnce) {
         const auto day = resumed->GetNullableGameDayById(id);
         ASSERT_NE(day, nullptr);
         for (const auto& score : day->GetListGameScores()) EXPECT_TRUE(score->HasBeenPlayed() || !score->summary.empty());
+    }
+}
+
+// The offers waiting for the user stay while trades are open and go once they close; a trade
+// day keeps only offers not made before.
+TEST_F(BaseballSeasonDayTest, TheUsersTradeOffersGoWhenTradesClose) {
+    struct Case {
+        int day;
+        bool kept;
+    };
+    for (const Case& c : {Case{12, true}, Case{44, true}, Case{45, false}, Case{60, false}}) {
+        SCOPED_TRACE("day " + std::to_string(c.day));
+        auto season = NewLeague(6);
+        season->CurrentDay = c.day;
+        VexoEngine20::ScoutingEngine::GetInstance().InitMetadata(VexoEngine20::ScoutingMetadata::Load()); // the scouting days
+        auto& data = VexoEngine20::DataContainer::Instance();
+        data.saveTradeOffers(std::vector<std::shared_ptr<VexoEngine20::TradeOffer>>{std::make_shared<VexoEngine20::TradeOffer>(
+            "T1", "T0", std::vector<std::string>{}, std::vector<std::string>{}, false, false)});
+        season->FinishCurrentGameDay(nullptr, "T0", nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(data.getListTradeOffers().size(), c.kept ? 1u : 0u);
+        TearDown();
+        SetUp();
     }
 }
 

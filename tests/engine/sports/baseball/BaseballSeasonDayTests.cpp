@@ -8,6 +8,8 @@
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/text/BaseballPostmanEngine.h"
+#include "platform/system/ResetRegistry.h"
 #include "platform/system/RandomSource.h"
 
 namespace VexoTest::Baseball {
@@ -85,6 +87,61 @@ TEST(BaseballSeasonDay, RestGivesEnergyToEveryPlayerOfTheTeamOnly) {
     EXPECT_EQ(season->ListTeams[1]->listBatters[0]->Energy, 100); // energy tops out at 100
     EXPECT_EQ(season->ListTeams[1]->listPitchers[0]->Energy, 100);
     season->RelaxTeam("nobody"); // an unknown team: nothing
+}
+
+struct InjuryMail : VexoEngine20::BaseballPostmanEngine {
+    int reports = 0;
+    void SendInjuryReport(const VexoEngine20::SportsTeam&, const VexoEngine20::SportsPlayer&) override { ++reports; }
+};
+
+// A roll of 29 or less hurts a random player of a random team for 1 to 7 days: an AI team puts
+// him at the back of its lineup, the user's team keeps its order and gets a report. None in the
+// first week, the last week, the playoffs, or with injuries off; a legend or a player already
+// hurt is spared.
+TEST(BaseballSeasonDay, AnInjuryHurtsOneRandomPlayerAndOnlyTheAiReorders) {
+    struct Case {
+        std::string name;
+        int day = 20;
+        int roll = 29;
+        bool enabled = true, playoffs = false, legend = false, hurtAlready = false;
+        int team = 1; // T0 is the user's
+        int injuryDays, reports;
+        bool reordered;
+    };
+    const Case cases[] = {
+        {"an AI batter", 20, 29, true, false, false, false, 1, 5, 0, true},
+        {"the user's batter", 20, 1, true, false, false, false, 0, 5, 1, false},
+        {"a roll of 30", 20, 30, true, false, false, false, 1, 0, 0, false},
+        {"day 7", 7, 1, true, false, false, false, 1, 0, 0, false},
+        {"day 75, the last week", 75, 1, true, false, false, false, 1, 0, 0, false},
+        {"day 74", 74, 1, true, false, false, false, 1, 5, 0, true},
+        {"injuries off", 20, 1, false, false, false, false, 1, 0, 0, false},
+        {"the playoffs", 20, 1, true, true, false, false, 1, 0, 0, false},
+        {"a legend", 20, 1, true, false, true, false, 1, 0, 0, false},
+        {"already hurt for 9 days", 20, 1, true, false, false, true, 1, 9, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::ResetAllForTests();
+        auto season = LeagueOf(2);
+        for (const auto& team : season->ListTeams)
+            for (int i = 0; i < 3; ++i) team->listBatters.push_back(RatedBatter(team->Id + "B" + std::to_string(i), "1B", 70 - i));
+        season->AreInjuriesEnabled = c.enabled;
+        season->CurrentDay = c.day;
+        if (c.playoffs) season->seasonType = VexoEngine20::Season::SEASON_TYPE_PLAYOFFS;
+        const auto team = season->ListTeams[static_cast<size_t>(c.team)];
+        const auto first = team->listBatters.front();
+        if (c.legend) first->UniqueId = "legend";
+        if (c.hurtAlready) first->InjuryDays = 9;
+        // The roll, the team, batters (not pitchers), the first of them, then 5 days.
+        Platform::RandomSource::ScriptInts({c.roll, c.team, 1, 0, 5});
+        InjuryMail inbox;
+        season->ManageInjuries(&inbox, "T0");
+        Platform::RandomSource::ClearScript();
+        EXPECT_EQ(first->InjuryDays, c.injuryDays);
+        EXPECT_EQ(inbox.reports, c.reports);
+        EXPECT_EQ(team->listBatters.front() != first, c.reordered);
+    }
 }
 
 } // namespace

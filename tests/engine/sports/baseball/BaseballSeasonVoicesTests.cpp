@@ -72,13 +72,10 @@ protected:
     // A day of the day routine with this test's engines, the voices around it.
     void PlayDay() {
         Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-        std::vector<std::shared_ptr<VexoEngine20::BaseballGameScore>> unplayed;
-        if (const auto day = season->GetCurrentGameDay())
-            for (const auto& score : day->GetListGameScores())
-                if (!score->HasBeenPlayed()) unplayed.push_back(score);
+        const auto games = BaseballSport::UnplayedGames(*season);
         BaseballSeasonVoices::OnDayStarting(*season);
         season->FinishCurrentGameDay(&strings, std::string(), &feed, &writer, &inbox, nullptr, nullptr);
-        BaseballSeasonVoices::OnDayFinished(*season, unplayed);
+        BaseballSeasonVoices::OnDayFinished(*season, BaseballSport::PlayedGames(*season, games));
     }
 
     Logger::ScopedCanLogForTests quiet{false};
@@ -135,6 +132,22 @@ TEST_F(BaseballSeasonVoicesTest, FromAGameToItsPostsMailsArticlesAndAwards) {
     const auto report = BaseballSeasonVoices::Report(*season);
     ASSERT_FALSE(report->ListLeaders.empty());
     EXPECT_EQ(report->ListLeaders.front()->Day, season->DaysInSeason());
+}
+
+// The day routine recaps the user's team's game, and no other.
+TEST_F(BaseballSeasonVoicesTest, TheDayRoutineRecapsTheUsersGames) {
+    const auto day = season->GetCurrentGameDay();
+    ASSERT_TRUE(day);
+    season->FinishCurrentGameDay(&strings, "T3", &feed, &writer, &inbox, nullptr, nullptr);
+    int recaps = 0;
+    for (const auto& score : day->GetListGameScores()) {
+        const bool users = score->homeTeamId == "T3" || score->visitorTeamId == "T3";
+        const auto article = writer.GetArticleById(score->id);
+        EXPECT_EQ(article != nullptr, users) << score->homeTeamId << " v " << score->visitorTeamId;
+        if (article) ++recaps;
+    }
+    EXPECT_EQ(recaps, 1);
+    EXPECT_EQ(CountOf("article: game"), 1) << "counted as it was written";
 }
 
 } // namespace

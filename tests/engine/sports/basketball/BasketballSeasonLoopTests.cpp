@@ -16,7 +16,10 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/league/SportsContract.h"
+#include "engine/sports/basketball/BasketballSport.h"
 #include "engine/sports/basketball/season/BasketNeverendingEngine.h"
+#include "engine/sports/basketball/season/BasketballDraftClass.h"
+#include "engine/core/DataContainerRecords.h"
 #include "engine/sports/basketball/season/BasketballPlayoffsEngine.h"
 #include "engine/sports/basketball/season/BasketballSeason.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
@@ -150,7 +153,9 @@ TEST_F(BasketballSeasonLoopTest, ASeriesNeedsAGameUntilOneSideHasItsWins) {
         season->TeamStatsById("T1")->PlayoffsWins = c.second;
         const auto day = BasketballPlayoffsEngine::CreatePlayoffsSeriesGameIfNeeded(*season, "T0", "T1", c.required, nullptr);
         ASSERT_EQ(day != nullptr, c.needsGame);
-        if (day) EXPECT_EQ(day->listGameScores.front()->homeTeamId, "T0");
+        if (day) {
+            EXPECT_EQ(day->listGameScores.front()->homeTeamId, "T0");
+        }
     }
 }
 
@@ -207,7 +212,9 @@ TEST_F(BasketballSeasonLoopTest, EndingTheOffseasonRunsItsDaysLeftThenSpringTrai
         EXPECT_EQ(season->ListGamedaysIds.size(), size_t(BasketballSeason::PRESEASON_DAYS));
         // His contract ran out on day 2: he went to the pool (where a team may have signed him anew).
         EXPECT_EQ(expiring->CurrentContract != contract, c.contractsExpire);
-        if (!c.contractsExpire) EXPECT_NE(season->getTeamById("T3")->getPlayerById(expiring->Id), nullptr);
+        if (!c.contractsExpire) {
+            EXPECT_NE(season->getTeamById("T3")->getPlayerById(expiring->Id), nullptr);
+        }
         for (const auto& team : season->ListTeams) EXPECT_GE(team->ListPlayers.size(), BasketballTeam::MIN_ROSTER_SIZE);
     }
 }
@@ -306,6 +313,37 @@ TEST_F(BasketballSeasonLoopTest, OnlyAiTeamsOfElevenOrFewerBidForFreeAgents) {
     }
 }
 
+TEST_F(BasketballSeasonLoopTest, TheDraftGivesEveryTeamOneProspectARoundInDraftOrderOnceItOpens) {
+    auto& data = DataContainer::Instance();
+    data.Type = DataContainer::GameType::Basketball;
+    const auto season = League(15, 15);
+    for (int i = 0; i < 30; ++i) season->getTeamById("T" + std::to_string(i))->DraftOrder = 29 - i;
+    BasketballSport::PrepareDraftClass(season);
+    const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
+    ASSERT_NE(draftClass, nullptr);
+    ASSERT_EQ(draftClass->ListPlayers.size(), size_t(BasketballDraftClass::PLAYERS_COUNT));
+
+    season->CurrentDay = BasketballSeason::DRAFT_DAY - 1;
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 0);
+    season->CurrentDay = BasketballSeason::DRAFT_DAY;
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 60);
+    EXPECT_TRUE(season->HasDraftedPlayers);
+    EXPECT_EQ(BasketballSport::HoldDraftIfOpen(season), 0);
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>()->ListPlayers.size(), size_t(BasketballDraftClass::PLAYERS_COUNT - 60));
+    for (const auto& team : season->ListTeams) {
+        std::vector<int> rounds;
+        for (const auto& p : team->ListPlayers)
+            if (p->DraftTeamId == team->Id) {
+                rounds.push_back(p->DraftRound);
+                ASSERT_NE(p->CurrentContract, nullptr);
+                EXPECT_EQ(p->CurrentContract->duration, BasketballSport::ROOKIE_CONTRACT_YEARS);
+            }
+        std::sort(rounds.begin(), rounds.end());
+        EXPECT_EQ(rounds, (std::vector<int>{1, 2})) << team->Id;
+    }
+    data.Type = DataContainer::GameType::Guild;
+}
+
 // ---- News, titles, hall of fame ----
 
 TEST_F(BasketballSeasonLoopTest, InjuriesComeOnlyFromDayEightToDaySeventyFourOfTheRegularSeason) {
@@ -347,7 +385,9 @@ TEST_F(BasketballSeasonLoopTest, TheHallOfFameTakesTitlesLegendsAndLongAllStarCa
                           Case{"410 games", 0, 0, false, 410, false}}) {
         SCOPED_TRACE(c.name);
         auto p = RatedPlayer("p", 0, c.games > 0 ? 91 : 70);
-        if (c.games > 0) ASSERT_GE(p->GetPlayerRating(), 91);
+        if (c.games > 0) {
+            ASSERT_GE(p->GetPlayerRating(), 91);
+        }
         p->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
         p->InitialGames = c.games;
         p->ListTitles.insert(p->ListTitles.end(), size_t(c.allStars), BasketballPlayer::TITLE_ALL_STAR);
