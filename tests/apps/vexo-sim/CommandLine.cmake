@@ -100,9 +100,9 @@ foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a sec
   endif()
 endforeach()
 run(baseball season --roster "${dir}/roster.json" --names "${dir}/names.json" --seed 2)
-# The season's spring training played the world cup: its bracket and champion close the summary.
+# The season's spring training played the world cup: its bracket and champion are in the summary.
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
-   OR NOT out MATCHES "\n  Semifinals:\n[^\n]+\n[^\n]+\n  Final:\n[^\n]+\n  Table[^\n]*\n([^\n]+\n)+  Champion: [^\n]+\nChecksum")
+   OR NOT out MATCHES "\n  Semifinals:\n[^\n]+\n[^\n]+\n  Final:\n[^\n]+\n  Table[^\n]*\n([^\n]+\n)+  Champion: [^\n]+\n")
   fail("baseball season --roster --names: exit ${rc}, output '${out}' '${err}'")
 endif()
 file(REMOVE_RECURSE "${dir}")

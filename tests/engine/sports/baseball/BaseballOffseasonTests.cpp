@@ -95,6 +95,11 @@ protected:
 
     std::shared_ptr<BaseballTeam> Team(int i) const { return season->ListTeams.at(static_cast<size_t>(i)); }
     // A batter of the team that the offers below are sure to be worth: his trade price is known.
+    static bool HasBatterPriced(const BaseballTeam& team, int minPrice) {
+        for (const auto& b : team.listBatters)
+            if (b->GetPlayerPriceForTrade() >= minPrice && b->GetPlayerPriceForTrade() < 30) return true;
+        return false;
+    }
     std::shared_ptr<BaseballPlayer> PricedBatter(BaseballTeam& team, int minPrice = 1) const {
         for (const auto& b : team.listBatters)
             if (b->GetPlayerPriceForTrade() >= minPrice && b->GetPlayerPriceForTrade() < 30) return b;
@@ -178,10 +183,15 @@ TEST_F(BaseballOffseasonTest, AFreeAgentWithTwoOffersNegotiatesUntilDay22AndAsks
         season->SeasonConfig->IsHardMode = c.hard;
         season->IsOffseason = true;
         season->OffseasonDay = c.day;
-        const auto player = PricedBatter(*Team(0), 10);
-        MoveToPool(player, *Team(0));
+        // A team with a batter worth 10 or more (the hard-mode ask is read on such a price); the
+        // next two teams make the offers.
+        int owner = 0;
+        while (owner < TEAMS - 1 && !HasBatterPriced(*Team(owner), 10)) ++owner;
+        const int lower = (owner + 1) % TEAMS, higher = (owner + 2) % TEAMS;
+        const auto player = PricedBatter(*Team(owner), 10);
+        MoveToPool(player, *Team(owner));
         const double best = player->GetPlayerPriceForTrade() + 1;
-        player->ListOfferedContract = {Offer(*Team(1), best - 2), Offer(*Team(2), best)};
+        player->ListOfferedContract = {Offer(*Team(lower), best - 2), Offer(*Team(higher), best)};
         const auto pool = season->GetFreeAgentsTeam();
         season->ConsiderContract(player, *pool, false, "", &postman, nullptr);
         if (c.negotiates) {
@@ -190,7 +200,7 @@ TEST_F(BaseballOffseasonTest, AFreeAgentWithTwoOffersNegotiatesUntilDay22AndAsks
             EXPECT_EQ(player->MinAskedPriceForContract, best + c.asked);
             EXPECT_NE(pool->getBatterById(player->Id), nullptr);
         } else {
-            EXPECT_EQ(season->GetPlayerTeamById(player->Id), Team(2));
+            EXPECT_EQ(season->GetPlayerTeamById(player->Id), Team(higher));
             EXPECT_EQ(pool->getBatterById(player->Id), nullptr);
         }
     }
