@@ -5,9 +5,9 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season and two hockey seasons killed (SIGKILL)
-#           at random moments, then played on; the end is compared with a run played straight
-#           (checksum and every file)
+#   kills   guild-sim season, vexo-sim baseball season, two hockey and two soccer seasons killed
+#           (SIGKILL) at random moments, then played on; the end is compared with a run played
+#           straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
 #           reason, never "cannot be read" (needs unshare -rm or root for the mounts)
 #   lock    a hard link, a symbolic link, a folder and a FIFO at DIR/pelk/lock: moved aside, the
@@ -37,6 +37,7 @@ sim() { timeout 120 "$SIM" "$@" 2>"$WORK/stderr" >/dev/null; }
 save_of() { echo "$1/pelk/Save"; }
 
 vexo() { timeout 120 "$VEXO" baseball season "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
+soccer() { timeout 120 "$VEXO" soccer season --seed 3 --seasons 2 "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
 
 # A played game to damage: one season.
 sim season --save "$WORK/base" --seasons 1 --seed 1 --fake-clock || { echo "save-faults: the base game failed" >&2; exit 2; }
@@ -342,6 +343,33 @@ kills() {
         else lost=$((lost + 1)); echo "  hockey kill $i: differs from the straight run" >&2; fi
     done
     echo "kills vexo-sim hockey season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
+    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+
+    # The soccer league, across its season change: two seasons, killed anywhere in them.
+    local sstraight="$WORK/s1"
+    rm -rf "$sstraight"
+    soccer --save "$sstraight"
+    local ssum
+    ssum=$(tail -1 "$WORK/stdout")
+    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
+    for i in $(seq 1 $rounds); do
+        local d="$WORK/sk"
+        rm -rf "$d"
+        "$VEXO" soccer season --save "$d" --seed 3 --seasons 2 >/dev/null 2>&1 &
+        local pid=$! wasKilled=1 ms=$((RANDOM % 1000)) # two seasons take about 1 s
+        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+        kill -KILL $pid 2>/dev/null || wasKilled=0
+        wait $pid 2>/dev/null
+        runs=$((runs + 1))
+        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        if ! soccer --save "$d"; then
+            refused=$((refused + 1)); echo "  soccer kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
+        fi
+        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
+        if [ "$(tail -1 "$WORK/stdout")" = "$ssum" ] && same_keys "$d" "$sstraight"; then equal=$((equal + 1))
+        else lost=$((lost + 1)); echo "  soccer kill $i: differs from the straight run" >&2; fi
+    done
+    echo "kills vexo-sim soccer season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
     [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
 }
 

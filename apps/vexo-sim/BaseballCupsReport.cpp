@@ -133,30 +133,15 @@ bool PlayAndPrintCups(BaseballSeason& league, Checksum& checksum) {
     return ok;
 }
 
-void PlayCupsOfSpring(BaseballSeason& season) {
-    if (!BaseballCupsCalendar::IsWorldCupDue(season) && !BaseballCupsCalendar::IsAlumniCupDue(season)) return;
-    auto& scouting = ScoutingEngine::GetInstance();
-    auto& universities = UniversityEngine::GetInstance();
-    auto& data = DataContainer::Instance();
-    try {
-        if (!scouting.ScoutingMetadata) scouting.InitMetadata(ScoutingMetadata::Load());
-        if (!universities.UniversityMetadatas) universities.InitMetadata(UniversityMetadatas::Load());
-        if (!universities.GetListUniversities()) universities.GenerateUniversitiesForTeams(data.GetListLastNames());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexo-sim: warning: the cups cannot read their data: %s\n", e.what());
-        return;
-    }
-    const auto played = BaseballCupsCalendar::PlayDueCups(season, *Feed(), *Inbox());
-    for (const auto& why : played.Skipped) std::fprintf(stderr, "vexo-sim: warning: not played: %s\n", why.c_str());
-}
-
-void PrintStoredCup(const BaseballSeason& season, Checksum& checksum) {
+void PrintSpringCup(const BaseballSeason& season) {
     const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<WorldCup>();
     if (!cup || cup->CurrentStep != WorldCup::WorldCupStep::FINISHED) return;
-    const char* title = dynamic_cast<const BaseballAlumniCup*>(cup.get()) ? "Alumni cup (spring training)"
-                        : dynamic_cast<const BaseballWorldCup*>(cup.get()) ? "World cup (spring training)"
-                                                                           : nullptr;
-    if (title) PrintCup(title, *cup, season, checksum);
+    const bool alumni = dynamic_cast<const BaseballAlumniCup*>(cup.get()) != nullptr;
+    const bool world = !alumni && dynamic_cast<const BaseballWorldCup*>(cup.get()) != nullptr;
+    const int32_t wait = alumni ? season.SeasonsBeforeAlumniCup : season.SeasonsBeforeWorldCup;
+    if ((!alumni && !world) || wait != Season::SEASONS_BETWEEN_CUPS) return;
+    Checksum unused;
+    PrintCup(alumni ? "Alumni cup (spring training)" : "World cup (spring training)", *cup, season, unused);
 }
 
 } // namespace VexoSim

@@ -24,10 +24,8 @@ void PrintCup(const std::string& title, const VexoEngine20::WorldCup& cup, const
 // first batter), each printed; a cup that cannot be built is named with why. False when one failed.
 bool PlayAndPrintCups(VexoEngine20::BaseballSeason& league, Checksum& checksum);
 
-// Spring training of a season: the metadata the cups read (continents, universities) made ready,
-// then the cups due played (BaseballCupsCalendar); a cup that cannot be built is said on stderr.
-void PlayCupsOfSpring(VexoEngine20::BaseballSeason& season);
-// The season summary's part: the cup kept in the store (the last one played), when finished.
-void PrintStoredCup(const VexoEngine20::BaseballSeason& season, Checksum& checksum);
+// The season summary's part: the cup kept in the store when this season's spring training played
+// it (the season's counter of that cup stands at its full wait).
+void PrintSpringCup(const VexoEngine20::BaseballSeason& season);
 
 } // namespace VexoSim

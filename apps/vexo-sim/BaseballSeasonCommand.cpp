@@ -1,6 +1,10 @@
 #include "BaseballSeasonCommand.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -34,9 +38,13 @@
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "engine/league/CommonDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
+#include "engine/sports/baseball/season/BaseballDraftClass.h"
+#include "engine/sports/baseball/season/BaseballDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
@@ -49,6 +57,8 @@
 #include "platform/system/RandomSource.h"
 
 #include "BaseballGames.h"
+#include "BaseballLeagueFigures.h"
+#include "BaseballCupsReport.h"
 #include "BaseballLeagueImports.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -60,12 +70,20 @@ namespace VexoSim {
 namespace {
 
 // The season's yearly statistics are filed under the first year: the driver plays one season.
-constexpr int SNAPSHOT_YEAR = 1;
+// The driver's own key: each finished season's checksum, by year.
+constexpr const char SEASON_CHECKSUMS_KEY[] = "VEXO_SIM_SEASON_CHECKSUMS";
+// Mixed into the day's seed for the steps between two seasons.
+constexpr uint64_t SEASON_CHANGE_SEED = 0x5eda50c4a46e0001ull;
+constexpr uint64_t OFFSEASON_SEED = 0x5eda50c4a46e0002ull;
+// The league's calendar: a year of days, spring training's first.
+constexpr int64_t DAYS_PER_YEAR = 365;
+constexpr int64_t PRESEASON_DAYS = 10;
 
 struct SeasonOptions {
     std::optional<uint64_t> seed; // none: 1 for a new league, the save's own on a resume
     std::string saveDir;
-    int days = 0; // 0: to the champion
+    int days = 0; // 0: to the last season's champion
+    int seasons = 1;
     int news = 0; // newest feed posts and article titles to print
     std::string rosterFile, namesFile; // documents from outside (BaseballLeagueImports.h)
     std::string team; // the user's team: its city, its name or both; empty: the league's first
@@ -228,6 +246,103 @@ void PrintNews(const BaseballSeasonReport& report, int newest) {
     const size_t shown = std::min(recaps.size(), static_cast<size_t>(newest));
     std::printf("Newest %zu game recaps:\n", shown);
     for (size_t i = recaps.size() - shown; i < recaps.size(); ++i) PrintNewsLine(*recaps[i]);
+}
+
+// The offseason's days (the search for free agents, contracts, the last signings), then spring
+// training opened; saved together. The driver plays the user's part.
+void CloseOffseason(const std::shared_ptr<BaseballSeason>& season, const PlayerProfile& player, const std::shared_ptr<DataSaver>& saver) {
+    auto& data = DataContainer::Instance();
+    Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ OFFSEASON_SEED);
+    SaveBatch batch(saver);
+    const auto minorTeam = data.GetMinorTeam<BaseballMinorTeam>();
+    const std::shared_ptr<IPersonaEngine> feed = data.GetPersonaEngine();
+    const auto postman = data.GetPostmanEngine();
+    // The user does on the offseason's screens what an AI front office does: extensions for his
+    // best players, then offers where his roster is short, day by day.
+    const auto coachTeam = season->GetBaseballTeamById(player.TeamId);
+    if (coachTeam && season->OffseasonDay == 0) coachTeam->OffersExtensionToBestPlayers();
+    while (season->OffseasonDay < BaseballSeason::OFFSEASON_DAYS) {
+        if (coachTeam) season->SearchForFreeAgents(*coachTeam);
+        season->AdvanceOffseason(player.TeamId, minorTeam.get(), postman.get(), nullptr);
+    }
+    season->EndOffseason(player.TeamId, minorTeam.get(), feed.get(), postman.get(), nullptr);
+    if (minorTeam) data.SaveMinorTeam<BaseballMinorTeam>();
+    VexoEngine::SaveSeasonAndPlayer(season, true);
+    batch.Commit();
+}
+
+// The process's resident memory now, from /proc (0 where it cannot be read).
+long ResidentMegabytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
+}
+
+// The yearly draft as the draft screen's automatic picks make it: a new class, then each round
+// every team in draft order takes the prospect its front office would, on a rookie's contract.
+// Prints the first picks.
+void PlayDraft(BaseballSeason& season) {
+    BaseballDraftClass draftClass;
+    draftClass.GeneratePlayers();
+    BaseballDraftEngine engine;
+    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
+    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(season, teams);
+    std::vector<std::string> firstPicks;
+    int drafted = 0;
+    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
+        for (const auto& listed : order) {
+            const auto team = std::dynamic_pointer_cast<BaseballTeam>(listed);
+            if (!team) continue;
+            const auto pick = std::dynamic_pointer_cast<BaseballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, *team));
+            if (!pick) continue;
+            draftClass.RemovePlayerFromList(*pick);
+            pick->DraftRound = round;
+            pick->DraftTeamId = team->Id;
+            team->AddContractToPlayerAtTeamGen(*pick);
+            team->AddNewPlayer(pick, true);
+            ++drafted;
+            if (firstPicks.size() < 3) firstPicks.push_back(PlainText(pick->Name) + " (" + team->City + ")");
+        }
+    }
+    season.SetHasDraftedPlayers(true);
+    std::string first;
+    for (const auto& pick : firstPicks) first += (first.empty() ? "" : ", ") + pick;
+    std::printf("Draft: %d prospects in %d rounds; first picks %s\n", drafted, season.DraftRoundsNumber(), first.c_str());
+}
+
+void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
+    const auto row = season.GetTeamStatsById(teamId);
+    if (!row) return;
+    const auto& playoffs = season.ListPlayoffsTeamIds;
+    const auto& wildcards = season.ListPlayoffsWildcardTeamIds;
+    const char* went = season.PlayoffsChampionTeamId == teamId                                    ? "champion"
+                       : std::find(playoffs.begin(), playoffs.end(), teamId) != playoffs.end()   ? "reached the playoffs"
+                       : std::find(wildcards.begin(), wildcards.end(), teamId) != wildcards.end() ? "lost in the wildcard round"
+                                                                                                 : "missed the playoffs";
+    std::printf("Your team: %s %d-%d (%.3f), playoffs %d-%d, %s\n", TeamName(season, teamId).c_str(), row->Wins, row->Loses,
+                row->Percentage(), row->PlayoffsWins, row->PlayoffsLoses, went);
+}
+
+void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year) {
+    std::printf("=== Season %d ===\n", year);
+    PrintStandings(season);
+    const auto seasonReport = BaseballSeasonVoices::Report(season);
+    PrintLeaders(season, *seasonReport);
+    std::string wildcards;
+    for (const auto& id : season.ListPlayoffsWildcardTeamIds) wildcards += (wildcards.empty() ? "" : ", ") + TeamName(season, id);
+    if (season.ListPlayoffsFinaleTeamIds.size() == 2)
+        std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(season, season.ListPlayoffsFinaleTeamIds[0]).c_str(),
+                    TeamName(season, season.ListPlayoffsFinaleTeamIds[1]).c_str());
+    std::printf("Champion: %s\n", TeamName(season, season.PlayoffsChampionTeamId).c_str());
+    PrintAwards(*seasonReport);
+    PrintCounts(*seasonReport);
+    PrintNews(*seasonReport, o.news);
+    PrintSpringCup(season); // the cup of this season's spring training, when one was played
+    PrintUserTeam(season, player.TeamId);
+    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
 }
 
 int Fail(const std::string& message) {
@@ -397,65 +512,111 @@ int RunSeason(const SeasonOptions& o) {
     const int64_t firstDayMs = leagueClock.UtcNowMs();
     constexpr int64_t DAY_MS = 86400000;
 
-    const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
-    Progress progress(total);
+    // Each finished season's checksum, by year, kept with the save: the run's checksum covers
+    // every season, also those an earlier run played.
+    std::vector<std::string> seasonChecksums;
+    saver->TryLoad(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+
     int played = 0, days = 0;
     int day = season->CurrentDay;
+    auto budgetLeft = [&] { return o.days == 0 || days < o.days; };
     try {
-        while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
+        while (true) {
+            // An offseason left open (a run stopped inside the season change) is closed first.
+            if (season->IsOffseason) CloseOffseason(season, *player, saver);
+            const int year = player->SeasonsCount;
+            const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
+            Progress progress(total);
+            const auto seasonStart = std::chrono::steady_clock::now();
+            int playedThisSeason = 0;
+            while (!season->IsSeasonComplete() && budgetLeft()) {
+                day = season->CurrentDay;
+                leagueClock.Set(firstDayMs + (static_cast<int64_t>(year - 1) * DAYS_PER_YEAR + (season->IsPreseason ? 0 : PRESEASON_DAYS) +
+                                              season->CurrentDay) * DAY_MS);
+                // Each day from the season's own seed: a resumed run plays the days a straight one does.
+                Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+                const auto games = BaseballSport::UnplayedGames(*season);
+                const int before = season->CurrentDay;
+                const int playoffDayBefore = season->PlayoffsDay;
+                const bool preseasonBefore = season->IsPreseason;
+                // The day and its save land together or not at all.
+                SaveBatch batch(saver);
+                BaseballSeasonVoices::OnDayStarting(*season);
+                const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+                if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
+                                  season->IsPreseason == preseasonBefore))
+                    throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
+                const auto playedToday = BaseballSport::PlayedGames(*season, games);
+                BaseballSeasonVoices::OnDayFinished(*season, playedToday);
+                BaseballSeasonVoices::SaveReport(*season);
+                batch.Commit();
+                played += static_cast<int>(playedToday.size());
+                playedThisSeason += static_cast<int>(playedToday.size());
+                ++days;
+                progress.Done(std::min(playedThisSeason, total - 1));
+            }
             day = season->CurrentDay;
-            leagueClock.Set(firstDayMs + season->CurrentDay * DAY_MS);
-            // Each day from the season's own seed: a resumed run plays the days a straight one does.
-            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-            const auto games = BaseballSport::UnplayedGames(*season);
-            const int before = season->CurrentDay;
-            const int playoffDayBefore = season->PlayoffsDay;
-            // The day and its save land together or not at all.
-            SaveBatch batch(saver);
-            BaseballSeasonVoices::OnDayStarting(*season);
-            const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
-            if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore))
-                throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
-            const auto playedToday = BaseballSport::PlayedGames(*season, games);
-            BaseballSeasonVoices::OnDayFinished(*season, playedToday);
-            BaseballSeasonVoices::SaveReport(*season);
-            batch.Commit();
-            played += static_cast<int>(playedToday.size());
-            ++days;
-            progress.Done(std::min(played, total - 1));
+            if (!season->IsSeasonComplete()) break;
+            progress.Done(total);
+
+            // The season is over: its summary, its figures and its checksum, then the next one.
+            // A season finished by an earlier run has its history already: it is read (made again
+            // when damaged or missing), so a finished season prints again on a read-only folder too.
+            if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+            else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+            PrintSeason(*season, *player, o, year);
+            // What this run spent on the season (a resumed season: the part it played).
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
+            struct rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
+                        static_cast<long>(usage.ru_maxrss / 1024));
+            Checksum seasonSum;
+            seasonSum.Mix(BaseballSport::Checksum(*season));
+            std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
+            if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
+            seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();
+            if (year >= o.seasons || !budgetLeft()) {
+                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+                break;
+            }
+
+            // The season change, the offseason and the opening of spring training land together.
+            const auto coachTeam = season->GetBaseballTeamById(player->TeamId);
+            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ SEASON_CHANGE_SEED);
+            {
+                SaveBatch batch(saver);
+                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+                if (!season->HasDraftedPlayers) PlayDraft(*season);
+                VexoEngine::StartNextSeason(season, coachTeam);
+                // The report starts the new year empty, under the same run's seed.
+                auto report = BaseballSeasonVoices::Report(*season);
+                report->ListAwards.clear();
+                report->ListLeaders.clear();
+                report->MapCounts.clear();
+                report->ListNews.clear();
+                BaseballSeasonVoices::SaveReport(*season);
+                batch.Commit();
+            }
+            CloseOffseason(season, *player, saver);
+            PrintBaseballOffseasonMoves(*season);
         }
-        day = season->CurrentDay;
-        // A season finished by an earlier run has its history already: it is read (made again when
-        // damaged or missing), so a finished season prints again on a read-only folder too.
-        if (season->IsSeasonComplete() && days > 0) store.SaveSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
-        else if (season->IsSeasonComplete()) store.GetSeasonStatsHistory(*season, SNAPSHOT_YEAR, data.getPlayerTeamId());
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
     } catch (const std::exception& e) {
         return Fail("day " + std::to_string(day) + " could not be played or saved: " + e.what());
     }
-    progress.Done(total);
 
-    std::printf("Baseball season: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played,
-                days, report->RunSeed.c_str(), TeamName(*season, player->TeamId).c_str());
-    if (season->IsSeasonComplete()) {
-        PrintStandings(*season);
-        const auto seasonReport = BaseballSeasonVoices::Report(*season);
-        PrintLeaders(*season, *seasonReport);
-        std::string wildcards;
-        for (const auto& id : season->ListPlayoffsWildcardTeamIds)
-            wildcards += (wildcards.empty() ? "" : ", ") + TeamName(*season, id);
-        std::printf("Playoffs: wildcards %s; final %s v %s\n", wildcards.c_str(), TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(0)).c_str(),
-                    TeamName(*season, season->ListPlayoffsFinaleTeamIds.at(1)).c_str());
-        std::printf("Champion: %s\n", TeamName(*season, season->PlayoffsChampionTeamId).c_str());
-        PrintAwards(*seasonReport);
-        PrintCounts(*seasonReport);
-        PrintNews(*seasonReport, o.news);
-    } else {
-        std::printf("Stopped at day %d%s\n", season->CurrentDay, o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    }
+    std::printf("Baseball: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played, days,
+                report->RunSeed.c_str(), TeamName(*season, player->TeamId).c_str());
+    if (!season->IsSeasonComplete())
+        std::printf("Stopped at day %d of season %d%s\n", season->CurrentDay, player->SeasonsCount,
+                    o.saveDir.empty() ? "" : " (saved; run again to resume)");
+    // The run: every finished season's checksum, then where the current one stands.
     Checksum checksum;
-    checksum.Mix(BaseballSport::Checksum(*season));
+    for (const auto& sum : seasonChecksums) checksum.Mix(sum);
+    if (!season->IsSeasonComplete() || seasonChecksums.size() < static_cast<size_t>(player->SeasonsCount))
+        checksum.Mix(BaseballSport::Checksum(*season));
     std::printf("Checksum: %s\n", checksum.Hex().c_str());
     return EXIT_DONE;
 }
@@ -469,7 +630,8 @@ void RegisterBaseballSeason(Commands& commands) {
              [options] { return RunSeason(*options); })
         .Seed(options->seed)
         .Option("--save", options->saveDir, "Host data folder: the season is saved there after every day and resumed from it")
-        .Option("--days", options->days, 1, 1000, "Plays at most this many days, then stops")
+        .Option("--seasons", options->seasons, 1, 1000, "Plays this many seasons in all, each through the offseason into the next")
+        .Option("--days", options->days, 1, 100000, "Plays at most this many days, then stops")
         .Option("--team", options->team, "The user's team (its city, its name or both; default: the league's first)")
         .Flag("--log", options->log, "Prints the engine's log on stderr")
         .Option("--news", options->news, 0, 200, "Prints the newest N feed posts and article titles")

@@ -4,7 +4,10 @@
 // report) land together, so a run killed and started again ends where a straight run ends.
 #include "BasketballSeasonCommand.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -64,7 +67,28 @@ struct SeasonOptions {
     std::string saveDir;
     int days = 0; // 0: to the last season's champion
     std::string team;
+    bool timings = false;
 };
+
+// What this run spent on each season it played: wall and CPU seconds and the peak resident size.
+struct SeasonTiming {
+    int season = 0;
+    double wallSeconds = 0, cpuSeconds = 0;
+    long peakKb = 0;
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long PeakKb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vexo-sim: %s\n", message.c_str());
@@ -460,6 +484,15 @@ int RunSeason(SeasonOptions o) {
     constexpr int64_t DAY_MS = 86400000;
 
     Progress progress(o.seasons * 140);
+    std::vector<SeasonTiming> timings;
+    auto seasonWall = std::chrono::steady_clock::now();
+    double seasonCpu = CpuSeconds();
+    const auto closeTiming = [&](int number) {
+        const auto now = std::chrono::steady_clock::now();
+        timings.push_back({number, std::chrono::duration<double>(now - seasonWall).count(), CpuSeconds() - seasonCpu, PeakKb()});
+        seasonWall = now;
+        seasonCpu = CpuSeconds();
+    };
     int days = 0, step = 0;
     bool done = false;
     try {
@@ -477,6 +510,7 @@ int RunSeason(SeasonOptions o) {
                     reports.push_back(text);
                     reports.push_back(Printf("%016llx", static_cast<unsigned long long>(sum)));
                     saver->Save(REPORTS_KEY, reports, true);
+                    closeTiming(number);
                 }
                 if (number >= o.seasons) {
                     batch.Commit();
@@ -489,7 +523,8 @@ int RunSeason(SeasonOptions o) {
                 batch.Commit();
             } else if (season->IsOffseason) {
                 SaveBatch batch(saver);
-                BasketballSport::AdvanceOffseasonDay(season);
+                // Nobody sits in the user's chair: his team's offseason follows the league's rules.
+                BasketballSport::AdvanceOffseasonDay(season, std::string());
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 ++days;
@@ -530,6 +565,10 @@ int RunSeason(SeasonOptions o) {
         run.Mix(static_cast<uint64_t>(profile->SeasonsCount));
         run.Mix(static_cast<uint64_t>(season->IsOffseason ? season->OffseasonDay : season->CurrentDay));
     }
+    if (o.timings)
+        for (const auto& t : timings)
+            std::printf("Season %d played in %.2f s (%.2f s of CPU), peak memory %ld KB\n", t.season, t.wallSeconds, t.cpuSeconds,
+                        t.peakKb);
     std::printf("Basketball: %d season%s, seed %llu\n", o.seasons, o.seasons == 1 ? "" : "s", static_cast<unsigned long long>(o.seed));
     std::printf("Checksum: %s\n", run.Hex().c_str());
     return EXIT_DONE;
@@ -548,7 +587,8 @@ void RegisterBasketballSeason(Commands& commands) {
         .Option("--seasons", options->seasons, 1, 100, "Seasons to play")
         .Option("--save", options->saveDir, "Host data folder: every day is saved there and a league found there is resumed")
         .Option("--days", options->days, 1, 100000, "Plays at most this many days (game days and offseason days), then stops")
-        .Option("--team", options->team, "The user's team, by its name in the team catalogue");
+        .Option("--team", options->team, "The user's team, by its name in the team catalogue")
+        .Flag("--timings", options->timings, "Prints the time and peak memory of each season this run played");
 }
 
 } // namespace VexoSim

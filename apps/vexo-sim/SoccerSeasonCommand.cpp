@@ -324,6 +324,25 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
     Platform::ScopedClock useLeagueClock(leagueClock);
     const int64_t firstDayMs = leagueClock.UtcNowMs();
 
+    // The college league players are drawn from: a university in each city of the league's
+    // country, given on every run (a resumed league draws players too).
+    const auto teamData = store.GetSoccerTeamData();
+    if (!teamData || teamData->ListCountries.empty() || !teamData->ListCountries.front())
+        return Fail("the team catalogue has no soccer country");
+    const auto& country = *teamData->ListCountries.front();
+    {
+        auto universities = std::make_shared<UniversityMetadatas>();
+        for (const auto& c : country.ListCities) {
+            if (!c) continue;
+            auto u = std::make_shared<UniversityMetadata>();
+            u->Id = static_cast<int32_t>(universities->ListMetadatas.size()) + 1;
+            u->Name = c->name + " University";
+            u->City = c->name;
+            universities->ListMetadatas.push_back(u);
+        }
+        UniversityEngine::GetInstance().InitMetadata(universities);
+    }
+
     if (season) {
         if (!profile || !FindUserTeam(*season, *profile))
             return Fail("the saved season has no user profile or its team is not in the league (it is left as it is)");
@@ -335,10 +354,6 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
     } else {
         Platform::RandomSource::Seed(o.seed);
         try {
-            const auto teamData = store.GetSoccerTeamData();
-            if (!teamData || teamData->ListCountries.empty() || !teamData->ListCountries.front())
-                return Fail("the team catalogue has no soccer country");
-            const auto& country = *teamData->ListCountries.front();
             if (country.ListCities.empty() || !country.ListCities.front()) return Fail("the country " + country.Name + " has no city");
             std::string name = o.team;
             if (name.empty()) {
@@ -346,17 +361,6 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
                 if (names.empty()) return Fail("the team catalogue has no usable team name");
                 name = names.front();
             }
-            // The college league the new game draws its universities from: one in each city.
-            auto universities = std::make_shared<UniversityMetadatas>();
-            for (const auto& c : country.ListCities) {
-                if (!c) continue;
-                auto u = std::make_shared<UniversityMetadata>();
-                u->Id = static_cast<int32_t>(universities->ListMetadatas.size()) + 1;
-                u->Name = c->name + " University";
-                u->City = c->name;
-                universities->ListMetadatas.push_back(u);
-            }
-            UniversityEngine::GetInstance().InitMetadata(universities);
             const auto& city = *country.ListCities.front();
             auto user = std::make_shared<SoccerTeam>(city.name, name, city.color);
             user->Conference = city.conference;
@@ -368,6 +372,9 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             config->CountryId = country.Id;
             season = SoccerGenerator::CreateNewSeason(user, country, config);
             store.SaveSeason(season, true);
+            // What the new game wrote on its own (the first challenge) lands before the league
+            // does: a league on disk always has them.
+            saver->WaitForWrites();
             batch.Commit();
             saver->WaitForWrites();
         } catch (const std::exception& e) {
@@ -392,6 +399,7 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
                 if (!VexoEngine::FinishGameDay(season, nullptr, true) || (season->CurrentDay == before && season->IsPreseason == preseason))
                     throw std::runtime_error("day " + std::to_string(before) + " of season " + std::to_string(year) +
                                              " could not be played (see the log)");
+                saver->WaitForWrites(); // the day's own asynchronous saves land before the day does
                 batch.Commit();
                 games += matches;
                 ++days;
@@ -410,6 +418,7 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             if (year >= o.seasons || (o.days != 0 && days >= o.days)) break;
             // The season change and the whole offseason, as one save: the user ends it at once.
             Platform::RandomSource::Seed(DaySeed(*season, year) ^ 0x5bd1e995ull);
+            leagueClock.Set(firstDayMs + (int64_t{year} * 100 + 99) * DAY_MS); // the offseason's own date, resumed or not
             const auto before = Snapshot(*season);
             SaveBatch batch(saver);
             const auto user = FindUserTeam(*season, *profile);
@@ -425,6 +434,7 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             }
             season->EndOffseason(profile->TeamId, nullptr, data.GetPersonaEngine().get(), postman.get(), nullptr);
             VexoEngine::SaveSeasonAndPlayer(season, true);
+            saver->WaitForWrites();
             batch.Commit();
             PrintOffseason(before, *season);
         }

@@ -2,6 +2,7 @@
 // The templates of DataContainer's league resources and per-save records. Kept apart so that
 // the container's header, included everywhere, does not pull in the archive machinery; include
 // this where a record of the league is loaded or saved through the container.
+#include <future>
 #include <type_traits>
 
 #include "engine/core/ConfigAsset.h"
@@ -19,6 +20,18 @@ namespace VexoEngine20 {
 template <class T>
 std::shared_future<void> DataContainer::SaveCopyAsync(const char* key, const std::shared_ptr<T>& record) {
     std::shared_ptr<IDataSaver> saver = SaverShared();
+    if (saver && saver->IsBatchOpenOnThisThread()) {
+        // Inside the caller's batch, so the record lands with the rest of the day: written from
+        // the worker it would land ahead of it, and a day stopped half-way would replay on it.
+        std::promise<void> saved;
+        try {
+            saver->Save(key, record, true);
+            saved.set_value();
+        } catch (...) {
+            saved.set_exception(std::current_exception());
+        }
+        return saved.get_future().share();
+    }
     std::shared_ptr<T> snapshot = record ? Platform::DeepClone(*record) : nullptr;
     return SaveWorker::Run([saver, snapshot, key] { saver->Save(key, snapshot, true); });
 }

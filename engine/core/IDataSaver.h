@@ -77,6 +77,8 @@ public:
     virtual void EndBatch() {}
     // Hands the held values to the worker now; the batch stays open.
     virtual void Flush() {}
+    // True while the calling thread holds a batch open: a save it makes lands with the batch.
+    virtual bool IsBatchOpenOnThisThread() const { return false; }
     // Flushes, then blocks until everything handed to the worker is on disk; rethrows a write
     // that failed since the last report. Call it before the process ends.
     virtual void WaitForWrites() {}

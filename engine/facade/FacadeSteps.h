@@ -1,16 +1,29 @@
 #pragma once
 // The facade's steps written once over a sport's description (engine/sports/common/
 // SportDescription.h): the stadium step, the game day and the save. Included by the facade only.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/features/frontoffice/FrontOfficeEngine.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/league/SportsTeam.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
+#include "engine/text/journal/ChroniclerEngine.h"
+#include "engine/core/IDataSaver.h"
 #include "engine/features/stadium/Stadium.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/text/articles/ITreskoEngine.h"
@@ -49,6 +62,19 @@ template <class S>
 std::string NotDrivenError(std::string_view what) {
     return std::string(S::NAME) + ": the facade's " + std::string(what) +
            " is not built for this sport yet (its season issue adds its row)";
+}
+
+// The stadiums' new season: the season end of every stadium, saved, then the user's extension
+// message when his stadium can afford one. Unguarded.
+inline void StadiumsNewSeason(const PlayerProfile& player) {
+    auto& engine = StadiumEngine::GetInstance();
+    auto& store = engine.GetStadiumContainer();
+    const auto postman = DataContainer::Instance().GetPostmanEngine();
+    engine.OnSeasonEnded(store.GetListStadiums(), player.TeamId, postman.get());
+    store.SaveListStadiums();
+    const auto stadium = store.GetStadiumByTeamId(player.TeamId);
+    if (stadium && stadium->Money > stadium->GetExtensionPrice() && stadium->CanBuildExtension() && postman)
+        postman->SendStadiumExtensionsMessage(stadium->MailFacts());
 }
 
 template <SportDescription S>
@@ -129,6 +155,79 @@ struct FacadeSteps {
             S::SaveSeasonAndPlayer(*season, saveGameDays);
         } else {
             throw std::logic_error(NotDrivenError<S>("season save"));
+        }
+    }
+
+    // The finished season into the next one's offseason, step by step as the sport's cells say.
+    // No step is guarded: a failure stops the change there, what was done stays done.
+    static void StartNextSeason(const std::shared_ptr<SeasonT>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
+        if constexpr (!FacadeSeasonChangeSport<S>) {
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        } else {
+            if (!season) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
+            if (!coachTeam) throw std::invalid_argument(std::string(S::NAME) + " season change: no team for the user");
+            auto& dc = DataContainer::Instance();
+            auto& store = S::DataContainer::Instance();
+            const auto profile = dc.GetPlayer();
+            if (!profile) throw std::logic_error(std::string(S::NAME) + " season change: the user's profile is missing");
+            const auto postman = dc.GetPostmanEngine();
+            if constexpr (CELLS.TeamTitlesAtSeasonEnd)
+                S::AddTeamTitlesAtSeasonEnd(*season, dynamic_cast<typename S::Team*>(coachTeam.get()), postman.get());
+            if constexpr (CELLS.EndlessSeasonFinished) {
+                const bool hasWonCup = season->PlayoffsChampionTeamId == coachTeam->Id;
+                const std::shared_ptr<SportsTeam> rival =
+                    coachTeam->RivalTeamId.empty() ? nullptr : season->GetTeamById(coachTeam->RivalTeamId);
+                if (const auto story = dc.GetNeverendingEngine(); story && postman)
+                    story->OnSeasonFinished(profile, coachTeam, rival, hasWonCup, *postman);
+            }
+            const auto row = season->GetTeamStatsById(coachTeam->Id);
+            const auto& playoffTeams = season->ListPlayoffsTeamIds;
+            auto record = std::make_shared<typename S::History>(
+                profile->SeasonsCount, season->PlayoffsChampionTeamId,
+                std::find(playoffTeams.begin(), playoffTeams.end(), profile->TeamId) != playoffTeams.end(), row ? row->Wins : 0,
+                row ? row->Loses : 0);
+            if constexpr (CELLS.HistoryStatistics) record->SetSeasonStats(*season);
+            auto histories = dc.GetSeasonHistory<typename S::History>();
+            histories.push_back(record);
+            dc.SaveSeasonHistory(histories).get();
+            if constexpr (CELLS.YearlyStatsHistory) store.SaveSeasonStatsHistory(*season, profile->SeasonsCount, profile->TeamId);
+            S::UpgradeTeamsAfterSeason(*season, coachTeam->Id);
+            if (const auto minorTeam = dc.GetMinorTeam<typename S::MinorTeam>()) {
+                minorTeam->UpgradeTeamAfterSeason(false);
+                dc.SaveMinorTeam<typename S::MinorTeam>();
+            }
+            profile->IncreaseSeasonsCount();
+            season->DeleteAllGameDays();
+            if constexpr (CELLS.SaverDeletesAllGameDays)
+                if (dc.DataSaver) dc.DataSaver->DeleteAllGameDays();
+            S::RestartSeason(*season);
+            S::StartOffseason(*season, coachTeam->Id, postman.get());
+            store.SaveSeason(true);
+            dc.SavePlayer();
+            StadiumsNewSeason(*profile);
+            if constexpr (CELLS.SeasonChangeFeed != FacadeCells::Feed::Nothing) {
+                if (const auto feed = dc.GetPersonaEngine()) {
+                    if constexpr (CELLS.SeasonChangeFeed == FacadeCells::Feed::ClearedThenOffseasonPost) feed->ClearMessages();
+                    feed->CreateOffseasonMessage();
+                }
+            }
+            if constexpr (CELLS.ScoutsRefilled) {
+                std::vector<std::string> cities;
+                if (const auto teams = dc.GetTeamData())
+                    for (const auto& city : teams->listCities)
+                        if (city) cities.push_back(city->name);
+                int32_t maxUniversityId = 0;
+                if (const auto& universities = UniversityEngine::GetInstance().UniversityMetadatas;
+                    universities && !universities->ListMetadatas.empty() && universities->ListMetadatas.back())
+                    maxUniversityId = universities->ListMetadatas.back()->Id;
+                ScoutingEngine::GetInstance().OnSeasonEnds(dc.GetListLastNames(), cities, maxUniversityId, postman.get());
+            }
+            if constexpr (CELLS.FrontOfficeSeasonEnd)
+                if (postman) FrontOfficeEngine::GetInstance().OnSeasonEnds(dc.GetListLastNames(), *postman);
+            if constexpr (CELLS.ChroniclesCleared) ChroniclerEngine::GetInstance().ClearChronicles();
+            store.SaveSeason(true);
+            if constexpr (CELLS.MyPlayerSeasonEnd)
+                if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
         }
     }
 

@@ -176,30 +176,22 @@ void VexoEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool
 void VexoEngine::StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam) {
     WithSport(DataContainer::Instance().Type, [&]<class S>() {
         const auto typed = SeasonOf<S>(season, "season change");
-        // A sport whose description writes its season change runs it, with the stadiums' step.
+        // A sport whose description writes its season change runs it, with the stadiums' step;
+        // the others take the facade's frame over their cells (refused until their row is there).
         if constexpr (requires(const std::function<void(const PlayerProfile&)>& stadiums) {
                           S::StartNextSeason(typed, coachTeam, stadiums);
                       }) {
             if (!typed) throw std::invalid_argument(std::string(S::NAME) + " season change: no season");
             if (!coachTeam) throw std::invalid_argument(std::string(S::NAME) + " season change: no coach's team");
             S::StartNextSeason(typed, coachTeam, [](const PlayerProfile& player) { StartStadiumNewSeason(player); });
-            return;
+        } else if constexpr (std::is_void_v<typename S::Season>) {
+            throw std::logic_error(NotDrivenError<S>("season change"));
+        } else {
+            FacadeSteps<S>::StartNextSeason(typed, coachTeam);
         }
-        // The frame's steps need the sport's offseason (restart, offseason opened, team upgrades),
-        // which the sport's season does not have yet.
-        throw std::logic_error(NotDrivenError<S>("season change"));
     });
 }
 
-void VexoEngine::StartStadiumNewSeason(const PlayerProfile& player) {
-    auto& engine = StadiumEngine::GetInstance();
-    auto& store = engine.GetStadiumContainer();
-    const auto postman = DataContainer::Instance().GetPostmanEngine();
-    engine.OnSeasonEnded(store.GetListStadiums(), player.TeamId, postman.get());
-    store.SaveListStadiums();
-    const auto stadium = store.GetStadiumByTeamId(player.TeamId);
-    if (stadium && stadium->Money > stadium->GetExtensionPrice() && stadium->CanBuildExtension() && postman)
-        postman->SendStadiumExtensionsMessage(stadium->MailFacts());
-}
+void VexoEngine::StartStadiumNewSeason(const PlayerProfile& player) { StadiumsNewSeason(player); }
 
 } // namespace VexoEngine20

@@ -106,8 +106,12 @@ public:
     // message when his stadium can afford one. Unguarded.
     static void StartStadiumNewSeason(const PlayerProfile& player);
 
-    // ---- The sport screens' one-shot services. Baseball's rows are built; the other sports are
-    // refused with std::logic_error naming the sport, before anything changes. ----
+    // ---- The sport screens' one-shot services. Training points, the legends, the logo purchase
+    // (none in football), the name import (nothing in basketball), trade-offer cleaning (nothing
+    // in football), random-event rewards, the favourite's level-up, the coach's move (not yet in
+    // football, which is refused with std::logic_error naming it before anything changes) and
+    // the my-player's move serve every landed sport. A season or team of
+    // another sport than the game type is refused (std::invalid_argument). ----
 
     // An encrypted link to a .jpg or .png picture (engine/core/catalogue/ImportCheck.h).
     static bool ValidateImageUrl(const std::string& url);
@@ -134,15 +138,17 @@ public:
     // with a new two-year contract; the profile follows. Nothing is saved.
     static void ChangeTeamInFranchiseMode(const std::shared_ptr<Season>& season, const MyFranchisePlayer& franchisePlayer,
                                           SportsTeam& coachTeam, SportsTeam& newTeam);
-    // A soccer legend of that tier; refused until soccer's row is built.
+    // A soccer legend of that tier from the soccer free agents; none when there is none. Refused
+    // outside a soccer game.
     static std::shared_ptr<SportsPlayer> AddSoccerLegendaryPlayer(SportsTeam& team, bool isFromShop, int position, int tiers);
     // The rewards of the picked choice, the choice remembered in the profile, then the season and
     // profile saved; the follow-up event's id, or none. A choice outside the event's choices is
     // refused (std::out_of_range) before any reward.
     static std::optional<std::string> ApplyRandomEventRewards(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                                               RandomEvent& randomEvent, int choiceIndex);
-    // One level up paid with training points, the level's bonus (level 3: defence trained, level
-    // 2: one more bonus hit), then the season, its days and the profile saved. Refused
+    // One level up paid with training points, the level's bonus (baseball: defence at level 3, a
+    // bonus hit at 2; basketball: defence once at 3, a training at 2), then the season, its days
+    // and the profile saved. Refused
     // (std::invalid_argument, nothing changed) when the team cannot pay or the player is at the
     // highest level.
     static void LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsPlayer& favoritePlayer);

@@ -482,6 +482,12 @@ void DataSaver::Flush() {
     if (p.batchDepth == 0 || p.batchThread == std::this_thread::get_id()) FlushLocked(p);
 }
 
+bool DataSaver::IsBatchOpenOnThisThread() const {
+    Pending& p = ThePending();
+    std::lock_guard lock(p.mutex);
+    return HoldsForThisThread(p);
+}
+
 void DataSaver::WaitForWrites() {
     FlushAndWait();
     ThrowUnreported();

@@ -52,6 +52,7 @@ public:
     void BeginBatch() override;
     void EndBatch() override;
     void Flush() override;
+    bool IsBatchOpenOnThisThread() const override;
     void WaitForWrites() override;
 
     // Copies "Save" into "Save_bck", sub-folders included.

@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Logger.h"
 #include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/sports/baseball/season/BaseballCupsCalendar.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
@@ -60,6 +63,11 @@ uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
     Fnv seed;
     seed.Mix(season.Id);
     seed.Mix(static_cast<uint64_t>(season.CurrentDay));
+    // The same league plays a new year on the same days: the year and the phase tell them apart.
+    const auto player = VexoEngine20::DataContainer::Instance().GetPlayer();
+    seed.Mix(static_cast<uint64_t>(player ? player->SeasonsCount : 0));
+    seed.Mix(static_cast<uint64_t>(season.IsPreseason));
+    seed.Mix(static_cast<uint64_t>(season.IsOffseason));
     return seed.value;
 }
 
@@ -104,6 +112,10 @@ void BaseballSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season, 
     if (season->IsSeasonComplete())
         throw std::logic_error("the baseball season is over (its champion is " + season->PlayoffsChampionTeamId +
                                "): the season change comes next");
+    // Spring training: the cups due are played before the first game day (BaseballCupsCalendar).
+    if (services.PersonaEngine && services.PostmanEngine)
+        for (const auto& why : BaseballCupsCalendar::PlayDueCups(*season, *services.PersonaEngine, *services.PostmanEngine).Skipped)
+            Logger::LogWarning("A cup was due and not played: " + why);
     season->FinishCurrentGameDay(services.StringProvider, services.PlayerTeamId, services.PersonaEngine.get(),
                                  services.TreskoEngine.get(), services.PostmanEngine.get(), services.NeverendingEngine.get(),
                                  services.AnalyticsSender);

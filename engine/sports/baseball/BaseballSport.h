@@ -8,10 +8,12 @@
 
 #include "engine/sports/baseball/game/BaseballGame.h"
 #include "engine/sports/baseball/game/BaseballGameScore.h"
+#include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballGameDay.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
+#include "engine/sports/baseball/season/BaseballSeasonHistory.h"
 #include "engine/sports/baseball/season/BaseballVexoEngine.h"
 #include "engine/sports/common/SportDescription.h"
 
@@ -25,6 +27,8 @@ struct BaseballSport {
     using TeamStats = SportsTeamStats;
     using Season = BaseballSeason;
     using DataContainer = BaseballDataContainer;
+    using History = BaseballSeasonHistory;
+    using MinorTeam = BaseballMinorTeam;
     static constexpr VexoEngine20::DataContainer::GameType TYPE = VexoEngine20::DataContainer::GameType::Baseball;
     static constexpr std::string_view NAME = "baseball";
     static constexpr FacadeCells CELLS = [] {
@@ -66,11 +70,20 @@ struct BaseballSport {
     };
     static DayGames UnplayedGames(const Season& season);
     static std::vector<std::shared_ptr<Score>> PlayedGames(const Season& season, const DayGames& games);
+    // The season change's own steps.
+    static void AddTeamTitlesAtSeasonEnd(Season& season, Team* coachTeam, IPostmanEngine* postmanEngine) {
+        season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine);
+    }
+    static void UpgradeTeamsAfterSeason(Season& season, const std::string&) { season.UpgradeTeamsAfterSeason(false); }
+    static void RestartSeason(Season& season) { season.RestartSeason(); }
+    static void StartOffseason(Season& season, const std::string& coachTeamId, IPostmanEngine* postmanEngine) {
+        season.StartOffseason(coachTeamId, postmanEngine);
+    }
     static void SaveSeasonAndPlayer(const Season& season, bool saveGameDays) {
         BaseballVexoEngine::SaveSeasonAndPlayer(season, saveGameDays);
     }
 };
 
-static_assert(FacadeDaySport<BaseballSport>);
+static_assert(FacadeSeasonChangeSport<BaseballSport>);
 
 } // namespace VexoEngine20

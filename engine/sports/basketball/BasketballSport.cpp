@@ -10,6 +10,7 @@
 #include "engine/sports/basketball/roster/BasketballMinorTeam.h"
 #include "engine/league/CommonDraftEngine.h"
 #include "engine/league/SportsContract.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/basketball/season/BasketHistory.h"
 #include "engine/sports/basketball/season/BasketballDraftClass.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
@@ -94,9 +95,12 @@ void BasketballSport::StartNextSeason(const std::shared_ptr<Season>& season, con
 }
 
 bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season) {
+    return AdvanceOffseasonDay(season, VexoEngine20::DataContainer::Instance().getPlayerTeamId());
+}
+
+bool BasketballSport::AdvanceOffseasonDay(const std::shared_ptr<Season>& season, const std::string& userTeamId) {
     if (!season || !season->IsOffseason) return false;
     auto& data = VexoEngine20::DataContainer::Instance();
-    const std::string userTeamId = data.getPlayerTeamId();
     const auto postman = data.GetPostmanEngine();
     const auto farm = data.GetMinorTeam<BasketballMinorTeam>();
     if (season->OffseasonDay + 1 < Season::OFFSEASON_DAYS) {
@@ -115,6 +119,8 @@ void BasketballSport::PrepareDraftClass(const std::shared_ptr<Season>& season) {
     const auto feed = data.GetPersonaEngine();
     const auto postman = data.GetPostmanEngine();
     DraftClass::GenerateDraftClass<BasketballDraftClass>(feed.get(), postman.get(), season->IsWomenLeague());
+    // The class's prospects are spread over the universities, which it changes.
+    UniversityEngine::GetInstance().SaveListUniversities();
 }
 
 int BasketballSport::HoldDraftIfOpen(const std::shared_ptr<Season>& season) {
@@ -143,6 +149,8 @@ int BasketballSport::HoldDraftIfOpen(const std::shared_ptr<Season>& season) {
     }
     season->SetHasDraftedPlayers(true);
     data.SaveDraftClass(draftClass);
+    // The picks earned their universities ranking points: saved with the draft.
+    UniversityEngine::GetInstance().SaveListUniversities();
     return picks;
 }
 

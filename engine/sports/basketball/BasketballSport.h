@@ -2,6 +2,7 @@
 // The basketball row of the sports' descriptions (engine/sports/common/SportDescription.h).
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/league/SportsTeamStats.h"
@@ -49,8 +50,11 @@ struct BasketballSport {
     static void StartNextSeason(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                 const StadiumNewSeason& startStadiumNewSeason);
     // One day of the offseason, then, once its 32 days are over, its end and spring training.
-    // False when the season is not in its offseason.
+    // False when the season is not in its offseason. `userTeamId` is the team the user manages
+    // (the profile's); a headless run passes none, and every team then bids, signs and fills its
+    // roster by the league's rules.
     static bool AdvanceOffseasonDay(const std::shared_ptr<Season>& season);
+    static bool AdvanceOffseasonDay(const std::shared_ptr<Season>& season, const std::string& userTeamId);
     // The draft, for a league whose every pick is made by the league's rule (a headless run): on
     // the first day of a regular season a new class of prospects (saved, scouted day by day);
     // once the draft opens, every team in draft order takes its prospect of each round, on a

@@ -104,4 +104,18 @@ concept FacadeDaySport = SeasonSport<S> && requires(const std::shared_ptr<typena
     { S::FinishCurrentGameDay(season, services) } -> std::same_as<void>;
 };
 
+// A sport whose season change the facade runs: its history record and farm team types, and its
+// season's year-end steps (the titles, the team upgrade, the restart and the offseason).
+template <class S>
+concept FacadeSeasonChangeSport =
+    FacadeDaySport<S> && requires(typename S::Season& season, typename S::Team* coachTeam, const std::string& coachTeamId,
+                                  IPostmanEngine* postmanEngine) {
+        typename S::History;
+        typename S::MinorTeam;
+        S::AddTeamTitlesAtSeasonEnd(season, coachTeam, postmanEngine);
+        S::UpgradeTeamsAfterSeason(season, coachTeamId);
+        S::RestartSeason(season);
+        S::StartOffseason(season, coachTeamId, postmanEngine);
+    };
+
 } // namespace VexoEngine20

@@ -9,6 +9,7 @@
 #include "engine/sports/football/game/FootballGameStats.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
 #include "engine/sports/football/game/FootballStrategyLearner.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/roster/FootballPlayer.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
@@ -47,6 +48,7 @@ void RegisterRecords() {
     types.Register<FootballPlayerAndTeamIds>();
     types.Register<FootballHistory>();
     types.Register<FootballDraftClass>();
+    types.Register<FootballMinorTeam>();
 }
 
 void RegisterResets() {

@@ -24,6 +24,8 @@ void SoccerSport::FinishCurrentGameDay(const std::shared_ptr<Season>& season, co
     if (!season) throw std::invalid_argument("soccer game day: no season");
     season->FinishCurrentGameDay(services.StringProvider, services.PlayerTeamId, services.PersonaEngine.get(), services.TreskoEngine.get(),
                                  services.PostmanEngine.get(), services.AnalyticsSender, services.NeverendingEngine.get());
+    // Posts made without their own save (the award posts) land with the day, not with a later post.
+    if (services.PersonaEngine) services.PersonaEngine->SaveMessages();
 }
 
 } // namespace VexoEngine20

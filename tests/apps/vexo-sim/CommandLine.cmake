@@ -100,7 +100,9 @@ foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a sec
   endif()
 endforeach()
 run(baseball season --roster "${dir}/roster.json" --names "${dir}/names.json" --seed 2)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls")
+# The season's spring training played the world cup: its bracket and champion are in the summary.
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
+   OR NOT out MATCHES "\n  Semifinals:\n[^\n]+\n[^\n]+\n  Final:\n[^\n]+\n  Table[^\n]*\n([^\n]+\n)+  Champion: [^\n]+\n")
   fail("baseball season --roster --names: exit ${rc}, output '${out}' '${err}'")
 endif()
 file(REMOVE_RECURSE "${dir}")
@@ -237,6 +239,42 @@ foreach(attempt 1 2)
 endforeach()
 file(REMOVE_RECURSE "${dir}")
 
+# Baseball seasons on end: two seasons straight through, then the same run killed at moments of
+# its own (a timeout) and stopped after some days (across the season change too), started again
+# with the same flags until it ends, to the same checksum.
+foreach(bad "--seasons;0" "--seasons;1001" "--seasons;x")
+  run(baseball season ${bad})
+  string(STRIP "${err}" line)
+  if(NOT rc EQUAL 2 OR line MATCHES "\n")
+    fail("baseball season ${bad}: exit ${rc}, stderr '${err}'")
+  endif()
+endforeach()
+run(baseball season --seed 5 --seasons 2)
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "=== Season 2 ===" OR NOT out MATCHES "\nOffseason:" OR NOT out MATCHES "Season 2 checksum: "
+   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft: 90 prospects in 3 rounds"
+   OR NOT straight)
+  fail("baseball season --seed 5 --seasons 2: exit ${rc}, output '${out}' '${err}'")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-baseball-seasons-save")
+file(REMOVE_RECURSE "${dir}")
+foreach(timeout 1.1 2.3 1.7)
+  execute_process(COMMAND "${SIM}" baseball season --seed 5 --seasons 2 --save "${dir}" TIMEOUT ${timeout}
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+endforeach()
+foreach(chunk 1 2 3 4 5 6 7 8)
+  run(baseball season --seed 5 --seasons 2 --save "${dir}" --days 20)
+  if(NOT rc EQUAL 0)
+    fail("baseball season --seasons 2 --days 20 after kills (${chunk}): exit ${rc}, output '${out}' '${err}'")
+  endif()
+endforeach()
+run(baseball season --seed 5 --seasons 2 --save "${dir}")
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Resuming the season" OR NOT resumed STREQUAL straight)
+  fail("baseball seasons killed and resumed: exit ${rc}, '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # The basketball seasons through the facade: bad arguments, two seasons straight through, and the
 # same run killed at moments of its own (a timeout) and stopped after some days, then started again
 # with the same flags until it ends, to the same checksum.
@@ -264,6 +302,16 @@ foreach(timeout 0.7 1.3 0.9 1.7)
   execute_process(COMMAND "${SIM}" basketball season --seed 5 --seasons 2 --save "${dir}" TIMEOUT ${timeout}
                   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 endforeach()
+# Stopped just after the draft of day 60: what the picks changed is in the save too.
+set(draftDir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-basketball-draft")
+file(REMOVE_RECURSE "${draftDir}")
+run(basketball season --seed 5 --seasons 2 --save "${draftDir}" --days 63)
+run(basketball season --seed 5 --seasons 2 --save "${draftDir}")
+string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
+if(NOT rc EQUAL 0 OR NOT resumed STREQUAL straight)
+  fail("basketball season stopped after the draft and resumed: exit ${rc}, '${resumed}' against '${straight}'")
+endif()
+file(REMOVE_RECURSE "${draftDir}")
 run(basketball season --seed 5 --seasons 2 --save "${dir}" --days 40)
 if(NOT rc EQUAL 0)
   fail("basketball season --days 40 after kills: exit ${rc}, output '${out}' '${err}'")

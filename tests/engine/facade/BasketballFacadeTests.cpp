@@ -18,6 +18,8 @@
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/league/trades/TradeOffer.h"
 #include "engine/league/SeasonConfig.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -147,6 +149,53 @@ TEST_F(BasketballFacadeTest, ASeasonFromAGameToItsRowAnAwardAndAMailThenIntoTheN
     EXPECT_EQ(season->CurrentDay, 0);
     EXPECT_EQ(season->ListGamedaysIds.size(), size_t(BasketballSeason::DAYS_IN_SEASON));
     for (const auto& team : season->ListTeams) EXPECT_GE(team->ListPlayers.size(), BasketballTeam::MIN_ROSTER_SIZE) << team->Id;
+}
+
+// Counts the story's days.
+class CountingStory final : public INeverendingEngine {
+public:
+    int days = 0;
+    void Init(std::shared_ptr<NeverendingData>) override {}
+    void SendBallparkSponsorMessage(const std::shared_ptr<SportsTeam>&, IPostmanEngine&) override {}
+    bool OnSeasonDayPassed(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&,
+                           const std::shared_ptr<SportsTeam>&, int32_t, bool, IPostmanEngine&) override {
+        ++days;
+        return false;
+    }
+    void CreateNewRival(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>&,
+                        IPostmanEngine&) override {}
+    void OnSeasonFinished(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&,
+                          const std::shared_ptr<SportsTeam>&, bool, IPostmanEngine&) override {}
+    bool HasStartedVantrelChapter(const std::shared_ptr<PlayerProfile>&) override { return false; }
+    void DisableRivalry(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&) override {}
+};
+
+TEST_F(BasketballFacadeTest, SpringTrainingNeitherTradesNorTellsTheStoryAndItsDayOneBringsTheProjections) {
+    auto& dc = DataContainer::Instance();
+    const auto postman = dc.GetPostmanEngine();
+    season->StartSpringTraining(userTeamId, nullptr, postman.get());
+    auto offer = std::make_shared<TradeOffer>(Platform::LoadTag{});
+    offer->proposingTeamId = season->ListTeams[1]->Id;
+    offer->secondTeamId = userTeamId;
+    dc.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{offer});
+    CountingStory story;
+    const auto play = [&] {
+        season->FinishCurrentGameDay(&strings, userTeamId, nullptr, nullptr, postman.get(), nullptr, &story);
+    };
+    play();
+    const size_t before = postman->GetListAllMessages().size();
+    play(); // preseason day 1
+    EXPECT_EQ(postman->GetListAllMessages().size(), before + 1);
+    while (season->IsPreseason) play();
+    EXPECT_EQ(story.days, 0);
+    EXPECT_EQ(dc.getListTradeOffers().size(), 1u);
+    // The regular season: the story every day, the trade offers emptied once trades close.
+    EXPECT_EQ(season->CurrentDay, 0);
+    play();
+    EXPECT_EQ(story.days, 1);
+    season->CurrentDay = Season::LAST_TRADE_DAY + 1;
+    play();
+    EXPECT_TRUE(dc.getListTradeOffers().empty());
 }
 
 } // namespace

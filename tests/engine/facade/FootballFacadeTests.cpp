@@ -6,11 +6,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/DataContainer.h"
+#include "engine/features/INeverendingEngine.h"
+#include "engine/features/neverending/NeverendingData.h"
 #include "engine/core/DataContainerRecords.h"
+#include "engine/core/IStringProvider.h"
 #include "engine/core/Logger.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/text/inbox/IPostmanEngine.h"
 #include "engine/sports/football/FootballSport.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "platform/system/RandomSource.h"
@@ -22,15 +27,31 @@ namespace {
 
 using namespace VexoEngine20;
 
+// Every text asked for is its key: the awards' and mails' wording is not under test here.
+class KeyStrings final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string& res) const override {
+        if (res == "player_positions") return {"Quarterback", "Halfback", "Fullback", "Center", "Guard", "Tackle"};
+        if (res == "player_positions_acronyms") return {"QB", "HB", "FB", "C", "G", "T"};
+        return {};
+    }
+};
+
 class FootballFacadeTest : public Baseball::BaseballSaveFolderTest {
 protected:
     void SetUp() override {
         BaseballSaveFolderTest::SetUp();
+        DataContainer::Instance().StringProvider = &strings;
         FootballDataContainer::Instance().DataSaver = saver;
         auto& dc = DataContainer::Instance();
         dc.Type = DataContainer::GameType::Football;
         dc.Player = std::make_shared<PlayerProfile>();
         dc.Player->TeamId = "W0";
+        // The scene's story data, as the facade's start-up hands it over.
+        if (const auto story = dc.GetNeverendingEngine()) story->Init(ConfigAsset::Load<NeverendingData>("Data/neverending"));
     }
     // Four teams a conference, the user's W0 first; cached and saved by the store.
     std::shared_ptr<FootballSeason> NewLeague(uint64_t seed) {
@@ -47,6 +68,11 @@ protected:
         FootballDataContainer::Instance().SaveSeason(season, true);
         return season;
     }
+    void TearDown() override {
+        DataContainer::Instance().StringProvider = nullptr;
+        BaseballSaveFolderTest::TearDown();
+    }
+    KeyStrings strings;
     Logger::ScopedCanLogForTests quiet{false};
 };
 
@@ -58,6 +84,12 @@ TEST_F(FootballFacadeTest, ASeasonPlaysThroughTheFacadeAndChangesIntoTheNextOnes
         ASSERT_LT(++days, 30);
     }
     EXPECT_EQ(days, FootballSeason::SEASON_LENGTH + 3);
+    // The day routine's awards and news: an MVP with his title, a coach of the year, mail in the inbox.
+    ASSERT_FALSE(season->MvpId.empty());
+    const auto mvp = season->GetPlayerById(season->MvpId);
+    ASSERT_NE(mvp, nullptr);
+    EXPECT_EQ(std::count(mvp->ListTitles.begin(), mvp->ListTitles.end(), FootballPlayer::TITLE_PLAYER_MVP), 1);
+    EXPECT_GT(DataContainer::Instance().GetPostmanEngine()->GetListAllMessages().size(), 10u);
     // Each day was saved: the stored season is where the played one is.
     auto& store = FootballDataContainer::Instance();
     store.RestartGame();

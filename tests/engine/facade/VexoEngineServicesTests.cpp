@@ -33,7 +33,11 @@
 #include "engine/sports/baseball/BaseballSport.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/RandomSource.h"
+#include "engine/sports/hockey/roster/HockeyPlayer.h"
+#include "engine/sports/hockey/season/HockeyDataContainer.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
+#include "tests/engine/sports/hockey/HockeyFixtures.h"
 
 namespace VexoTest::FacadeServices {
 
@@ -222,13 +226,9 @@ TEST_F(ServicesTest, OtherSportsAreRefusedByNameBeforeAnythingChanges) {
         EXPECT_THROW(VexoEngine::UnlockLogo(season, *profile, Team(0), logo), std::logic_error);
         EXPECT_THROW(VexoEngine::AddLegendaryPlayerToTeam(Team(0), false, false, ""), std::logic_error);
     }
+    // A hockey import on a save that holds no hockey league is refused.
     DataContainer::Instance().Type = GameType::Hockey;
-    try {
-        VexoEngine::ImportNames(ImportData{});
-        ADD_FAILURE() << "hockey import taken";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("hockey"), std::string::npos) << e.what();
-    }
+    EXPECT_ANY_THROW(VexoEngine::ImportNames(ImportData{}));
     DataContainer::Instance().Type = GameType::Basketball;
     EXPECT_NO_THROW(VexoEngine::ImportNames(ImportData{})); // basketball: the import does nothing
     EXPECT_EQ(Team(0).TrainingPoints, 1000);
@@ -338,6 +338,57 @@ TEST_F(ServicesTest, TheCoachMovesToTheNewTeamAndTheTeamsSwapCoaches) {
     TeamIn(expected, "T0").CoachName = TeamIn(after, "T0").CoachName;
     std::string where;
     EXPECT_TRUE(Platform::DeepEquals(*expected.season, *after.season, &where)) << where;
+}
+
+// A sport whose season has landed takes the same services through its own league and save.
+TEST_F(ServicesTest, HockeyBuysALogoAndImportsNamesThroughItsOwnSave) {
+    auto& dc = DataContainer::Instance();
+    dc.Type = GameType::Hockey;
+    HockeyDataContainer::Instance().DataSaver = saver;
+    auto hockey = VexoTest::HockeyLeague(4);
+    hockey->GenerateDaysForSeason(hockey->DaysInSeason());
+    HockeyDataContainer::Instance().LoadGameSave(hockey);
+    VexoEngine::SaveSeasonAndPlayer(hockey, true);
+    auto stored = [&] {
+        saver->WaitForWrites();
+        return saver->Load<std::shared_ptr<HockeySeason>>(HockeyDataContainer::PREFS_SEASON, true);
+    };
+    const auto before = stored();
+    ASSERT_NE(before, nullptr);
+
+    auto& team = *hockey->ListTeams[0];
+    team.TrainingPoints = 120;
+    TeamName logo;
+    logo.name = "Comets";
+    logo.LogoPrice = 120;
+    auto profile = dc.GetPlayer();
+    // Another sport's season is refused before anything changes.
+    EXPECT_THROW(VexoEngine::UnlockLogo(season, *profile, team, logo), std::invalid_argument);
+    EXPECT_EQ(team.TrainingPoints, 120);
+    EXPECT_TRUE(VexoEngine::UnlockLogo(hockey, *profile, team, logo));
+    EXPECT_EQ(stored()->ListTeams[0]->TrainingPoints, 0);
+
+    ImportData data;
+    auto entry = std::make_shared<ImportData::ImportPlayer>();
+    const std::string oldName = hockey->ListTeams[1]->ListPlayers[0]->Name;
+    entry->Id = oldName;
+    entry->Name = "Ilse Brandvold";
+    data.ListPlayers = {entry};
+    VexoEngine::ImportNames(data);
+    size_t renamed = 0;
+    for (const auto& p : stored()->GetAllListPlayers()) renamed += p->Name == "Ilse Brandvold" ? 1 : 0;
+    EXPECT_GE(renamed, 1u);
+
+    // A legend signed by a hockey club: two years, or five from the shop; a baseball team is refused.
+    auto legend = std::make_shared<HockeyPlayer>();
+    legend->Name = "Old Star";
+    legend->UniqueId = "legend-hockey-1";
+    EXPECT_THROW(VexoEngine::AddLegendaryPlayerToTeam(Team(0), legend, false), std::invalid_argument);
+    EXPECT_EQ(VexoEngine::AddLegendaryPlayerToTeam(team, legend, true), legend);
+    EXPECT_EQ(legend->CurrentContract->duration, 5);
+    EXPECT_NE(team.getPlayerById(legend->Id), nullptr);
+    EXPECT_EQ(dc.GetPlayer()->ListLegendaryPlayersCollected, std::vector<std::string>{"legend-hockey-1"});
+    dc.Type = GameType::Baseball;
 }
 
 } // namespace VexoTest::FacadeServices

@@ -119,9 +119,9 @@ TEST_F(FacadeTest, TheRateTheAppMessageComesOnDayTenOfTheFirstSeasonWithOneSlot)
 }
 
 TEST_F(FacadeTest, WhatTheFacadeDoesNotDriveIsRefused) {
-    // Baseball's season has no offseason yet: its season change is refused.
+    // Baseball's season change has its row; it still needs the user's team.
     DataContainer::Instance().Type = GameType::Baseball;
-    EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::logic_error);
+    EXPECT_THROW(VexoEngine::StartNextSeason(NewLeague(1), nullptr), std::invalid_argument);
     // Another sport's season given for the current one.
     EXPECT_THROW(VexoEngine::FinishGameDay(std::make_shared<VexoEngine20::HockeySeason>(), nullptr, false), std::logic_error);
     // Only the five sports are sport modes.

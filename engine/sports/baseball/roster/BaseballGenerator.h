@@ -7,11 +7,41 @@ namespace VexoEngine20 {
 
 class BaseballBatter;
 class BaseballPitcher;
+class BaseballSeason;
+class BaseballSeasonConfig;
+class BaseballTeam;
+class City;
+class SportsTeam;
 
-// Invented players for a new league. So far the lists the yearly draft class takes its prospects
-// from; the league, rosters and calendar of a new game are not built yet.
+// A new baseball league for a new game (the user's team and 29 computer teams in three
+// conferences, their rosters, the pool, the calendar, the farm team, the universities and the
+// stadiums), and the invented players the yearly draft class takes its prospects from.
 class BaseballGenerator {
 public:
+    static constexpr int AI_TEAMS_COUNT = 29;
+    static constexpr int CONFERENCE_QUOTA = 10;
+    static constexpr int CONFERENCES_COUNT = 3;
+    static constexpr int FANTASY_DRAFT_FULL_ROSTER = 26;
+    static constexpr double GOD_MODE_MIN_MONEY = 300;
+    static inline const std::vector<std::string> STADIUM_NAME_FORMATS = {"{0} Park", "{0} Stadium", "{0} Field"};
+
+    // Not saved. The team catalogue must hold 10 usable cities of each conference besides the
+    // user's and 29 team names besides his: with fewer, std::runtime_error and no season.
+    // `listSelectedCustomizedTeams` is not read.
+    static std::shared_ptr<BaseballSeason> CreateNewSeason(const std::shared_ptr<BaseballTeam>& playerTeam,
+                                                           const std::vector<int>& listSelectedCustomizedTeams,
+                                                           const std::shared_ptr<BaseballSeasonConfig>& seasonConfig);
+    // The 29 computer teams' cities, grouped by conference, shuffled within each; never the
+    // user's city. A conference short of cities keeps the walk: the later ones get none.
+    static std::vector<std::shared_ptr<City>> GetShuffledListCities(const std::vector<std::shared_ptr<City>>& listCities,
+                                                                    const SportsTeam& playerTeam,
+                                                                    const std::vector<int>& listSelectedCustomizedTeams);
+    // Deals every player of the league out again, one per team in a shuffled round, then tops up
+    // and reorganises every team.
+    static void PlayFantasyDraftClass(BaseballSeason& season);
+    // The two game days of each series: days 1, 3, 5, ... below the season's length.
+    static void GenerateDaysForSeason(BaseballSeason& season);
+
     // Each batter: a family name, then a position drawn from BaseballBatter::POSITIONS, then his
     // invented career at the level's own coefficient.
     static std::vector<std::shared_ptr<BaseballBatter>> GenerateListBatters(int battersCount, int level);

@@ -192,6 +192,9 @@ public:
     void AddContractToPlayerAtTeamGen(BaseballPlayer& player, double contractPrice);
     // Free, weak rookies until the team has 12 batters, 4 starters and 2 relievers.
     void FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames);
+    // A team without a catcher (none prefers "C") signs a free rookie catcher, who goes behind
+    // the plate, while it has fewer than 16 batters. Nothing otherwise, and no draw.
+    void SignFillInCatcherIfNone(const std::vector<std::string>& listLastNames);
 
     // ---- Contracts and the turn of the year (BaseballTeamUpkeep.cpp) ----
     // An AI front office offers extensions to its expiring regulars it cannot do without.

@@ -15,6 +15,14 @@ namespace {
 
 // A fill-in is there to make up the numbers: no future, the team's gender, a contract the
 // team can drop.
+// Where POSITIONS names the catcher.
+constexpr int CATCHER_POSITION_INDEX = [] {
+    for (size_t i = 0; i < BaseballBatter::POSITIONS.size(); ++i)
+        if (BaseballBatter::POSITIONS[i] == "C") return static_cast<int>(i);
+    return -1;
+}();
+static_assert(CATCHER_POSITION_INDEX >= 0);
+
 void MakeFillIn(BaseballPlayer& player, int32_t gender) {
     player.Potential = 0;
     player.Gender = gender;
@@ -139,6 +147,16 @@ void BaseballTeam::AddContractToPlayerAtTeamGen(BaseballPlayer& player, double c
     else if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR) years = 3;
     if (RandomExtension::GetRandomBool()) ++years;
     player.CurrentContract = std::make_shared<SportsContract>(years, contractPrice, false, false);
+}
+
+void BaseballTeam::SignFillInCatcherIfNone(const std::vector<std::string>& listLastNames) {
+    const bool hasCatcher = std::any_of(listBatters.begin(), listBatters.end(), [](const BatterPtr& b) { return b && b->preferedPosition == "C"; });
+    if (hasCatcher || listBatters.size() >= static_cast<size_t>(BaseballGameConsts::MAX_BATTERS_COUNT)) return;
+    const size_t before = listBatters.size();
+    auto catcher = AddRandombatter(listLastNames, CATCHER_POSITION_INDEX, SportsPlayer::PLAYER_LEVEL_ROOKIE, FILL_IN_COEFF);
+    if (listBatters.size() == before) return;
+    MakeFillIn(*catcher, GenderOfFirst(listBatters, catcher->Gender));
+    OrganizePositions();
 }
 
 void BaseballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {

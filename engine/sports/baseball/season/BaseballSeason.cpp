@@ -170,6 +170,4 @@ void BaseballSeason::TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& tea
     player.TrainPlayer(type);
 }
 
-bool BaseballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer&) const { return false; }
-
 } // namespace VexoEngine20

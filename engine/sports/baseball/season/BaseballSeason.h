@@ -17,8 +17,11 @@ class BaseballBatter;
 class BaseballPitcher;
 class BaseballGameScore;
 class BaseballGame;
+class BaseballMinorTeam;
 class IAnalyticsSender;
+class IMinorTeam;
 class INeverendingEngine;
+class ITeam;
 class IPersonaEngine;
 class IPostmanEngine;
 class IStringProvider;
@@ -116,8 +119,76 @@ public:
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
 
-    // The hall's threshold belongs to the retirement rules; until they land no one is worthy.
+    // ---- Contracts and free agency (BaseballSeasonContracts.cpp) ----
+    static inline const std::string FREE_AGENTS_COLOR = "#b0120a";
+    static constexpr const char EVENT_CONTRACT_ACCEPTED[] = "EVENT_CONTRACT_ACCEPTED";
+    static constexpr const char NO_TEAM_SIGNED_LOG[] = " had no team, so he signed for ";
+    static constexpr const char FOR_LOG[] = " for ";
+    static constexpr double BIG_FREE_AGENT_PRICE = 18;
+    static constexpr double BIG_FREE_AGENT_BUYER_MONEY = 8;
+    using PlayerList = std::vector<std::shared_ptr<BaseballPlayer>>;
+
+    // A pool of invented players without contracts, men unless the league is a women's league.
+    TeamPtr GenerateNewFreeAgentsTeam();
+    // Each joins the pool; then the pool's rotation goes in front and its batters dearest first.
+    void AddPlayersToFreeAgency(const PlayerList& listNewFreeAgents);
+    // The team's batters, then its pitchers, a year on: those left without a contract go to the
+    // pool or, when their play says so, retire quietly. Returns the new free agents.
+    PlayerList ExpiredPlayersGoToFreeAgency(BaseballTeam& team);
+    void ExpiredPlayersInListGoToFreeAgency(ITeam& team, const PlayerList& listPlayers, PlayerList& listNewFreeAgents);
+    // The daily pass: every league team's, then the pool's, players with offers decide.
+    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void ConsiderContract(const std::shared_ptr<BaseballPlayer>& player, BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
+                          const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void PlayerAcceptsContract(const std::shared_ptr<BaseballPlayer>& player, BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
+                               const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                               const std::shared_ptr<SportsContract>& bestOffer, IAnalyticsSender* analyticsSender);
+    // The offseason's last signings: each AI team with 8 or more to spend, richest first, signs
+    // the first big free agent left for a year.
+    void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+
+    // ---- Retirement and hall of fame (BaseballSeasonContracts.cpp) ----
+    static constexpr size_t MAX_RETIRED_PLAYERS = 50;
+    static constexpr int32_t HOF_MIN_AGE = 30;
+    static constexpr int32_t HOF_MIN_RATING = 92;
+    static constexpr double HOF_MIN_STARTER_CAREER_VORP = 500;
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const override;
+    // True when the player entered his team's hall; with `shouldSendMessage` (the user's team)
+    // he also joins the retired list and the feed speaks of him.
+    bool OnPlayerRetiring(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player, bool shouldSendMessage,
+                          IPostmanEngine* postmanEngine);
+    using Season::AddPlayerToHallOfFame;
+    void AddPlayerToHallOfFame(const SportsTeam& team, const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+                               bool sendMessage) override;
+    void AddRetiredPlayerToList(BaseballPlayer& player, bool isHof);
+    void RetireAndReleasePlayer(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player, IPostmanEngine* postmanEngine);
+
+    // ---- Offseason and spring training (BaseballSeasonOffseason.cpp) ----
+    static constexpr int32_t OFFSEASON_DAYS = 32;
+    static constexpr int32_t CONTRACTS_EXPIRE_DAY = 3;
+    static constexpr int32_t SPRING_TRAINING_DAYS = 8;
+    static constexpr size_t FREE_AGENCY_OPENING_PLAYERS = 5;
+    void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // The offers an AI team makes in the pool where its roster is short (fewer than 13 batters,
+    // 4 starters or fewer, fewer than 3 relievers), or for a batter when it has money to spare.
+    void SearchForFreeAgents(BaseballTeam& team);
+    void AdvanceOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPostmanEngine* postmanEngine,
+                          IAnalyticsSender* analyticsSender);
+    void EndOffseason(const std::string& playerTeamId, IMinorTeam* minorTeam, IPersonaEngine* personaEngine,
+                      IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    void StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
+    // Never throws: a failure is logged and the whole step is tried once more (isRetry).
+    void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                           bool isRetry);
+    // What the offseason did, for the drivers' summaries; not saved (the season's moves of a run).
+    struct OffseasonMove {
+        enum class Kind { Retired, HallOfFame, FreeAgent, Signed, BigSigning };
+        Kind kind;
+        std::string playerName;
+        std::string teamId;
+        double money = 0;
+    };
+    std::vector<OffseasonMove> OffseasonMoves;
 
     // Steps of the day loop, each callable on its own (BaseballSeasonDay.cpp).
     static constexpr int32_t RELAX_TEAM_ENERGY = 20;
@@ -220,8 +291,8 @@ public:
 
 protected:
     int DaysPerPairing() const override { return 2; }
-    // A new team, as the pool has always been made.
-    TeamPtr NewFreeAgentsTeam() const override { return std::make_shared<BaseballTeam>(); }
+    // An empty pool under the pool's name, city and colour.
+    TeamPtr NewFreeAgentsTeam() const override;
     void ClearPlayoffRounds() override;
     // Every game has its result.
     bool IsGameDayFinished(const BaseballGameDay& day) const override;

@@ -201,6 +201,7 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
                     // the regular season's calendar.
                     Logger::Log(END_OF_SPRING_TRAINING_LOG);
                     ++CurrentDay;
+                    EndSpringTraining(playerTeamId, personaEngine, postmanEngine, false);
                 } else {
                     StartPlayoffs();
                     if (coachTeam && postmanEngine)

@@ -194,7 +194,13 @@ std::shared_future<void> BasketballSeason::manageDraftClass(SportsTeam* playerTe
             return none.get_future().share();
         }
         draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine);
-        return data.SaveDraftClassAsync(draftClass);
+        // Written through the saver's own call, so that it lands with the rest of the day when
+        // the caller saves the day as one: a class a day ahead of its season would draw the next
+        // day's reveal differently after a restart.
+        data.SaveDraftClass(draftClass);
+        std::promise<void> saved;
+        saved.set_value();
+        return saved.get_future().share();
     } catch (...) {
         std::promise<void> failed;
         failed.set_exception(std::current_exception());

@@ -184,8 +184,8 @@ public:
 
     // ---- The draft class ----
     // Every day outside the preseason: one scouting reveal attempt for the user's favourites,
-    // then the class is saved on the saver's worker; the future is that save (ready when there is
-    // no class). A failure of either step fails the future.
+    // then the class is saved (with the day, when the day is saved as one); the future is ready
+    // once it is handed to the saver. A failure of either step fails the future.
     std::shared_future<void> manageDraftClass(SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
 
     // ---- Trades ----

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/TimeUtils.h"
@@ -94,6 +96,9 @@ std::shared_ptr<FootballSeason> FootballGenerator::CreateNewSeason(const std::sh
     }
     season->GetFreeAgentsTeam();
     generateDaysForSeason(*season);
+    // The user's farm team, made and saved with the league.
+    dc.GetMinorTeam<FootballMinorTeam>();
+    dc.SaveMinorTeam();
     UniversityEngine::GetInstance().GenerateUniversitiesForTeams(lastNames);
     StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames, STADIUM_NAME_FORMATS);
     ChallengesEngine::GetInstance().InitFirstStarterChallenge();

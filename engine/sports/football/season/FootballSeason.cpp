@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/DataContainerRecords.h"
+#include "engine/league/minor/IdleGeneratorsData.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
@@ -70,8 +73,14 @@ void FootballSeason::GenerateScoreForGameScore(FootballGameScore& gameScore, con
     game.CoachTeamId = coachTeamId;
     PlayGame(game, onField, strategies);
     gameScore.initFromGame(&game);
-    // Only the user's farm team writes mail from a game, and it comes with the farm team.
-    UpdateTeamsFromGame(game, coachTeamId, nullptr, analyticsSender);
+    // Only the user's farm team writes mail from a game: the inbox is asked for when he coaches one.
+    IPostmanEngine* inbox = nullptr;
+    std::shared_ptr<IPostmanEngine> kept;
+    if (!coachTeamId.empty() && (game.homeTeam->Id == coachTeamId || game.visitorTeam->Id == coachTeamId)) {
+        kept = DataContainer::Instance().GetPostmanEngine();
+        inbox = kept.get();
+    }
+    UpdateTeamsFromGame(game, coachTeamId, inbox, analyticsSender);
 }
 
 void FootballSeason::UpdateTeamsFromGame(const FootballGame& game, const std::string& playerTeamId, IPostmanEngine* postmanEngine,
@@ -99,7 +108,7 @@ FootballTeam::PlayerPtr FootballSeason::BestTrainablePlayer(const FootballTeam& 
 }
 
 void FootballSeason::UpdateTeamFromGame(const FootballGame& game, const std::string& playerTeamId, const FootballTeam& gameTeam,
-                                        IPostmanEngine*, IAnalyticsSender*) {
+                                        IPostmanEngine* postmanEngine, IAnalyticsSender*) {
     const TeamPtr team = getTeamById(gameTeam.Id);
     if (!team) return;
     const auto row = TeamStatsById(team->Id);
@@ -115,7 +124,15 @@ void FootballSeason::UpdateTeamFromGame(const FootballGame& game, const std::str
     if (!isUser || IsFranchiseMode()) FootballTeamHelper::OrganizeTeam(*team);
     if (isUser && !IsPreseason) {
         team->ApplyCoachingTeamBuildingBonus();
-        // The farm team plays beside the user's games once it exists.
+        // The farm team plays beside the user's games; its win makes its generators produce.
+        auto& dc = DataContainer::Instance();
+        if (const auto farm = dc.FindMinorTeam<FootballMinorTeam>()) {
+            if (farm->HandleMinorTeam(*team, hasWon, postmanEngine)) {
+                const int points = farm->GeneratePoints(*dc.GetIdleGeneratorsData());
+                if (points > 0) team->AddTrainingPoints(points);
+            }
+            dc.SaveMinorTeam();
+        }
         team->HasPlayedAgainstRival(opponent.Id == team->RivalTeamId, hasWon);
     } else if (hasWon && !isUser) {
         team->AddTrainingPoints(RandomExtension::NextInt(15, 30));

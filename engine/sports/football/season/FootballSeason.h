@@ -177,6 +177,9 @@ public:
     void StartSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
     void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
     void UpgradeTeamsAfterSeason(bool isPreseason);
+    // In the franchise-player mode, after the day's games: the career player's passing line of his
+    // team's game today goes to the career; a missing player, record or game ends it quietly.
+    void FinishFranchisePlayerDay(const FootballTeam& coachTeam);
     void relaxTeam(const std::string& teamId);
     void improveTeamMorale(const std::string& teamId, int moraleBonus);
 

@@ -9,6 +9,7 @@
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballDraftClass.h"
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
@@ -87,6 +88,7 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
             }
         }
         if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) AiDirector::OnSeasonDayEnded(*this, playerTeamId);
+        if (IsFranchiseMode() && coachTeam) FinishFranchisePlayerDay(*coachTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -102,6 +104,8 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
                 EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
             } else {
                 startPlayoffs();
+                if (const auto farm = container.FindMinorTeam<FootballMinorTeam>(); farm && postmanEngine && playerTeam)
+                    postmanEngine->SendMinorTeamReportMessage(*playerTeam, *farm);
             }
         }
     } else if (seasonType == SEASON_TYPE_PLAYOFFS) {

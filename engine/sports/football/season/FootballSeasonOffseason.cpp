@@ -9,8 +9,11 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/catalogue/RetiredPlayer.h"
+#include "engine/features/MyFranchisePlayer.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/league/minor/IMinorTeam.h"
 #include "engine/league/trades/FreeAgentFinder.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/text/FootballPostmanEngine.h"
@@ -280,6 +283,11 @@ void FootballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
     CurrentDay = 0;
     GenerateDaysForSeason(DaysInSeason());
     UpgradeTeamsAfterSeason(true);
+    auto& dc = DataContainer::Instance();
+    if (const auto farm = dc.FindMinorTeam<FootballMinorTeam>()) {
+        farm->UpgradeTeamAfterSeason(true);
+        dc.SaveMinorTeam();
+    }
     if (postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
     const auto& names = DataContainer::Instance().GetListLastNames();
     const bool franchise = IsFranchiseMode();
@@ -306,6 +314,16 @@ void FootballSeason::UpgradeTeamsAfterSeason(bool isPreseason) {
         if (!isPreseason && wins > DaysInSeason() / 2) team->StopRebuilding();
         if (row) row->ReinitStats();
     }
+}
+
+void FootballSeason::FinishFranchisePlayerDay(const FootballTeam& coachTeam) {
+    auto& career = MyPlayerEngine::GetInstance();
+    const auto record = career.GetPlayer();
+    if (!record) return;
+    const auto player = coachTeam.getFootballPlayerById(record->PlayerId);
+    const auto score = GetTodayTeamGameScore(coachTeam.Id);
+    if (!player || !score) return;
+    career.OnGameEnd(std::static_pointer_cast<SportsPlayer>(player), score->GetQbStatsByPlayerId(player->Id, score->homeTeamId == coachTeam.Id));
 }
 
 void FootballSeason::relaxTeam(const std::string& teamId) {

@@ -9,6 +9,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -53,6 +54,10 @@ void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& 
     dc.SaveSeasonHistory(histories).get();
 
     season->UpgradeTeamsAfterSeason(false);
+    if (const auto farm = dc.FindMinorTeam<FootballMinorTeam>()) {
+        farm->UpgradeTeamAfterSeason(false);
+        dc.SaveMinorTeam();
+    }
 
     profile->IncreaseSeasonsCount();
     season->DeleteAllGameDays();

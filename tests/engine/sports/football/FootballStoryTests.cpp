@@ -70,15 +70,15 @@ TEST_F(FootballStory, APlotMailComesOnItsDayInItsChapterAndOnlyOnce) {
 
 TEST_F(FootballStory, TheVantrelChapterNeedsARivalAndBringsHisName) {
     player->StartNewChapter(5);
-    story.OnSeasonDayPassed(player, team, nullptr, FootballNeverendingEngine::VANTREL_DAY, false, *inbox);
+    story.OnSeasonDayPassed(player, team, nullptr, NeverendingStoryEngine::VANTREL_DAY, false, *inbox);
     EXPECT_EQ(player->CurrentChapter, 5);
     rival->SetTeamMoney(team->TeamMoney() + 100);
     const double rivalMoney = rival->TeamMoney();
     story.CreateNewRival(player, team, rival, *inbox);
     EXPECT_EQ(team->RivalTeamId, "E0");
     EXPECT_EQ(rival->RivalTeamId, "W0");
-    story.OnSeasonDayPassed(player, team, rival, FootballNeverendingEngine::VANTREL_DAY, false, *inbox);
-    EXPECT_EQ(player->CurrentChapter, FootballNeverendingEngine::VANTREL_CHAPTER);
+    story.OnSeasonDayPassed(player, team, rival, NeverendingStoryEngine::VANTREL_DAY, false, *inbox);
+    EXPECT_EQ(player->CurrentChapter, NeverendingStoryEngine::VANTREL_CHAPTER);
     EXPECT_EQ(rival->CoachName, FootballNeverendingEngine::VANTREL_NAME);
     EXPECT_DOUBLE_EQ(rival->TeamMoney(), rivalMoney) << "a richer rival is given nothing";
     EXPECT_TRUE(story.HasStartedVantrelChapter(player));
@@ -137,11 +137,14 @@ TEST_F(FootballStory, TheChapterMovesOnWithTheSeasonsTitles) {
     }
 }
 
-TEST_F(FootballStory, StoryDataWithoutRivalMailsStillMakesTheRival) {
+TEST_F(FootballStory, StoryDataWithoutRivalMailsIsRefusedByName) {
     story.Init(std::make_shared<NeverendingData>());
-    story.CreateNewRival(player, team, rival, *inbox);
-    EXPECT_EQ(team->RivalTeamId, "E0");
-    EXPECT_EQ(Mails(), 0u);
+    try {
+        story.CreateNewRival(player, team, rival, *inbox);
+        ADD_FAILURE() << "a story without rival mails made a rival";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("listRivalMessages"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
