@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -282,18 +283,36 @@ void WriteThrough(const std::string& key, Bytes bytes) {
     if (error) std::rethrow_exception(error);
 }
 
+void HoldLocked(Pending& p, const std::string& key, Bytes bytes) {
+    p.held[key] = std::move(bytes);
+    std::erase(p.heldOrder, key);
+    p.heldOrder.push_back(key);
+}
+
 void Store(const std::string& key, Bytes bytes) {
     Pending& p = ThePending();
     {
         std::lock_guard lock(p.mutex);
         if (HoldsForThisThread(p)) {
-            p.held[key] = std::move(bytes);
-            std::erase(p.heldOrder, key);
-            p.heldOrder.push_back(key);
+            HoldLocked(p, key, std::move(bytes));
             return;
         }
     }
     WriteThrough(key, std::move(bytes));
+}
+
+// The keys starting with `prefix` on disk or on their way there (held, handed over or being
+// written), the deleted ones too.
+std::set<std::string> KeysWithPrefixLocked(const Pending& p, const std::string& prefix) {
+    std::set<std::string> keys;
+    auto add = [&](const std::string& key) {
+        if (key.rfind(prefix, 0) == 0) keys.insert(key);
+    };
+    for (const auto& key : SaveManager::KeysWithPrefix(prefix, DataSaver::SAVE_FOLDER)) add(key);
+    for (const auto& [key, bytes] : p.held) add(key);
+    for (const auto& [key, waiting] : p.waiting.keys) add(key);
+    for (const auto& [key, bytes] : p.writing) add(key);
+    return keys;
 }
 
 bool AllWritten(const Pending& p) { return !p.waiting.AnyToWrite() && !p.saving; }
@@ -449,6 +468,17 @@ void DataSaver::DeleteAllGameDays() {
     // The seasons delete their game days one by one before this; it only sweeps what a crash or
     // an older season left behind, and never fails.
     try {
+        Pending& p = ThePending();
+        {
+            std::lock_guard lock(p.mutex);
+            if (HoldsForThisThread(p)) {
+                // Inside a batch the sweep is part of it: each game day becomes a delete that lands
+                // with the rest, so the change it belongs to is never written in two parts. A game
+                // day saved later in the batch is kept.
+                for (const auto& key : KeysWithPrefixLocked(p, GAMEDAY_PREFIX)) HoldLocked(p, key, nullptr);
+                return;
+            }
+        }
         FlushAndWait();
         SaveManager::DeleteAllWithPrefix(GAMEDAY_PREFIX, SAVE_FOLDER);
     } catch (const std::exception& e) {

@@ -836,16 +836,22 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     }
 }
 
-void SaveManager::DeleteAllWithPrefix(const std::string& keyPrefix, const std::string& folderName) {
+std::vector<std::string> SaveManager::KeysWithPrefix(const std::string& keyPrefix, const std::string& folderName) {
     const fs::path dir = GetSavePath(folderName);
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return;
     std::vector<std::string> keys;
+    if (!fs::is_directory(dir, ec)) return keys;
     for (const auto& entry : fs::directory_iterator(dir)) {
         std::string name = entry.path().filename().string();
         if (!entry.is_directory() && name.rfind(keyPrefix, 0) == 0 && EndsWith(name, FILE_EXTENSION))
             keys.push_back(name.substr(0, name.size() - std::string(FILE_EXTENSION).size()));
     }
+    return keys;
+}
+
+void SaveManager::DeleteAllWithPrefix(const std::string& keyPrefix, const std::string& folderName) {
+    const std::vector<std::string> keys = KeysWithPrefix(keyPrefix, folderName);
+    if (keys.empty()) return;
     std::vector<KeyWrite> deletes;
     for (const auto& key : keys) deletes.push_back({key, std::nullopt});
     SaveKeys(deletes, folderName); // one save: the sweep lands whole

@@ -121,6 +121,8 @@ public:
     static void Delete(const std::string& fileName, const std::string& folderName);
     // Every file directly in the folder but the kept-aside copies; sub-folders stay.
     static void DeleteAll(const std::string& folderName);
+    // The keys of the folder's key files that start with the prefix (none when there is no folder).
+    static std::vector<std::string> KeysWithPrefix(const std::string& keyPrefix, const std::string& folderName);
     // Every key file of the folder whose key starts with the prefix.
     static void DeleteAllWithPrefix(const std::string& keyPrefix, const std::string& folderName);
     static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);

@@ -132,6 +132,33 @@ TEST_F(PendingWritesTest, ABatchWritesEachKeyOnceWithItsNewestValue) {
     EXPECT_EQ(Deletes("PREFS_DRAFT"), 1);
 }
 
+// The sweep of old game days inside a batch (as a season change makes it) lands with the batch:
+// nothing of the change reaches the disk before its end, and a game day saved after the sweep stays.
+TEST_F(PendingWritesTest, AGameDaySweepInsideABatchLandsWithIt) {
+    const std::string oldDay = std::string(DataSaver::GAMEDAY_PREFIX) + "old";
+    const std::string pendingDay = std::string(DataSaver::GAMEDAY_PREFIX) + "pending";
+    const std::string newDay = std::string(DataSaver::GAMEDAY_PREFIX) + "new";
+    saver->Save(oldDay, Profile("last season"), true);
+    saver->WaitForWrites();
+    {
+        SaveBatch batch(saver);
+        saver->Save(pendingDay, Profile("saved in the batch before the sweep"), true);
+        saver->Save("PREFS_SEASON", Profile("next season"), true);
+        saver->DeleteAllGameDays();
+        saver->Save(newDay, Profile("next season's first day"), true);
+        EXPECT_EQ(OnDisk(oldDay), "last season") << "the sweep waits for the batch";
+        EXPECT_EQ(OnDisk("PREFS_SEASON"), "<no file>") << "nothing of the batch was written";
+        EXPECT_EQ(Loaded(oldDay), "<none>");
+        EXPECT_EQ(Loaded(pendingDay), "<none>");
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk(oldDay), "<no file>");
+    EXPECT_EQ(OnDisk(pendingDay), "<no file>");
+    EXPECT_EQ(OnDisk(newDay), "next season's first day");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "next season");
+}
+
 TEST_F(PendingWritesTest, LoadsSeeWritesTheWorkerHasNotDoneYet) {
     saver->Save("PREFS_PLAYER", Profile("on disk"), true);
     saver->Save("PREFS_DRAFT", Profile("on disk"), true);
