@@ -6,7 +6,7 @@
 #   FUZZ_PRESET    the preset to configure (default: fuzz; any clang preset with VEXO_FUZZ on)
 #   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
 #   CI_JOBS        cores to use (default: all). The five targets fuzz side by side, and with more
-#                  than three cores each target's time is spread over several workers (libFuzzer's
+#                  than five cores each target's time is spread over several workers (libFuzzer's
 #                  -fork), so the same fuzzing takes less time on more cores.
 # Targets: fuzz/<target>.cpp, seeds in fuzz/corpus/<corpus>/, an optional fuzz/corpus/<corpus>.dict.
 # The reader seeds come from small generators inside the targets; to write them afresh:
