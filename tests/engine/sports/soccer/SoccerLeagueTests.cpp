@@ -2,12 +2,18 @@
 // routine, the offseason, the awards, the hall of fame and the generator.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/sports/soccer/text/SoccerTextGenerators.h"
+#include "engine/text/feed/PersonaSample.h"
+#include "engine/core/IStringProvider.h"
+#include "platform/system/Resources.h"
 #include "SoccerFixtures.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -643,6 +649,55 @@ TEST(SoccerTransfers, MakeItWorkRefusesStarsAndClubsWithoutBetterSpares) {
     if (made) {
         ASSERT_FALSE(made->empty());
         EXPECT_GT((*made)[0]->GetPlayerRating(), weak->GetPlayerRating());
+    }
+}
+
+// Texts by key: every key reads as itself.
+class KeyStrings final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string&) const override { return {"a", "b", "c", "d", "e", "f"}; }
+};
+
+// After a decided knockout match the fans post and the summary follows; a draw posts its own summary
+// only. The interviews asked for after the first and third fan are the base feed's, which posts none.
+TEST_F(WithLeague, TheFeedAfterAMatchFollowsTheResult) {
+    Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
+    SoccerPersonaEngine feed;
+    feed.Init();
+    const KeyStrings strings;
+    const auto home = Club("H");
+    const auto visitor = Club("V");
+    struct Case {
+        int homeGoals, visitorGoals, fans;
+        size_t fanPosts, interviews;
+    };
+    for (const Case& c : {Case{2, 1, 4, 4, 0}, Case{0, 3, 2, 2, 0}, Case{1, 3, 3, 3, 0}, Case{1, 1, 4, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.homeGoals) + "-" + std::to_string(c.visitorGoals) + ", " + std::to_string(c.fans) + " fans");
+        SoccerGameScore score;
+        score.homeTeamId = "H";
+        score.visitorTeamId = "V";
+        score.FinalHomeTeamScore = c.homeGoals;
+        score.FinalVisitorTeamScore = c.visitorGoals;
+        feed.GenerateMessagesForGame(strings, score, *home, *visitor, true, "H", c.fans);
+        const auto posts = feed.GetListMessages();
+        size_t fans = 0, journalists = 0;
+        for (const auto& p : posts) {
+            fans += p->AuthorId == PersonaSample::FAN_ID ? 1 : 0;
+            journalists += p->AuthorId.rfind('j', 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(fans, c.fanPosts);
+        EXPECT_EQ(journalists, c.interviews);
+        ASSERT_EQ(posts.size(), c.fanPosts + c.interviews + 1) << "the summary, no team post in the playoffs";
+        if (c.homeGoals == c.visitorGoals) {
+            const std::string& text = posts.front()->Content;
+            EXPECT_NE(text.find("City H"), std::string::npos) << text;
+            EXPECT_NE(text.find("City V"), std::string::npos) << text;
+            EXPECT_NE(text.find("1-1"), std::string::npos) << text;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text.front()))) << text;
+        }
     }
 }
 
