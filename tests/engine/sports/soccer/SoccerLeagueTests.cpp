@@ -14,6 +14,7 @@
 #include "engine/text/feed/PersonaSample.h"
 #include "engine/core/IStringProvider.h"
 #include "platform/system/Resources.h"
+#include "engine/sports/soccer/season/SoccerVexoEngine.h"
 #include "SoccerFixtures.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/catalogue/TeamData.h"
@@ -697,6 +698,51 @@ TEST_F(WithLeague, TheFeedAfterAMatchFollowsTheResult) {
             EXPECT_NE(text.find("City V"), std::string::npos) << text;
             EXPECT_NE(text.find("1-1"), std::string::npos) << text;
             EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text.front()))) << text;
+        }
+    }
+}
+
+// The asynchronous save writes what season and profile held when it was asked for, so the caller
+// may go on at once; a logo is bought only once and only with the points for it.
+TEST_F(WithLeague, TheAsynchronousSaveAndTheLogoPurchase) {
+    auto season = ClubLeague(4);
+    const auto profile = Coach("C0");
+    auto& store = SoccerDataContainer::Instance();
+    store.SaveSeason(season, true);
+    const auto team = season->getTeamById("C0");
+    team->TrainingPoints = 30;
+    const auto load = [&] {
+        saver->WaitForWrites();
+        return saver->Load<std::shared_ptr<SoccerSeason>>(SoccerDataContainer::PREFS_SEASON, true);
+    };
+
+    auto written = SoccerVexoEngine::SaveSeasonAndPlayerAsync(*season, false);
+    team->TrainingPoints = 99; // changed while the save is on its way
+    written.get();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(load()->getTeamById("C0")->TrainingPoints, 30);
+    team->TrainingPoints = 30;
+
+    TeamName logo;
+    logo.name = "Herons";
+    struct Case {
+        int32_t price;
+        bool bought;
+        int32_t pointsAfter;
+    };
+    // Beyond the points, then exactly the points, then the same logo again.
+    for (const Case& c : {Case{31, false, 30}, Case{30, true, 0}, Case{0, false, 0}}) {
+        SCOPED_TRACE(c.price);
+        logo.LogoPrice = c.price;
+        const bool before = profile->HasUnlockedLogo("Herons");
+        SoccerVexoEngine::UnlockLogo(*season, *profile, *team, logo).get();
+        EXPECT_EQ(team->TrainingPoints, c.pointsAfter);
+        EXPECT_EQ(profile->HasUnlockedLogo("Herons"), before || c.bought);
+        if (c.bought) {
+            EXPECT_EQ(load()->getTeamById("C0")->TrainingPoints, 0);
+            const auto stored = saver->Load<std::shared_ptr<PlayerProfile>>(DataContainer::PREFS_PLAYER, true);
+            ASSERT_TRUE(stored);
+            EXPECT_TRUE(stored->HasUnlockedLogo("Herons"));
         }
     }
 }
