@@ -2,21 +2,16 @@
 // routine, the offseason, the awards, the hall of fame and the generator.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/sports/soccer/text/SoccerTextGenerators.h"
-#include "engine/text/feed/PersonaSample.h"
-#include "engine/core/IStringProvider.h"
-#include "platform/system/Resources.h"
-#include "engine/sports/soccer/season/SoccerVexoEngine.h"
 #include "SoccerFixtures.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/IStringProvider.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -33,6 +28,9 @@
 #include "engine/sports/soccer/season/SoccerPlayoffsEngine.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonHistory.h"
+#include "engine/sports/soccer/season/SoccerVexoEngine.h"
+#include "engine/sports/soccer/text/SoccerTextGenerators.h"
+#include "engine/text/feed/PersonaSample.h"
 #include "engine/sports/soccer/text/SoccerTreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
@@ -665,7 +663,6 @@ public:
 // After a decided knockout match the fans post and the summary follows; a draw posts its own summary
 // only. The interviews asked for after the first and third fan are the base feed's, which posts none.
 TEST_F(WithLeague, TheFeedAfterAMatchFollowsTheResult) {
-    Platform::Resources::SetRoot(std::string(VEXO_SOURCE_DIR) + "/data");
     SoccerPersonaEngine feed;
     feed.Init();
     const KeyStrings strings;
