@@ -206,9 +206,17 @@ int RunSeason(const SeasonOptions& options) {
             for (const auto& standing : finished.back().second)
                 if (standing.Name == PlayerGuild()->Name) endedSeasonXp = standing.SeasonXp;
         std::cout << DayLine(report, *PlayerGuild(), endedSeasonXp) << "\n";
+        // The day's writes run on the save worker: a failure is told now, naming this day, and
+        // the next day is not played on a folder that keeps nothing.
+        try {
+            engine.WaitForSaves();
+        } catch (const std::exception& e) {
+            std::cout << std::flush;
+            throw std::runtime_error("season " + std::to_string(seasonIndex + 1) + " day " + std::to_string(day) +
+                                     " could not be saved: " + e.what());
+        }
         if (showBar) DrawBar(days, totalDays);
     }
-    engine.WaitForSaves(); // the days' writes run on the save worker
     if (showBar) ClearBar();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

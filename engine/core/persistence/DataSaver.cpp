@@ -211,6 +211,18 @@ void Drain() {
             WriteUnit(unit);
         } catch (const SaveFolderUnwritable&) {
             error = std::current_exception(); // fails the same way again; the caller tells it
+        } catch (const std::system_error& e) {
+            if (e.code() == std::errc::read_only_file_system) {
+                // A second try would stumble on what the first left and hide its reason.
+                error = std::current_exception();
+            } else {
+                Logger::LogException(e);
+                try {
+                    WriteUnit(unit);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
         } catch (const std::exception& e) {
             Logger::LogException(e);
             try {
