@@ -237,6 +237,7 @@ int RunSeason(const SeasonOptions& options) {
             throw saveFailed(playing, e);
         }
         while (!unwritten.empty() && unwritten.front().first <= saver.BatchesOnDisk()) unwritten.pop_front();
+        std::fflush(stderr); // the day's development log
         if (showBar) DrawBar(days, totalDays);
     }
     try {
