@@ -273,7 +273,7 @@ kills() {
         rm -rf "$d"
         "$SIM" season --save "$d" --seasons 1 --seed 5 --fake-clock >/dev/null 2>&1 &
         local pid=$! wasKilled=1
-        sleep "0.$(printf %03d $((RANDOM % 200)))" # a season takes about 0.3 s
+        sleep "0.$(printf %03d $((RANDOM % 80)))" # a season takes about 0.06 s
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
         runs=$((runs + 1))

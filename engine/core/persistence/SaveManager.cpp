@@ -525,7 +525,16 @@ void KeepAsideUnseenDamage(const fs::path& dir, const std::vector<const SaveMana
             const SaveManifest::Entry* entry = ManifestOf(*folder, dir).Find(k->Key);
             const fs::path file = dir / (k->Key + SaveManager::FILE_EXTENSION);
             struct stat st {};
-            if (!entry || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (!entry || ::lstat(file.c_str(), &st) != 0) continue;
+            if (!S_ISREG(st.st_mode)) {
+                // A link, FIFO or the like put in the key file's place: kept, never replaced unseen
+                // (a folder is refused before this).
+                if (S_ISDIR(st.st_mode)) continue;
+                const std::string why = "it is not a regular file";
+                Platform::HostLog(Platform::LogLevel::Error, "Found before saving over it: " + file.string() + ": " + why);
+                notices.push_back({k->Key, MoveAside(file), why, "a new one was saved in its place"});
+                continue;
+            }
             auto bytes = ReadIfRegular(file, SaveManager::GetMaxFileBytes(k->Key));
             if (bytes && SaveManifest::Matches(*entry, *bytes)) {
                 folder->seen.insert(k->Key);

@@ -448,6 +448,26 @@ TEST_F(SaveFolderTest, AKeyDamagedBehindTheGamesBackIsKeptAsideBeforeASaveReplac
     saver->Save(key, Profile("third"), true);
     EXPECT_TRUE(SaveNotices::Take().empty());
     EXPECT_EQ(TeamOf(key), "third");
+
+    // A link or a FIFO put in its place is kept aside too (a link's target untouched).
+    const fs::path outside = root.HostFolder() / "outside.binary";
+    WriteRaw(outside, {'o'});
+    for (const char* kind : {"a FIFO", "a symbolic link"}) {
+        SCOPED_TRACE(kind);
+        SaveManager::Init();
+        fs::remove(file);
+        if (std::string(kind) == "a FIFO") ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else fs::create_symlink(outside, file);
+        saver->Save(key, Profile("fourth"), true);
+        const auto kept = SaveNotices::Take();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].Key, key);
+        const auto status = fs::symlink_status(kept[0].Copy);
+        EXPECT_TRUE(std::string(kind) == "a FIFO" ? fs::is_fifo(status) : fs::is_symlink(status));
+        EXPECT_EQ(TeamOf(key), "fourth");
+        fs::remove(kept[0].Copy);
+    }
+    EXPECT_EQ(ReadRaw(outside), (std::vector<uint8_t>{'o'}));
 }
 
 TEST_F(SaveFolderTest, LeftoverTemporaryFilesGoAtTheNextStart) {
