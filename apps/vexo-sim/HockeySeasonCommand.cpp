@@ -35,6 +35,7 @@
 #include "engine/sports/hockey/season/HockeyDraftClass.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/season/HockeySeasonHistory.h"
+#include "engine/sports/hockey/season/HockeyTrader.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "engine/text/articles/TreskoData.h"
 #include "engine/text/feed/BasePersonaEngine.h"
@@ -60,6 +61,7 @@ struct HockeySeasonOptions {
     std::string saveDir;
     int days = 0; // 0: to the last season's champion
     std::string team;
+    std::string tradeAround; // a player of the coach's club: his trade partners, at the end
 };
 
 // The league's figures of one season, summed over the games this run watched.
@@ -261,6 +263,33 @@ long PeakKb() {
     return usage.ru_maxrss;
 }
 
+// The trade screen's search for one of the coach's players (his name, his id or his place on the
+// roster from 1): who the other clubs would give for him.
+int PrintTradePartners(const HockeySeason& season, const std::string& coachId, const std::string& name) {
+    const auto coach = season.getTeamById(coachId);
+    HockeyTeam::PlayerPtr searched;
+    if (coach) {
+        for (const auto& p : coach->ListPlayers)
+            if (p && (p->Id == name || PlainText(p->Name) == name)) searched = p;
+        const bool number = !name.empty() && name.size() < 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!searched && number) {
+            const size_t place = std::stoul(name);
+            if (place >= 1 && place <= coach->ListPlayers.size()) searched = coach->ListPlayers[place - 1];
+        }
+    }
+    if (!searched) {
+        std::fprintf(stderr, "vexo-sim: --trade-around: the coach's club has no player \"%s\"\n", name.c_str());
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const auto partners = HockeyTrader::TradeAroundGivenPlayer(*coach, *searched, season).get();
+    std::printf("Trade partners for %s (%d): %zu\n", PlainText(searched->Name).c_str(), searched->GetPlayerRating(), partners.size());
+    for (const auto& p : partners) {
+        const auto owner = season.GetPlayerTeamById(p->Id);
+        std::printf("  %-28s %2d  %s\n", PlainText(p->Name).c_str(), p->GetPlayerRating(), owner ? ClubName(season, owner->Id).c_str() : "-");
+    }
+    return EXIT_DONE;
+}
+
 int RunHockeySeason(const HockeySeasonOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
     SaveNotices::SetListener([](const KeptAsideFile& notice) {
@@ -434,6 +463,8 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     if (!(season->IsSeasonComplete() && player->SeasonsCount >= o.seasons))
         std::printf("Stopped in season %d at day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
+    if (!o.tradeAround.empty())
+        if (const int rc = PrintTradePartners(*season, coachId, o.tradeAround); rc != EXIT_DONE) return rc;
     std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season)));
     return EXIT_DONE;
 }
@@ -449,7 +480,8 @@ void RegisterHockeySeason(Commands& commands) {
         .Option("--seasons", options->seasons, 1, 50, "Seasons to play, each with its offseason")
         .Option("--save", options->saveDir, "Host data folder: the league is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 100000, "Plays at most this many days, then stops")
-        .Option("--team", options->team, "The coach's club (its city, name or both)");
+        .Option("--team", options->team, "The coach's club (its city, name or both)")
+        .Option("--trade-around", options->tradeAround, "At the end: the players other clubs would give for this player of the coach's club (name, id or roster place from 1)");
 }
 
 } // namespace VexoSim

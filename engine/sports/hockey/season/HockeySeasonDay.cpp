@@ -40,7 +40,29 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
     if (!playerTeam) throw std::invalid_argument("HockeySeason: the coach's club " + playerTeamId + " is not in the league");
     auto& container = DataContainer::Instance();
     const auto player = container.GetPlayer();
+    // The coach's games still to play today: each gets its feed posts once it has been played.
+    std::vector<std::shared_ptr<HockeyGameScore>> coachGames;
+    if (const auto today = GetCurrentGameDay())
+        for (const auto& score : today->GetListGameScores())
+            if (score && score->Summary.empty() && score->FinalHomeTeamScore == 0 && score->FinalVisitorTeamScore == 0 &&
+                (score->homeTeamId == playerTeamId || score->visitorTeamId == playerTeamId))
+                coachGames.push_back(score);
     GenerateGamesForCurrentDay(player, playerTeam, analyticsSender, teams, postmanEngine, neverendingEngine);
+
+    // The feed on the coach's games; a failure there is logged and the day goes on.
+    if (auto* feed = dynamic_cast<HockeyPersonaEngine*>(personaEngine); feed && context) {
+        for (const auto& score : coachGames) {
+            if (score->Summary.empty()) continue;
+            const TeamPtr* home = teams.find(score->homeTeamId);
+            const TeamPtr* visitor = teams.find(score->visitorTeamId);
+            if (!home || !visitor || !*home || !*visitor) continue;
+            try {
+                feed->GenerateMessagesForGame(*context, *score, **home, **visitor, IsInPlayoffs(), playerTeamId);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+        }
+    }
 
     // The day's own steps: one failing is logged and skips the rest of them, the day goes on.
     try {
