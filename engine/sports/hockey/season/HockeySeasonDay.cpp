@@ -1,4 +1,5 @@
 // The hockey season's day routine.
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -40,19 +41,22 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
     if (!playerTeam) throw std::invalid_argument("HockeySeason: the coach's club " + playerTeamId + " is not in the league");
     auto& container = DataContainer::Instance();
     const auto player = container.GetPlayer();
-    // The coach's games still to play today: each gets its feed posts once it has been played.
-    std::vector<std::shared_ptr<HockeyGameScore>> coachGames;
+    // The coach's games still to play today get their feed posts once played. Held by id: the
+    // day's cache may hand out another copy of the day after the games.
+    std::vector<std::string> coachGames;
     if (const auto today = GetCurrentGameDay())
         for (const auto& score : today->GetListGameScores())
             if (score && score->Summary.empty() && score->FinalHomeTeamScore == 0 && score->FinalVisitorTeamScore == 0 &&
                 (score->homeTeamId == playerTeamId || score->visitorTeamId == playerTeamId))
-                coachGames.push_back(score);
+                coachGames.push_back(score->id);
     GenerateGamesForCurrentDay(player, playerTeam, analyticsSender, teams, postmanEngine, neverendingEngine);
 
     // The feed on the coach's games; a failure there is logged and the day goes on.
-    if (auto* feed = dynamic_cast<HockeyPersonaEngine*>(personaEngine); feed && context) {
-        for (const auto& score : coachGames) {
-            if (score->Summary.empty()) continue;
+    auto* feed = dynamic_cast<HockeyPersonaEngine*>(personaEngine);
+    if (const auto played = coachGames.empty() || !feed || !context ? nullptr : GetCurrentGameDay()) {
+        for (const auto& score : played->GetListGameScores()) {
+            if (!score || score->Summary.empty() || std::find(coachGames.begin(), coachGames.end(), score->id) == coachGames.end())
+                continue;
             const TeamPtr* home = teams.find(score->homeTeamId);
             const TeamPtr* visitor = teams.find(score->visitorTeamId);
             if (!home || !visitor || !*home || !*visitor) continue;
