@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -256,6 +257,36 @@ RosterCount CountRosters(const HockeySeason& season) {
     return c;
 }
 
+// What the saver wrote: files and bytes, in all and per kind of key (a game day's or an article's
+// id left out). Told on the saver's threads.
+struct SaveCounts {
+    std::mutex lock;
+    size_t files = 0, bytes = 0;
+    std::map<std::string, size_t> bytesByKind;
+    void Add(const std::string& key, size_t size) {
+        std::string kind = key;
+        for (const char* prefix : {"PREFS_GAMEDAY", "tresko_"})
+            if (key.rfind(prefix, 0) == 0) kind = prefix;
+        std::lock_guard<std::mutex> hold(lock);
+        ++files;
+        bytes += size;
+        bytesByKind[kind] += size;
+    }
+    // The season's figures, then zero.
+    std::string Take() {
+        std::lock_guard<std::mutex> hold(lock);
+        std::string text = std::to_string(files) + " files, " + std::to_string(bytes / 1024) + " KB written (";
+        std::vector<std::pair<size_t, std::string>> kinds;
+        for (const auto& [kind, size] : bytesByKind) kinds.emplace_back(size, kind);
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < kinds.size() && i < 4; ++i)
+            text += (i ? ", " : "") + kinds[i].second + " " + std::to_string(kinds[i].first / 1024) + " KB";
+        files = bytes = 0;
+        bytesByKind.clear();
+        return text + ")";
+    }
+};
+
 // Peak resident memory so far, in kilobytes.
 long PeakKb() {
     rusage usage{};
@@ -309,8 +340,13 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     auto saver = std::make_shared<DataSaver>();
     auto& data = DataContainer::Instance();
     auto& store = HockeyDataContainer::Instance();
+    auto saveCounts = std::make_shared<SaveCounts>();
+    DataSaver::SetStoreObserverForTests([saveCounts](const std::string& key, std::optional<size_t> written) {
+        if (written) saveCounts->Add(key, *written);
+    });
     struct Cleanup {
         ~Cleanup() {
+            DataSaver::SetStoreObserverForTests(nullptr);
             HockeySeason::GamePlayedObserver = nullptr;
             SaveNotices::SetListener(nullptr);
             DataContainer::Instance().StringProvider = nullptr;
@@ -425,8 +461,9 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 PrintSeason(*season, year, coachId, figures);
                 // Times and memory vary from run to run: on stderr, out of the compared output.
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
-                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB\n", year,
-                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb());
+                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB, %s\n", year,
+                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb(),
+                             saveCounts->Take().c_str());
                 seasons.Mix(SeasonChecksum(*season));
                 figures = {};
                 if (year >= o.seasons) break;

@@ -82,10 +82,14 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             else if (!container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
+                const int revealed = draftClass->GetRevealedPlayersCount();
+                const size_t reports = draftClass->listScoutingReports.size();
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                // Saved with the day's other keys: an awaited write on the worker would land ahead of
-                // the day, and a day stopped half-way would then reveal its prospect twice.
-                container.SaveDraftClass(draftClass);
+                // Saved with the day's other keys when a prospect was revealed: an awaited write on
+                // the worker would land ahead of the day, and a day stopped half-way would then
+                // reveal its prospect twice. A day that revealed nobody left it as stored.
+                if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+                    container.SaveDraftClass(draftClass);
             }
             if (CurrentDay == UNIVERSITIES_RANKING_DAY)
                 UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);

@@ -1,7 +1,9 @@
 // The hockey game day: the games, the rivalry, the turn into the playoffs and through them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -202,6 +204,24 @@ TEST_F(HockeyDay, TheCoachsGameAloneGetsItsFeedPostsAndATieCountsTheAwayClubAsWi
         EXPECT_LT(winner, loser) << post->Content;
     }
     EXPECT_TRUE(summarised);
+}
+
+TEST_F(HockeyDay, APlayedDayIsWrittenOnceAndNotAgainWithTheDaysAfterIt) {
+    auto season = League();
+    std::map<std::string, int> writes;
+    DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> written) {
+        if (written) ++writes[key];
+    });
+    const auto key = [&](int day) { return DataContainer::PREFS_GAMEDAY + season->ListGamedaysIds[static_cast<size_t>(day)]; };
+    for (int day = 0; day < 4; ++day) {
+        if (day == 1) writes.clear(); // the calendar's first writes are behind
+        Finish(*season);
+        season->SaveGamedays();
+        saver->WaitForWrites();
+    }
+    DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(writes[key(0)], 0) << "day 0 was written played and never changed after";
+    for (int day = 1; day < 4; ++day) EXPECT_EQ(writes[key(day)], 1) << "day " << day;
 }
 
 } // namespace
