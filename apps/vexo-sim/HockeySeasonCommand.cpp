@@ -150,8 +150,9 @@ uint64_t SeasonChecksum(const HockeySeason& season) {
     return sum.Value();
 }
 
-// The whole run: the league's history, the current season and every player's career.
-uint64_t RunChecksum(const HockeySeason& season) {
+// The whole run: the league's history, the current season and every player's career. The season's
+// own sum, when the caller has it for the season as it stands, is not read again from its days.
+uint64_t RunChecksum(const HockeySeason& season, std::optional<uint64_t> seasonSum = std::nullopt) {
     Checksum sum;
     for (const auto& history : DataContainer::Instance().GetSeasonHistory<HockeySeasonHistory>()) {
         if (!history) continue;
@@ -159,7 +160,7 @@ uint64_t RunChecksum(const HockeySeason& season) {
         sum.Mix(history->ChampionId);
         sum.Mix(history->MvpName);
     }
-    sum.Mix(SeasonChecksum(season));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(static_cast<uint64_t>(p->Age));
@@ -168,7 +169,7 @@ uint64_t RunChecksum(const HockeySeason& season) {
     return sum.Value();
 }
 
-void PrintSeason(const HockeySeason& season, int year, const std::string& coachId, const LeagueFigures& f) {
+void PrintSeason(const HockeySeason& season, int year, const std::string& coachId, const LeagueFigures& f, uint64_t seasonSum) {
     std::printf("== Season %d ==\n", year);
     for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
         std::printf("  %s (GP W L OTL PTS GF GA)\n", conference == SportsTeam::CONFERENCE_WEST ? "West" : "East");
@@ -215,7 +216,7 @@ void PrintSeason(const HockeySeason& season, int year, const std::string& coachI
                     f.powerPlays / teamGames, f.powerPlays > 0 ? 100.0 * f.powerPlayGoals / f.powerPlays : 0.0, f.overtime / f.games,
                     f.assists / teamGames);
     }
-    std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(SeasonChecksum(season)));
+    std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(seasonSum));
 }
 
 // The draft the draft screen holds, here with every club picking by the computer's rule (the
@@ -435,10 +436,12 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     constexpr int64_t DAY_MS = 86400000;
     const int64_t firstDayMs = leagueClock.UtcNowMs();
     int days = 0;
-    Checksum seasons;
+    // The finished season's sum while nothing has changed since: reading every game day again costs.
+    std::optional<uint64_t> finishedSum;
     auto seasonStart = std::chrono::steady_clock::now();
     try {
         while (o.days == 0 || days < o.days) {
+            finishedSum.reset();
             const int year = player->SeasonsCount;
             leagueClock.Set(firstDayMs + (static_cast<int64_t>(year) * 400 + season->CurrentDay) * DAY_MS);
             if (season->IsOffseason) {
@@ -458,13 +461,13 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                PrintSeason(*season, year, coachId, figures);
+                finishedSum = SeasonChecksum(*season);
+                PrintSeason(*season, year, coachId, figures, *finishedSum);
                 // Times and memory vary from run to run: on stderr, out of the compared output.
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
                 std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB, %s\n", year,
                              static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb(),
                              saveCounts->Take().c_str());
-                seasons.Mix(SeasonChecksum(*season));
                 figures = {};
                 if (year >= o.seasons) break;
                 SeedFor(*season, year);
@@ -502,7 +505,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
     if (!o.tradeAround.empty())
         if (const int rc = PrintTradePartners(*season, coachId, o.tradeAround); rc != EXIT_DONE) return rc;
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season)));
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, finishedSum)));
     return EXIT_DONE;
 }
 
