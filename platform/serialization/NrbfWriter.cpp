@@ -1,5 +1,6 @@
 // Writes a value graph as an MS-NRBF stream, laid out as NrbfLayout.h describes.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -165,15 +166,17 @@ private:
 class Writer {
 public:
     Writer() {
-        // Sized from this thread's last stream: growing by doubling costs a copy and fresh pages
-        // at every step, which dominates writing a large save.
-        buf.resize(std::max<size_t>(1 << 16, lastSize + lastSize / 8));
         states.reserve(1024);
         members.members.reserve(64);
         kids.reserve(256);
     }
 
     std::vector<uint8_t> Run(const void* value, const TypeDesc& desc) {
+        // Sized from this thread's last stream of the same type: growing by doubling costs a copy
+        // and fresh pages at every step, which dominates writing a large save, and a save writes
+        // large and small records in turn.
+        SizeHint& hint = HintFor(desc);
+        buf.resize(std::max<size_t>(1 << 16, hint.size + hint.size / 8));
         const int32_t rootId = nextId++;
         Rec(RecordType::SerializedStreamHeader);
         I32(rootId);
@@ -184,7 +187,7 @@ public:
         Rec(RecordType::MessageEnd);
         CheckReadable();
         buf.resize(n);
-        lastSize = n;
+        hint.size = n;
         return std::move(buf);
     }
 
@@ -658,7 +661,21 @@ private:
         }
     }
 
-    static thread_local size_t lastSize;
+    // The last stream's size per root type, for the few types a thread writes in turn.
+    struct SizeHint {
+        const TypeDesc* desc = nullptr;
+        size_t size = 0;
+    };
+    static constexpr size_t SIZE_HINTS = 8;
+    static thread_local std::array<SizeHint, SIZE_HINTS> sizeHints;
+    static thread_local size_t nextSizeHint;
+    static SizeHint& HintFor(const TypeDesc& desc) {
+        for (SizeHint& h : sizeHints)
+            if (h.desc == &desc) return h;
+        SizeHint& taken = sizeHints[nextSizeHint++ % SIZE_HINTS]; // the oldest goes
+        taken = {&desc, 0};
+        return taken;
+    }
     size_t records = 0;
     size_t values = 0;
     size_t elements = 0;
@@ -678,7 +695,8 @@ private:
     std::vector<Kid> kids;
 };
 
-thread_local size_t Writer::lastSize = 0;
+thread_local std::array<Writer::SizeHint, Writer::SIZE_HINTS> Writer::sizeHints{};
+thread_local size_t Writer::nextSizeHint = 0;
 
 } // namespace
 
