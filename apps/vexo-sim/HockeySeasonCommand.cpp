@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ConfigAsset.h"
@@ -25,6 +26,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/sports/common/GameResult.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
@@ -119,9 +121,40 @@ void SeedFor(const HockeySeason& season, int seasonsCount) {
     Platform::RandomSource::Seed(seed.Value() & 0x7fffffffffffffffull);
 }
 
-uint64_t SeasonChecksum(const HockeySeason& season) {
+// The results of the game days this run played, by day id, as the games were recorded: the
+// checksum reads them here instead of loading each day again. Filled in one place, the season's
+// game observer; every game of a driven day is played (the league has every club), so a day held
+// here lists what its stored copy does.
+struct PlayedScores {
+    struct Result {
+        std::string homeTeamId;
+        int32_t home = 0, visitor = 0;
+    };
+    std::unordered_map<std::string, std::vector<Result>> byDay;
+    void Record(const HockeySeason& season, const HockeyGame& game) {
+        if (season.CurrentDay < 0 || static_cast<size_t>(season.CurrentDay) >= season.ListGamedaysIds.size()) return;
+        const auto final = GameResult::FinalScore::Of(game);
+        byDay[season.ListGamedaysIds[static_cast<size_t>(season.CurrentDay)]].push_back({final.homeTeamId, final.homeScore, final.visitorScore});
+    }
+};
+
+template <class Map>
+const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+uint64_t SeasonChecksum(const HockeySeason& season, const PlayedScores* played = nullptr) {
     Checksum sum;
     for (const auto& id : season.ListGamedaysIds) {
+        if (const auto* results = played ? Find(played->byDay, id) : nullptr) {
+            for (const auto& r : *results) {
+                sum.Mix(r.homeTeamId);
+                sum.Mix(static_cast<uint64_t>(r.home));
+                sum.Mix(static_cast<uint64_t>(r.visitor));
+            }
+            continue;
+        }
         const auto day = season.GetNullableGameDayById(id);
         if (!day) continue;
         for (const auto& score : day->GetListGameScores()) {
@@ -152,7 +185,7 @@ uint64_t SeasonChecksum(const HockeySeason& season) {
 
 // The whole run: the league's history, the current season and every player's career. The season's
 // own sum, when the caller has it for the season as it stands, is not read again from its days.
-uint64_t RunChecksum(const HockeySeason& season, std::optional<uint64_t> seasonSum = std::nullopt) {
+uint64_t RunChecksum(const HockeySeason& season, std::optional<uint64_t> seasonSum, const PlayedScores& played) {
     Checksum sum;
     for (const auto& history : DataContainer::Instance().GetSeasonHistory<HockeySeasonHistory>()) {
         if (!history) continue;
@@ -160,7 +193,7 @@ uint64_t RunChecksum(const HockeySeason& season, std::optional<uint64_t> seasonS
         sum.Mix(history->ChampionId);
         sum.Mix(history->MvpName);
     }
-    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, &played));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(static_cast<uint64_t>(p->Age));
@@ -417,7 +450,9 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     const std::string coachId = player->TeamId;
 
     LeagueFigures figures;
-    HockeySeason::GamePlayedObserver = [&figures](const HockeySeason& played, const HockeyGame& game) {
+    PlayedScores playedScores;
+    HockeySeason::GamePlayedObserver = [&figures, &playedScores](const HockeySeason& played, const HockeyGame& game) {
+        playedScores.Record(played, game);
         if (played.IsPreseason) return; // spring training's games are no league figures
         figures.games += 1;
         figures.goals += game.HomeTeamScore + game.VisitorTeamScore;
@@ -461,7 +496,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                finishedSum = SeasonChecksum(*season);
+                finishedSum = SeasonChecksum(*season, &playedScores);
                 PrintSeason(*season, year, coachId, figures, *finishedSum);
                 // Times and memory vary from run to run: on stderr, out of the compared output.
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
@@ -475,6 +510,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
                 batch.Commit();
+                playedScores.byDay.clear(); // the past season's days are gone
                 seasonStart = std::chrono::steady_clock::now();
                 const auto after = CountRosters(*season);
                 std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
@@ -505,7 +541,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
     if (!o.tradeAround.empty())
         if (const int rc = PrintTradePartners(*season, coachId, o.tradeAround); rc != EXIT_DONE) return rc;
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, finishedSum)));
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, finishedSum, playedScores)));
     return EXIT_DONE;
 }
 
