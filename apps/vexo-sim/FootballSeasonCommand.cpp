@@ -31,6 +31,7 @@
 #include "engine/league/CommonDraftEngine.h"
 #include "engine/league/DraftClass.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballDraftClass.h"
@@ -229,6 +230,13 @@ void PrintSeason(const FootballSeason& season, const std::string& userTeamId, in
                                ? "in the playoffs"
                                : "out of the playoffs"));
     }
+    // The teams the career screen would offer the coach for next season.
+    if (const auto profile = DataContainer::Instance().GetPlayer()) {
+        std::string offers;
+        for (const auto& team : season.GetListAvailableTeamsForCoachCareer(*profile))
+            offers += (offers.empty() ? "" : ", ") + team->City + " " + team->Name;
+        std::printf("Career offers to the coach (reputation %d): %s\n", profile->CoachReputation, offers.empty() ? "none" : offers.c_str());
+    }
     LeagueFigures::Of(season).Print();
 }
 
@@ -380,7 +388,10 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 // The offseason's moves, then spring training's days.
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
-                season->endOffseason(userTeamId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                // The user's farm team, when he has one, sees its contracts run out with the league's.
+                const auto farm = data.FindMinorTeam<FootballMinorTeam>();
+                season->endOffseason(userTeamId, farm.get(), data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                if (farm) data.SaveMinorTeam();
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 const auto& m = season->OffseasonMoves();
