@@ -99,17 +99,25 @@ std::string TeamName(const FootballSeason& season, const std::string& id) {
     return team ? team->City + " " + team->Name : id;
 }
 
+// The season's stored days, each read once for everything a season's end reports.
+using SeasonDays = std::vector<std::shared_ptr<FootballGameDay>>;
+SeasonDays LoadSeasonDays(const FootballSeason& season) {
+    SeasonDays days;
+    for (const auto& id : season.ListGamedaysIds)
+        if (auto day = season.GetNullableGameDayById(id)) days.push_back(std::move(day));
+    return days;
+}
+
 // The league's figures per team-game, from the players' season counters and the teams' points.
 struct LeagueFigures {
     double teamGames = 0, points = 0, passYards = 0, rushYards = 0, touchdowns = 0, interceptions = 0, sacks = 0;
     double fgMade = 0, fgAttempts = 0, completions = 0, passAttempts = 0, carries = 0;
 
-    static LeagueFigures Of(const FootballSeason& season) {
+    static LeagueFigures Of(const FootballSeason& season, const SeasonDays& days) {
         LeagueFigures f;
-        for (const auto& id : season.ListGamedaysIds)
-            if (const auto day = season.GetNullableGameDayById(id))
-                for (const auto& score : day->GetListGameScores())
-                    if (score && !score->summary.empty()) f.teamGames += 2;
+        for (const auto& day : days)
+            for (const auto& score : day->GetListGameScores())
+                if (score && !score->summary.empty()) f.teamGames += 2;
         for (const auto& team : season.ListTeams) {
             if (!team) continue;
             f.points += team->PointsScored;
@@ -139,17 +147,16 @@ struct LeagueFigures {
     }
 };
 
-uint64_t SeasonChecksum(const FootballSeason& season, int seasonsCount) {
+uint64_t SeasonChecksum(const FootballSeason& season, const SeasonDays& days, int seasonsCount) {
     Checksum sum;
     sum.Mix(static_cast<uint64_t>(seasonsCount));
-    for (const auto& id : season.ListGamedaysIds)
-        if (const auto day = season.GetNullableGameDayById(id))
-            for (const auto& score : day->GetListGameScores()) {
-                sum.Mix(score->homeTeamId);
-                sum.Mix(score->visitorTeamId);
-                sum.Mix(static_cast<uint64_t>(score->finalHomeTeamScore));
-                sum.Mix(static_cast<uint64_t>(score->finalVisitorTeamScore));
-            }
+    for (const auto& day : days)
+        for (const auto& score : day->GetListGameScores()) {
+            sum.Mix(score->homeTeamId);
+            sum.Mix(score->visitorTeamId);
+            sum.Mix(static_cast<uint64_t>(score->finalHomeTeamScore));
+            sum.Mix(static_cast<uint64_t>(score->finalVisitorTeamScore));
+        }
     for (const auto& row : season.ListTeamsStats) {
         sum.Mix(row->TeamId);
         sum.Mix(static_cast<uint64_t>(row->Wins));
@@ -165,8 +172,9 @@ uint64_t SeasonChecksum(const FootballSeason& season, int seasonsCount) {
 }
 
 // What the whole run left: every season's history line and the league as it stands, read from the
-// save, so a resumed run ends on the same figure.
-uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
+// save, so a resumed run ends on the same figure. `seasonSum` is the season's own figure when the
+// run has just made it.
+uint64_t RunChecksum(const FootballSeason& season, int seasonsCount, std::optional<uint64_t> seasonSum) {
     Checksum sum;
     for (const auto& h : DataContainer::Instance().GetSeasonHistory<FootballHistory>()) {
         sum.Mix(static_cast<uint64_t>(h->Year));
@@ -174,7 +182,7 @@ uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
         sum.Mix(static_cast<uint64_t>(h->CoachWins));
         sum.Mix(static_cast<uint64_t>(h->CoachLoses));
     }
-    sum.Mix(SeasonChecksum(season, seasonsCount));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, LoadSeasonDays(season), seasonsCount));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(p->Id);
@@ -184,7 +192,7 @@ uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
     return sum.Value();
 }
 
-void PrintSeason(const FootballSeason& season, const std::string& userTeamId, int year) {
+void PrintSeason(const FootballSeason& season, const SeasonDays& days, const std::string& userTeamId, int year) {
     std::printf("== Season %d ==\n", year);
     const StandingsCalculator<FootballTeam> standings(season.ListTeams, season.ListTeamsStats);
     std::printf("Standings (W-L, pct, points for-against):\n");
@@ -237,7 +245,7 @@ void PrintSeason(const FootballSeason& season, const std::string& userTeamId, in
             offers += (offers.empty() ? "" : ", ") + team->City + " " + team->Name;
         std::printf("Career offers to the coach (reputation %d): %s\n", profile->CoachReputation, offers.empty() ? "none" : offers.c_str());
     }
-    LeagueFigures::Of(season).Print();
+    LeagueFigures::Of(season, days).Print();
 }
 
 // A --team naming no city of the catalogue: a usage error, not bad data.
@@ -378,6 +386,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     const int lastSeason = std::max(firstSeason, o.seasons);
     int days = 0, games = 0;
     Checksum runSeasons;
+    std::optional<uint64_t> finishedSeasonSum; // the last season's figure, while nothing moved after it
     // Each season's time and memory go to stderr: stdout stays the same from run to run.
     auto seasonStart = std::chrono::steady_clock::now();
     int seasonGames = 0;
@@ -400,10 +409,12 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                PrintSeason(*season, userTeamId, year);
-                const uint64_t seasonSum = SeasonChecksum(*season, year);
+                const auto seasonDays = LoadSeasonDays(*season);
+                PrintSeason(*season, seasonDays, userTeamId, year);
+                const uint64_t seasonSum = SeasonChecksum(*season, seasonDays, year);
                 std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
                 runSeasons.Mix(seasonSum);
+                finishedSeasonSum = seasonSum;
                 const auto now = std::chrono::steady_clock::now();
                 const double ms = std::chrono::duration<double, std::milli>(now - seasonStart).count();
                 const auto [rss, peak] = MemoryKb();
@@ -412,6 +423,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 seasonStart = now;
                 seasonGames = 0;
                 if (year >= lastSeason) break;
+                finishedSeasonSum.reset();
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
@@ -449,7 +461,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     if (!season->IsSeasonComplete() || player->SeasonsCount < lastSeason)
         std::printf("Stopped at season %d, day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, player->SeasonsCount)));
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, player->SeasonsCount, finishedSeasonSum)));
     return EXIT_DONE;
 }
 

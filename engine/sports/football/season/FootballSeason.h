@@ -229,6 +229,8 @@ public:
 
 protected:
     TeamPtr NewFreeAgentsTeam() const override;
+    // Every game of the day played: the day cannot change any more, and is written once so.
+    bool IsGameDayFinished(const FootballGameDay& day) const override;
     void ClearPlayoffRounds() override {
         CurrentPlayoffsStep = PlayoffsStep::None;
         ListPlayoffsSecondRoundTeamIds.clear();
