@@ -3,11 +3,11 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
+#include "engine/sports/common/PreparedPlayersCheck.h"
 #include "engine/core/Logger.h"
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
@@ -24,32 +24,25 @@ struct PreparedPlayers {
     const FootballDataContainer::ExistingPlayers& teams;
     void Validate(ValidationReport& report, std::string_view file) const {
         AssetCheck check(report, file);
-        std::unordered_set<std::string> ids;
-        for (const auto& [city, players] : teams) {
-            for (size_t i = 0; i < players.size(); ++i) {
-                const std::string at = AssetCheck::At(city, i);
-                const auto& p = players[i];
-                if (!check.NotNull(p, at)) continue;
-                check.Id(p->Id, ids, at + ".Id", "player id");
-                check.Require(p->playerPosition >= FootballPlayer::POSITION_QUATERBACK &&
-                                  p->playerPosition <= FootballPlayer::POSITION_KICKOFF_RETURNER && p->playerPosition != 8 &&
-                                  p->playerPosition != 9,
-                              at + ".playerPosition", "unknown position " + std::to_string(p->playerPosition));
-                check.NotNegative(p->Age, at + ".Age");
-                check.NotNegative(p->InitialGames, at + ".InitialGames");
-                const std::pair<const char*, int32_t> counts[] = {
-                    {"careerPassingAttempts", p->careerPassingAttempts}, {"careerPassingMade", p->careerPassingMade},
-                    {"careerPassingTotalYards", p->careerPassingTotalYards}, {"careerRushingAttempts", p->careerRushingAttempts},
-                    {"careerReceivingTargets", p->careerReceivingTargets}, {"careerReceivingReceptions", p->careerReceivingReceptions},
-                    {"careerFgAttempts", p->careerFgAttempts}, {"careerFgMade", p->careerFgMade}, {"careerPuntsMade", p->careerPuntsMade},
-                    {"careerDefenseTkl", p->careerDefenseTkl}, {"careerDefenseSacks", p->careerDefenseSacks}};
-                for (const auto& [name, value] : counts) check.NotNegative(value, at + "." + name);
-                check.Require(p->careerPassingMade <= p->careerPassingAttempts, at + ".careerPassingMade", "more made than attempted");
-                check.Require(p->careerReceivingReceptions <= p->careerReceivingTargets, at + ".careerReceivingReceptions",
-                              "more caught than targeted");
-                check.Require(p->careerFgMade <= p->careerFgAttempts, at + ".careerFgMade", "more made than attempted");
-            }
-        }
+        CheckPreparedPlayers(check, teams, [&](const FootballPlayer& p, const std::string& at) {
+            check.Require(p.playerPosition >= FootballPlayer::POSITION_QUATERBACK &&
+                              p.playerPosition <= FootballPlayer::POSITION_KICKOFF_RETURNER && p.playerPosition != 8 &&
+                              p.playerPosition != 9,
+                          at + ".playerPosition", "unknown position " + std::to_string(p.playerPosition));
+            check.NotNegative(p.Age, at + ".Age");
+            check.NotNegative(p.InitialGames, at + ".InitialGames");
+            const std::pair<const char*, int32_t> counts[] = {
+                {"careerPassingAttempts", p.careerPassingAttempts}, {"careerPassingMade", p.careerPassingMade},
+                {"careerPassingTotalYards", p.careerPassingTotalYards}, {"careerRushingAttempts", p.careerRushingAttempts},
+                {"careerReceivingTargets", p.careerReceivingTargets}, {"careerReceivingReceptions", p.careerReceivingReceptions},
+                {"careerFgAttempts", p.careerFgAttempts}, {"careerFgMade", p.careerFgMade}, {"careerPuntsMade", p.careerPuntsMade},
+                {"careerDefenseTkl", p.careerDefenseTkl}, {"careerDefenseSacks", p.careerDefenseSacks}};
+            for (const auto& [name, value] : counts) check.NotNegative(value, at + "." + name);
+            check.Require(p.careerPassingMade <= p.careerPassingAttempts, at + ".careerPassingMade", "more made than attempted");
+            check.Require(p.careerReceivingReceptions <= p.careerReceivingTargets, at + ".careerReceivingReceptions",
+                          "more caught than targeted");
+            check.Require(p.careerFgMade <= p.careerFgAttempts, at + ".careerFgMade", "more made than attempted");
+        });
     }
 };
 
