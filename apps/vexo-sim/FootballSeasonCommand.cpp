@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DataContainer.h"
@@ -99,14 +100,46 @@ std::string TeamName(const FootballSeason& season, const std::string& id) {
     return team ? team->City + " " + team->Name : id;
 }
 
-// The season's stored days, each read once for everything a season's end reports.
-using SeasonDays = std::vector<std::shared_ptr<FootballGameDay>>;
-SeasonDays LoadSeasonDays(const FootballSeason& season) {
-    SeasonDays days;
-    for (const auto& id : season.ListGamedaysIds)
-        if (auto day = season.GetNullableGameDayById(id)) days.push_back(std::move(day));
-    return days;
-}
+// One day's games as a season's end reports them, in the day's order.
+struct DayResults {
+    struct Game {
+        std::string home, visitor;
+        int32_t homeScore = 0, visitorScore = 0;
+        bool played = false;
+    };
+    std::vector<Game> games;
+
+    static DayResults Of(const FootballGameDay& day) {
+        DayResults results;
+        for (const auto& score : day.GetListGameScores())
+            if (score)
+                results.games.push_back(
+                    {score->homeTeamId, score->visitorTeamId, score->finalHomeTeamScore, score->finalVisitorTeamScore, !score->summary.empty()});
+        return results;
+    }
+};
+using SeasonDays = std::vector<DayResults>;
+
+// The results of the days this run played, kept as each day ends (the day is in memory then), so
+// that a season's end reads from the save only the days played before the run resumed. Forgotten
+// at each change of season.
+class PlayedDays {
+public:
+    void Keep(const FootballGameDay& day) { days[day.id] = DayResults::Of(day); }
+    void Forget() { days.clear(); }
+    // The season's calendar, in order; a day not kept is read from the save.
+    SeasonDays Of(const FootballSeason& season) const {
+        SeasonDays results;
+        for (const auto& id : season.ListGamedaysIds) {
+            if (const auto kept = days.find(id); kept != days.end()) results.push_back(kept->second);
+            else if (const auto day = season.GetNullableGameDayById(id)) results.push_back(DayResults::Of(*day));
+        }
+        return results;
+    }
+
+private:
+    std::unordered_map<std::string, DayResults> days;
+};
 
 // The league's figures per team-game, from the players' season counters and the teams' points.
 struct LeagueFigures {
@@ -116,8 +149,8 @@ struct LeagueFigures {
     static LeagueFigures Of(const FootballSeason& season, const SeasonDays& days) {
         LeagueFigures f;
         for (const auto& day : days)
-            for (const auto& score : day->GetListGameScores())
-                if (score && !score->summary.empty()) f.teamGames += 2;
+            for (const auto& game : day.games)
+                if (game.played) f.teamGames += 2;
         for (const auto& team : season.ListTeams) {
             if (!team) continue;
             f.points += team->PointsScored;
@@ -151,11 +184,11 @@ uint64_t SeasonChecksum(const FootballSeason& season, const SeasonDays& days, in
     Checksum sum;
     sum.Mix(static_cast<uint64_t>(seasonsCount));
     for (const auto& day : days)
-        for (const auto& score : day->GetListGameScores()) {
-            sum.Mix(score->homeTeamId);
-            sum.Mix(score->visitorTeamId);
-            sum.Mix(static_cast<uint64_t>(score->finalHomeTeamScore));
-            sum.Mix(static_cast<uint64_t>(score->finalVisitorTeamScore));
+        for (const auto& game : day.games) {
+            sum.Mix(game.home);
+            sum.Mix(game.visitor);
+            sum.Mix(static_cast<uint64_t>(game.homeScore));
+            sum.Mix(static_cast<uint64_t>(game.visitorScore));
         }
     for (const auto& row : season.ListTeamsStats) {
         sum.Mix(row->TeamId);
@@ -174,7 +207,7 @@ uint64_t SeasonChecksum(const FootballSeason& season, const SeasonDays& days, in
 // What the whole run left: every season's history line and the league as it stands, read from the
 // save, so a resumed run ends on the same figure. `seasonSum` is the season's own figure when the
 // run has just made it.
-uint64_t RunChecksum(const FootballSeason& season, int seasonsCount, std::optional<uint64_t> seasonSum) {
+uint64_t RunChecksum(const FootballSeason& season, const PlayedDays& played, int seasonsCount, std::optional<uint64_t> seasonSum) {
     Checksum sum;
     for (const auto& h : DataContainer::Instance().GetSeasonHistory<FootballHistory>()) {
         sum.Mix(static_cast<uint64_t>(h->Year));
@@ -182,7 +215,7 @@ uint64_t RunChecksum(const FootballSeason& season, int seasonsCount, std::option
         sum.Mix(static_cast<uint64_t>(h->CoachWins));
         sum.Mix(static_cast<uint64_t>(h->CoachLoses));
     }
-    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, LoadSeasonDays(season), seasonsCount));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, played.Of(season), seasonsCount));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(p->Id);
@@ -387,6 +420,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     int days = 0, games = 0;
     Checksum runSeasons;
     std::optional<uint64_t> finishedSeasonSum; // the last season's figure, while nothing moved after it
+    PlayedDays playedDays;
     // Each season's time and memory go to stderr: stdout stays the same from run to run.
     auto seasonStart = std::chrono::steady_clock::now();
     int seasonGames = 0;
@@ -409,7 +443,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                const auto seasonDays = LoadSeasonDays(*season);
+                const auto seasonDays = playedDays.Of(*season);
                 PrintSeason(*season, seasonDays, userTeamId, year);
                 const uint64_t seasonSum = SeasonChecksum(*season, seasonDays, year);
                 std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
@@ -424,6 +458,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 seasonGames = 0;
                 if (year >= lastSeason) break;
                 finishedSeasonSum.reset();
+                playedDays.Forget();
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
@@ -442,12 +477,17 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
             }
             if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
                 std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
+            std::string dayId;
             if (const auto day = season->GetCurrentGameDay()) {
+                dayId = day->id;
                 games += static_cast<int>(day->GetListGameScores().size());
                 seasonGames += static_cast<int>(day->GetListGameScores().size());
             }
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
             batch.Commit();
+            // The day as the routine left it: the season's own copy, which its cache may have
+            // read again while the day was played.
+            if (const auto played = dayId.empty() ? nullptr : season->GetNullableGameDayById(dayId)) playedDays.Keep(*played);
             ++days;
         }
         store.WaitForCurrentGameSave();
@@ -461,7 +501,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     if (!season->IsSeasonComplete() || player->SeasonsCount < lastSeason)
         std::printf("Stopped at season %d, day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, player->SeasonsCount, finishedSeasonSum)));
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, playedDays, player->SeasonsCount, finishedSeasonSum)));
     return EXIT_DONE;
 }
 
