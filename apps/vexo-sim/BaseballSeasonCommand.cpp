@@ -30,6 +30,7 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -41,6 +42,7 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballDraft.h"
@@ -375,6 +377,8 @@ int RunSeason(const SeasonOptions& o) {
         engine.MornelMetadata = MornelMetadata::Load();
         engine.WillData = WillData::Load();
         engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.PlayerGoalGenericMetadatas = PlayerGoalGenericMetadatas::Load();
+        engine.BaseballGoalMetadatas = BaseballGoalMetadatas::Load();
         engine.Init(DataContainer::GameType::Baseball);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the baseball mode: ") + e.what());

@@ -2,10 +2,12 @@
 // the league saved in DIR (made by `vexo-sim baseball season --save DIR`), each then saved as the
 // screens would: training points, a logo bought with them, a legend from the free agents, a
 // live-event player, the trade offers cleaned, the user's own player moved, a random event's
-// rewards, the coach moved to another team, a list of names. The
+// rewards, the coach moved to another team, a list of names, the favourite player designated, his
+// goal counted and his level raised (the favourite-player screen's button). The
 // user's team is the profile's (the league's first team when the save has no profile yet, which
 // is then made). A refused service (not enough points, a locked or unknown logo, a player not
-// found) says why, changes nothing and ends with exit 1; the services before it stay done.
+// found, a goal not reached) says why, changes nothing and ends with exit 1; the services before
+// it stay done.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,11 +27,15 @@
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/MyFranchisePlayer.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
+#include "engine/features/goals/PlayerGoal.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
+#include "engine/features/goals/PlayerGoalsEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/features/randomevents/RandomEvent.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/trades/TradeOffer.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
@@ -52,7 +58,41 @@ struct ServiceOptions {
     std::string randomEvent;
     int choice = 0;
     std::string moveCoachTo;
+    std::string favourite; // a player of the user's team, by id or name
+    int goalProgress = 0;
+    bool levelUpFavourite = false;
 };
+
+// The player of the team with that id, else the one of that name; none when no player or two are.
+std::shared_ptr<SportsPlayer> FindPlayer(const BaseballTeam& team, const std::string& words) {
+    if (auto player = team.getPlayerById(words)) return player;
+    std::shared_ptr<SportsPlayer> found;
+    for (const auto& player : team.GetListAllPlayers()) {
+        if (!player || player->Name != words) continue;
+        if (found) return nullptr;
+        found = player;
+    }
+    return found;
+}
+
+// The favourite named by the profile's goals record, on the user's team.
+std::shared_ptr<SportsPlayer> Favourite(const BaseballTeam& team) {
+    const auto id = PlayerGoalsEngine::GetInstance().GetPlayerGoalData().FavoritePlayerId;
+    if (id.empty()) throw std::invalid_argument("the team has no favourite player (--favourite PLAYER names one)");
+    auto player = team.getPlayerById(id);
+    if (!player) throw std::invalid_argument("the favourite player " + id + " is not on " + team.ToString());
+    return player;
+}
+
+std::string GoalLine(const SportsPlayer& player) {
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    const auto goal = goals.GetPlayerGoal(player);
+    std::string line = player.Name + ", level " + std::to_string(goals.GetPlayerCurrentLevel(player));
+    if (!goal) return line + ", no goal";
+    const auto metadata = goals.GetPlayerGoalMetadata<BaseballPlayerGoalMetadata>(*goal);
+    return line + ", goal \"" + (metadata ? metadata->Name : goal->MetadataId) + "\" " + std::to_string(goal->CurrentProgress) + " of " +
+           std::to_string(goal->Target);
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vexo-sim: %s\n", message.c_str());
@@ -117,6 +157,38 @@ int RunServices(const ServiceOptions& o) {
                 throw std::invalid_argument("the logo \"" + logo->name + "\" costs " + std::to_string(logo->LogoPrice) +
                                             " training points, the team has " + std::to_string(team->TrainingPoints));
             report("Logo \"" + logo->name + "\" bought:");
+        }
+        if (!o.favourite.empty() || o.goalProgress != 0 || o.levelUpFavourite) {
+            // The goals' settings and templates, as the sport mode's start-up hands them over.
+            PlayerGoalsEngine::GetInstance().InitMetadata(PlayerGoalGenericMetadatas::Load(), DataContainer::GameType::Baseball,
+                                                          BaseballGoalMetadatas::Load()->ListGoalMetadatas);
+        }
+        if (!o.favourite.empty()) {
+            const auto player = FindPlayer(*team, o.favourite);
+            if (!player) {
+                std::string known;
+                for (const auto& p : team->GetListAllPlayers())
+                    if (p) known += (known.empty() ? "" : ", ") + p->Name + " [" + p->Id + "]";
+                throw std::invalid_argument("no single player \"" + o.favourite + "\" on " + team->ToString() + " (the players: " + known + ")");
+            }
+            PlayerGoalsEngine::GetInstance().DesignateAsFavoritePlayer(*player);
+            std::printf("Favourite: %s\n", GoalLine(*player).c_str());
+        }
+        if (o.goalProgress != 0) {
+            // The game counts his goal as he plays; headless, the count is given.
+            const auto player = Favourite(*team);
+            if (!PlayerGoalsEngine::GetInstance().GetPlayerGoal(*player)) throw std::invalid_argument(player->Name + " has no goal to count");
+            PlayerGoalsEngine::GetInstance().IncrementGoalCounter(*player, o.goalProgress);
+            std::printf("Goal counted: %s\n", GoalLine(*player).c_str());
+        }
+        if (o.levelUpFavourite) {
+            const auto player = Favourite(*team);
+            auto& goals = PlayerGoalsEngine::GetInstance();
+            if (goals.HasReachedMaxLevel(*player)) throw std::invalid_argument(player->Name + " is at the highest level");
+            if (!goals.IsLevelUpAvailable(*player)) throw std::invalid_argument(GoalLine(*player) + ": the goal is not reached");
+            VexoEngine::LevelUpFavoritePlayer(season, *team, *player);
+            report("Favourite levelled up:");
+            std::printf("Favourite: %s\n", GoalLine(*player).c_str());
         }
         if (!o.legend.empty()) {
             const bool pitcher = o.legend == "pitcher";
@@ -199,7 +271,10 @@ void RegisterBaseballServices(Commands& commands) {
         .Option("--names", o->namesFile, "Imports a list of player and team names (JSON)")
         .Option("--random-event", o->randomEvent, "Applies the rewards of the random event of that id")
         .Option("--choice", o->choice, 0, 9, "The random event's choice (from 0)")
-        .Option("--move-coach-to", o->moveCoachTo, "Moves the coach (career mode) to the team of that id");
+        .Option("--move-coach-to", o->moveCoachTo, "Moves the coach (career mode) to the team of that id")
+        .Option("--favourite", o->favourite, "Makes that player of the team (id or name) the favourite, with a new goal")
+        .Option("--goal-progress", o->goalProgress, 1, 100000, "Counts this much toward the favourite's goal")
+        .Flag("--level-up-favourite", o->levelUpFavourite, "Raises the favourite's level with the team's training points");
 }
 
 } // namespace VexoSim
