@@ -29,6 +29,13 @@ std::shared_ptr<PlayerGoalGenericMetadatas> PlayerGoalGenericMetadatas::Load(std
     return ConfigAsset::Load<PlayerGoalGenericMetadatas>(resourcePath);
 }
 
+void PlayerGoalMetadata::CheckTemplate(AssetCheck& c, const std::string& at, std::unordered_set<std::string>& ids) const {
+    c.Id(Id, ids, at + ".Id", "goal id");
+    c.Require(!Name.empty(), at + ".Name", "must not be empty");
+    c.Ordered(MinRange, MaxRange, at + ".MinRange");
+    c.NotNegative(MinRange, at + ".MinRange");
+}
+
 bool PlayerGoalMetadata::IsForPlayer(const SportsPlayer&) const { return true; }
 
 void PlayerGoalMetadata::Visit(Platform::Archive& a) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/RandomExtension.h"
@@ -10,6 +11,7 @@
 
 namespace VexoEngine20 {
 
+class AssetCheck;
 class SportsPlayer;
 class ValidationReport;
 
@@ -60,6 +62,9 @@ public:
     virtual bool IsForPlayer(const SportsPlayer& player) const;
 
     void Visit(Platform::Archive& a) override;
+    // What every sport's template needs, the entry `at` of a list whose ids are gathered in
+    // `ids`: an id of its own, a name and a range with 0 <= min <= max.
+    void CheckTemplate(AssetCheck& check, const std::string& at, std::unordered_set<std::string>& ids) const;
 };
 
 } // namespace VexoEngine20

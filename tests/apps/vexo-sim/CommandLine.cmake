@@ -113,6 +113,27 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at day 2")
 endif()
 file(REMOVE_RECURSE "${dir}")
 
+# Soccer's services on its saved league: points, a plain legend from the free agents; a tier no
+# free agent holds is refused with the save left as it was; the league then plays on.
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-soccer-services-save")
+file(REMOVE_RECURSE "${dir}")
+run(soccer season --save "${dir}" --days 1)
+run(soccer services --save "${dir}" --training-points 300 --legend 0)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Training points added: +[^\n]*: 800 training points" OR NOT out MATCHES "\nLegend [^\n]+ signed: ")
+  fail("soccer services: exit ${rc}, output '${out}' '${err}'")
+endif()
+save_hashes(before)
+run(soccer services --save "${dir}" --legend 99)
+save_hashes(after)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "no legend of tier 99 among the free agents" OR NOT before STREQUAL after)
+  fail("soccer services --legend 99: exit ${rc}, '${err}', the save changed: ${NOT before STREQUAL after}")
+endif()
+run(soccer season --save "${dir}" --days 1)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "at day 2")
+  fail("soccer season after the services: exit ${rc}, output '${out}' '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # Documents from outside: a refused roster or names file stops the run with every entry at fault
 # named and no league saved; a good roster names its team, and names rename it.
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-documents")

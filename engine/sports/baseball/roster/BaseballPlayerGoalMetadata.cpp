@@ -31,11 +31,8 @@ void BaseballGoalMetadatas::Validate(ValidationReport& report, std::string_view 
         const std::string at = AssetCheck::At("ListGoalMetadatas", i);
         const auto& m = ListGoalMetadatas[i];
         if (!c.NotNull(m, at)) continue;
-        c.Id(m->Id, ids, at + ".Id", "goal id");
-        c.Require(!m->Name.empty(), at + ".Name", "must not be empty");
+        m->CheckTemplate(c, at, ids);
         c.InRange(m->Type, BaseballPlayerGoalMetadata::GOAL_TYPES_COUNT, at + ".Type", "goal type");
-        c.Ordered(m->MinRange, m->MaxRange, at + ".MinRange");
-        c.NotNegative(m->MinRange, at + ".MinRange");
         (m->IsForBatters ? forBatters : forPitchers) = true;
     }
     if (!ListGoalMetadatas.empty()) {

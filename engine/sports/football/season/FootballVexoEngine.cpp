@@ -10,6 +10,7 @@
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/sports/football/roster/FootballMinorTeam.h"
+#include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -71,6 +72,17 @@ void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& 
     if (const auto persona = dc.GetPersonaEngine()) persona->CreateOffseasonMessage();
     store.SaveSeasonAsync(true).get();
     if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
+}
+
+void FootballVexoEngine::ChangeTeamInCareerMode(Season&, SportsTeam& coachTeam, SportsTeam& newTeam) {
+    auto* oldTeam = dynamic_cast<FootballTeam*>(&coachTeam);
+    if (!oldTeam) throw std::invalid_argument("FootballVexoEngine::ChangeTeamInCareerMode: the coach's team is no football team");
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<FootballMinorTeam>();
+    if (!minorTeam) return;
+    // A copy: each recall takes the player off the farm team's own list.
+    const std::vector<std::shared_ptr<FootballPlayer>> players = minorTeam->ListPlayers;
+    for (const auto& player : players) minorTeam->RecallPlayerFromMinorTeam(*oldTeam, player);
+    minorTeam->ChangeTeamInCareerMode(newTeam);
 }
 
 } // namespace VexoEngine20

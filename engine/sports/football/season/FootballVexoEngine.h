@@ -6,6 +6,7 @@ namespace VexoEngine20 {
 
 class FootballSeason;
 class PlayerProfile;
+class Season;
 class SportsTeam;
 
 // The football mode's season-level steps the facade runs: the save of a day and the change of
@@ -23,6 +24,9 @@ public:
     // refused (std::logic_error) before anything changes.
     static void StartNextSeason(const std::shared_ptr<FootballSeason>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                 const std::function<void(const PlayerProfile&)>& startStadiumNewSeason);
+    // The coach leaves for another team in the career mode: the farm team's players go back to
+    // the old team, then the farm team follows him, empty.
+    static void ChangeTeamInCareerMode(Season& season, SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace VexoEngine20
