@@ -218,6 +218,8 @@ int RunServices(const ServiceOptions& o, const SportServices<S>& sport) {
             const auto event = events ? events->GetEventById(o.randomEvent) : nullptr;
             if (!event) throw std::invalid_argument("no random event \"" + o.randomEvent + "\"");
             const auto next = VexoEngine::ApplyRandomEventRewards(season, *team, *event, o.choice);
+            // The facade leaves a soccer event's rewards to the screen's next save; headless, that is now.
+            if constexpr (S::TYPE == DataContainer::GameType::Soccer) VexoEngine::SaveSeasonAndPlayer(season, false);
             report("Event " + o.randomEvent + ", choice " + std::to_string(o.choice) + ":");
             if (next) std::printf("Follow-up event: %s\n", next->c_str());
         }

@@ -113,19 +113,21 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at day 2")
 endif()
 file(REMOVE_RECURSE "${dir}")
 
-# Soccer's services on its saved league: points, a plain legend from the free agents; a tier no
+# Soccer's services on its saved league: points, a plain legend from the free agents, an event's
+# points (saved by the command, which the facade leaves to the screens); a tier no
 # free agent holds is refused with the save left as it was; the league then plays on.
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-soccer-services-save")
 file(REMOVE_RECURSE "${dir}")
 run(soccer season --save "${dir}" --days 1)
-run(soccer services --save "${dir}" --training-points 300 --legend 0)
+run(soccer services --save "${dir}" --training-points 300 --legend 0 --random-event RE_VETERAN_COACH --choice 0)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Training points added: +[^\n]*: 800 training points" OR NOT out MATCHES "\nLegend [^\n]+ signed: ")
   fail("soccer services: exit ${rc}, output '${out}' '${err}'")
 endif()
 save_hashes(before)
 run(soccer services --save "${dir}" --legend 99)
 save_hashes(after)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "no legend of tier 99 among the free agents" OR NOT before STREQUAL after)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "no legend of tier 99 among the free agents" OR NOT before STREQUAL after
+   OR NOT out MATCHES "Before: +[^\n]*: 804 training points")
   fail("soccer services --legend 99: exit ${rc}, '${err}', the save changed: ${NOT before STREQUAL after}")
 endif()
 run(soccer season --save "${dir}" --days 1)
