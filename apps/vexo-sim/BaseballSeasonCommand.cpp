@@ -30,8 +30,10 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/core/persistence/SaveNotices.h"
@@ -40,11 +42,10 @@
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
-#include "engine/league/CommonDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballDraftClass.h"
-#include "engine/sports/baseball/season/BaseballDraftEngine.h"
+#include "engine/sports/baseball/season/BaseballDraft.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
@@ -281,36 +282,15 @@ long ResidentMegabytes() {
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
 }
 
-// The yearly draft as the draft screen's automatic picks make it: a new class, then each round
-// every team in draft order takes the prospect its front office would, on a rookie's contract.
-// Prints the first picks.
-void PlayDraft(BaseballSeason& season) {
-    BaseballDraftClass draftClass;
-    draftClass.GeneratePlayers();
-    BaseballDraftEngine engine;
-    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
-    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(season, teams);
-    std::vector<std::string> firstPicks;
-    int drafted = 0;
-    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
-        for (const auto& listed : order) {
-            const auto team = std::dynamic_pointer_cast<BaseballTeam>(listed);
-            if (!team) continue;
-            const auto pick = std::dynamic_pointer_cast<BaseballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, *team));
-            if (!pick) continue;
-            draftClass.RemovePlayerFromList(*pick);
-            pick->DraftRound = round;
-            pick->DraftTeamId = team->Id;
-            team->AddContractToPlayerAtTeamGen(*pick);
-            team->AddNewPlayer(pick, true);
-            ++drafted;
-            if (firstPicks.size() < 3) firstPicks.push_back(PlainText(pick->Name) + " (" + team->City + ")");
-        }
-    }
-    season.SetHasDraftedPlayers(true);
+// The draft's first picks, as it is held: the driver sits in the user's chair, so his team picks
+// as its front office would.
+void PrintDraft(const BaseballSeason& season, const std::vector<BaseballDraft::Pick>& picks) {
+    if (picks.empty()) return;
     std::string first;
-    for (const auto& pick : firstPicks) first += (first.empty() ? "" : ", ") + pick;
-    std::printf("Draft: %d prospects in %d rounds; first picks %s\n", drafted, season.DraftRoundsNumber(), first.c_str());
+    for (size_t i = 0; i < picks.size() && i < 3; ++i)
+        first += (first.empty() ? "" : ", ") + PlainText(picks[i].Player->Name) + " (" + TeamName(season, picks[i].TeamId) + ")";
+    std::printf("Draft, day %d: %zu prospects in %d rounds; first picks %s\n", season.CurrentDay, picks.size(),
+                season.DraftRoundsNumber(), first.c_str());
 }
 
 void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
@@ -397,6 +377,8 @@ int RunSeason(const SeasonOptions& o) {
         engine.MornelMetadata = MornelMetadata::Load();
         engine.WillData = WillData::Load();
         engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.PlayerGoalGenericMetadatas = PlayerGoalGenericMetadatas::Load();
+        engine.BaseballGoalMetadatas = BaseballGoalMetadatas::Load();
         engine.Init(DataContainer::GameType::Baseball);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the baseball mode: ") + e.what());
@@ -426,6 +408,8 @@ int RunSeason(const SeasonOptions& o) {
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
             season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
+            // The colleges the draft's prospects come from and the alumni cup's teams are drawn from.
+            UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
@@ -542,10 +526,14 @@ int RunSeason(const SeasonOptions& o) {
                 // The day and its save land together or not at all.
                 SaveBatch batch(saver);
                 BaseballSeasonVoices::OnDayStarting(*season);
+                BaseballDraft::PrepareClassIfDue(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
                 const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
                 if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
                                   season->IsPreseason == preseasonBefore))
                     throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
+                const auto picks = BaseballDraft::HoldIfOpen(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
+                if (!picks.empty()) VexoEngine::SaveSeasonAndPlayer(season, false);
+                PrintDraft(*season, picks);
                 const auto playedToday = BaseballSport::PlayedGames(*season, games);
                 BaseballSeasonVoices::OnDayFinished(*season, playedToday);
                 BaseballSeasonVoices::SaveReport(*season);
@@ -587,7 +575,10 @@ int RunSeason(const SeasonOptions& o) {
             {
                 SaveBatch batch(saver);
                 saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
-                if (!season->HasDraftedPlayers) PlayDraft(*season);
+                // A year whose draft days went by unheld (a save from before the draft was held on
+                // its day) drafts before the new year.
+                if (!season->HasDraftedPlayers)
+                    PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
                 VexoEngine::StartNextSeason(season, coachTeam);
                 // The report starts the new year empty, under the same run's seed.
                 auto report = BaseballSeasonVoices::Report(*season);
