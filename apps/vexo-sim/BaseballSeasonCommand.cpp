@@ -326,7 +326,7 @@ void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
                 row->Percentage(), row->PlayoffsWins, row->PlayoffsLoses, went);
 }
 
-void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year) {
+void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year, int playedGames) {
     std::printf("=== Season %d ===\n", year);
     PrintStandings(season);
     const auto seasonReport = BaseballSeasonVoices::Report(season);
@@ -342,7 +342,7 @@ void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, cons
     PrintNews(*seasonReport, o.news);
     PrintSpringCup(season); // the cup of this season's spring training, when one was played
     PrintUserTeam(season, player.TeamId);
-    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
+    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season, playedGames).Line().c_str());
 }
 
 int Fail(const std::string& message) {
@@ -564,7 +564,10 @@ int RunSeason(const SeasonOptions& o) {
             // when damaged or missing), so a finished season prints again on a read-only folder too.
             if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
             else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
-            PrintSeason(*season, *player, o, year);
+            // The stored days are read once, for the checksum and the games the figures count.
+            int playedGames = 0;
+            const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames);
+            PrintSeason(*season, *player, o, year, playedGames);
             // What this run spent on the season (a resumed season: the part it played).
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
             struct rusage usage {};
@@ -572,7 +575,7 @@ int RunSeason(const SeasonOptions& o) {
             std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
                         static_cast<long>(usage.ru_maxrss / 1024));
             Checksum seasonSum;
-            seasonSum.Mix(BaseballSport::Checksum(*season));
+            seasonSum.Mix(seasonChecksum);
             std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
             if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
             seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();

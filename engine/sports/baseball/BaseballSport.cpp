@@ -71,12 +71,14 @@ uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
     return seed.value;
 }
 
-uint64_t BaseballSport::Checksum(const BaseballSeason& season) {
+uint64_t BaseballSport::Checksum(const BaseballSeason& season, int* playedGames) {
     Fnv sum;
+    if (playedGames) *playedGames = 0;
     for (const auto& id : season.ListGamedaysIds) {
         const auto day = season.GetNullableGameDayById(id);
         if (!day) continue;
         for (const auto& score : day->GetListGameScores()) {
+            if (playedGames && score->HasBeenPlayed()) ++*playedGames;
             sum.Mix(score->homeTeamId);
             sum.Mix(static_cast<uint64_t>(score->homeTeamScore));
             sum.Mix(static_cast<uint64_t>(score->visitorTeamScore));

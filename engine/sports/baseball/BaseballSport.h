@@ -57,7 +57,8 @@ struct BaseballSport {
     // A fingerprint of what the season has played: every stored day's scores, the standings, the
     // players' season lines and titles, and the champion. Equal for a season played straight
     // through and one saved and resumed.
-    static uint64_t Checksum(const Season& season);
+    // `playedGames`, when given, also gets the games played: the stored days are read once for both.
+    static uint64_t Checksum(const Season& season, int* playedGames = nullptr);
     // The seed a driven day starts from (the season's id and day), so a season resumed from its
     // save plays the days it would have played.
     static uint64_t DaySeed(const Season& season);
