@@ -17,6 +17,7 @@
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -125,7 +126,8 @@ void BaseballGenerator::PlayFantasyDraftClass(BaseballSeason& season) {
 
 std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::shared_ptr<BaseballTeam>& playerTeam,
                                                                    const std::vector<int>& listSelectedCustomizedTeams,
-                                                                   const std::shared_ptr<BaseballSeasonConfig>& seasonConfig) {
+                                                                   const std::shared_ptr<BaseballSeasonConfig>& seasonConfig,
+                                                                   const std::shared_ptr<const BaseballCustomRoster>& scenarioModData) {
     if (!playerTeam) throw std::invalid_argument("BaseballGenerator::CreateNewSeason: no team for the user");
     auto& data = DataContainer::Instance();
     auto season = std::make_shared<BaseballSeason>();
@@ -135,12 +137,16 @@ std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::sh
     // The prepared rosters: the league's own, or those a scenario names.
     std::shared_ptr<const BaseballTeam::ExistingBatters> batters = BaseballExistingPlayers::GetExistingBatters();
     std::shared_ptr<const BaseballTeam::ExistingPitchers> pitchers = BaseballExistingPlayers::GetExistingPitchers();
-    if (seasonConfig && !seasonConfig->ScenarioId.empty()) {
+    const bool hasScenario = seasonConfig && !seasonConfig->ScenarioId.empty();
+    if (hasScenario) {
         const auto scenarios = std::dynamic_pointer_cast<const ScenarioMetadatas>(data.ScenarioMetadatas);
         const auto scenario = scenarios ? scenarios->GetScenarioById(seasonConfig->ScenarioId) : nullptr;
         if (scenario && !scenario->RosterToUse.empty()) {
             batters = BaseballExistingPlayers::GetExistingBatters(scenario->RosterToUse);
             pitchers = BaseballExistingPlayers::GetExistingPitchers(scenario->RosterToUse);
+        } else if (scenario && scenarioModData && scenario->SeasonConfig && scenario->SeasonConfig->IsModdedConfig) {
+            batters = BaseballCustomRoster::TransformModDataIntoListExistingBatters(*scenarioModData);
+            pitchers = BaseballCustomRoster::TransformModDataIntoListExistingPitchers(*scenarioModData);
         }
     }
 
@@ -169,6 +175,12 @@ std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::sh
         team->Logo = teamData->getLogoFromTeamName(teamName);
         team->generateTeam(lastNames, batters.get(), pitchers.get(), season->IsUsingRandomRosters());
         team->CoachName = ListExtensions::Sample(lastNames);
+        if (scenarioModData && hasScenario) {
+            if (const auto listed = scenarioModData->GetTeamFromCity(city->name)) {
+                if (!listed->Name.empty()) team->Name = listed->Name;
+                if (!listed->OverrideCityName.empty()) team->City = listed->OverrideCityName;
+            }
+        }
         season->AddNewTeam(team);
     }
     if (!season->freeAgentsTeam) season->GenerateNewFreeAgentsTeam();

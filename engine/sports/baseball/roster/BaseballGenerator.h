@@ -6,6 +6,7 @@
 namespace VexoEngine20 {
 
 class BaseballBatter;
+class BaseballCustomRoster;
 class BaseballPitcher;
 class BaseballSeason;
 class BaseballSeasonConfig;
@@ -27,10 +28,13 @@ public:
 
     // Not saved. The team catalogue must hold 10 usable cities of each conference besides the
     // user's and 29 team names besides his: with fewer, std::runtime_error and no season.
-    // `listSelectedCustomizedTeams` is not read.
+    // `listSelectedCustomizedTeams` is not read. `scenarioModData` (may be none), the user's own
+    // roster, is played when the config's scenario is a modded one without a roster of its own:
+    // its players for the cities it lists, and their team and city names where it gives them.
     static std::shared_ptr<BaseballSeason> CreateNewSeason(const std::shared_ptr<BaseballTeam>& playerTeam,
                                                            const std::vector<int>& listSelectedCustomizedTeams,
-                                                           const std::shared_ptr<BaseballSeasonConfig>& seasonConfig);
+                                                           const std::shared_ptr<BaseballSeasonConfig>& seasonConfig,
+                                                           const std::shared_ptr<const BaseballCustomRoster>& scenarioModData = nullptr);
     // The 29 computer teams' cities, grouped by conference, shuffled within each; never the
     // user's city. A conference short of cities keeps the walk: the later ones get none.
     static std::vector<std::shared_ptr<City>> GetShuffledListCities(const std::vector<std::shared_ptr<City>>& listCities,
