@@ -37,7 +37,10 @@
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
+#include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
@@ -109,6 +112,44 @@ std::shared_ptr<BaseballTeam> FindTeam(const BaseballSeason& season, const std::
         }
     }
     return matches == 1 ? found : nullptr;
+}
+
+// The user's team of a new league: the catalogue's city the words name (any case), alone or
+// followed by one of the catalogue's team names; without words, its first city. Its name is the
+// one given, else the catalogue's first. None, with `error` set, when the words name no city.
+std::shared_ptr<BaseballTeam> NewUserTeam(const std::string& words, std::string& error) {
+    const auto catalogue = DataContainer::Instance().GetTeamData();
+    if (!catalogue || catalogue->listCities.empty() || catalogue->getListTeamNames().empty()) {
+        error = "the team catalogue has no cities or team names";
+        return nullptr;
+    }
+    const std::string wanted = Lower(words);
+    std::shared_ptr<City> city;
+    std::string name = catalogue->getListTeamNames().front();
+    std::string known;
+    for (const auto& c : catalogue->listCities) {
+        if (!c) continue;
+        known += (known.empty() ? "" : ", ") + c->name;
+        if (city) continue;
+        const std::string lower = Lower(c->name);
+        if (wanted.empty() || wanted == lower) {
+            city = c;
+        } else if (wanted.rfind(lower + " ", 0) == 0) {
+            for (const auto& n : catalogue->getListTeamNames())
+                if (Lower(n) == wanted.substr(lower.size() + 1)) {
+                    city = c;
+                    name = n;
+                }
+        }
+    }
+    if (!city) {
+        error = "no city of the team catalogue is called \"" + words + "\" (the cities: " + known + ")";
+        return nullptr;
+    }
+    auto team = std::make_shared<BaseballTeam>(city->name, name, city->color);
+    team->Conference = city->conference;
+    team->Logo = catalogue->getLogoFromTeamName(name);
+    return team;
 }
 
 const char* ConferenceName(int conference) {
@@ -397,6 +438,7 @@ int RunSeason(const SeasonOptions& o) {
         engine.MornelMetadata = MornelMetadata::Load();
         engine.WillData = WillData::Load();
         engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.ScenarioMetadatas = CustomRosterScenarios();
         engine.Init(DataContainer::GameType::Baseball);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the baseball mode: ") + e.what());
@@ -423,9 +465,30 @@ int RunSeason(const SeasonOptions& o) {
     const bool resumed = season != nullptr;
     if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
+        std::shared_ptr<const BaseballCustomRoster> roster;
+        if (!o.rosterFile.empty()) try { roster = ReadRosterFile(o.rosterFile); } catch (const std::exception& e) { return Fail(e.what()); }
+        // The team's id is the league's first draw.
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
+            if (roster) {
+                // A league of the user's roster as the mode's new-game flow makes it: the user's
+                // team and profile, then the generator's league around them in the roster's scenario.
+                std::string unknown;
+                const auto userTeam = NewUserTeam(o.team, unknown);
+                if (!userTeam) return Fail(unknown);
+                SaveBatch batch(saver);
+                auto profile = std::make_shared<PlayerProfile>();
+                profile->TeamId = userTeam->Id;
+                data.SavePlayer(profile);
+                auto config = std::make_shared<BaseballSeasonConfig>();
+                config->ScenarioId = CUSTOM_ROSTER_SCENARIO_ID;
+                season = BaseballGenerator::CreateNewSeason(userTeam, {}, config, roster);
+                BaseballSport::SaveNewSeason(season);
+                data.SavePlayer();
+                batch.Commit();
+            } else {
+                season = BaseballSport::NewSeason(MakeBaseballLeague());
+            }
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }

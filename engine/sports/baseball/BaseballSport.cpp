@@ -48,15 +48,20 @@ std::shared_ptr<BaseballSeason> BaseballSport::NewSeason(const std::vector<std::
         teams[i]->Conference = CONFERENCE_DEAL[i % 3];
         season->AddNewTeam(teams[i]);
     }
-    auto& store = BaseballDataContainer::Instance();
     SaveBatch batch(DataContainer::Instance().DataSaver);
     season->GenerateDaysForSeason(season->DaysInSeason());
-    store.SaveSeason(season, true);
+    SaveNewSeason(season);
+    batch.Commit();
+    return season;
+}
+
+void BaseballSport::SaveNewSeason(const std::shared_ptr<BaseballSeason>& season) {
+    SaveBatch batch(DataContainer::Instance().DataSaver);
+    BaseballDataContainer::Instance().SaveSeason(season, true);
     // The new calendar is all in memory and each save lets one day go: let them go now, inside
     // this save (each day is written once), or every day of the season would write them all.
     while (season->CachedGameDaysCount() > static_cast<size_t>(BaseballSeason::MAX_DAYS_TO_SAVE)) season->SaveGamedays();
     batch.Commit();
-    return season;
 }
 
 uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {

@@ -23,6 +23,8 @@
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
+#include "platform/serialization/Json.h"
+#include "platform/system/Resources.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -33,6 +35,16 @@ std::shared_ptr<const std::vector<std::string>>& LastNamesSlot() {
 }
 
 } // namespace
+
+std::shared_ptr<const TeamData> BaseballGenerator::LoadTeamData(std::string_view resourcePath) {
+    auto catalogue = Platform::Json::LoadAsset<TeamData>(resourcePath).Value;
+    if (!catalogue) return catalogue;
+    if (Platform::Resources::Exists(CENTRAL_CITIES_RESOURCE))
+        if (const auto central = Platform::Json::LoadAsset<TeamData>(CENTRAL_CITIES_RESOURCE).Value)
+            for (const auto& city : central->listCities)
+                if (city) catalogue->listCities.push_back(city);
+    return catalogue;
+}
 
 void BaseballGenerator::SetLastNames(std::shared_ptr<const std::vector<std::string>> lastNames) {
     LastNamesSlot() = std::move(lastNames);

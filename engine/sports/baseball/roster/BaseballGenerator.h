@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VexoEngine20 {
@@ -13,6 +14,7 @@ class BaseballSeasonConfig;
 class BaseballTeam;
 class City;
 class SportsTeam;
+class TeamData;
 
 // A new baseball league for a new game (the user's team and 29 computer teams in three
 // conferences, their rosters, the pool, the calendar, the farm team, the universities and the
@@ -52,6 +54,12 @@ public:
     // Pitcher i (from 0) is a starter when pitchersCount x 0.66 (single precision) < i: of ten,
     // the last three.
     static std::vector<std::shared_ptr<BaseballPitcher>> GenerateListPitchers(int pitchersCount, int level);
+
+    // The team catalogue of baseball mode: the shared one ("Data/teams") whose cities play in two
+    // conferences, with the central conference's cities of "Data/BaseballCities" after them, so
+    // that a league of three conferences can be drawn. A malformed asset fails naming its file.
+    static inline const std::string CENTRAL_CITIES_RESOURCE = "Data/BaseballCities";
+    static std::shared_ptr<const TeamData> LoadTeamData(std::string_view resourcePath);
 
     // Family names to draw from instead of the data container's pool ("Data/lastnames"); none
     // puts the pool back.

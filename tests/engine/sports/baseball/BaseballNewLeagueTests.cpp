@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override {
         DataContainer::Instance().ScenarioMetadatas.reset();
-        DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, {});
+        DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, BaseballGenerator::LoadTeamData);
         DataContainer::Instance().Type = DataContainer::GameType::Guild;
         BaseballSaveFolderTest::TearDown();
     }
@@ -205,6 +205,19 @@ TEST_F(BaseballNewLeagueTest, AFantasyDraftDealsEveryPlayerOutAndTopsEveryTeamUp
     auto config = Config();
     config->IsUsingFantasyDraft = true;
     EXPECT_EQ(BaseballGenerator::CreateNewSeason(UserTeam(1), {}, config)->ListTeams.size(), 30u);
+}
+
+// The game's own catalogue, as baseball mode reads it, holds a league of three conferences.
+TEST_F(BaseballNewLeagueTest, TheGamesOwnCatalogueMakesALeagueOfThreeConferences) {
+    DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, BaseballGenerator::LoadTeamData);
+    auto& dc = DataContainer::Instance();
+    dc.Type = DataContainer::GameType::Guild;
+    dc.GetTeamData();
+    dc.Type = DataContainer::GameType::Baseball;
+    const auto season = BaseballGenerator::CreateNewSeason(UserTeam(SportsTeam::CONFERENCE_CENTRAL), {}, Config());
+    std::map<int, int> perConference;
+    for (const auto& team : season->ListTeams) ++perConference[team->Conference];
+    EXPECT_EQ(perConference, (std::map<int, int>{{0, 10}, {1, 10}, {2, 10}}));
 }
 
 // A user's roster plays where the config's scenario is a modded one without a roster of its own;
