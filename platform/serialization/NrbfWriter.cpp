@@ -1,6 +1,5 @@
 // Writes a value graph as an MS-NRBF stream, laid out as NrbfLayout.h describes.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -166,17 +165,21 @@ private:
 class Writer {
 public:
     Writer() {
+        // The thread's streams are written into one buffer that only grows: growing a fresh one by
+        // doubling costs a copy and fresh pages at every step, and zero-filling one the size of
+        // the largest stream costs more than writing a small record.
+        if (!scratch.inUse) {
+            scratch.inUse = true;
+            ownsScratch = true;
+            buf.swap(scratch.bytes);
+        }
+        if (buf.size() < (1 << 16)) buf.resize(1 << 16);
         states.reserve(1024);
         members.members.reserve(64);
         kids.reserve(256);
     }
 
     std::vector<uint8_t> Run(const void* value, const TypeDesc& desc) {
-        // Sized from this thread's last stream of the same type: growing by doubling costs a copy
-        // and fresh pages at every step, which dominates writing a large save, and a save writes
-        // large and small records in turn.
-        SizeHint& hint = HintFor(desc);
-        buf.resize(std::max<size_t>(1 << 16, hint.size + hint.size / 8));
         const int32_t rootId = nextId++;
         Rec(RecordType::SerializedStreamHeader);
         I32(rootId);
@@ -186,10 +189,15 @@ public:
         WriteRoot(value, desc, rootId);
         Rec(RecordType::MessageEnd);
         CheckReadable();
-        buf.resize(n);
-        hint.size = n;
-        return std::move(buf);
+        return std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
     }
+    ~Writer() {
+        if (!ownsScratch) return;
+        buf.swap(scratch.bytes);
+        scratch.inUse = false;
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
 private:
     // What the reader charges, counted here as well (never less), so a value whose stream the
@@ -661,21 +669,12 @@ private:
         }
     }
 
-    // The last stream's size per root type, for the few types a thread writes in turn.
-    struct SizeHint {
-        const TypeDesc* desc = nullptr;
-        size_t size = 0;
+    struct Scratch {
+        std::vector<uint8_t> bytes;
+        bool inUse = false; // a value written while writing another gets a buffer of its own
     };
-    static constexpr size_t SIZE_HINTS = 8;
-    static thread_local std::array<SizeHint, SIZE_HINTS> sizeHints;
-    static thread_local size_t nextSizeHint;
-    static SizeHint& HintFor(const TypeDesc& desc) {
-        for (SizeHint& h : sizeHints)
-            if (h.desc == &desc) return h;
-        SizeHint& taken = sizeHints[nextSizeHint++ % SIZE_HINTS]; // the oldest goes
-        taken = {&desc, 0};
-        return taken;
-    }
+    static thread_local Scratch scratch;
+    bool ownsScratch = false;
     size_t records = 0;
     size_t values = 0;
     size_t elements = 0;
@@ -695,8 +694,7 @@ private:
     std::vector<Kid> kids;
 };
 
-thread_local std::array<Writer::SizeHint, Writer::SIZE_HINTS> Writer::sizeHints{};
-thread_local size_t Writer::nextSizeHint = 0;
+thread_local Writer::Scratch Writer::scratch;
 
 } // namespace
 

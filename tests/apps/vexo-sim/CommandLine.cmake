@@ -78,18 +78,71 @@ run(baseball services --save "${dir}" --unlock-logo Nightjars)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "costs 500 training points, the team has 200")
   fail("baseball services, a logo too dear: exit ${rc}, output '${out}' '${err}'")
 endif()
+# The favourite: designated with a goal; a level-up before the goal is reached is refused and
+# leaves every saved file as it was; the goal counted, the level is bought with the team's points.
+macro(save_hashes var)
+  file(GLOB_RECURSE files "${dir}/pelk/Save/*")
+  list(SORT files)
+  set(${var} "")
+  foreach(f IN LISTS files)
+    file(SHA256 "${f}" h)
+    list(APPEND ${var} "${f}=${h}")
+  endforeach()
+endmacro()
+run(baseball services --save "${dir}" --favourite bb-001)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Favourite: [^\n]*, level 0, goal \"[^\"]+\" 0 of [0-9]+\n")
+  fail("baseball services --favourite: exit ${rc}, output '${out}' '${err}'")
+endif()
+save_hashes(before)
+run(baseball services --save "${dir}" --level-up-favourite)
+save_hashes(after)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "the goal is not reached" OR NOT before STREQUAL after)
+  fail("baseball services --level-up-favourite, goal not reached: exit ${rc}, '${err}', the save changed: ${NOT before STREQUAL after}")
+endif()
+run(baseball services --save "${dir}" --goal-progress 100000 --level-up-favourite)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Favourite levelled up: +[^\n]*: 50 training points" OR NOT out MATCHES "Favourite: [^\n]*, level 1, goal ")
+  fail("baseball services --level-up-favourite: exit ${rc}, output '${out}' '${err}'")
+endif()
+run(baseball services --save "${dir}" --goal-progress 100000 --level-up-favourite)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "costs 300 training points, the team has 50")
+  fail("baseball services --level-up-favourite, too dear: exit ${rc}, output '${out}' '${err}'")
+endif()
 run(baseball season --save "${dir}" --days 1)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at day 2")
   fail("baseball season after the services: exit ${rc}, output '${out}' '${err}'")
 endif()
 file(REMOVE_RECURSE "${dir}")
 
+# Soccer's services on its saved league: points, a plain legend from the free agents, an event's
+# points (saved by the command, which the facade leaves to the screens); a tier no
+# free agent holds is refused with the save left as it was; the league then plays on.
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-soccer-services-save")
+file(REMOVE_RECURSE "${dir}")
+run(soccer season --save "${dir}" --days 1)
+run(soccer services --save "${dir}" --training-points 300 --legend 0 --random-event RE_VETERAN_COACH --choice 0)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Training points added: +[^\n]*: 800 training points" OR NOT out MATCHES "\nLegend [^\n]+ signed: ")
+  fail("soccer services: exit ${rc}, output '${out}' '${err}'")
+endif()
+save_hashes(before)
+run(soccer services --save "${dir}" --legend 99)
+save_hashes(after)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "no legend of tier 99 among the free agents" OR NOT before STREQUAL after
+   OR NOT out MATCHES "Before: +[^\n]*: 804 training points")
+  fail("soccer services --legend 99: exit ${rc}, '${err}', the save changed: ${NOT before STREQUAL after}")
+endif()
+run(soccer season --save "${dir}" --days 1)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "at day 2")
+  fail("soccer season after the services: exit ${rc}, output '${out}' '${err}'")
+endif()
+file(REMOVE_RECURSE "${dir}")
+
 # Documents from outside: a refused roster or names file stops the run with every entry at fault
-# named and no league saved; a good roster names its team, and names rename it.
+# named and no league saved; a good roster gives its players to the user's team and its names to
+# the league's other teams it lists, and names rename the user's.
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-documents")
 file(REMOVE_RECURSE "${dir}")
 file(WRITE "${dir}/bad.json" [=[{"ListTeams": [{"City": "Harbor City", "ListBatters": [{"Name": "Ada", "Stat1": 9, "Stat2": 4, "Stat3": 4, "Position": 12}]}, {"City": "Harbor City"}]}]=])
-file(WRITE "${dir}/roster.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Owls", "ListBatters": [{"Name": "Ada Lark", "Position": 3, "Stat1": 5, "Stat2": 4, "Stat3": 6, "Stat4": 70}]}]}]=])
+file(WRITE "${dir}/roster.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Owls", "ListBatters": [{"Name": "Ada Lark", "Position": 3, "Stat1": 5, "Stat2": 4, "Stat3": 6, "Stat4": 70}]}, {"City": "Ironvale", "Name": "Roosters", "OverrideCityName": "Iron Vale"}]}]=])
 file(WRITE "${dir}/names.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Night Owls"}]}]=])
 foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a second entry for the same city")
   list(GET case 0 flag)
@@ -101,7 +154,7 @@ foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a sec
 endforeach()
 run(baseball season --roster "${dir}/roster.json" --names "${dir}/names.json" --seed 2)
 # The season's spring training played the world cup: its bracket and champion are in the summary.
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "Iron Vale Roosters" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
    OR NOT out MATCHES "\n  Semifinals:\n[^\n]+\n[^\n]+\n  Final:\n[^\n]+\n  Table[^\n]*\n([^\n]+\n)+  Champion: [^\n]+\n")
   fail("baseball season --roster --names: exit ${rc}, output '${out}' '${err}'")
 endif()
@@ -252,8 +305,8 @@ endforeach()
 run(baseball season --seed 5 --seasons 2)
 string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
 if(NOT rc EQUAL 0 OR NOT out MATCHES "=== Season 2 ===" OR NOT out MATCHES "\nOffseason:" OR NOT out MATCHES "Season 2 checksum: "
-   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft: 90 prospects in 3 rounds"
-   OR NOT straight)
+   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft, day 60: 90 prospects in 3 rounds"
+   OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:" OR NOT straight)
   fail("baseball season --seed 5 --seasons 2: exit ${rc}, output '${out}' '${err}'")
 endif()
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-baseball-seasons-save")
