@@ -29,6 +29,7 @@
 #include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/economics/InventoryItemDefinition.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/myplayer/MyPlayerMetadata.h"
 #include "engine/features/neverending/NeverendingData.h"
@@ -39,9 +40,11 @@
 #include "engine/features/world/WorldPlace.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
+#include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
@@ -245,6 +248,12 @@ void CheckCareerFeatures() {
                std::to_string(data->ListSponsors.size()) + " sponsors";
     });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
+    Check([] {
+        const auto data = PlayerGoalGenericMetadatas::Load();
+        return "favourite-player goals: " + std::to_string(data->MaxLevel) + " levels";
+    });
+    Check([] { return "baseball goals: " + std::to_string(BaseballGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
+    Check([] { return "basketball goals: " + std::to_string(BasketGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
 }
 
 // The baseball module's prepared rosters and its in-game messages.

@@ -464,7 +464,7 @@ void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, S
     ScoutingEngine::GetInstance().ChangeTeamInCareerMode();
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
     if (dc.Type == GameType::Baseball) BaseballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
-    if (dc.Type == GameType::Football) FootballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
+    else if (dc.Type == GameType::Football) FootballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
     dc.SaveMinorTeam();
     dc.ClearListRetiredPlayers();
     newTeam.CoachName = coachTeam.CoachName;
