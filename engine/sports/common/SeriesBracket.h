@@ -28,7 +28,7 @@ struct SeriesBracket {
         Step step;
         TeamIds teams;
         int wins;
-        // The teams this round sends on; none for the final.
+        // The teams this round sends on (its list holds twice as many); none for the final.
         size_t winners;
     };
 
@@ -88,8 +88,10 @@ struct SeriesBracket {
                 Finish(season);
                 return;
             }
-            if (teams.size() % 2 != 0)
-                throw std::logic_error("a playoff round of " + std::to_string(teams.size()) + " teams cannot be paired");
+            // A round of another size (a damaged save) would send a loser on or leave a team unpaired.
+            if (teams.size() != 2 * round->winners)
+                throw std::logic_error("the playoff round holds " + std::to_string(teams.size()) + " teams, not " +
+                                       std::to_string(2 * round->winners));
             std::shared_ptr<Day> day;
             for (size_t i = 0; i + 1 < teams.size(); i += 2)
                 day = CreatePlayoffsSeriesGameIfNeeded(season, teams[i], teams[i + 1], round->wins, day);
