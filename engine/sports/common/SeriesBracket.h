@@ -39,13 +39,18 @@ struct SeriesBracket {
 
     // The frame's four rounds (wildcard, first round, second round, finale) on the frame's lists:
     // 16, 8 and 4 teams, then the final; the first round won at firstRoundWins, the others at
-    // seriesWins; the champion by the season's FinishPlayoffs().
+    // seriesWins.
+    static std::vector<Round> StandardRounds(int firstRoundWins, int seriesWins) {
+        return {{Step::Wildcard, &SeasonT::ListPlayoffsWildcardTeamIds, firstRoundWins, 8},
+                {Step::FirstRound, &SeasonT::ListPlayoffsFirstRoundTeamIds, seriesWins, 4},
+                {Step::SecondRound, &SeasonT::ListPlayoffsSecondRoundTeamIds, seriesWins, 2},
+                {Step::Finale, &SeasonT::ListPlayoffsFinaleTeamIds, seriesWins, 0}};
+    }
+
+    // The frame's four rounds with the champion named by the season's FinishPlayoffs().
     static SeriesBracket Standard(int firstRoundWins, int seriesWins) {
         SeriesBracket bracket;
-        bracket.Rounds = {{Step::Wildcard, &SeasonT::ListPlayoffsWildcardTeamIds, firstRoundWins, 8},
-                          {Step::FirstRound, &SeasonT::ListPlayoffsFirstRoundTeamIds, seriesWins, 4},
-                          {Step::SecondRound, &SeasonT::ListPlayoffsSecondRoundTeamIds, seriesWins, 2},
-                          {Step::Finale, &SeasonT::ListPlayoffsFinaleTeamIds, seriesWins, 0}};
+        bracket.Rounds = StandardRounds(firstRoundWins, seriesWins);
         bracket.Finish = [](SeasonT& season) {
             season.StartNextPlayoffsStep();
             season.FinishPlayoffs();
