@@ -43,6 +43,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 
+#include "SeasonLoop.h"
 #include "SimCommands.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -539,67 +540,81 @@ int RunSeason(SeasonOptions o) {
         seasonWall = now;
         seasonCpu = CpuSeconds();
     };
-    int days = 0, step = 0;
+    int step = 0;
     bool done = false;
     PlayedDays played;
-    try {
-        while (o.days == 0 || days < o.days) {
-            const int number = profile->SeasonsCount;
-            Platform::RandomSource::Seed(DaySeed(o.seed, *season, number));
-            leagueClock.Set(firstDayMs + (static_cast<int64_t>(number) * 200 + CalendarDay(*season)) * DAY_MS);
-            if (season->IsSeasonComplete()) {
-                SaveBatch batch(saver);
-                // The report is filed once per season, also when a kill came between it and the change.
-                if (reports.size() < static_cast<size_t>(number) * 2) {
-                    const std::string moves = number == 1 ? std::string() : MovesText(*season, snapshot);
-                    auto [text, sum] = SeasonReport(*season, number, userTeamId, snapshot, moves, played);
-                    reports.resize(static_cast<size_t>(number - 1) * 2);
-                    reports.push_back(text);
-                    reports.push_back(Printf("%016llx", static_cast<unsigned long long>(sum)));
-                    saver->Save(REPORTS_KEY, reports, true);
-                    closeTiming(number);
-                }
-                if (number >= o.seasons) {
-                    batch.Commit();
-                    done = true;
-                    break;
-                }
-                snapshot = Snapshot(*season);
-                saver->Save(SNAPSHOT_KEY, snapshot, true);
-                VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
-                batch.Commit();
-                played.Clear();
-            } else if (season->IsOffseason) {
-                SaveBatch batch(saver);
-                // Nobody sits in the user's chair: his team's offseason follows the league's rules.
-                BasketballSport::AdvanceOffseasonDay(season, std::string());
-                VexoEngine::SaveSeasonAndPlayer(season, true);
-                batch.Commit();
-                ++days;
-            } else {
-                SaveBatch batch(saver);
-                const int before = season->CurrentDay;
-                BasketballSport::PrepareDraftClass(season);
-                const auto today = season->GetCurrentGameDay();
-                const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
-                if (finished && today) played.Add(*today);
-                if (BasketballSport::HoldDraftIfOpen(season) > 0) VexoEngine::SaveSeasonAndPlayer(season, false);
-                batch.Commit();
-                // A day whose routine failed before the calendar moved would fail again forever.
-                if (!finished && season->CurrentDay == before)
-                    return Fail("season " + std::to_string(number) + " day " + std::to_string(before) +
-                                " failed before its games were booked (the facade logged why); the day before is saved");
-                ++days;
-            }
-            ++step;
-            progress.Done(std::min(step, o.seasons * 140 - 1));
+    SeasonLoopSteps steps;
+    steps.maxDays = o.days;
+    steps.isOffseason = [&] { return season->IsOffseason; };
+    steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.beginTurn = [&] {
+        const int number = profile->SeasonsCount;
+        Platform::RandomSource::Seed(DaySeed(o.seed, *season, number));
+        leagueClock.Set(firstDayMs + (static_cast<int64_t>(number) * 200 + CalendarDay(*season)) * DAY_MS);
+    };
+    steps.seasonEnd = [&] {
+        const int number = profile->SeasonsCount;
+        SaveBatch batch(saver);
+        // The report is filed once per season, also when a kill came between it and the change.
+        if (reports.size() < static_cast<size_t>(number) * 2) {
+            const std::string moves = number == 1 ? std::string() : MovesText(*season, snapshot);
+            auto [text, sum] = SeasonReport(*season, number, userTeamId, snapshot, moves, played);
+            reports.resize(static_cast<size_t>(number - 1) * 2);
+            reports.push_back(text);
+            reports.push_back(Printf("%016llx", static_cast<unsigned long long>(sum)));
+            saver->Save(REPORTS_KEY, reports, true);
+            closeTiming(number);
         }
+        if (number >= o.seasons) {
+            batch.Commit();
+            done = true;
+            return LoopStep::Done;
+        }
+        snapshot = Snapshot(*season);
+        saver->Save(SNAPSHOT_KEY, snapshot, true);
+        VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
+        batch.Commit();
+        played.Clear();
+        return LoopStep::Between;
+    };
+    steps.offseason = [&] {
+        SaveBatch batch(saver);
+        // Nobody sits in the user's chair: his team's offseason follows the league's rules.
+        BasketballSport::AdvanceOffseasonDay(season, std::string());
+        VexoEngine::SaveSeasonAndPlayer(season, true);
+        batch.Commit();
+        return LoopStep::Day;
+    };
+    steps.gameDay = [&] {
+        SaveBatch batch(saver);
+        const int before = season->CurrentDay;
+        BasketballSport::PrepareDraftClass(season);
+        const auto today = season->GetCurrentGameDay();
+        const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+        if (finished && today) played.Add(*today);
+        if (BasketballSport::HoldDraftIfOpen(season) > 0) VexoEngine::SaveSeasonAndPlayer(season, false);
+        batch.Commit();
+        // A day whose routine failed before the calendar moved would fail again forever.
+        if (!finished && season->CurrentDay == before) {
+            Fail("season " + std::to_string(profile->SeasonsCount) + " day " + std::to_string(before) +
+                 " failed before its games were booked (the facade logged why); the day before is saved");
+            return LoopStep::Failed;
+        }
+        return LoopStep::Day;
+    };
+    steps.endTurn = [&] {
+        ++step;
+        progress.Done(std::min(step, o.seasons * 140 - 1));
+    };
+    steps.drain = [&] {
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
-    } catch (const std::exception& e) {
+    };
+    steps.failed = [&](const std::exception& e) {
         return Fail("season " + std::to_string(profile->SeasonsCount) + " day " + std::to_string(season->CurrentDay) +
                     " could not be played or saved: " + e.what());
-    }
+    };
+    if (const auto failed = RunSeasonLoop(steps)) return *failed;
     progress.Done(o.seasons * 140);
 
     Checksum run;
