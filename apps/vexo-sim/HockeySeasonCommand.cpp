@@ -48,6 +48,7 @@
 
 #include <sys/resource.h>
 
+#include "SeasonLoop.h"
 #include "SimCommands.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -470,72 +471,82 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
 
     constexpr int64_t DAY_MS = 86400000;
     const int64_t firstDayMs = leagueClock.UtcNowMs();
-    int days = 0;
     // The finished season's sum while nothing has changed since: reading every game day again costs.
     std::optional<uint64_t> finishedSum;
     auto seasonStart = std::chrono::steady_clock::now();
-    try {
-        while (o.days == 0 || days < o.days) {
-            finishedSum.reset();
-            const int year = player->SeasonsCount;
-            leagueClock.Set(firstDayMs + (static_cast<int64_t>(year) * 400 + season->CurrentDay) * DAY_MS);
-            if (season->IsOffseason) {
-                // The offseason's days at once, as a screen's "skip to the preseason" does.
-                const auto before = CountRosters(*season);
-                SeedFor(*season, year);
-                SaveBatch batch(saver);
-                season->EndOffseason(coachId, data.GetMinorTeam<HockeyMinorTeam>().get(), data.GetPersonaEngine().get(),
-                                     data.GetPostmanEngine().get(), nullptr);
-                VexoEngine::SaveSeasonAndPlayer(season, true);
-                batch.Commit();
-                const auto after = CountRosters(*season);
-                std::printf("Offseason before season %d: %zu free agents left unsigned, %zu players on the rosters (%zu before), "
-                            "hall of fame %zu\n",
-                            year, season->GetFreeAgentsTeam()->ListPlayers.size(), after.players, before.players, after.halls);
-                ++days;
-                continue;
-            }
-            if (season->IsSeasonComplete()) {
-                finishedSum = SeasonChecksum(*season, &playedScores);
-                PrintSeason(*season, year, coachId, figures, *finishedSum);
-                // Times and memory vary from run to run: on stderr, out of the compared output.
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
-                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB, %s\n", year,
-                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb(),
-                             saveCounts->Take().c_str());
-                figures = {};
-                if (year >= o.seasons) break;
-                SeedFor(*season, year);
-                const auto before = CountRosters(*season);
-                SaveBatch batch(saver);
-                VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
-                batch.Commit();
-                playedScores.byDay.clear(); // the past season's days are gone
-                seasonStart = std::chrono::steady_clock::now();
-                const auto after = CountRosters(*season);
-                std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
-                continue;
-            }
-            SeedFor(*season, year);
-            SaveBatch batch(saver);
-            // A new class of prospects with each regular season; the draft on its day.
-            const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
-            if (regular && season->CurrentDay == 0) {
-                DraftClass::GenerateDraftClass<HockeyDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
-                                                                 season->IsWomenLeague());
-                UniversityEngine::GetInstance().SaveListUniversities();
-            }
-            if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
-                std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
-            if (!VexoEngine::FinishGameDay(season, nullptr, true)) return Fail("day " + std::to_string(season->CurrentDay) + " failed");
-            batch.Commit();
-            ++days;
+    SeasonLoopSteps steps;
+    steps.maxDays = o.days;
+    steps.offseasonFirst = true;
+    steps.isOffseason = [&] { return season->IsOffseason; };
+    steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.beginTurn = [&] {
+        finishedSum.reset();
+        leagueClock.Set(firstDayMs + (static_cast<int64_t>(player->SeasonsCount) * 400 + season->CurrentDay) * DAY_MS);
+    };
+    steps.offseason = [&] {
+        const int year = player->SeasonsCount;
+        // The offseason's days at once, as a screen's "skip to the preseason" does.
+        const auto before = CountRosters(*season);
+        SeedFor(*season, year);
+        SaveBatch batch(saver);
+        season->EndOffseason(coachId, data.GetMinorTeam<HockeyMinorTeam>().get(), data.GetPersonaEngine().get(),
+                             data.GetPostmanEngine().get(), nullptr);
+        VexoEngine::SaveSeasonAndPlayer(season, true);
+        batch.Commit();
+        const auto after = CountRosters(*season);
+        std::printf("Offseason before season %d: %zu free agents left unsigned, %zu players on the rosters (%zu before), "
+                    "hall of fame %zu\n",
+                    year, season->GetFreeAgentsTeam()->ListPlayers.size(), after.players, before.players, after.halls);
+        return LoopStep::Day;
+    };
+    steps.seasonEnd = [&] {
+        const int year = player->SeasonsCount;
+        finishedSum = SeasonChecksum(*season, &playedScores);
+        PrintSeason(*season, year, coachId, figures, *finishedSum);
+        // Times and memory vary from run to run: on stderr, out of the compared output.
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
+        std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB, %s\n", year,
+                     static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb(),
+                     saveCounts->Take().c_str());
+        figures = {};
+        if (year >= o.seasons) return LoopStep::Done;
+        SeedFor(*season, year);
+        const auto before = CountRosters(*season);
+        SaveBatch batch(saver);
+        VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
+        batch.Commit();
+        playedScores.byDay.clear(); // the past season's days are gone
+        seasonStart = std::chrono::steady_clock::now();
+        const auto after = CountRosters(*season);
+        std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
+        return LoopStep::Between;
+    };
+    steps.gameDay = [&] {
+        const int year = player->SeasonsCount;
+        SeedFor(*season, year);
+        SaveBatch batch(saver);
+        // A new class of prospects with each regular season; the draft on its day.
+        const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
+        if (regular && season->CurrentDay == 0) {
+            DraftClass::GenerateDraftClass<HockeyDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
+                                                             season->IsWomenLeague());
+            UniversityEngine::GetInstance().SaveListUniversities();
         }
-        saver->WaitForWrites();
-    } catch (const std::exception& e) {
+        if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
+            std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
+        if (!VexoEngine::FinishGameDay(season, nullptr, true)) {
+            Fail("day " + std::to_string(season->CurrentDay) + " failed");
+            return LoopStep::Failed;
+        }
+        batch.Commit();
+        return LoopStep::Day;
+    };
+    steps.drain = [&] { saver->WaitForWrites(); };
+    steps.failed = [&](const std::exception& e) {
         return Fail("season " + std::to_string(player->SeasonsCount) + ", day " + std::to_string(season->CurrentDay) +
                     " could not be played or saved: " + e.what());
-    }
+    };
+    if (const auto failed = RunSeasonLoop(steps)) return *failed;
     if (!(season->IsSeasonComplete() && player->SeasonsCount >= o.seasons))
         std::printf("Stopped in season %d at day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
