@@ -614,7 +614,7 @@ int RunSeason(SeasonOptions o) {
         return Fail("season " + std::to_string(profile->SeasonsCount) + " day " + std::to_string(season->CurrentDay) +
                     " could not be played or saved: " + e.what());
     };
-    if (const auto failed = RunSeasonLoop(steps)) return *failed;
+    if (const auto end = RunSeasonLoop(steps); end.exitCode) return *end.exitCode;
     progress.Done(o.seasons * 140);
 
     Checksum run;

@@ -44,6 +44,7 @@
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
+#include "SeasonLoop.h"
 #include "SimCommands.h"
 #include "SimReport.h"
 #include "TableStrings.h"
@@ -417,85 +418,96 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     const std::string userTeamId = player->TeamId;
     const int firstSeason = player->SeasonsCount;
     const int lastSeason = std::max(firstSeason, o.seasons);
-    int days = 0, games = 0;
+    int games = 0;
     Checksum runSeasons;
     std::optional<uint64_t> finishedSeasonSum; // the last season's figure, while nothing moved after it
     PlayedDays playedDays;
     // Each season's time and memory go to stderr: stdout stays the same from run to run.
     auto seasonStart = std::chrono::steady_clock::now();
     int seasonGames = 0;
-    try {
-        while (o.days == 0 || days < o.days) {
-            const int year = player->SeasonsCount;
-            if (season->IsOffseason) {
-                // The offseason's moves, then spring training's days.
-                Platform::RandomSource::Seed(DaySeed(*season, year));
-                SaveBatch batch(saver);
-                // The user's farm team, when he has one, sees its contracts run out with the league's.
-                const auto farm = data.FindMinorTeam<FootballMinorTeam>();
-                season->endOffseason(userTeamId, farm.get(), data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
-                if (farm) data.SaveMinorTeam();
-                VexoEngine::SaveSeasonAndPlayer(season, true);
-                batch.Commit();
-                const auto& m = season->OffseasonMoves();
-                std::printf("Offseason before season %d: %d retired, %d new free agents, %d signings, %d extensions, %d left the game\n",
-                            year, m.Retired, m.NewFreeAgents, m.Signings, m.Extensions, m.LeftTheGame);
-                continue;
-            }
-            if (season->IsSeasonComplete()) {
-                const auto seasonDays = playedDays.Of(*season);
-                PrintSeason(*season, seasonDays, userTeamId, year);
-                const uint64_t seasonSum = SeasonChecksum(*season, seasonDays, year);
-                std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
-                runSeasons.Mix(seasonSum);
-                finishedSeasonSum = seasonSum;
-                const auto now = std::chrono::steady_clock::now();
-                const double ms = std::chrono::duration<double, std::milli>(now - seasonStart).count();
-                const auto [rss, peak] = MemoryKb();
-                std::fprintf(stderr, "vexo-sim: season %d took %.0f ms for %d games (%.3f ms a game), memory %ld kB (peak %ld kB)\n", year, ms,
-                             seasonGames, seasonGames ? ms / seasonGames : 0.0, rss, peak);
-                seasonStart = now;
-                seasonGames = 0;
-                if (year >= lastSeason) break;
-                finishedSeasonSum.reset();
-                playedDays.Forget();
-                Platform::RandomSource::Seed(DaySeed(*season, year));
-                SaveBatch batch(saver);
-                VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
-                batch.Commit();
-                continue;
-            }
-            Platform::RandomSource::Seed(DaySeed(*season, year));
-            SaveBatch batch(saver);
-            const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
-            // A new class of prospects with each regular season; the draft on its day.
-            if (regular && season->CurrentDay == 0)
-            {
-                DraftClass::GenerateDraftClass<FootballDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
-                                                                   season->IsWomenLeague());
-                UniversityEngine::GetInstance().SaveListUniversities();
-            }
-            if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
-                std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
-            std::string dayId;
-            if (const auto day = season->GetCurrentGameDay()) {
-                dayId = day->id;
-                games += static_cast<int>(day->GetListGameScores().size());
-                seasonGames += static_cast<int>(day->GetListGameScores().size());
-            }
-            if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
-            batch.Commit();
-            // The day as the routine left it: the season's own copy, which its cache may have
-            // read again while the day was played.
-            if (const auto played = dayId.empty() ? nullptr : season->GetNullableGameDayById(dayId)) playedDays.Keep(*played);
-            ++days;
+    SeasonLoopSteps steps;
+    steps.maxDays = o.days;
+    steps.offseasonFirst = true;
+    steps.isOffseason = [&] { return season->IsOffseason; };
+    steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.offseason = [&] {
+        const int year = player->SeasonsCount;
+        // The offseason's moves, then spring training's days.
+        Platform::RandomSource::Seed(DaySeed(*season, year));
+        SaveBatch batch(saver);
+        // The user's farm team, when he has one, sees its contracts run out with the league's.
+        const auto farm = data.FindMinorTeam<FootballMinorTeam>();
+        season->endOffseason(userTeamId, farm.get(), data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+        if (farm) data.SaveMinorTeam();
+        VexoEngine::SaveSeasonAndPlayer(season, true);
+        batch.Commit();
+        const auto& m = season->OffseasonMoves();
+        std::printf("Offseason before season %d: %d retired, %d new free agents, %d signings, %d extensions, %d left the game\n",
+                    year, m.Retired, m.NewFreeAgents, m.Signings, m.Extensions, m.LeftTheGame);
+        return LoopStep::Between;
+    };
+    steps.seasonEnd = [&] {
+        const int year = player->SeasonsCount;
+        const auto seasonDays = playedDays.Of(*season);
+        PrintSeason(*season, seasonDays, userTeamId, year);
+        const uint64_t seasonSum = SeasonChecksum(*season, seasonDays, year);
+        std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
+        runSeasons.Mix(seasonSum);
+        finishedSeasonSum = seasonSum;
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - seasonStart).count();
+        const auto [rss, peak] = MemoryKb();
+        std::fprintf(stderr, "vexo-sim: season %d took %.0f ms for %d games (%.3f ms a game), memory %ld kB (peak %ld kB)\n", year, ms,
+                     seasonGames, seasonGames ? ms / seasonGames : 0.0, rss, peak);
+        seasonStart = now;
+        seasonGames = 0;
+        if (year >= lastSeason) return LoopStep::Done;
+        finishedSeasonSum.reset();
+        playedDays.Forget();
+        Platform::RandomSource::Seed(DaySeed(*season, year));
+        SaveBatch batch(saver);
+        VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
+        batch.Commit();
+        return LoopStep::Between;
+    };
+    steps.gameDay = [&] {
+        const int year = player->SeasonsCount;
+        Platform::RandomSource::Seed(DaySeed(*season, year));
+        SaveBatch batch(saver);
+        const bool regular = !season->IsPreseason && !season->IsInPlayoffs();
+        // A new class of prospects with each regular season; the draft on its day.
+        if (regular && season->CurrentDay == 0)
+        {
+            DraftClass::GenerateDraftClass<FootballDraftClass>(data.GetPersonaEngine().get(), data.GetPostmanEngine().get(),
+                                                               season->IsWomenLeague());
+            UniversityEngine::GetInstance().SaveListUniversities();
         }
+        if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
+            std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
+        std::string dayId;
+        if (const auto day = season->GetCurrentGameDay()) {
+            dayId = day->id;
+            games += static_cast<int>(day->GetListGameScores().size());
+            seasonGames += static_cast<int>(day->GetListGameScores().size());
+        }
+        if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
+        batch.Commit();
+        // The day as the routine left it: the season's own copy, which its cache may have
+        // read again while the day was played.
+        if (const auto played = dayId.empty() ? nullptr : season->GetNullableGameDayById(dayId)) playedDays.Keep(*played);
+        return LoopStep::Day;
+    };
+    steps.drain = [&] {
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
-    } catch (const std::exception& e) {
+    };
+    steps.failed = [&](const std::exception& e) {
         return Fail("season " + std::to_string(player->SeasonsCount) + ", day " + std::to_string(season->CurrentDay) +
                     " could not be played or saved: " + e.what());
-    }
+    };
+    const auto end = RunSeasonLoop(steps);
+    if (end.exitCode) return *end.exitCode;
+    const int days = end.days;
     std::printf("Football: %zu teams, %d games in %d days, seed %llu\n", season->ListTeams.size(), games, days,
                 static_cast<unsigned long long>(o.seed));
     if (!season->IsSeasonComplete() || player->SeasonsCount < lastSeason)

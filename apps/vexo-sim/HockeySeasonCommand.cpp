@@ -546,7 +546,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
         return Fail("season " + std::to_string(player->SeasonsCount) + ", day " + std::to_string(season->CurrentDay) +
                     " could not be played or saved: " + e.what());
     };
-    if (const auto failed = RunSeasonLoop(steps)) return *failed;
+    if (const auto end = RunSeasonLoop(steps); end.exitCode) return *end.exitCode;
     if (!(season->IsSeasonComplete() && player->SeasonsCount >= o.seasons))
         std::printf("Stopped in season %d at day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");

@@ -4,26 +4,35 @@
 
 namespace VexoSim {
 
-std::optional<int> RunSeasonLoop(const SeasonLoopSteps& s) {
-    int days = 0;
+SeasonLoopEnd RunSeasonLoop(const SeasonLoopSteps& s) {
+    SeasonLoopEnd end;
+    int& days = end.days;
     try {
-        while (s.maxDays == 0 || days < s.maxDays) {
+        for (;;) {
+            if (s.maxDays != 0 && days >= s.maxDays) {
+                if (s.outOfDays) s.outOfDays();
+                break;
+            }
             if (s.beginTurn) s.beginTurn();
             LoopStep step;
-            if (s.offseasonFirst && s.isOffseason()) step = s.offseason();
+            const auto offseason = [&] { return s.isOffseason && s.isOffseason(); };
+            if (s.offseasonFirst && offseason()) step = s.offseason();
             else if (s.isSeasonComplete()) step = s.seasonEnd();
-            else if (!s.offseasonFirst && s.isOffseason()) step = s.offseason();
+            else if (!s.offseasonFirst && offseason()) step = s.offseason();
             else step = s.gameDay();
-            if (step == LoopStep::Failed) return EXIT_BAD_DATA;
+            if (step == LoopStep::Failed) {
+                end.exitCode = EXIT_BAD_DATA;
+                return end;
+            }
             if (step == LoopStep::Done) break;
             if (step == LoopStep::Day) ++days;
             if (s.endTurn) s.endTurn();
         }
         if (s.drain) s.drain();
     } catch (const std::exception& e) {
-        return s.failed(e);
+        end.exitCode = s.failed(e);
     }
-    return std::nullopt;
+    return end;
 }
 
 } // namespace VexoSim

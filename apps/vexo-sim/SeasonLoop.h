@@ -19,19 +19,25 @@ enum class LoopStep {
 struct SeasonLoopSteps {
     int maxDays = 0;              // --days: 0 plays on to the last season's end
     bool offseasonFirst = false;  // an offseason that follows a finished season is asked for first
-    std::function<bool()> isOffseason;
+    std::function<bool()> isOffseason; // none: the season end steps through the offseason itself
     std::function<bool()> isSeasonComplete;
     std::function<void()> beginTurn; // the turn's clock and draws, before anything else
     std::function<LoopStep()> offseason;
     std::function<LoopStep()> seasonEnd;
     std::function<LoopStep()> gameDay;
     std::function<void()> endTurn;     // after every turn that did not end the run
+    std::function<void()> outOfDays;   // --days ran out before the run's end
     std::function<void()> drain;       // the saves still in flight, once the loop is left
     std::function<int(const std::exception&)> failed; // a step threw: its one line, and the exit code
 };
 
+struct SeasonLoopEnd {
+    int days = 0;                 // the days this run played
+    std::optional<int> exitCode;  // set when a step failed: the command returns it
+};
+
 // The day loop every season command shares: one step a turn until --days runs out, the last season
-// ends or a step fails. Empty when the loop ended as planned; else the exit code to return.
-std::optional<int> RunSeasonLoop(const SeasonLoopSteps& steps);
+// ends or a step fails.
+SeasonLoopEnd RunSeasonLoop(const SeasonLoopSteps& steps);
 
 } // namespace VexoSim
