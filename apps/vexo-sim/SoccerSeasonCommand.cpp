@@ -41,6 +41,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/RandomSource.h"
 
+#include "SeasonLoop.h"
 #include "SimCommands.h"
 #include "SimReport.h"
 #include "SoccerGames.h"
@@ -385,67 +386,84 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
         }
     }
 
-    int days = 0, games = 0;
-    try {
-        for (;;) {
-            const int year = profile->SeasonsCount;
-            const auto seasonStart = std::chrono::steady_clock::now();
-            const int seasonGames = games;
-            while (!season->IsSeasonComplete() && (o.days == 0 || days < o.days)) {
-                const int before = season->CurrentDay;
-                const bool preseason = season->IsPreseason;
-                const auto today = season->GetCurrentGameDay();
-                const int matches = today ? static_cast<int>(today->GetListGameScores().size()) : 0;
-                Platform::RandomSource::Seed(DaySeed(*season, year));
-                leagueClock.Set(firstDayMs + (int64_t{year} * 100 + season->CurrentDay) * DAY_MS);
-                SaveBatch batch(saver); // the day's keys land together or not at all
-                if (!VexoEngine::FinishGameDay(season, nullptr, true) || (season->CurrentDay == before && season->IsPreseason == preseason))
-                    throw std::runtime_error("day " + std::to_string(before) + " of season " + std::to_string(year) +
-                                             " could not be played (see the log)");
-                saver->WaitForWrites(); // the day's own asynchronous saves land before the day does
-                batch.Commit();
-                games += matches;
-                ++days;
-            }
-            if (!season->IsSeasonComplete()) break;
-            const auto history = HistoryOf(*season, *profile);
-            PrintSeason(*season, *profile, *history);
-            const uint64_t seasonSum = SeasonChecksum(*history);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - seasonStart).count();
-            if (games > seasonGames)
-                std::printf("Season %d in this run: %d matches in %.0f ms (%.3f ms a match), %ld kB resident\n", year, games - seasonGames, ms,
-                            ms / (games - seasonGames), ResidentKb());
-            Checksum shown;
-            shown.Mix(seasonSum);
-            std::printf("Season %d checksum: %s\n", year, shown.Hex().c_str());
-            if (year >= o.seasons || (o.days != 0 && days >= o.days)) break;
-            // The season change and the whole offseason, as one save: the user ends it at once.
-            Platform::RandomSource::Seed(DaySeed(*season, year) ^ 0x5bd1e995ull);
-            leagueClock.Set(firstDayMs + (int64_t{year} * 100 + 99) * DAY_MS); // the offseason's own date, resumed or not
-            const auto before = Snapshot(*season);
-            SaveBatch batch(saver);
-            const auto user = FindUserTeam(*season, *profile);
-            VexoEngine::StartNextSeason(season, user);
-            // The user, as the offseason screens let him, offers his best players their extensions
-            // and bids for free agents day by day like the other clubs; then he ends the offseason.
-            user->OffersExtensionToBestPlayers();
-            const auto postman = data.GetPostmanEngine();
-            while (season->OffseasonDay < GameConsts::OFFSEASON_MIN_DAYS) {
-                if (user->ListPlayers.size() <= SoccerSeason::AI_FREE_AGENT_SEARCH_MAX_ROSTER)
-                    FreeAgentFinder::SearchForPotentialFreeAgents(*user, season->GetFreeAgentsTeam()->ListPlayers, season->OffseasonDay);
-                season->AdvanceOffseason(profile->TeamId, nullptr, postman.get(), nullptr);
-            }
-            season->EndOffseason(profile->TeamId, nullptr, data.GetPersonaEngine().get(), postman.get(), nullptr);
-            VexoEngine::SaveSeasonAndPlayer(season, true);
-            saver->WaitForWrites();
-            batch.Commit();
-            PrintOffseason(before, *season);
+    int games = 0;
+    auto seasonStart = std::chrono::steady_clock::now();
+    int seasonGames = games; // the matches played in this run before the season's first
+    // The finished season's report, printed by every run that sees it finished (a resumed one too).
+    const auto reportSeason = [&] {
+        const int year = profile->SeasonsCount;
+        const auto history = HistoryOf(*season, *profile);
+        PrintSeason(*season, *profile, *history);
+        const uint64_t seasonSum = SeasonChecksum(*history);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - seasonStart).count();
+        if (games > seasonGames)
+            std::printf("Season %d in this run: %d matches in %.0f ms (%.3f ms a match), %ld kB resident\n", year, games - seasonGames, ms,
+                        ms / (games - seasonGames), ResidentKb());
+        Checksum shown;
+        shown.Mix(seasonSum);
+        std::printf("Season %d checksum: %s\n", year, shown.Hex().c_str());
+    };
+    SeasonLoopSteps steps;
+    steps.maxDays = o.days;
+    steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.gameDay = [&] {
+        const int year = profile->SeasonsCount;
+        const int before = season->CurrentDay;
+        const bool preseason = season->IsPreseason;
+        const auto today = season->GetCurrentGameDay();
+        const int matches = today ? static_cast<int>(today->GetListGameScores().size()) : 0;
+        Platform::RandomSource::Seed(DaySeed(*season, year));
+        leagueClock.Set(firstDayMs + (int64_t{year} * 100 + season->CurrentDay) * DAY_MS);
+        SaveBatch batch(saver); // the day's keys land together or not at all
+        if (!VexoEngine::FinishGameDay(season, nullptr, true) || (season->CurrentDay == before && season->IsPreseason == preseason))
+            throw std::runtime_error("day " + std::to_string(before) + " of season " + std::to_string(year) +
+                                     " could not be played (see the log)");
+        saver->WaitForWrites(); // the day's own asynchronous saves land before the day does
+        batch.Commit();
+        games += matches;
+        return LoopStep::Day;
+    };
+    // A season that ends on the run's last day is still reported; its change waits for the next run.
+    steps.outOfDays = [&] {
+        if (season->IsSeasonComplete()) reportSeason();
+    };
+    steps.seasonEnd = [&] {
+        const int year = profile->SeasonsCount;
+        reportSeason();
+        if (year >= o.seasons) return LoopStep::Done;
+        // The season change and the whole offseason, as one save: the user ends it at once.
+        Platform::RandomSource::Seed(DaySeed(*season, year) ^ 0x5bd1e995ull);
+        leagueClock.Set(firstDayMs + (int64_t{year} * 100 + 99) * DAY_MS); // the offseason's own date, resumed or not
+        const auto before = Snapshot(*season);
+        SaveBatch batch(saver);
+        const auto user = FindUserTeam(*season, *profile);
+        VexoEngine::StartNextSeason(season, user);
+        // The user, as the offseason screens let him, offers his best players their extensions
+        // and bids for free agents day by day like the other clubs; then he ends the offseason.
+        user->OffersExtensionToBestPlayers();
+        const auto postman = data.GetPostmanEngine();
+        while (season->OffseasonDay < GameConsts::OFFSEASON_MIN_DAYS) {
+            if (user->ListPlayers.size() <= SoccerSeason::AI_FREE_AGENT_SEARCH_MAX_ROSTER)
+                FreeAgentFinder::SearchForPotentialFreeAgents(*user, season->GetFreeAgentsTeam()->ListPlayers, season->OffseasonDay);
+            season->AdvanceOffseason(profile->TeamId, nullptr, postman.get(), nullptr);
         }
+        season->EndOffseason(profile->TeamId, nullptr, data.GetPersonaEngine().get(), postman.get(), nullptr);
+        VexoEngine::SaveSeasonAndPlayer(season, true);
+        saver->WaitForWrites();
+        batch.Commit();
+        PrintOffseason(before, *season);
+        seasonStart = std::chrono::steady_clock::now();
+        seasonGames = games;
+        return LoopStep::Between;
+    };
+    steps.drain = [&] {
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
-    } catch (const std::exception& e) {
-        return Fail(std::string("the league could not go on: ") + e.what());
-    }
+    };
+    steps.failed = [&](const std::exception& e) { return Fail(std::string("the league could not go on: ") + e.what()); };
+    const auto end = RunSeasonLoop(steps);
+    if (end.exitCode) return *end.exitCode;
+    const int days = end.days;
 
     // The run's checksum: every season changed so far, as its saved history holds it, then the
     // finished season not changed yet; the same whether the run was straight or resumed.
