@@ -8,32 +8,32 @@ namespace VexoSim {
 
 // What one turn of a season command's loop did.
 enum class LoopStep {
-    Day,    // a day of the calendar went by: it counts against --days
+    Day,     // a day of the calendar went by: it counts against --days
     Between, // a step between days (a report, a season change) that is no day of its own
-    Done,   // the last season is over: the run ends
-    Failed, // the step told why on stderr: the run ends with bad data
+    Done,    // the last season is over: the run ends
+    Failed,  // the step told why on stderr: the run ends with bad data
 };
 
 // One sport's pieces of the season loop. Each step saves what it changed in its own batch, in the
 // sport's own order, so that a run killed between two steps resumes from a whole day.
 struct SeasonLoopSteps {
-    int maxDays = 0;              // --days: 0 plays on to the last season's end
-    bool offseasonFirst = false;  // an offseason that follows a finished season is asked for first
+    int maxDays = 0;                   // --days: 0 plays on to the last season's end
+    bool offseasonFirst = false;       // the offseason is asked for before the season's end, not after
     std::function<bool()> isOffseason; // none: the season end steps through the offseason itself
     std::function<bool()> isSeasonComplete;
     std::function<void()> beginTurn; // the turn's clock and draws, before anything else
     std::function<LoopStep()> offseason;
     std::function<LoopStep()> seasonEnd;
     std::function<LoopStep()> gameDay;
-    std::function<void()> endTurn;     // after every turn that did not end the run
-    std::function<void()> outOfDays;   // --days ran out before the run's end
-    std::function<void()> drain;       // the saves still in flight, once the loop is left
+    std::function<void()> endTurn;                    // after every turn that did not end the run
+    std::function<void()> outOfDays;                  // --days ran out before the run's end
+    std::function<void()> drain;                      // the saves still in flight, once the loop is left
     std::function<int(const std::exception&)> failed; // a step threw: its one line, and the exit code
 };
 
 struct SeasonLoopEnd {
-    int days = 0;                 // the days this run played
-    std::optional<int> exitCode;  // set when a step failed: the command returns it
+    int days = 0;                // the days this run played
+    std::optional<int> exitCode; // set when a step failed: the command returns it
 };
 
 // The day loop every season command shares: one step a turn until --days runs out, the last season
