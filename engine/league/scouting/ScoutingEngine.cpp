@@ -417,6 +417,13 @@ std::string ScoutingEngine::GenerateCoachBio(const MinorCoach& coach, const std:
 std::shared_future<void> ScoutingEngine::SaveListScouts() {
     if (!listScouts) return Done();
     std::shared_ptr<IDataSaver> saver = SaverShared();
+    // Inside a day's save batch the scouts land with the rest of the day: written by the worker
+    // on their own, they would reach the disk before it, and a run killed in between would
+    // resume with tomorrow's scouts.
+    if (saver->IsBatchOpenOnThisThread()) {
+        saver->Save(PREFS_SCOUTS, *listScouts, true);
+        return Done();
+    }
     auto snapshot = std::make_shared<ScoutList>(Snapshot(*listScouts));
     return SaveWorker::Run([saver, snapshot] { saver->Save(PREFS_SCOUTS, *snapshot, true); });
 }

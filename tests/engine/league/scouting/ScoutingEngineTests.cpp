@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "../TestLeague.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/league/SportLeagueRules.h"
@@ -136,6 +139,27 @@ TEST_F(ScoutingDayTest, TheFirstDayMakesOneScoutPerContinentAndTheyMayFindAtOnce
     EXPECT_EQ(engine().GetScoutProspect(*Scouts()[0])->Id, firstProspect);
     EXPECT_EQ(engine().GetScoutProspect(*Scouts()[0])->ContinentId, 0);
     EXPECT_EQ(engine().GetScoutProspect(*Scouts()[0])->OriginCity, "Town0");
+}
+
+TEST_F(ScoutingDayTest, ADayInsideASaveBatchWritesItsScoutsWithTheBatch) {
+    // Written apart, the scouts would reach the disk before the day's prospects: a run killed in
+    // between resumes with one day's scouts beside the other day's prospects.
+    const auto file = root.KeyFile(ScoutingEngine::PREFS_SCOUTS);
+    {
+        SaveBatch batch(saver);
+        Day(46);
+        saver->ReportFailedWrites();
+        SaveWorker::WaitIdle();
+        EXPECT_FALSE(std::filesystem::exists(file)) << "written before the day's end";
+        EXPECT_FALSE(std::filesystem::exists(root.KeyFile(ScoutingEngine::PREFS_SCOUTING_BATTERS)));
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    const std::string firstProspect = Scouts()[0]->ScoutedPlayerId;
+    engine().RestartGame();
+    ASSERT_NE(engine().GetListScouts(), nullptr);
+    EXPECT_EQ(Scouts()[0]->ScoutedPlayerId, firstProspect);
 }
 
 TEST_F(ScoutingDayTest, DecisionsAndTheOpenWindow) {
