@@ -5,7 +5,7 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season, two hockey and two soccer seasons killed
+#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer and two basketball seasons killed
 #           (SIGKILL) at random moments, then played on; the end is compared with a run played
 #           straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
@@ -371,6 +371,36 @@ kills() {
         else lost=$((lost + 1)); echo "  soccer kill $i: differs from the straight run" >&2; fi
     done
     echo "kills vexo-sim soccer season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
+    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+
+    # Basketball: two seasons, so that a kill may land in the playoffs, the season change, the
+    # offseason or spring training; a day writes only what it changed, so every file must match.
+    local kstraight="$WORK/b1"
+    rm -rf "$kstraight"
+    timeout 120 "$VEXO" basketball season --seasons 2 --save "$kstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
+    local ksum
+    ksum=$(tail -1 "$WORK/stdout")
+    local krounds=$rounds
+    [ $QUICK -eq 1 ] && krounds=2 # each run plays two seasons
+    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
+    for i in $(seq 1 $krounds); do
+        local d="$WORK/kk"
+        rm -rf "$d"
+        "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
+        local pid=$! wasKilled=1 ms=$((RANDOM % 2000)) # two seasons take about 2 s
+        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+        kill -KILL $pid 2>/dev/null || wasKilled=0
+        wait $pid 2>/dev/null
+        runs=$((runs + 1))
+        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        if ! timeout 120 "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"; then
+            refused=$((refused + 1)); echo "  basketball kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
+        fi
+        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
+        if [ "$(tail -1 "$WORK/stdout")" = "$ksum" ] && same_keys "$d" "$kstraight"; then equal=$((equal + 1))
+        else lost=$((lost + 1)); echo "  basketball kill $i: differs from the straight run" >&2; fi
+    done
+    echo "kills vexo-sim basketball season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
     [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
 }
 

@@ -244,6 +244,29 @@ TEST_F(PendingWritesTest, AGameDaySweepInsideABatchLandsWithIt) {
     EXPECT_EQ(OnDisk("PREFS_SEASON"), "next season");
 }
 
+// A season change saves its history list "in the background" amid the batch's other keys: the list
+// must land with them, or a run stopped in between resumes and appends the season once more.
+TEST_F(PendingWritesTest, AnAsynchronousSaveAskedInsideABatchLandsWithIt) {
+    saver->WaitForWrites();
+    {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_PLAYER", Profile("next season"), true);
+        const auto done = SaveAsyncWithBatch(*saver, "PREFS_SEASON_HISTORY", Profile("one more season"), true);
+        // Ready at once (waiting on it cannot hold the batch up), and not written: a write from the
+        // worker would be on disk once its future is.
+        EXPECT_NO_THROW(done.get());
+        EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "<no file>") << "nothing of the batch was written";
+        EXPECT_EQ(Loaded("PREFS_SEASON_HISTORY"), "one more season");
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "one more season");
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "next season");
+    // Outside a batch it is the worker's write, as before.
+    SaveAsyncWithBatch(*saver, "PREFS_SEASON_HISTORY", Profile("alone"), true).get();
+    EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "alone");
+}
+
 TEST_F(PendingWritesTest, LoadsSeeWritesTheWorkerHasNotDoneYet) {
     saver->Save("PREFS_PLAYER", Profile("on disk"), true);
     saver->Save("PREFS_DRAFT", Profile("on disk"), true);
