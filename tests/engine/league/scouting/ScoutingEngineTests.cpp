@@ -280,7 +280,8 @@ TEST_F(ScoutingDayTest, ADayInsideABatchLandsWithItsProspects) {
     }
     engine().RestartGame();
     for (const auto& scout : Scouts()) {
-        if (scout->IsBusy()) EXPECT_NE(engine().GetScoutProspect(*scout), nullptr) << scout->Name;
+        if (!scout->IsBusy()) continue;
+        EXPECT_NE(engine().GetScoutProspect(*scout), nullptr) << scout->Name;
     }
 }
 
