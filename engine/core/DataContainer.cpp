@@ -227,17 +227,9 @@ void DataContainer::SavePlayer(std::shared_ptr<PlayerProfile> player) {
 }
 
 std::shared_future<void> DataContainer::SavePlayerAsync() {
-    std::shared_ptr<IDataSaver> saver = SaverShared();
-    // Inside a save batch the profile lands with the batch, never apart from it.
-    if (saver->IsBatchOpenOnThisThread()) {
-        saver->Save(PREFS_PLAYER, Player, true);
-        std::promise<void> done;
-        done.set_value();
-        return done.get_future().share();
-    }
-    // A copy is written, so the caller may go on changing the cached profile.
-    std::shared_ptr<PlayerProfile> snapshot = Player ? Platform::DeepClone(*Player) : nullptr;
-    return SaveWorker::Run([saver, snapshot] { saver->Save(PREFS_PLAYER, snapshot, true); });
+    // A copy is written (the caller may go on changing the cached profile), with the caller's
+    // batch when one is open.
+    return SaveCopyAsync(PREFS_PLAYER, Player);
 }
 
 std::string DataContainer::getPlayerTeamId() {

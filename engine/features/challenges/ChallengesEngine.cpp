@@ -266,8 +266,8 @@ void ChallengesEngine::StartSave(std::function<void(std::exception_ptr)> done) {
     try {
         std::shared_ptr<IDataSaver> saver = DataContainer::Instance().DataSaver;
         if (!saver) throw std::logic_error("ChallengesEngine: no saver in the data container");
+        // Inside the caller's batch the list lands with the day that changed it, never ahead of it.
         if (saver->IsBatchOpenOnThisThread()) {
-            // Inside a save batch the list lands with the batch, never apart from it.
             std::exception_ptr error;
             try {
                 saver->Save(PREFS_CHALLENGES, ListChallenges, true);

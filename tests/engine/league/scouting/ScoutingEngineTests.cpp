@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,35 @@ TEST_F(ScoutingDayTest, AnUnreadableScoutListIsKeptAsideAndMadeAgain) {
     EXPECT_EQ(engine().GetListScouts(), nullptr);
     Day(47);
     EXPECT_EQ(Scouts().size(), 3u);
+}
+
+// A day's saves land together: the scouts' list, written from the worker on its own, would land
+// ahead of the prospects they went after, and a run stopped in between resumes on scouts whose
+// prospects are gone.
+TEST_F(ScoutingDayTest, ADayInsideABatchLandsWithItsProspects) {
+    // What a kill would leave: the key's bytes on disk now ("" for no file).
+    const auto onDisk = [&](const char* key) {
+        std::ifstream in(root.KeyFile(key), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int32_t day : {46, 47}) {
+        const std::string scoutsBefore = onDisk(ScoutingEngine::PREFS_SCOUTS);
+        const std::string battersBefore = onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS);
+        SaveBatch batch(saver);
+        Day(day);
+        SaveWorker::WaitIdle(); // whatever the day handed to the worker has run
+        EXPECT_EQ(onDisk(ScoutingEngine::PREFS_SCOUTS), scoutsBefore) << "day " << day << ": the scouts landed ahead of the day";
+        EXPECT_EQ(onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS), battersBefore) << "day " << day;
+        batch.Commit();
+        saver->WaitForWrites();
+        EXPECT_FALSE(onDisk(ScoutingEngine::PREFS_SCOUTS).empty()) << "day " << day;
+        EXPECT_FALSE(onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS).empty()) << "day " << day;
+    }
+    engine().RestartGame();
+    for (const auto& scout : Scouts()) {
+        if (!scout->IsBusy()) continue;
+        EXPECT_NE(engine().GetScoutProspect(*scout), nullptr) << scout->Name;
+    }
 }
 
 TEST_F(ScoutingDayTest, BiosReplaceEveryToken) {
