@@ -65,7 +65,8 @@ std::vector<BaseballDraft::Pick> BaseballDraft::Hold(BaseballSeason& season, Bas
         }
     }
     season.SetHasDraftedPlayers(true);
-    data.SaveDraftClass(draftClass);
+    // The class lives until its draft is over; the day routine would write it every day after.
+    data.DataSaver->Delete(DataContainer::PREFS_DRAFT, true);
     UniversityEngine::GetInstance().SaveListUniversities();
     return picks;
 }

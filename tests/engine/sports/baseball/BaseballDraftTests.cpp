@@ -85,7 +85,7 @@ TEST_F(BaseballDraftTest, TheSeasonDraftsOnItsDayEveryTeamInOrderByTheEngine) {
         BaseballSport::PlayDay(season);
         // What the draft starts from, to replay it by the engine alone.
         before = Platform::DeepClone(*season);
-        classBefore = data.GetDraftClass<BaseballDraftClass>();
+        if (const auto stored = data.GetDraftClass<BaseballDraftClass>()) classBefore = stored;
         picks = BaseballDraft::HoldIfOpen(*season, nullptr, nullptr);
         if (!picks.empty()) draftDay = season->CurrentDay;
     }
@@ -112,11 +112,9 @@ TEST_F(BaseballDraftTest, TheSeasonDraftsOnItsDayEveryTeamInOrderByTheEngine) {
             EXPECT_EQ(season->GetPlayerTeamById(pick.Player->Id)->Id, team->Id);
         }
     }
-    // The drafted class is stored without its picks.
-    const auto stored = data.GetDraftClass<BaseballDraftClass>();
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->listBatters.size() + stored->listPitchers.size(), 100u - picks.size());
-    for (const auto& pick : picks) EXPECT_EQ(stored->GetPlayerById(pick.Player->Id), nullptr);
+    EXPECT_EQ(classBefore->listBatters.size() + classBefore->listPitchers.size(), 100u - picks.size());
+    // The drafted class is over: no longer stored.
+    EXPECT_EQ(data.GetDraftClass<BaseballDraftClass>(), nullptr);
 }
 
 TEST_F(BaseballDraftTest, AYearWithoutAStoredClassDraftsOneMadeForIt) {
