@@ -50,6 +50,7 @@
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
 #include "engine/sports/football/Install.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
@@ -304,9 +305,15 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
-// The football module's play catalogue and play-by-play lines.
+// The football module's prepared players, play catalogue and play-by-play lines.
 void CheckFootballAssets() {
     using namespace VexoEngine20;
+    Check([] {
+        const auto players = FootballDataContainer::LoadExistingPlayers(FootballDataContainer::EXISTING_PLAYERS_PATH);
+        size_t count = 0;
+        for (const auto& [city, list] : *players) count += list.size();
+        return "football prepared players: " + std::to_string(count) + " in " + std::to_string(players->size()) + " lists";
+    });
     Check([] {
         const auto book = FootballGameStrategies::Load();
         return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +

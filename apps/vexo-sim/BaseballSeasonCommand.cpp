@@ -39,7 +39,10 @@
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
+#include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
@@ -110,6 +113,44 @@ std::shared_ptr<BaseballTeam> FindTeam(const BaseballSeason& season, const std::
         }
     }
     return matches == 1 ? found : nullptr;
+}
+
+// The user's team of a new league: the catalogue's city the words name (any case), alone or
+// followed by one of the catalogue's team names; without words, its first city. Its name is the
+// one given, else the catalogue's first. None, with `error` set, when the words name no city.
+std::shared_ptr<BaseballTeam> NewUserTeam(const std::string& words, std::string& error) {
+    const auto catalogue = DataContainer::Instance().GetTeamData();
+    if (!catalogue || catalogue->listCities.empty() || catalogue->getListTeamNames().empty()) {
+        error = "the team catalogue has no cities or team names";
+        return nullptr;
+    }
+    const std::string wanted = Lower(words);
+    std::shared_ptr<City> city;
+    std::string name = catalogue->getListTeamNames().front();
+    std::string known;
+    for (const auto& c : catalogue->listCities) {
+        if (!c) continue;
+        known += (known.empty() ? "" : ", ") + c->name;
+        if (city) continue;
+        const std::string lower = Lower(c->name);
+        if (wanted.empty() || wanted == lower) {
+            city = c;
+        } else if (wanted.rfind(lower + " ", 0) == 0) {
+            for (const auto& n : catalogue->getListTeamNames())
+                if (Lower(n) == wanted.substr(lower.size() + 1)) {
+                    city = c;
+                    name = n;
+                }
+        }
+    }
+    if (!city) {
+        error = "no city of the team catalogue is called \"" + words + "\" (the cities: " + known + ")";
+        return nullptr;
+    }
+    auto team = std::make_shared<BaseballTeam>(city->name, name, city->color);
+    team->Conference = city->conference;
+    team->Logo = catalogue->getLogoFromTeamName(name);
+    return team;
 }
 
 const char* ConferenceName(int conference) {
@@ -306,7 +347,7 @@ void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
                 row->Percentage(), row->PlayoffsWins, row->PlayoffsLoses, went);
 }
 
-void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year) {
+void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year, int playedGames) {
     std::printf("=== Season %d ===\n", year);
     PrintStandings(season);
     const auto seasonReport = BaseballSeasonVoices::Report(season);
@@ -322,7 +363,7 @@ void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, cons
     PrintNews(*seasonReport, o.news);
     PrintSpringCup(season); // the cup of this season's spring training, when one was played
     PrintUserTeam(season, player.TeamId);
-    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
+    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season, playedGames).Line().c_str());
 }
 
 int Fail(const std::string& message) {
@@ -379,6 +420,7 @@ int RunSeason(const SeasonOptions& o) {
         engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
         engine.PlayerGoalGenericMetadatas = PlayerGoalGenericMetadatas::Load();
         engine.BaseballGoalMetadatas = BaseballGoalMetadatas::Load();
+        engine.ScenarioMetadatas = CustomRosterScenarios();
         engine.Init(DataContainer::GameType::Baseball);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the baseball mode: ") + e.what());
@@ -405,9 +447,30 @@ int RunSeason(const SeasonOptions& o) {
     const bool resumed = season != nullptr;
     if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
+        std::shared_ptr<const BaseballCustomRoster> roster;
+        if (!o.rosterFile.empty()) try { roster = ReadRosterFile(o.rosterFile); } catch (const std::exception& e) { return Fail(e.what()); }
+        // The team's id is the league's first draw.
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
+            if (roster) {
+                // A league of the user's roster as the mode's new-game flow makes it: the user's
+                // team and profile, then the generator's league around them in the roster's scenario.
+                std::string unknown;
+                const auto userTeam = NewUserTeam(o.team, unknown);
+                if (!userTeam) return Fail(unknown);
+                SaveBatch batch(saver);
+                auto profile = std::make_shared<PlayerProfile>();
+                profile->TeamId = userTeam->Id;
+                data.SavePlayer(profile);
+                auto config = std::make_shared<BaseballSeasonConfig>();
+                config->ScenarioId = CUSTOM_ROSTER_SCENARIO_ID;
+                season = BaseballGenerator::CreateNewSeason(userTeam, {}, config, roster);
+                BaseballSport::SaveNewSeason(season);
+                data.SavePlayer();
+                batch.Commit();
+            } else {
+                season = BaseballSport::NewSeason(MakeBaseballLeague());
+            }
             // The colleges the draft's prospects come from and the alumni cup's teams are drawn from.
             UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
         } catch (const std::exception& e) {
@@ -552,7 +615,10 @@ int RunSeason(const SeasonOptions& o) {
             // when damaged or missing), so a finished season prints again on a read-only folder too.
             if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
             else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
-            PrintSeason(*season, *player, o, year);
+            // The stored days are read once, for the checksum and the games the figures count.
+            int playedGames = 0;
+            const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames);
+            PrintSeason(*season, *player, o, year, playedGames);
             // What this run spent on the season (a resumed season: the part it played).
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
             struct rusage usage {};
@@ -560,7 +626,7 @@ int RunSeason(const SeasonOptions& o) {
             std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
                         static_cast<long>(usage.ru_maxrss / 1024));
             Checksum seasonSum;
-            seasonSum.Mix(BaseballSport::Checksum(*season));
+            seasonSum.Mix(seasonChecksum);
             std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
             if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
             seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();

@@ -137,11 +137,12 @@ endif()
 file(REMOVE_RECURSE "${dir}")
 
 # Documents from outside: a refused roster or names file stops the run with every entry at fault
-# named and no league saved; a good roster names its team, and names rename it.
+# named and no league saved; a good roster gives its players to the user's team and its names to
+# the league's other teams it lists, and names rename the user's.
 set(dir "${CMAKE_CURRENT_BINARY_DIR}/vexo-sim-documents")
 file(REMOVE_RECURSE "${dir}")
 file(WRITE "${dir}/bad.json" [=[{"ListTeams": [{"City": "Harbor City", "ListBatters": [{"Name": "Ada", "Stat1": 9, "Stat2": 4, "Stat3": 4, "Position": 12}]}, {"City": "Harbor City"}]}]=])
-file(WRITE "${dir}/roster.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Owls", "ListBatters": [{"Name": "Ada Lark", "Position": 3, "Stat1": 5, "Stat2": 4, "Stat3": 6, "Stat4": 70}]}]}]=])
+file(WRITE "${dir}/roster.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Owls", "ListBatters": [{"Name": "Ada Lark", "Position": 3, "Stat1": 5, "Stat2": 4, "Stat3": 6, "Stat4": 70}]}, {"City": "Ironvale", "Name": "Roosters", "OverrideCityName": "Iron Vale"}]}]=])
 file(WRITE "${dir}/names.json" [=[{"ListTeams": [{"City": "Harbor City", "Name": "Night Owls"}]}]=])
 foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a second entry for the same city")
   list(GET case 0 flag)
@@ -153,7 +154,7 @@ foreach(case "--roster;Stat1: a grade outside 1..7 \\(9\\)" "--names;City: a sec
 endforeach()
 run(baseball season --roster "${dir}/roster.json" --names "${dir}/names.json" --seed 2)
 # The season's spring training played the world cup: its bracket and champion are in the summary.
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Harbor City Night Owls" OR NOT out MATCHES "Iron Vale Roosters" OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:"
    OR NOT out MATCHES "\n  Semifinals:\n[^\n]+\n[^\n]+\n  Final:\n[^\n]+\n  Table[^\n]*\n([^\n]+\n)+  Champion: [^\n]+\n")
   fail("baseball season --roster --names: exit ${rc}, output '${out}' '${err}'")
 endif()
@@ -441,6 +442,15 @@ endforeach()
 string(REGEX MATCH "Checksum: [0-9a-f]+\n$" resumed "${out}")
 if(NOT out MATCHES "Resuming the hockey league" OR NOT resumed STREQUAL straight)
   fail("hockey season resumed: '${resumed}' against '${straight}', output '${out}' '${err}'")
+endif()
+# The trade screen's search for one of the coach's players, on the saved league.
+run(hockey season --save "${dir}" --days 1 --trade-around 1)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Trade partners for [^\n]+: [0-5]\n")
+  fail("hockey season --trade-around 1: exit ${rc}, output '${out}' '${err}'")
+endif()
+run(hockey season --save "${dir}" --days 1 --trade-around Nobody)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--trade-around")
+  fail("hockey season --trade-around Nobody: exit ${rc}, stderr '${err}'")
 endif()
 file(WRITE "${dir}/pelk/Save/PREFS_SEASON.binary" "not a season")
 run(hockey season --save "${dir}")

@@ -253,6 +253,8 @@ public:
 
 protected:
     void ClearPlayoffRounds() override;
+    // Every game of the day played: nothing changes it any more.
+    bool IsGameDayFinished(const BasketballGameDay& day) const override;
     TeamPtr NewFreeAgentsTeam() const override { return GenerateNewFreeAgentsTeam(); }
 
 private:

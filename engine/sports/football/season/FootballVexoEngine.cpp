@@ -27,6 +27,17 @@ void FootballVexoEngine::SaveSeasonAndPlayer(const FootballSeason& season, bool 
     if (const auto team = season.getTeamById(data.getPlayerTeamId())) data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
 }
 
+void FootballVexoEngine::ChangeTeamInCareerMode(Season&, SportsTeam& coachTeam, SportsTeam& newTeam) {
+    auto* oldTeam = dynamic_cast<FootballTeam*>(&coachTeam);
+    if (!oldTeam) throw std::invalid_argument("FootballVexoEngine::ChangeTeamInCareerMode: the coach's team is no football team");
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<FootballMinorTeam>();
+    if (!minorTeam) return;
+    // A copy: each recall takes the player off the farm team's own list.
+    const auto players = minorTeam->ListPlayers;
+    for (const auto& player : players) minorTeam->RecallPlayerFromMinorTeam(*oldTeam, player);
+    minorTeam->ChangeTeamInCareerMode(newTeam);
+}
+
 void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                          const std::function<void(const PlayerProfile&)>& startStadiumNewSeason) {
     if (!season) throw std::invalid_argument("FootballVexoEngine::StartNextSeason: no season");
@@ -72,17 +83,6 @@ void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& 
     if (const auto persona = dc.GetPersonaEngine()) persona->CreateOffseasonMessage();
     store.SaveSeasonAsync(true).get();
     if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
-}
-
-void FootballVexoEngine::ChangeTeamInCareerMode(Season&, SportsTeam& coachTeam, SportsTeam& newTeam) {
-    auto* oldTeam = dynamic_cast<FootballTeam*>(&coachTeam);
-    if (!oldTeam) throw std::invalid_argument("FootballVexoEngine::ChangeTeamInCareerMode: the coach's team is no football team");
-    const auto minorTeam = DataContainer::Instance().GetMinorTeam<FootballMinorTeam>();
-    if (!minorTeam) return;
-    // A copy: each recall takes the player off the farm team's own list.
-    const std::vector<std::shared_ptr<FootballPlayer>> players = minorTeam->ListPlayers;
-    for (const auto& player : players) minorTeam->RecallPlayerFromMinorTeam(*oldTeam, player);
-    minorTeam->ChangeTeamInCareerMode(newTeam);
 }
 
 } // namespace VexoEngine20

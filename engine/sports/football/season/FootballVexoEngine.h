@@ -16,6 +16,10 @@ public:
     // The store's season (with its game days when asked), the profile, then the last slot's
     // summary from the user's team (left as it was without one).
     static void SaveSeasonAndPlayer(const FootballSeason& season, bool saveGameDays);
+    // The coach moves to another team of the career mode: the farm team's players go back to his
+    // old team, then the farm team (the container's, made when none is stored) serves the new one,
+    // its roster empty. A coach's team that is no football team is refused before anything changes.
+    static void ChangeTeamInCareerMode(Season& season, SportsTeam& coachTeam, SportsTeam& newTeam);
     // The finished season into the next one's offseason: titles, the story engine's season end, the
     // history record, the team upgrades, the seasons count, the days deleted, the restart and the
     // offseason opened, the saves, the stadiums' new season (the facade's step, given here), the
@@ -24,9 +28,6 @@ public:
     // refused (std::logic_error) before anything changes.
     static void StartNextSeason(const std::shared_ptr<FootballSeason>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                 const std::function<void(const PlayerProfile&)>& startStadiumNewSeason);
-    // The coach leaves for another team in the career mode: the farm team's players go back to
-    // the old team, then the farm team follows him, empty.
-    static void ChangeTeamInCareerMode(Season& season, SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace VexoEngine20
