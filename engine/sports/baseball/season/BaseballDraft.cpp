@@ -43,11 +43,6 @@ std::shared_ptr<BaseballPlayer> BaseballDraft::TakeTurn(BaseballDraftClass& draf
     return pick;
 }
 
-std::vector<BaseballDraft::Pick> BaseballDraft::HoldIfOpen(BaseballSeason& season, BasePersonaEngine* feed, IPostmanEngine* inbox) {
-    if (season.IsPreseason || season.IsOffseason || !season.IsDraftOpen()) return {};
-    return Hold(season, feed, inbox);
-}
-
 std::vector<BaseballDraft::Pick> BaseballDraft::Hold(BaseballSeason& season, BasePersonaEngine* feed, IPostmanEngine* inbox) {
     auto& data = DataContainer::Instance();
     auto draftClass = data.GetDraftClass<BaseballDraftClass>();

@@ -1,5 +1,5 @@
-// The yearly draft through the season: the class made on the regular season's first day, every
-// team's turns in draft order on the draft's day, each pick the draft engine's.
+// The yearly draft: the class made on the regular season's first day and kept through the season,
+// then every team's turns in draft order, each pick the draft engine's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,33 +66,29 @@ TEST_F(BaseballDraftTest, ATurnDraftsTheEnginesChoiceOntoTheTeam) {
     EXPECT_EQ(BaseballDraft::TakeTurn(empty, *team, 1), nullptr);
 }
 
-TEST_F(BaseballDraftTest, TheSeasonDraftsOnItsDayEveryTeamInOrderByTheEngine) {
+TEST_F(BaseballDraftTest, AFinishedSeasonDraftsItsClassEveryTeamInOrderByTheEngine) {
     constexpr int TEAMS = 4;
     Platform::RandomSource::Seed(31);
     auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(TEAMS));
     auto& data = VexoEngine20::DataContainer::Instance();
-    std::vector<BaseballDraft::Pick> picks;
-    std::shared_ptr<VexoEngine20::BaseballSeason> before;
-    std::shared_ptr<BaseballDraftClass> classBefore;
-    int draftDay = -1;
-    while (!season->IsSeasonComplete() && !season->HasDraftedPlayers) {
-        const auto made = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
-        if (made) {
+    int made = 0;
+    while (!season->IsSeasonComplete()) {
+        if (const auto draftClass = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr)) {
+            ++made;
             EXPECT_FALSE(season->IsPreseason);
             EXPECT_EQ(season->CurrentDay, 0);
-            EXPECT_EQ(made->GetPlayersCount(), 100);
+            EXPECT_EQ(draftClass->GetPlayersCount(), 100);
         }
         BaseballSport::PlayDay(season);
-        // What the draft starts from, to replay it by the engine alone.
-        before = Platform::DeepClone(*season);
-        if (const auto stored = data.GetDraftClass<BaseballDraftClass>()) classBefore = stored;
-        picks = BaseballDraft::HoldIfOpen(*season, nullptr, nullptr);
-        if (!picks.empty()) draftDay = season->CurrentDay;
     }
-    ASSERT_EQ(draftDay, season->DraftDay());
-    ASSERT_NE(classBefore, nullptr) << "the class was stored from the first day";
+    EXPECT_EQ(made, 1);
+    // What the draft starts from, to replay it by the engine alone.
+    const auto before = Platform::DeepClone(*season);
+    const auto classBefore = data.GetDraftClass<BaseballDraftClass>();
+    ASSERT_NE(classBefore, nullptr) << "the class is kept through the season";
+    const auto picks = BaseballDraft::Hold(*season, nullptr, nullptr);
     ASSERT_EQ(picks.size(), static_cast<size_t>(TEAMS * season->DraftRoundsNumber()));
-    EXPECT_TRUE(BaseballDraft::HoldIfOpen(*season, nullptr, nullptr).empty()) << "one draft a year";
+    EXPECT_TRUE(season->HasDraftedPlayers);
 
     // The replay: each round the teams in draft order, each taking the engine's choice.
     const CommonDraftEngine::TeamList teams(before->ListTeams.begin(), before->ListTeams.end());
@@ -121,7 +117,6 @@ TEST_F(BaseballDraftTest, AYearWithoutAStoredClassDraftsOneMadeForIt) {
     Platform::RandomSource::Seed(32);
     auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(3));
     ASSERT_EQ(VexoEngine20::DataContainer::Instance().GetDraftClass<BaseballDraftClass>(), nullptr);
-    EXPECT_TRUE(BaseballDraft::HoldIfOpen(*season, nullptr, nullptr).empty()) << "not the draft's day";
     const auto picks = BaseballDraft::Hold(*season, nullptr, nullptr);
     EXPECT_EQ(picks.size(), 9u);
     EXPECT_TRUE(season->HasDraftedPlayers);
