@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/league/CommonDraftEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -121,6 +125,41 @@ TEST_F(BaseballDraftTest, AYearWithoutAStoredClassDraftsOneMadeForIt) {
     EXPECT_EQ(picks.size(), 9u);
     EXPECT_TRUE(season->HasDraftedPlayers);
     EXPECT_EQ(BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr), nullptr) << "no new class once drafted";
+}
+
+TEST_F(BaseballDraftTest, TheDaysScoutingWritesTheClassOnlyWhenItRevealsAProspect) {
+    Platform::RandomSource::Seed(33);
+    auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(2));
+    auto& data = VexoEngine20::DataContainer::Instance();
+    const auto draftClass = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
+    if (!draftClass) {
+        // A league made in its preseason: the class comes on the regular season's first day.
+        while (season->IsPreseason) BaseballSport::PlayDay(season);
+    }
+    const auto stored = draftClass ? draftClass : BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
+    ASSERT_NE(stored, nullptr);
+    saver->WaitForWrites();
+    int writes = 0;
+    VexoEngine20::DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t>) {
+        if (key == VexoEngine20::DataContainer::PREFS_DRAFT) ++writes;
+    });
+    VexoEngine20::ScoutingEngine::GetInstance().InitMetadata(std::make_shared<VexoEngine20::ScoutingMetadata>());
+    const auto coach = season->ListTeams.front();
+    season->ManageDraftClass(coach.get(), nullptr);
+    saver->WaitForWrites();
+    EXPECT_EQ(writes, 0) << "no favourite, nobody revealed, nothing to write";
+    // A favourite revealed on the rolls: the class is written with him.
+    stored->AddFavoritePlayer(*stored->listBatters.front());
+    data.SaveDraftClass(stored);
+    saver->WaitForWrites();
+    writes = 0;
+    Platform::RandomSource::ScriptInts({1, 1});
+    season->ManageDraftClass(coach.get(), nullptr);
+    saver->WaitForWrites();
+    Platform::RandomSource::ClearScript();
+    VexoEngine20::DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(data.GetDraftClass<BaseballDraftClass>()->GetRevealedPlayersCount(), 1);
 }
 
 } // namespace VexoTest::Baseball::DraftTests
