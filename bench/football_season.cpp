@@ -3,11 +3,13 @@
 // awards, contracts, the stadiums), every day saved (the season, its game days and the profile, as
 // one save) to a folder on the RAM disk /dev/shm. The league is made outside the timing; the timing
 // ends once every write is on disk. Counters per season: games, days, bytes written, and the
-// milliseconds per game.
+// milliseconds per game, of the clock and of the process's CPU (the save worker's too, which a
+// machine shared with other work disturbs less).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -55,7 +57,7 @@ void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
         if (written) bytes += static_cast<int64_t>(*written);
     });
     int64_t games = 0, days = 0, seasons = 0;
-    double playedMs = 0;
+    double playedMs = 0, cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<ScopedSaveRoot> root;
@@ -82,6 +84,7 @@ void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         while (!season->IsSeasonComplete()) {
             if (const auto day = season->GetCurrentGameDay()) games += static_cast<int64_t>(day->GetListGameScores().size());
             SaveBatch batch(saver);
@@ -91,6 +94,7 @@ void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
         }
         saver->WaitForWrites();
         playedMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        cpuMs += 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
         state.PauseTiming();
         ++seasons;
@@ -105,6 +109,7 @@ void BM_WholeSeasonThroughTheFacade(benchmark::State& state) {
     }
     DataSaver::SetStoreObserverForTests(nullptr);
     state.counters["ms/game"] = games ? playedMs / static_cast<double>(games) : 0.0;
+    state.counters["cpu ms/game"] = games ? cpuMs / static_cast<double>(games) : 0.0;
     state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
     state.counters["days"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
     state.counters["MB"] = benchmark::Counter(state.counters["MB"], benchmark::Counter::kAvgIterations);

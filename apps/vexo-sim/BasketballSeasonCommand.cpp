@@ -511,6 +511,9 @@ int RunSeason(SeasonOptions o) {
             auto config = std::make_shared<SeasonConfig>();
             season = BasketballGenerator::CreateNewSeason(userTeam, {}, config);
             season->AreInjuriesEnabled = true;
+            // The new league stamps the profile's daily bonus: saved with the league, so that a run
+            // stopped before its first day resumes on the profile a straight run has.
+            data.SavePlayer(profile);
             store.SaveSeason(season, true);
             saver->Save(SEED_KEY, std::vector<std::string>{std::to_string(o.seed)}, true);
             batch.Commit();

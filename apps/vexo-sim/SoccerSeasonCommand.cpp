@@ -372,6 +372,9 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             config->CountryId = country.Id;
             season = SoccerGenerator::CreateNewSeason(user, country, config);
             store.SaveSeason(season, true);
+            // The generator dates the profile (its daily bonus): saved as it left it, so a run
+            // stopped before its first day resumes with the profile a straight run has.
+            data.SavePlayer();
             // What the new game wrote on its own (the first challenge) lands before the league
             // does: a league on disk always has them.
             saver->WaitForWrites();

@@ -81,7 +81,11 @@ void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& 
     dc.SavePlayer();
     if (startStadiumNewSeason) startStadiumNewSeason(*profile);
     if (const auto persona = dc.GetPersonaEngine()) persona->CreateOffseasonMessage();
-    store.SaveSeasonAsync(true).get();
+    // The second save, in the background; inside the caller's batch it is written with the
+    // change, or it would land ahead of the profile and a run stopped in between would resume on
+    // a season already changed.
+    if (dc.DataSaver && dc.DataSaver->IsBatchOpenOnThisThread()) store.SaveSeason(season, true);
+    else store.SaveSeasonAsync(true).get();
     if (season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode) MyPlayerEngine::GetInstance().OnSeasonEnd();
 }
 

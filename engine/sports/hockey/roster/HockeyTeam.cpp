@@ -127,9 +127,21 @@ void HockeyTeam::AddExistingPlayersToTeam(const ExistingPlayers& existingPlayers
     }
 }
 
+int32_t HockeyTeam::GeneratedAge(int level) {
+    switch (level) {
+    case SportsPlayer::PLAYER_LEVEL_ROOKIE: return RandomExtension::NextInt(19, 22);
+    case SportsPlayer::PLAYER_LEVEL_NORMAL: return RandomExtension::NextInt(22, 31);
+    case SportsPlayer::PLAYER_LEVEL_ELITE: return RandomExtension::NextInt(24, 32);
+    default: return RandomExtension::NextInt(25, 33);
+    }
+}
+
 HockeyTeam::PlayerPtr HockeyTeam::AddRandomPlayer(const std::vector<std::string>& lastNames, int position, int level) {
     if (level == -1) level = SportsPlayer::GetRandomPlayerLevel();
     auto player = HockeyPlayer::GeneratePlayer(ListExtensions::Sample(lastNames), ((position % 5) + 5) % 5, level, -1);
+    // A generated player comes with the career his counters tell of: at age 0 he would never
+    // age into the decline nor retire by age, and every contract would be a one-year one.
+    if (player->Age <= 0) player->Age = GeneratedAge(level);
     AddContractToPlayerAtTeamGen(*player);
     AddNewPlayer(player, false);
     return player;

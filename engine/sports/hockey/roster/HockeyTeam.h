@@ -52,6 +52,9 @@ public:
     void GenerateTeam(const std::vector<std::string>& lastNames, const ExistingPlayers& existingPlayers);
     void AddExistingPlayersToTeam(const ExistingPlayers& existingPlayers);
     PlayerPtr AddRandomPlayer(const std::vector<std::string>& lastNames, int position, int level);
+    // The age a generated player of that level starts at: 19-22 for a rookie, 22-31, 24-32 and
+    // 25-33 for the normal, elite and all-star levels.
+    static int32_t GeneratedAge(int level);
     void FillEmptyPlayerSpots(const std::vector<std::string>& lastNames);
     void AddContractToPlayerAtTeamGen(HockeyPlayer& player);
     void AddContractToPlayerAtTeamGen(HockeyPlayer& player, double price);

@@ -114,6 +114,32 @@ TEST(HockeyPlayerModel, AGeneratedPlayersFoulRateDoesNotHangOnHisGames) {
     EXPECT_NEAR(rate[1] * 3 * HockeyGameConsts::SEASON_GAMES, HockeyGameConsts::AVERAGE_PENALTY_MINUTES, 1.5);
 }
 
+// A generated club's players start at the age their level's career tells of, so they age into
+// the decline and retire by age like anyone else.
+TEST(HockeyPlayerModel, AGeneratedClubsPlayersAreOfAnAgeForTheirLevel) {
+    Platform::ScopedRandomSeed seed(23);
+    struct Range {
+        int level, youngest, oldest;
+    };
+    const Range ranges[] = {{SportsPlayer::PLAYER_LEVEL_ROOKIE, 19, 22},
+                            {SportsPlayer::PLAYER_LEVEL_NORMAL, 22, 31},
+                            {SportsPlayer::PLAYER_LEVEL_ELITE, 24, 32},
+                            {SportsPlayer::PLAYER_LEVEL_ALL_STAR, 25, 33}};
+    std::set<int> levelsSeen;
+    for (int club = 0; club < 4; ++club) {
+        const auto team = VexoTest::HockeyClub("C" + std::to_string(club));
+        for (const auto& p : team->ListPlayers) {
+            levelsSeen.insert(p->PlayerLevel);
+            for (const Range& r : ranges) {
+                if (r.level != p->PlayerLevel) continue;
+                EXPECT_GE(p->Age, r.youngest) << "level " << r.level;
+                EXPECT_LE(p->Age, r.oldest) << "level " << r.level;
+            }
+        }
+    }
+    EXPECT_GE(levelsSeen.size(), 3u);
+}
+
 TEST(HockeyPlayerModel, TrainingPricesAndValueHistoryAtTheirBounds) {
     auto p = Player("p", HockeyPlayer::POSITION_DEFENSE);
     for (const auto& [rating, price] : std::vector<std::pair<int, int>>{{0, 300}, {49, 300}, {60, 829}, {89, 6661}, {90, 7000}, {99, 7000}}) {
