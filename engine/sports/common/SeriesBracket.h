@@ -1,14 +1,16 @@
 #pragma once
-// A knock-out bracket of series on the season frame's round lists (wildcard, first round, second
-// round, finale): each playoff day holds one game for every open series of the round, the first
-// team of a pair at home; a round with no open series sends its winners on, drawn into new pairs,
-// and the next round's first day is made in the same call. Written once over the season type; the
-// sport picks the wins each round needs and how the round lists are seeded.
+// A knock-out bracket of series on the season's round lists: each playoff day holds one game for
+// every open series of the round, the first team of a pair at home; a round with no open series
+// sends its winners on, drawn into new pairs, and the next round's first day is made in the same
+// call. Written once over the season type; the sport lists its rounds (step, list, wins, winners)
+// ending with the final, and says how the champion is named.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ListExtensions.h"
@@ -20,10 +22,41 @@ struct SeriesBracket {
     using Step = typename SeasonT::PlayoffsStep;
     using Day = typename SeasonT::Day;
     using Score = typename SeasonT::Score;
+    using TeamIds = std::vector<std::string> SeasonT::*;
 
-    // The wins a series of the first round needs, and of every later round.
-    int FirstRoundWins = 3;
-    int SeriesWins = 4;
+    struct Round {
+        Step step;
+        TeamIds teams;
+        int wins;
+        // The teams this round sends on (its list holds twice as many); none for the final.
+        size_t winners;
+    };
+
+    // In playing order; the last is the final, played between the first two teams of its list.
+    std::vector<Round> Rounds;
+    // After the final: moves the step on and names the champion.
+    std::function<void(SeasonT&)> Finish;
+
+    // The frame's four rounds (wildcard, first round, second round, finale) on the frame's lists:
+    // 16, 8 and 4 teams, then the final; the first round won at firstRoundWins, the others at
+    // seriesWins.
+    static std::vector<Round> StandardRounds(int firstRoundWins, int seriesWins) {
+        return {{Step::Wildcard, &SeasonT::ListPlayoffsWildcardTeamIds, firstRoundWins, 8},
+                {Step::FirstRound, &SeasonT::ListPlayoffsFirstRoundTeamIds, seriesWins, 4},
+                {Step::SecondRound, &SeasonT::ListPlayoffsSecondRoundTeamIds, seriesWins, 2},
+                {Step::Finale, &SeasonT::ListPlayoffsFinaleTeamIds, seriesWins, 0}};
+    }
+
+    // The frame's four rounds with the champion named by the season's FinishPlayoffs().
+    static SeriesBracket Standard(int firstRoundWins, int seriesWins) {
+        SeriesBracket bracket;
+        bracket.Rounds = StandardRounds(firstRoundWins, seriesWins);
+        bracket.Finish = [](SeasonT& season) {
+            season.StartNextPlayoffsStep();
+            season.FinishPlayoffs();
+        };
+        return bracket;
+    }
 
     static int PlayoffsWins(const SeasonT& season, const std::string& teamId) {
         const auto row = season.TeamStatsById(teamId);
@@ -44,65 +77,73 @@ struct SeriesBracket {
         return gameDay;
     }
 
-    // The next playoff day of the open series; a closed round moves on at once; after the finale
-    // the season's FinishPlayoffs names the champion.
+    // The next playoff day of the open series; a closed round moves on at once; after the final,
+    // Finish. A step outside the rounds (none, finished) does nothing.
     void CheckIfPlayoffsDayIsNeeded(SeasonT& season) const {
         for (;;) {
-            const Step step = season.CurrentPlayoffsStep;
-            if (step == Step::Wildcard || step == Step::FirstRound || step == Step::SecondRound) {
-                const auto& round = RoundOf(season, step);
-                if (round.size() % 2 != 0)
-                    throw std::logic_error("a playoff round of " + std::to_string(round.size()) + " teams cannot be paired");
-                const int wins = step == Step::Wildcard ? FirstRoundWins : SeriesWins;
-                std::shared_ptr<Day> day;
-                for (size_t i = 0; i + 1 < round.size(); i += 2)
-                    day = CreatePlayoffsSeriesGameIfNeeded(season, round[i], round[i + 1], wins, day);
-                if (day) {
+            const Round* round = Current(season);
+            if (!round) return;
+            const auto& teams = season.*(round->teams);
+            if (round == &Rounds.back()) {
+                if (teams.size() < 2) throw std::logic_error("the finale has no two finalists");
+                if (const auto day = CreatePlayoffsSeriesGameIfNeeded(season, teams[0], teams[1], round->wins, nullptr)) {
                     season.AddNewGameDay(day);
                     return;
                 }
-                AddTeamForNextPlayoffsRound(season);
-                season.StartNextPlayoffsStep();
-                continue;
+                Finish(season);
+                return;
             }
-            if (step == Step::Finale) {
-                const auto& finalists = season.ListPlayoffsFinaleTeamIds;
-                if (finalists.size() < 2) throw std::logic_error("the finale has no two finalists");
-                if (const auto day = CreatePlayoffsSeriesGameIfNeeded(season, finalists[0], finalists[1], SeriesWins, nullptr)) {
-                    season.AddNewGameDay(day);
-                    return;
-                }
-                season.StartNextPlayoffsStep();
-                season.FinishPlayoffs();
+            // A round of another size (a damaged save) would send a loser on or leave a team unpaired.
+            if (teams.size() != 2 * round->winners)
+                throw std::logic_error("the playoff round holds " + std::to_string(teams.size()) + " teams, not " +
+                                       std::to_string(2 * round->winners));
+            std::shared_ptr<Day> day;
+            for (size_t i = 0; i + 1 < teams.size(); i += 2)
+                day = CreatePlayoffsSeriesGameIfNeeded(season, teams[i], teams[i + 1], round->wins, day);
+            if (day) {
+                season.AddNewGameDay(day);
+                return;
             }
-            return;
+            AddTeamForNextPlayoffsRound(season);
+            season.StartNextPlayoffsStep();
         }
     }
 
     // The round's teams with the most playoff wins (the series winners) into the next round's
-    // list, shuffled into new pairs; every team of the round starts the next at 0-0.
-    static void AddTeamForNextPlayoffsRound(SeasonT& season) {
-        const Step step = season.CurrentPlayoffsStep;
-        auto& source = RoundOf(season, step == Step::Wildcard || step == Step::FirstRound ? step : Step::SecondRound);
-        auto& target = step == Step::Wildcard     ? season.ListPlayoffsFirstRoundTeamIds
-                       : step == Step::FirstRound ? season.ListPlayoffsSecondRoundTeamIds
-                                                  : season.ListPlayoffsFinaleTeamIds;
-        const size_t places = step == Step::Wildcard ? 8 : step == Step::FirstRound ? 4 : 2;
+    // list, shuffled into new pairs; every team of the round starts the next at 0-0. At the final
+    // or outside the rounds, the last round before the final is the one sent on.
+    void AddTeamForNextPlayoffsRound(SeasonT& season) const {
+        const Round* round = Current(season);
+        if (!round || round == &Rounds.back()) round = &Rounds.back() - 1;
+        auto& source = season.*(round->teams);
+        auto& target = season.*((round + 1)->teams);
         std::vector<std::string> byWins = source;
         std::stable_sort(byWins.begin(), byWins.end(), [&](const std::string& a, const std::string& b) {
             return PlayoffsWins(season, a) > PlayoffsWins(season, b);
         });
-        target.assign(byWins.begin(), byWins.begin() + static_cast<std::ptrdiff_t>(std::min(places, byWins.size())));
+        target.assign(byWins.begin(), byWins.begin() + static_cast<std::ptrdiff_t>(std::min(round->winners, byWins.size())));
         ListExtensions::Shuffle(target);
         for (const auto& id : source)
             if (const auto row = season.TeamStatsById(id)) row->ReinitPlayoffsStats();
     }
 
+    // A game day with one game between the finalists, the first at home.
+    static void GeneratePlayoffsFinale(SeasonT& season) {
+        const auto& finalists = season.ListPlayoffsFinaleTeamIds;
+        if (finalists.size() < 2) throw std::logic_error("the finale has no two finalists");
+        auto day = std::make_shared<Day>();
+        auto score = std::make_shared<Score>();
+        score->homeTeamId = finalists[0];
+        score->visitorTeamId = finalists[1];
+        day->AddGameScore(score);
+        season.AddNewGameDay(day);
+    }
+
 private:
-    static std::vector<std::string>& RoundOf(SeasonT& season, Step step) {
-        return step == Step::Wildcard     ? season.ListPlayoffsWildcardTeamIds
-               : step == Step::FirstRound ? season.ListPlayoffsFirstRoundTeamIds
-                                          : season.ListPlayoffsSecondRoundTeamIds;
+    const Round* Current(const SeasonT& season) const {
+        for (const auto& round : Rounds)
+            if (round.step == season.CurrentPlayoffsStep) return &round;
+        return nullptr;
     }
 };
 

@@ -12,10 +12,7 @@ namespace VexoEngine20 {
 namespace {
 
 SeriesBracket<BasketballSeason> Bracket() {
-    SeriesBracket<BasketballSeason> bracket;
-    bracket.FirstRoundWins = BasketballPlayoffsEngine::FIRST_ROUND_WINS;
-    bracket.SeriesWins = BasketballPlayoffsEngine::SERIES_WINS;
-    return bracket;
+    return SeriesBracket<BasketballSeason>::Standard(BasketballPlayoffsEngine::FIRST_ROUND_WINS, BasketballPlayoffsEngine::SERIES_WINS);
 }
 
 } // namespace
@@ -61,19 +58,10 @@ std::shared_ptr<BasketballGameDay> BasketballPlayoffsEngine::CreatePlayoffsSerie
                                                                              std::move(gameDay));
 }
 
-void BasketballPlayoffsEngine::AddTeamForNextPlayoffsRound(BasketballSeason& season) {
-    SeriesBracket<BasketballSeason>::AddTeamForNextPlayoffsRound(season);
-}
+void BasketballPlayoffsEngine::AddTeamForNextPlayoffsRound(BasketballSeason& season) { Bracket().AddTeamForNextPlayoffsRound(season); }
 
 void BasketballPlayoffsEngine::GeneratePlayoffsFinale(BasketballSeason& season) {
-    const auto& finalists = season.ListPlayoffsFinaleTeamIds;
-    if (finalists.size() < 2) throw std::logic_error("the finale has no two finalists");
-    auto day = std::make_shared<BasketballGameDay>();
-    auto score = std::make_shared<BasketballGameScore>();
-    score->homeTeamId = finalists[0];
-    score->visitorTeamId = finalists[1];
-    day->AddGameScore(score);
-    season.AddNewGameDay(day);
+    SeriesBracket<BasketballSeason>::GeneratePlayoffsFinale(season);
 }
 
 } // namespace VexoEngine20

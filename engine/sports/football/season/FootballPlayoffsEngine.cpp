@@ -1,20 +1,34 @@
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/DataContainer.h"
-#include "engine/core/ListExtensions.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/sports/common/SeriesBracket.h"
 #include "engine/sports/football/season/FootballSeason.h"
 
 namespace VexoEngine20 {
 
 namespace {
 
-int PlayoffsWins(const FootballSeason& season, const std::string& teamId) {
-    const auto row = season.getTeamStatsById(teamId);
-    return row ? row->PlayoffsWins : 0;
+// Single games: the first round's eight on the season's playoff list, the second round's four,
+// then the finale; the champion named with the user's profile and team.
+SeriesBracket<FootballSeason> Bracket() {
+    using Step = FootballSeason::PlayoffsStep;
+    constexpr int wins = FootballPlayoffsEngine::WINS_REQUIRED;
+    SeriesBracket<FootballSeason> bracket;
+    bracket.Rounds = {{Step::FirstRound, &FootballSeason::ListPlayoffsTeamIds, wins, 4},
+                      {Step::SecondRound, &FootballSeason::ListPlayoffsSecondRoundTeamIds, wins, 2},
+                      {Step::Finale, &FootballSeason::ListPlayoffsFinaleTeamIds, wins, 0}};
+    bracket.Finish = [](FootballSeason& season) {
+        season.SetPlayoffsStep(Step::Finished);
+        auto& dc = DataContainer::Instance();
+        const auto player = dc.GetPlayer();
+        const auto coachTeam = season.getTeamById(dc.getPlayerTeamId());
+        season.FinishPlayoffs(player, coachTeam.get());
+    };
+    return bracket;
 }
 
 } // namespace
@@ -52,76 +66,14 @@ std::shared_ptr<FootballGameDay> FootballPlayoffsEngine::CreatePlayoffsSeriesGam
                                                                                           const std::string& secondTeamId,
                                                                                           int winsRequired,
                                                                                           std::shared_ptr<FootballGameDay> gameDay) {
-    if (PlayoffsWins(season, firstTeamId) >= winsRequired || PlayoffsWins(season, secondTeamId) >= winsRequired) return gameDay;
-    if (!gameDay) gameDay = std::make_shared<FootballGameDay>();
-    auto score = std::make_shared<FootballGameScore>();
-    score->homeTeamId = firstTeamId;
-    score->visitorTeamId = secondTeamId;
-    gameDay->AddGameScore(score);
-    return gameDay;
+    return SeriesBracket<FootballSeason>::CreatePlayoffsSeriesGameIfNeeded(season, firstTeamId, secondTeamId, winsRequired,
+                                                                           std::move(gameDay));
 }
 
-void FootballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(FootballSeason& season) {
-    using Step = FootballSeason::PlayoffsStep;
-    for (;;) {
-        const Step step = season.CurrentPlayoffsStep;
-        if (step == Step::FirstRound || step == Step::SecondRound) {
-            const auto& round = step == Step::FirstRound ? season.ListPlayoffsTeamIds : season.ListPlayoffsSecondRoundTeamIds;
-            const size_t pairs = step == Step::FirstRound ? 4 : 2;
-            if (round.size() < 2 * pairs)
-                throw std::logic_error("the playoff round holds " + std::to_string(round.size()) + " teams, not " + std::to_string(2 * pairs));
-            std::shared_ptr<FootballGameDay> day;
-            for (size_t i = 0; i + 1 < 2 * pairs; i += 2)
-                day = CreatePlayoffsSeriesGameIfNeeded(season, round[i], round[i + 1], WINS_REQUIRED, day);
-            if (day) {
-                season.AddNewGameDay(day);
-                return;
-            }
-            AddTeamForNextPlayoffsRound(season);
-            season.StartNextPlayoffsStep();
-            continue;
-        }
-        if (step == Step::Finale) {
-            const auto& finalists = season.ListPlayoffsFinaleTeamIds;
-            if (finalists.size() < 2) throw std::logic_error("the finale has no two teams");
-            if (const auto day = CreatePlayoffsSeriesGameIfNeeded(season, finalists[0], finalists[1], WINS_REQUIRED, nullptr)) {
-                season.AddNewGameDay(day);
-                return;
-            }
-            season.SetPlayoffsStep(Step::Finished);
-            auto& dc = DataContainer::Instance();
-            const auto player = dc.GetPlayer();
-            const auto coachTeam = season.getTeamById(dc.getPlayerTeamId());
-            season.FinishPlayoffs(player, coachTeam.get());
-        }
-        return;
-    }
-}
+void FootballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(FootballSeason& season) { Bracket().CheckIfPlayoffsDayIsNeeded(season); }
 
-void FootballPlayoffsEngine::AddTeamForNextPlayoffsRound(FootballSeason& season) {
-    using Step = FootballSeason::PlayoffsStep;
-    const bool first = season.CurrentPlayoffsStep == Step::FirstRound;
-    auto& source = first ? season.ListPlayoffsTeamIds : season.ListPlayoffsSecondRoundTeamIds;
-    auto& target = first ? season.ListPlayoffsSecondRoundTeamIds : season.ListPlayoffsFinaleTeamIds;
-    const size_t moving = first ? 4 : 2;
-    std::vector<std::string> byWins = source;
-    std::stable_sort(byWins.begin(), byWins.end(),
-                     [&](const std::string& a, const std::string& b) { return PlayoffsWins(season, a) > PlayoffsWins(season, b); });
-    target.assign(byWins.begin(), byWins.begin() + static_cast<std::ptrdiff_t>(std::min(moving, byWins.size())));
-    ListExtensions::Shuffle(target);
-    for (const auto& id : source)
-        if (const auto row = season.getTeamStatsById(id)) row->ReinitPlayoffsStats();
-}
+void FootballPlayoffsEngine::AddTeamForNextPlayoffsRound(FootballSeason& season) { Bracket().AddTeamForNextPlayoffsRound(season); }
 
-void FootballPlayoffsEngine::GeneratePlayoffsFinale(FootballSeason& season) {
-    const auto& finalists = season.ListPlayoffsFinaleTeamIds;
-    if (finalists.size() < 2) throw std::logic_error("the finale has no two teams");
-    auto day = std::make_shared<FootballGameDay>();
-    auto score = std::make_shared<FootballGameScore>();
-    score->homeTeamId = finalists[0];
-    score->visitorTeamId = finalists[1];
-    day->AddGameScore(score);
-    season.AddNewGameDay(day);
-}
+void FootballPlayoffsEngine::GeneratePlayoffsFinale(FootballSeason& season) { SeriesBracket<FootballSeason>::GeneratePlayoffsFinale(season); }
 
 } // namespace VexoEngine20

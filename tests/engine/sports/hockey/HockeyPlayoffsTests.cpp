@@ -118,6 +118,28 @@ TEST_F(HockeyPlayoffs, ADecidedSeriesWaitsAndTheNextRoundStartsTheDayAfterTheLas
     }
 }
 
+TEST_F(HockeyPlayoffs, ARoundListOfTheWrongSizeFromADamagedSaveIsRefusedWithoutAGame) {
+    struct Case {
+        Step step;
+        size_t clubs;
+    };
+    for (const Case c : {Case{Step::Wildcard, 15}, Case{Step::Wildcard, 18}, Case{Step::FirstRound, 6}, Case{Step::SecondRound, 3},
+                         Case{Step::Finale, 1}}) {
+        auto season = League(16, 8);
+        season->StartPlayoffs();
+        const auto days = season->ListGamedaysIds.size();
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < c.clubs; ++i) ids.push_back("T" + std::to_string(i));
+        season->CurrentPlayoffsStep = c.step;
+        season->ListPlayoffsWildcardTeamIds = season->ListPlayoffsFirstRoundTeamIds = season->ListPlayoffsSecondRoundTeamIds =
+            season->ListPlayoffsFinaleTeamIds = ids;
+        for (const auto& row : season->ListTeamsStats) row->PlayoffsWins = 0;
+        EXPECT_THROW(HockeyPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*season), std::logic_error) << c.clubs << " clubs";
+        EXPECT_EQ(season->ListGamedaysIds.size(), days) << c.clubs << " clubs";
+        EXPECT_EQ(season->CurrentPlayoffsStep, c.step);
+    }
+}
+
 TEST_F(HockeyPlayoffs, PlayedThroughTheBracketEndsWithAChampionAndItsDraftOrder) {
     auto season = League(16, 8);
     season->GetHockeyTeamStatsById("T5")->Wins = 10; // the fewest regular-season wins
