@@ -6,7 +6,8 @@
 // BM_FacadeSeason: a generated league of the new-game flow (prepared players, farm team,
 // universities, stadiums) played through the facade's game day with the full day routine (the
 // user's team, contracts, news, injuries, trades, awards, the playoffs to a champion) and the
-// day's save, on the RAM disk; the league is made outside the timing.
+// day's save, on the RAM disk; the league is made outside the timing. Counters per season: games,
+// key files written and bytes written.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -134,6 +135,12 @@ void BM_FacadeSeason(benchmark::State& state) {
     }
     Logger::ScopedCanLogForTests quiet(false);
     KeyTexts texts;
+    WriteCounts writes;
+    DataSaver::SetStoreObserverForTests([&writes](const std::string&, std::optional<size_t> bytes) {
+        if (!bytes) return;
+        ++writes.files;
+        writes.bytes += static_cast<int64_t>(*bytes);
+    });
     int64_t games = 0, seasons = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,6 +164,7 @@ void BM_FacadeSeason(benchmark::State& state) {
         season->AreInjuriesEnabled = true;
         store.SaveSeason(season, true);
         saver->WaitForWrites();
+        const int64_t filesBefore = writes.files, bytesBefore = writes.bytes;
         state.ResumeTiming();
 
         while (!season->IsSeasonComplete()) {
@@ -167,6 +175,8 @@ void BM_FacadeSeason(benchmark::State& state) {
 
         state.PauseTiming();
         ++seasons;
+        state.counters["files"] += static_cast<double>(writes.files - filesBefore);
+        state.counters["MB"] += static_cast<double>(writes.bytes - bytesBefore) / 1e6;
         store.RestartGame();
         store.DataSaver.reset();
         dc.DropTextGenerators();
@@ -176,7 +186,10 @@ void BM_FacadeSeason(benchmark::State& state) {
         root.reset();
         state.ResumeTiming();
     }
+    DataSaver::SetStoreObserverForTests(nullptr);
     state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
+    state.counters["files"] = benchmark::Counter(state.counters["files"], benchmark::Counter::kAvgIterations);
+    state.counters["MB"] = benchmark::Counter(state.counters["MB"], benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // the playoffs to a champion, each day the full day routine (games, news, injuries, votes) and
 // its save (the season, its game days and the profile) to a folder on the RAM disk /dev/shm. The
 // league and its calendar are made outside the timing; the timing ends once every write is on
-// disk. Counters per season: games and days; ms/game is the time per game played.
+// disk. Counters per season: games, days, and the files and megabytes the saver wrote; ms/game is
+// the time per game played.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,6 +55,12 @@ void BM_SeasonThroughTheFacade(benchmark::State& state) {
         return;
     }
     Logger::ScopedCanLogForTests quiet(false);
+    std::atomic<int64_t> files{0}, bytes{0};
+    DataSaver::SetStoreObserverForTests([&files, &bytes](const std::string&, std::optional<size_t> written) {
+        if (!written) return;
+        ++files;
+        bytes += static_cast<int64_t>(*written);
+    });
     int64_t games = 0, days = 0, seasons = 0;
     HockeySeason::GamePlayedObserver = [&games](const HockeySeason&, const HockeyGame&) { ++games; };
     for (auto _ : state) {
@@ -72,6 +80,7 @@ void BM_SeasonThroughTheFacade(benchmark::State& state) {
         auto season = MakeLeague();
         HockeyDataContainer::Instance().LoadGameSave(season);
         saver->WaitForWrites();
+        const int64_t filesBefore = files, bytesBefore = bytes;
         state.ResumeTiming();
 
         while (!season->IsSeasonComplete()) {
@@ -82,6 +91,8 @@ void BM_SeasonThroughTheFacade(benchmark::State& state) {
 
         state.PauseTiming();
         ++seasons;
+        state.counters["files"] += static_cast<double>(files - filesBefore);
+        state.counters["MB"] += static_cast<double>(bytes - bytesBefore) / 1e6;
         HockeyDataContainer::Instance().RestartGame();
         HockeyDataContainer::Instance().DataSaver.reset();
         data.RestartGame();
@@ -91,6 +102,9 @@ void BM_SeasonThroughTheFacade(benchmark::State& state) {
         state.ResumeTiming();
     }
     HockeySeason::GamePlayedObserver = nullptr;
+    DataSaver::SetStoreObserverForTests(nullptr);
+    state.counters["files"] = benchmark::Counter(state.counters["files"], benchmark::Counter::kAvgIterations);
+    state.counters["MB"] = benchmark::Counter(state.counters["MB"], benchmark::Counter::kAvgIterations);
     state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
     state.counters["days"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kAvgIterations);
     state.counters["ms/game"] = benchmark::Counter(static_cast<double>(games) / 1000.0,

@@ -5,16 +5,17 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season, two hockey and two soccer seasons killed
+#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer and two basketball seasons killed
 #           (SIGKILL) at random moments, then played on; the end is compared with a run played
 #           straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
-#           reason, never "cannot be read" (needs unshare -rm or root for the mounts)
+#           reason, never "cannot be read"; one turned read-only while guild-sim plays: the run
+#           stops at the day whose save failed (needs unshare -rm or root for the mounts)
 #   lock    a hard link, a symbolic link, a folder and a FIFO at DIR/pelk/lock: moved aside, the
 #           target never written, the game plays
 #   two     two guild-sim season runs started together on one folder
 #   quick   a few cases of each, for CI (well under a minute)
-# Usage: scripts/save-faults.sh [BIN_DIR] [damage|future|kills|disks|lock|two|quick|all]
+# Usage: scripts/save-faults.sh [BIN_DIR] [damage|future|kills|disks|midrun|lock|two|quick|all]
 # BIN_DIR defaults to build/release/bin. KILLS=N sets the kills per program (default 100).
 # NO_MANIFEST=1 removes the folder's manifest before each flip's run (a folder of an older version).
 # A line per part with its counts; the exit code is 1 when anything was lost, crashed or hung.
@@ -272,7 +273,7 @@ kills() {
         rm -rf "$d"
         "$SIM" season --save "$d" --seasons 1 --seed 5 --fake-clock >/dev/null 2>&1 &
         local pid=$! wasKilled=1
-        sleep "0.$(printf %03d $((RANDOM % 200)))" # a season takes about 0.3 s
+        sleep "0.$(printf %03d $((RANDOM % 80)))" # a season takes about 0.06 s
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
         runs=$((runs + 1))
@@ -371,6 +372,36 @@ kills() {
     done
     echo "kills vexo-sim soccer season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
     [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+
+    # Basketball: two seasons, so that a kill may land in the playoffs, the season change, the
+    # offseason or spring training; a day writes only what it changed, so every file must match.
+    local kstraight="$WORK/b1"
+    rm -rf "$kstraight"
+    timeout 120 "$VEXO" basketball season --seasons 2 --save "$kstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
+    local ksum
+    ksum=$(tail -1 "$WORK/stdout")
+    local krounds=$rounds
+    [ $QUICK -eq 1 ] && krounds=2 # each run plays two seasons
+    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
+    for i in $(seq 1 $krounds); do
+        local d="$WORK/kk"
+        rm -rf "$d"
+        "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
+        local pid=$! wasKilled=1 ms=$((RANDOM % 2000)) # two seasons take about 2 s
+        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+        kill -KILL $pid 2>/dev/null || wasKilled=0
+        wait $pid 2>/dev/null
+        runs=$((runs + 1))
+        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        if ! timeout 120 "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"; then
+            refused=$((refused + 1)); echo "  basketball kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
+        fi
+        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
+        if [ "$(tail -1 "$WORK/stdout")" = "$ksum" ] && same_keys "$d" "$kstraight"; then equal=$((equal + 1))
+        else lost=$((lost + 1)); echo "  basketball kill $i: differs from the straight run" >&2; fi
+    done
+    echo "kills vexo-sim basketball season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
+    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
 }
 
 # Read-only and full folders from the start, as mounts in a namespace of their own.
@@ -405,6 +436,45 @@ disks() {
     done
     echo "disks: $runs runs on read-only and full folders (guild-sim season and new, vexo-sim baseball season): $clear exited 1 naming the system's reason, $unclear unclear, $crashed crashed or hung"
     [ $((unclear + crashed)) -eq 0 ] || FAILED=1
+    midrun
+}
+
+# The save folder made read-only while guild-sim plays (after the line of day 5): the run stops
+# at once with the day whose save failed, the file and the system's reason, and the saved game
+# stands at that day (nothing later was played on a folder that kept nothing).
+midrun() {
+    local rounds=10 runs=0 clear=0 unclear=0
+    [ $QUICK -eq 1 ] && rounds=2
+    for i in $(seq 1 $rounds); do
+        local m="$WORK/mid"
+        mkdir -p "$m"
+        local s="$m/g/pelk/Save"
+        timeout 120 unshare -rm bash -c "
+            mount -t tmpfs tmpfs \"$m\" || exit 9
+            stdbuf -oL \"$SIM\" season --save \"$m/g\" --seasons 3 --seed $i --fake-clock 2>\"$WORK/stderr\" |
+                while read -r line; do
+                    case \"\$line\" in 'S1 D05'*)
+                        mount --bind \"$s\" \"$s\"
+                        until mount -o remount,bind,ro \"$s\" 2>/dev/null; do :; done ;;
+                    esac
+                done
+            code=\${PIPESTATUS[0]}
+            \"$SIM\" show --save \"$m/g\" 2>\"$WORK/show.err\" | head -1 >\"$WORK/stdout\"
+            exit \$code" >/dev/null 2>&1
+        local code=$?
+        runs=$((runs + 1))
+        local said at
+        said=$(grep -o "^guild-sim: season [0-9]* day [0-9]* \(could not be saved\|failed\): .*$s/[A-Z_]*\.binary.*Read-only file system" "$WORK/stderr" |
+            sed 's/^guild-sim: season \([0-9]*\) day \([0-9]*\) .*/\1 \2/')
+        at=$(sed -n 's/^Season \([0-9]*\), day \([0-9]*\),.*/\1 \2/p' "$WORK/stdout")
+        # A save cut off between its manifest and its files is made: the game stands a day on.
+        local made=""
+        [ -n "$said" ] && grep -q "the save is made" "$WORK/stderr" && made="${said% *} $((${said#* } + 1))"
+        if [ $code -eq 1 ] && [ -n "$said" ] && { [ "$said" = "$at" ] || [ "$made" = "$at" ]; }; then clear=$((clear + 1))
+        else unclear=$((unclear + 1)); echo "  read-only mid-run $i: exit $code, said '$said', saved game at '$at' $(grep -v "^\\[" "$WORK/show.err" | tail -1 | cut -c1-300): $(grep -v '^\[' "$WORK/stderr" | tail -1 | cut -c1-200)" >&2; fi
+    done
+    echo "disks mid-run: $runs guild-sim seasons whose folder turned read-only after day 5: $clear stopped at once naming the day, the file and the system's reason, $unclear did not"
+    [ $unclear -eq 0 ] || FAILED=1
 }
 
 # Things placed at the lock's name.
@@ -464,6 +534,7 @@ damage) damage ;;
 future) future ;;
 kills) kills ;;
 disks) disks ;;
+midrun) midrun ;;
 lock) lock ;;
 two) two ;;
 quick) future; kills; disks; lock ;;

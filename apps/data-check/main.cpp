@@ -29,6 +29,7 @@
 #include "engine/features/RandomCurvesInstance.h"
 #include "engine/features/economics/InventoryItemDefinition.h"
 #include "engine/features/eventplayers/MpEventPlayers.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/features/expeditions/Expedition.h"
 #include "engine/features/myplayer/MyPlayerMetadata.h"
 #include "engine/features/neverending/NeverendingData.h"
@@ -39,14 +40,17 @@
 #include "engine/features/world/WorldPlace.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/Install.h"
 #include "engine/sports/baseball/text/BaseballInGameMessages.h"
 #include "engine/sports/basketball/Install.h"
+#include "engine/sports/basketball/roster/BasketPlayerGoalMetadata.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/text/BasketballPersonaEngine.h"
 #include "engine/sports/football/Install.h"
 #include "engine/sports/football/game/FootballGameStrategy.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
@@ -244,6 +248,12 @@ void CheckCareerFeatures() {
                std::to_string(data->ListSponsors.size()) + " sponsors";
     });
     Check([] { return "random events: " + std::to_string(RandomEvents::Load()->ListEvents.size()) + " events"; });
+    Check([] {
+        const auto data = PlayerGoalGenericMetadatas::Load();
+        return "favourite-player goals: " + std::to_string(data->MaxLevel) + " levels";
+    });
+    Check([] { return "baseball goals: " + std::to_string(BaseballGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
+    Check([] { return "basketball goals: " + std::to_string(BasketGoalMetadatas::Load()->ListGoalMetadatas.size()) + " templates"; });
 }
 
 // The baseball module's prepared rosters and its in-game messages.
@@ -295,9 +305,15 @@ void CheckBasketballCommentary() {
     Check([] { return "court commentary: " + std::to_string(PersonaCourtSamples::Load()->ListSamples.size()) + " lines"; });
 }
 
-// The football module's play catalogue and play-by-play lines.
+// The football module's prepared players, play catalogue and play-by-play lines.
 void CheckFootballAssets() {
     using namespace VexoEngine20;
+    Check([] {
+        const auto players = FootballDataContainer::LoadExistingPlayers(FootballDataContainer::EXISTING_PLAYERS_PATH);
+        size_t count = 0;
+        for (const auto& [city, list] : *players) count += list.size();
+        return "football prepared players: " + std::to_string(count) + " in " + std::to_string(players->size()) + " lists";
+    });
     Check([] {
         const auto book = FootballGameStrategies::Load();
         return "football plays: " + std::to_string(book->listOffenseStrategies.size()) + " offence, " +

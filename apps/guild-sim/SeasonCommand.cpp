@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +14,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/TimeUtils.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveManager.h"
@@ -179,6 +182,23 @@ int RunSeason(const SeasonOptions& options) {
         ~StopObserving() { Guild::GuildSeason::SetSeasonEndObserver(nullptr); }
     } stopObserving;
 
+    // The days of this run whose saves may not be on disk yet, each with the batches ended once it
+    // was played (one batch a day): a failed write names the first day it lost, which the next
+    // run plays again.
+    auto& saver = *VexoEngine20::DataContainer::Instance().DataSaver;
+    std::deque<std::pair<uint64_t, std::string>> unwritten;
+    auto lostDay = [&](const std::string& playing) {
+        const uint64_t onDisk = saver.BatchesOnDisk();
+        for (const auto& [batches, name] : unwritten)
+            if (batches > onDisk) return name;
+        return playing;
+    };
+    auto saveFailed = [&](const std::string& playing, const std::exception& e) {
+        std::cout << std::flush;
+        if (showBar) ClearBar();
+        return std::runtime_error(lostDay(playing) + " could not be saved: " + e.what());
+    };
+
     Guild::SeasonAutoplay autoplay;
     int32_t days = 0;
     int64_t quests = 0, combats = 0;
@@ -189,14 +209,17 @@ int RunSeason(const SeasonOptions& options) {
         // The fake clock stands where the day stands, one day per game day since the new game.
         if (clock) clock->Set(clockStart + DayNumber(*engine.GetSeason()) * VexoEngine20::TimeUtils::DAY_MS);
         if (options.Seed) Platform::RandomSource::Seed(DaySeed(*options.Seed, DayNumber(*engine.GetSeason())));
+        const std::string playing = "season " + std::to_string(seasonIndex + 1) + " day " + std::to_string(day);
         AutoplayDay report;
         try {
             report = autoplay.PlayDay();
+        } catch (const std::system_error& e) {
+            throw saveFailed(playing, e); // a write of this day or of one before it
         } catch (const std::exception& e) {
             if (showBar) ClearBar();
-            throw std::runtime_error("season " + std::to_string(seasonIndex + 1) + " day " + std::to_string(day) +
-                                     " failed: " + e.what());
+            throw std::runtime_error(playing + " failed: " + e.what());
         }
+        unwritten.emplace_back(saver.BatchesEnded(), playing);
         ++days;
         quests += report.Quests;
         combats += report.Combats;
@@ -206,9 +229,22 @@ int RunSeason(const SeasonOptions& options) {
             for (const auto& standing : finished.back().second)
                 if (standing.Name == PlayerGuild()->Name) endedSeasonXp = standing.SeasonXp;
         std::cout << DayLine(report, *PlayerGuild(), endedSeasonXp) << "\n";
+        // The days' writes run on the save worker, a few days merged into one write while it is
+        // busy: a write that failed meanwhile stops the run before the next day.
+        try {
+            saver.ReportFailedWrites();
+        } catch (const std::exception& e) {
+            throw saveFailed(playing, e);
+        }
+        while (!unwritten.empty() && unwritten.front().first <= saver.BatchesOnDisk()) unwritten.pop_front();
+        std::fflush(stderr); // the day's development log
         if (showBar) DrawBar(days, totalDays);
     }
-    engine.WaitForSaves(); // the days' writes run on the save worker
+    try {
+        engine.WaitForSaves();
+    } catch (const std::exception& e) {
+        throw saveFailed(unwritten.empty() ? std::string("the last day") : unwritten.back().second, e);
+    }
     if (showBar) ClearBar();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

@@ -8,6 +8,7 @@
 // Exit codes: 0 done, 1 the save could not be made or read (or another program uses the folder),
 // 2 bad arguments.
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -173,6 +174,10 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The development log is thousands of lines a season: written in blocks, not a write a line
+    // (the season flushes it after each day; the program's own messages flush at once).
+    static char logBuffer[1 << 16];
+    std::setvbuf(stderr, logBuffer, _IOFBF, sizeof logBuffer);
     Platform::InstallCli();
     Guild::Install();
     Platform::IgnoreFileSizeSignal();

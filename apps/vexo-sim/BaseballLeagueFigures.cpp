@@ -22,14 +22,9 @@ std::string BaseballLeagueFigures::Line() const {
     return text;
 }
 
-BaseballLeagueFigures MeasureBaseballLeague(const BaseballSeason& season) {
+BaseballLeagueFigures MeasureBaseballLeague(const BaseballSeason& season, int playedGames) {
     BaseballLeagueFigures f;
-    for (const auto& id : season.ListGamedaysIds) {
-        const auto day = season.GetNullableGameDayById(id);
-        if (!day) continue;
-        for (const auto& score : day->GetListGameScores())
-            if (score && score->HasBeenPlayed()) f.teamGames += 2;
-    }
+    f.teamGames = 2.0 * playedGames;
     auto add = [&f](const BaseballTeam& team) {
         for (const auto& b : team.listBatters) {
             if (!b) continue;

@@ -23,9 +23,9 @@ struct BaseballLeagueFigures {
     std::string Line() const;
 };
 
-// From the season's played days (the team-games) and the season lines of every batter of the
-// league and the pool. Read before the season change deletes the days.
-BaseballLeagueFigures MeasureBaseballLeague(const VexoEngine20::BaseballSeason& season);
+// From the games the season played (two team-games each; BaseballSport::Checksum counts them as
+// it reads the days) and the season lines of every batter of the league and the pool.
+BaseballLeagueFigures MeasureBaseballLeague(const VexoEngine20::BaseballSeason& season, int playedGames);
 
 // The offseason's moves of the season: big signings, signings, new free agents, retirements and
 // the hall of fame, by kind with their counts and the names of the notable ones.

@@ -4,23 +4,17 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "BaseballGames.h"
-#include "SimLeague.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/catalogue/ImportData.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/sports/baseball/roster/BaseballCustomRoster.h"
-#include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
-#include "engine/sports/baseball/roster/BaseballTeam.h"
+#include "engine/league/scenarios/Scenario.h"
+#include "engine/sports/baseball/season/BaseballSeason.h"
 
 using namespace VexoEngine20;
 
 namespace VexoSim {
-
-namespace {
-constexpr std::size_t BASEBALL_LEAGUE_SIZE = 30;
-}
 
 std::string ReadDocument(const std::string& file, std::size_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
@@ -36,27 +30,21 @@ std::string ReadDocument(const std::string& file, std::size_t maxBytes) {
     return text;
 }
 
-std::vector<std::shared_ptr<BaseballTeam>> MakeBaseballLeagueFromRoster(const std::string& file) {
-    const auto roster = BaseballCustomRoster::Read(ReadDocument(file, BaseballCustomRoster::MAX_DOCUMENT_BYTES), file);
-    // The league's cities as a generated league has them; their players come from the document
-    // only (a city it does not list gets generated players).
-    const auto real = BaseballExistingPlayers::GetExistingBatters();
-    std::vector<TeamIdentity> identities;
-    for (const auto& [city, list] : *real)
-        if (BaseballExistingPlayers::IsCityKey(city)) identities.push_back({city, "Nine", "navy"});
-    for (const auto& invented : InventedTeams(BASEBALL_LEAGUE_SIZE, "Nine", "navy"))
-        if (identities.size() < BASEBALL_LEAGUE_SIZE) identities.push_back(invented);
-    const auto batters = BaseballCustomRoster::TransformModDataIntoListExistingBatters(*roster);
-    const auto pitchers = BaseballCustomRoster::TransformModDataIntoListExistingPitchers(*roster);
-    const auto& lastNames = PlayerFamilyNames();
-    return BuildLeague<BaseballTeam>(identities, [&](BaseballTeam& team, int) {
-        const std::string city = team.City;
-        team.generateTeam(lastNames, batters.get(), pitchers.get(), false);
-        if (const auto listed = roster->GetTeamFromCity(city)) {
-            if (!listed->Name.empty()) team.Name = listed->Name;
-            if (!listed->OverrideCityName.empty()) team.City = listed->OverrideCityName;
-        }
-    });
+std::shared_ptr<const BaseballCustomRoster> ReadRosterFile(const std::string& file) {
+    return BaseballCustomRoster::Read(ReadDocument(file, BaseballCustomRoster::MAX_DOCUMENT_BYTES), file);
+}
+
+std::shared_ptr<const ScenarioMetadatas> CustomRosterScenarios() {
+    auto scenario = std::make_shared<Scenario>();
+    scenario->Id = CUSTOM_ROSTER_SCENARIO_ID;
+    scenario->Name = "Custom roster";
+    scenario->Description = "A league started from a roster of your own";
+    auto config = std::make_shared<BaseballSeasonConfig>();
+    config->IsModdedConfig = true;
+    scenario->SeasonConfig = config;
+    auto catalogue = std::make_shared<ScenarioMetadatas>();
+    catalogue->ListScenarios.push_back(scenario);
+    return catalogue;
 }
 
 std::shared_ptr<const ImportData> ReadNamesFile(const std::string& file) {

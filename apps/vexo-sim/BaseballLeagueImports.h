@@ -9,14 +9,19 @@
 #include <vector>
 
 namespace VexoEngine20 {
-class BaseballTeam;
+class BaseballCustomRoster;
 class ImportData;
+class ScenarioMetadatas;
 }
 
 namespace VexoSim {
 
-// The league of thirty teams, its listed cities' players and names from the roster file.
-std::vector<std::shared_ptr<VexoEngine20::BaseballTeam>> MakeBaseballLeagueFromRoster(const std::string& file);
+// The custom roster of the file, read and checked whole.
+std::shared_ptr<const VexoEngine20::BaseballCustomRoster> ReadRosterFile(const std::string& file);
+// The scenario a league from a custom roster is started in: a modded one with no roster of its
+// own, so that the new-season generator plays the user's.
+inline constexpr const char CUSTOM_ROSTER_SCENARIO_ID[] = "vexo-sim-custom-roster";
+std::shared_ptr<const VexoEngine20::ScenarioMetadatas> CustomRosterScenarios();
 // Reads and checks the names file (against the game's logos and the profile's bought ones).
 std::shared_ptr<const VexoEngine20::ImportData> ReadNamesFile(const std::string& file);
 // The read names applied to the current league (the facade's import, which saves the league).

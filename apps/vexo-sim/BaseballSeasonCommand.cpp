@@ -30,21 +30,25 @@
 #include "engine/core/proceduraltext/ProceduralTextMetadata.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/league/universities/UniversityData.h"
+#include "engine/league/universities/UniversityEngine.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/core/persistence/SaveNotices.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
+#include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
+#include "engine/sports/baseball/roster/BaseballPlayerGoalMetadata.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
-#include "engine/league/CommonDraftEngine.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
-#include "engine/sports/baseball/season/BaseballDraftClass.h"
-#include "engine/sports/baseball/season/BaseballDraftEngine.h"
+#include "engine/sports/baseball/season/BaseballDraft.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
 #include "engine/sports/baseball/season/BaseballSeasonReport.h"
 #include "engine/sports/baseball/season/BaseballSeasonVoices.h"
@@ -109,6 +113,44 @@ std::shared_ptr<BaseballTeam> FindTeam(const BaseballSeason& season, const std::
         }
     }
     return matches == 1 ? found : nullptr;
+}
+
+// The user's team of a new league: the catalogue's city the words name (any case), alone or
+// followed by one of the catalogue's team names; without words, its first city. Its name is the
+// one given, else the catalogue's first. None, with `error` set, when the words name no city.
+std::shared_ptr<BaseballTeam> NewUserTeam(const std::string& words, std::string& error) {
+    const auto catalogue = DataContainer::Instance().GetTeamData();
+    if (!catalogue || catalogue->listCities.empty() || catalogue->getListTeamNames().empty()) {
+        error = "the team catalogue has no cities or team names";
+        return nullptr;
+    }
+    const std::string wanted = Lower(words);
+    std::shared_ptr<City> city;
+    std::string name = catalogue->getListTeamNames().front();
+    std::string known;
+    for (const auto& c : catalogue->listCities) {
+        if (!c) continue;
+        known += (known.empty() ? "" : ", ") + c->name;
+        if (city) continue;
+        const std::string lower = Lower(c->name);
+        if (wanted.empty() || wanted == lower) {
+            city = c;
+        } else if (wanted.rfind(lower + " ", 0) == 0) {
+            for (const auto& n : catalogue->getListTeamNames())
+                if (Lower(n) == wanted.substr(lower.size() + 1)) {
+                    city = c;
+                    name = n;
+                }
+        }
+    }
+    if (!city) {
+        error = "no city of the team catalogue is called \"" + words + "\" (the cities: " + known + ")";
+        return nullptr;
+    }
+    auto team = std::make_shared<BaseballTeam>(city->name, name, city->color);
+    team->Conference = city->conference;
+    team->Logo = catalogue->getLogoFromTeamName(name);
+    return team;
 }
 
 const char* ConferenceName(int conference) {
@@ -281,36 +323,15 @@ long ResidentMegabytes() {
     return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
 }
 
-// The yearly draft as the draft screen's automatic picks make it: a new class, then each round
-// every team in draft order takes the prospect its front office would, on a rookie's contract.
-// Prints the first picks.
-void PlayDraft(BaseballSeason& season) {
-    BaseballDraftClass draftClass;
-    draftClass.GeneratePlayers();
-    BaseballDraftEngine engine;
-    const std::vector<std::shared_ptr<SportsTeam>> teams(season.ListTeams.begin(), season.ListTeams.end());
-    const auto order = CommonDraftEngine::GetSortedTeamsForDraft(season, teams);
-    std::vector<std::string> firstPicks;
-    int drafted = 0;
-    for (int round = 1; round <= season.DraftRoundsNumber(); ++round) {
-        for (const auto& listed : order) {
-            const auto team = std::dynamic_pointer_cast<BaseballTeam>(listed);
-            if (!team) continue;
-            const auto pick = std::dynamic_pointer_cast<BaseballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, *team));
-            if (!pick) continue;
-            draftClass.RemovePlayerFromList(*pick);
-            pick->DraftRound = round;
-            pick->DraftTeamId = team->Id;
-            team->AddContractToPlayerAtTeamGen(*pick);
-            team->AddNewPlayer(pick, true);
-            ++drafted;
-            if (firstPicks.size() < 3) firstPicks.push_back(PlainText(pick->Name) + " (" + team->City + ")");
-        }
-    }
-    season.SetHasDraftedPlayers(true);
+// The draft's first picks, as it is held: the driver sits in the user's chair, so his team picks
+// as its front office would.
+void PrintDraft(const BaseballSeason& season, const std::vector<BaseballDraft::Pick>& picks) {
+    if (picks.empty()) return;
     std::string first;
-    for (const auto& pick : firstPicks) first += (first.empty() ? "" : ", ") + pick;
-    std::printf("Draft: %d prospects in %d rounds; first picks %s\n", drafted, season.DraftRoundsNumber(), first.c_str());
+    for (size_t i = 0; i < picks.size() && i < 3; ++i)
+        first += (first.empty() ? "" : ", ") + PlainText(picks[i].Player->Name) + " (" + TeamName(season, picks[i].TeamId) + ")";
+    std::printf("Draft, day %d: %zu prospects in %d rounds; first picks %s\n", season.CurrentDay, picks.size(),
+                season.DraftRoundsNumber(), first.c_str());
 }
 
 void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
@@ -326,7 +347,7 @@ void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
                 row->Percentage(), row->PlayoffsWins, row->PlayoffsLoses, went);
 }
 
-void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year) {
+void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, const SeasonOptions& o, int year, int playedGames) {
     std::printf("=== Season %d ===\n", year);
     PrintStandings(season);
     const auto seasonReport = BaseballSeasonVoices::Report(season);
@@ -342,7 +363,7 @@ void PrintSeason(const BaseballSeason& season, const PlayerProfile& player, cons
     PrintNews(*seasonReport, o.news);
     PrintSpringCup(season); // the cup of this season's spring training, when one was played
     PrintUserTeam(season, player.TeamId);
-    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season).Line().c_str());
+    std::printf("League per team-game: %s\n", MeasureBaseballLeague(season, playedGames).Line().c_str());
 }
 
 int Fail(const std::string& message) {
@@ -397,6 +418,9 @@ int RunSeason(const SeasonOptions& o) {
         engine.MornelMetadata = MornelMetadata::Load();
         engine.WillData = WillData::Load();
         engine.ProceduralTextMetadata = ProceduralTextMetadata::Load();
+        engine.PlayerGoalGenericMetadatas = PlayerGoalGenericMetadatas::Load();
+        engine.BaseballGoalMetadatas = BaseballGoalMetadatas::Load();
+        engine.ScenarioMetadatas = CustomRosterScenarios();
         engine.Init(DataContainer::GameType::Baseball);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot start the baseball mode: ") + e.what());
@@ -423,9 +447,32 @@ int RunSeason(const SeasonOptions& o) {
     const bool resumed = season != nullptr;
     if (resumed && !o.rosterFile.empty()) std::fprintf(stderr, "vexo-sim: warning: a custom roster starts a new league only: not read\n");
     if (!season) {
+        std::shared_ptr<const BaseballCustomRoster> roster;
+        if (!o.rosterFile.empty()) try { roster = ReadRosterFile(o.rosterFile); } catch (const std::exception& e) { return Fail(e.what()); }
+        // The team's id is the league's first draw.
         Platform::RandomSource::Seed(o.seed.value_or(1));
         try {
-            season = BaseballSport::NewSeason(o.rosterFile.empty() ? MakeBaseballLeague() : MakeBaseballLeagueFromRoster(o.rosterFile));
+            if (roster) {
+                // A league of the user's roster as the mode's new-game flow makes it: the user's
+                // team and profile, then the generator's league around them in the roster's scenario.
+                std::string unknown;
+                const auto userTeam = NewUserTeam(o.team, unknown);
+                if (!userTeam) return Fail(unknown);
+                SaveBatch batch(saver);
+                auto profile = std::make_shared<PlayerProfile>();
+                profile->TeamId = userTeam->Id;
+                data.SavePlayer(profile);
+                auto config = std::make_shared<BaseballSeasonConfig>();
+                config->ScenarioId = CUSTOM_ROSTER_SCENARIO_ID;
+                season = BaseballGenerator::CreateNewSeason(userTeam, {}, config, roster);
+                BaseballSport::SaveNewSeason(season);
+                data.SavePlayer();
+                batch.Commit();
+            } else {
+                season = BaseballSport::NewSeason(MakeBaseballLeague());
+            }
+            // The colleges the draft's prospects come from and the alumni cup's teams are drawn from.
+            UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
         } catch (const std::exception& e) {
             return Fail(std::string("cannot build the baseball league: ") + e.what());
         }
@@ -542,10 +589,14 @@ int RunSeason(const SeasonOptions& o) {
                 // The day and its save land together or not at all.
                 SaveBatch batch(saver);
                 BaseballSeasonVoices::OnDayStarting(*season);
+                BaseballDraft::PrepareClassIfDue(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
                 const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
                 if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
                                   season->IsPreseason == preseasonBefore))
                     throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
+                const auto picks = BaseballDraft::HoldIfOpen(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
+                if (!picks.empty()) VexoEngine::SaveSeasonAndPlayer(season, false);
+                PrintDraft(*season, picks);
                 const auto playedToday = BaseballSport::PlayedGames(*season, games);
                 BaseballSeasonVoices::OnDayFinished(*season, playedToday);
                 BaseballSeasonVoices::SaveReport(*season);
@@ -564,7 +615,10 @@ int RunSeason(const SeasonOptions& o) {
             // when damaged or missing), so a finished season prints again on a read-only folder too.
             if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
             else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
-            PrintSeason(*season, *player, o, year);
+            // The stored days are read once, for the checksum and the games the figures count.
+            int playedGames = 0;
+            const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames);
+            PrintSeason(*season, *player, o, year, playedGames);
             // What this run spent on the season (a resumed season: the part it played).
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
             struct rusage usage {};
@@ -572,7 +626,7 @@ int RunSeason(const SeasonOptions& o) {
             std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
                         static_cast<long>(usage.ru_maxrss / 1024));
             Checksum seasonSum;
-            seasonSum.Mix(BaseballSport::Checksum(*season));
+            seasonSum.Mix(seasonChecksum);
             std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
             if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
             seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();
@@ -587,7 +641,10 @@ int RunSeason(const SeasonOptions& o) {
             {
                 SaveBatch batch(saver);
                 saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
-                if (!season->HasDraftedPlayers) PlayDraft(*season);
+                // A year whose draft days went by unheld (a save from before the draft was held on
+                // its day) drafts before the new year.
+                if (!season->HasDraftedPlayers)
+                    PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
                 VexoEngine::StartNextSeason(season, coachTeam);
                 // The report starts the new year empty, under the same run's seed.
                 auto report = BaseballSeasonVoices::Report(*season);

@@ -146,6 +146,12 @@ struct Figures {
             turnovers += s->turnovers;
         }
     }
+    Figures& operator+=(const Figures& o) {
+        games += o.games;
+        points += o.points, fga += o.fga, fgm += o.fgm, tpa += o.tpa, tpm += o.tpm, fta += o.fta, ftm += o.ftm;
+        rebounds += o.rebounds, assists += o.assists, steals += o.steals, blocks += o.blocks, turnovers += o.turnovers;
+        return *this;
+    }
     std::string Line() const {
         const double g = games > 0 ? games : 1;
         return Printf("  points %.1f  FG%% %.1f  3P%% %.1f  FT %.1f  FTA %.1f  rebounds %.1f  assists %.1f  steals %.1f  blocks %.1f"
@@ -153,6 +159,46 @@ struct Figures {
                       points / g, fga > 0 ? 100 * fgm / fga : 0.0, tpa > 0 ? 100 * tpm / tpa : 0.0, ftm / g, fta / g, rebounds / g,
                       assists / g, steals / g, blocks / g, turnovers / g, static_cast<int>(games));
     }
+};
+
+// What the report reads of one game day: its results in order and its box scores summed.
+struct DayLine {
+    struct Result {
+        std::string home, visitor;
+        int32_t homeScore = 0, visitorScore = 0;
+    };
+    std::vector<Result> results;
+    Figures figures;
+
+    static DayLine Of(const BasketballGameDay& day) {
+        DayLine line;
+        for (const auto& score : day.listGameScores) {
+            if (!score) continue;
+            line.results.push_back({score->homeTeamId, score->visitorTeamId, score->finalHomeTeamScore, score->finalVisitorTeamScore});
+            line.figures.games += 2;
+            line.figures.Add(score->HomeTeamStats);
+            line.figures.Add(score->VisitorTeamStats);
+        }
+        return line;
+    }
+};
+
+// The days this run played, each summed once it ended, so that the season's report reads back
+// from the save only the days played before the run began (a resumed run).
+class PlayedDays {
+public:
+    void Add(const BasketballGameDay& day) { days[day.id] = DayLine::Of(day); }
+    // The summed day, else the stored one read now; none when neither is there.
+    std::optional<DayLine> Line(const BasketballSeason& season, const std::string& id) const {
+        if (const auto it = days.find(id); it != days.end()) return it->second;
+        if (const auto day = season.GetNullableGameDayById(id)) return DayLine::Of(*day);
+        return std::nullopt;
+    }
+    // A new season: its days are new ones.
+    void Clear() { days.clear(); }
+
+private:
+    std::map<std::string, DayLine> days;
 };
 
 const char* ConferenceName(int conference) { return conference == SportsTeam::CONFERENCE_WEST ? "West" : "East"; }
@@ -247,26 +293,23 @@ std::string MovesText(const BasketballSeason& season, const std::vector<std::str
 
 // The printed report of a finished season and its checksum (results, standings, champion).
 std::pair<std::string, uint64_t> SeasonReport(const BasketballSeason& season, int number, const std::string& userTeamId,
-                                              const std::vector<std::string>& snapshot, const std::string& moves) {
+                                              const std::vector<std::string>& snapshot, const std::string& moves,
+                                              const PlayedDays& played) {
     Checksum checksum;
     Figures league, playoffs;
     int regularDays = 0;
     for (size_t d = 0; d < season.ListGamedaysIds.size(); ++d) {
-        const auto day = season.GetNullableGameDayById(season.ListGamedaysIds[d]);
+        const auto day = played.Line(season, season.ListGamedaysIds[d]);
         if (!day) continue;
         const bool isPlayoffs = static_cast<int>(d) >= BasketballSeason::DAYS_IN_SEASON;
         if (!isPlayoffs) ++regularDays;
-        for (const auto& score : day->listGameScores) {
-            if (!score) continue;
-            checksum.Mix(score->homeTeamId);
-            checksum.Mix(score->visitorTeamId);
-            checksum.Mix(static_cast<uint64_t>(score->finalHomeTeamScore));
-            checksum.Mix(static_cast<uint64_t>(score->finalVisitorTeamScore));
-            auto& f = isPlayoffs ? playoffs : league;
-            f.games += 2;
-            f.Add(score->HomeTeamStats);
-            f.Add(score->VisitorTeamStats);
+        for (const auto& result : day->results) {
+            checksum.Mix(result.home);
+            checksum.Mix(result.visitor);
+            checksum.Mix(static_cast<uint64_t>(result.homeScore));
+            checksum.Mix(static_cast<uint64_t>(result.visitorScore));
         }
+        (isPlayoffs ? playoffs : league) += day->figures;
     }
     std::string text = Printf("=== Season %d ===\n", number);
     text += moves;
@@ -468,6 +511,9 @@ int RunSeason(SeasonOptions o) {
             auto config = std::make_shared<SeasonConfig>();
             season = BasketballGenerator::CreateNewSeason(userTeam, {}, config);
             season->AreInjuriesEnabled = true;
+            // The new league stamps the profile's daily bonus: saved with the league, so that a run
+            // stopped before its first day resumes on the profile a straight run has.
+            data.SavePlayer(profile);
             store.SaveSeason(season, true);
             saver->Save(SEED_KEY, std::vector<std::string>{std::to_string(o.seed)}, true);
             batch.Commit();
@@ -495,6 +541,7 @@ int RunSeason(SeasonOptions o) {
     };
     int days = 0, step = 0;
     bool done = false;
+    PlayedDays played;
     try {
         while (o.days == 0 || days < o.days) {
             const int number = profile->SeasonsCount;
@@ -505,7 +552,7 @@ int RunSeason(SeasonOptions o) {
                 // The report is filed once per season, also when a kill came between it and the change.
                 if (reports.size() < static_cast<size_t>(number) * 2) {
                     const std::string moves = number == 1 ? std::string() : MovesText(*season, snapshot);
-                    auto [text, sum] = SeasonReport(*season, number, userTeamId, snapshot, moves);
+                    auto [text, sum] = SeasonReport(*season, number, userTeamId, snapshot, moves, played);
                     reports.resize(static_cast<size_t>(number - 1) * 2);
                     reports.push_back(text);
                     reports.push_back(Printf("%016llx", static_cast<unsigned long long>(sum)));
@@ -521,6 +568,7 @@ int RunSeason(SeasonOptions o) {
                 saver->Save(SNAPSHOT_KEY, snapshot, true);
                 VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
                 batch.Commit();
+                played.Clear();
             } else if (season->IsOffseason) {
                 SaveBatch batch(saver);
                 // Nobody sits in the user's chair: his team's offseason follows the league's rules.
@@ -532,7 +580,9 @@ int RunSeason(SeasonOptions o) {
                 SaveBatch batch(saver);
                 const int before = season->CurrentDay;
                 BasketballSport::PrepareDraftClass(season);
+                const auto today = season->GetCurrentGameDay();
                 const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+                if (finished && today) played.Add(*today);
                 if (BasketballSport::HoldDraftIfOpen(season) > 0) VexoEngine::SaveSeasonAndPlayer(season, false);
                 batch.Commit();
                 // A day whose routine failed before the calendar moved would fail again forever.

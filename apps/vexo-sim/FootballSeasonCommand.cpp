@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DataContainer.h"
@@ -31,6 +32,7 @@
 #include "engine/league/CommonDraftEngine.h"
 #include "engine/league/DraftClass.h"
 #include "engine/league/standings/StandingsCalculator.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballDraftClass.h"
@@ -98,17 +100,57 @@ std::string TeamName(const FootballSeason& season, const std::string& id) {
     return team ? team->City + " " + team->Name : id;
 }
 
+// One day's games as a season's end reports them, in the day's order.
+struct DayResults {
+    struct Game {
+        std::string home, visitor;
+        int32_t homeScore = 0, visitorScore = 0;
+        bool played = false;
+    };
+    std::vector<Game> games;
+
+    static DayResults Of(const FootballGameDay& day) {
+        DayResults results;
+        for (const auto& score : day.GetListGameScores())
+            if (score)
+                results.games.push_back(
+                    {score->homeTeamId, score->visitorTeamId, score->finalHomeTeamScore, score->finalVisitorTeamScore, !score->summary.empty()});
+        return results;
+    }
+};
+using SeasonDays = std::vector<DayResults>;
+
+// The results of the days this run played, kept as each day ends (the day is in memory then), so
+// that a season's end reads from the save only the days played before the run resumed. Forgotten
+// at each change of season.
+class PlayedDays {
+public:
+    void Keep(const FootballGameDay& day) { days[day.id] = DayResults::Of(day); }
+    void Forget() { days.clear(); }
+    // The season's calendar, in order; a day not kept is read from the save.
+    SeasonDays Of(const FootballSeason& season) const {
+        SeasonDays results;
+        for (const auto& id : season.ListGamedaysIds) {
+            if (const auto kept = days.find(id); kept != days.end()) results.push_back(kept->second);
+            else if (const auto day = season.GetNullableGameDayById(id)) results.push_back(DayResults::Of(*day));
+        }
+        return results;
+    }
+
+private:
+    std::unordered_map<std::string, DayResults> days;
+};
+
 // The league's figures per team-game, from the players' season counters and the teams' points.
 struct LeagueFigures {
     double teamGames = 0, points = 0, passYards = 0, rushYards = 0, touchdowns = 0, interceptions = 0, sacks = 0;
     double fgMade = 0, fgAttempts = 0, completions = 0, passAttempts = 0, carries = 0;
 
-    static LeagueFigures Of(const FootballSeason& season) {
+    static LeagueFigures Of(const FootballSeason& season, const SeasonDays& days) {
         LeagueFigures f;
-        for (const auto& id : season.ListGamedaysIds)
-            if (const auto day = season.GetNullableGameDayById(id))
-                for (const auto& score : day->GetListGameScores())
-                    if (score && !score->summary.empty()) f.teamGames += 2;
+        for (const auto& day : days)
+            for (const auto& game : day.games)
+                if (game.played) f.teamGames += 2;
         for (const auto& team : season.ListTeams) {
             if (!team) continue;
             f.points += team->PointsScored;
@@ -138,17 +180,16 @@ struct LeagueFigures {
     }
 };
 
-uint64_t SeasonChecksum(const FootballSeason& season, int seasonsCount) {
+uint64_t SeasonChecksum(const FootballSeason& season, const SeasonDays& days, int seasonsCount) {
     Checksum sum;
     sum.Mix(static_cast<uint64_t>(seasonsCount));
-    for (const auto& id : season.ListGamedaysIds)
-        if (const auto day = season.GetNullableGameDayById(id))
-            for (const auto& score : day->GetListGameScores()) {
-                sum.Mix(score->homeTeamId);
-                sum.Mix(score->visitorTeamId);
-                sum.Mix(static_cast<uint64_t>(score->finalHomeTeamScore));
-                sum.Mix(static_cast<uint64_t>(score->finalVisitorTeamScore));
-            }
+    for (const auto& day : days)
+        for (const auto& game : day.games) {
+            sum.Mix(game.home);
+            sum.Mix(game.visitor);
+            sum.Mix(static_cast<uint64_t>(game.homeScore));
+            sum.Mix(static_cast<uint64_t>(game.visitorScore));
+        }
     for (const auto& row : season.ListTeamsStats) {
         sum.Mix(row->TeamId);
         sum.Mix(static_cast<uint64_t>(row->Wins));
@@ -164,8 +205,9 @@ uint64_t SeasonChecksum(const FootballSeason& season, int seasonsCount) {
 }
 
 // What the whole run left: every season's history line and the league as it stands, read from the
-// save, so a resumed run ends on the same figure.
-uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
+// save, so a resumed run ends on the same figure. `seasonSum` is the season's own figure when the
+// run has just made it.
+uint64_t RunChecksum(const FootballSeason& season, const PlayedDays& played, int seasonsCount, std::optional<uint64_t> seasonSum) {
     Checksum sum;
     for (const auto& h : DataContainer::Instance().GetSeasonHistory<FootballHistory>()) {
         sum.Mix(static_cast<uint64_t>(h->Year));
@@ -173,7 +215,7 @@ uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
         sum.Mix(static_cast<uint64_t>(h->CoachWins));
         sum.Mix(static_cast<uint64_t>(h->CoachLoses));
     }
-    sum.Mix(SeasonChecksum(season, seasonsCount));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, played.Of(season), seasonsCount));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(p->Id);
@@ -183,7 +225,7 @@ uint64_t RunChecksum(const FootballSeason& season, int seasonsCount) {
     return sum.Value();
 }
 
-void PrintSeason(const FootballSeason& season, const std::string& userTeamId, int year) {
+void PrintSeason(const FootballSeason& season, const SeasonDays& days, const std::string& userTeamId, int year) {
     std::printf("== Season %d ==\n", year);
     const StandingsCalculator<FootballTeam> standings(season.ListTeams, season.ListTeamsStats);
     std::printf("Standings (W-L, pct, points for-against):\n");
@@ -229,7 +271,14 @@ void PrintSeason(const FootballSeason& season, const std::string& userTeamId, in
                                ? "in the playoffs"
                                : "out of the playoffs"));
     }
-    LeagueFigures::Of(season).Print();
+    // The teams the career screen would offer the coach for next season.
+    if (const auto profile = DataContainer::Instance().GetPlayer()) {
+        std::string offers;
+        for (const auto& team : season.GetListAvailableTeamsForCoachCareer(*profile))
+            offers += (offers.empty() ? "" : ", ") + team->City + " " + team->Name;
+        std::printf("Career offers to the coach (reputation %d): %s\n", profile->CoachReputation, offers.empty() ? "none" : offers.c_str());
+    }
+    LeagueFigures::Of(season, days).Print();
 }
 
 // A --team naming no city of the catalogue: a usage error, not bad data.
@@ -370,6 +419,8 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     const int lastSeason = std::max(firstSeason, o.seasons);
     int days = 0, games = 0;
     Checksum runSeasons;
+    std::optional<uint64_t> finishedSeasonSum; // the last season's figure, while nothing moved after it
+    PlayedDays playedDays;
     // Each season's time and memory go to stderr: stdout stays the same from run to run.
     auto seasonStart = std::chrono::steady_clock::now();
     int seasonGames = 0;
@@ -380,7 +431,10 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 // The offseason's moves, then spring training's days.
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
-                season->endOffseason(userTeamId, nullptr, data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                // The user's farm team, when he has one, sees its contracts run out with the league's.
+                const auto farm = data.FindMinorTeam<FootballMinorTeam>();
+                season->endOffseason(userTeamId, farm.get(), data.GetPersonaEngine().get(), data.GetPostmanEngine().get(), nullptr);
+                if (farm) data.SaveMinorTeam();
                 VexoEngine::SaveSeasonAndPlayer(season, true);
                 batch.Commit();
                 const auto& m = season->OffseasonMoves();
@@ -389,10 +443,12 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                PrintSeason(*season, userTeamId, year);
-                const uint64_t seasonSum = SeasonChecksum(*season, year);
+                const auto seasonDays = playedDays.Of(*season);
+                PrintSeason(*season, seasonDays, userTeamId, year);
+                const uint64_t seasonSum = SeasonChecksum(*season, seasonDays, year);
                 std::printf("Season %d checksum: %016llx\n", year, static_cast<unsigned long long>(seasonSum));
                 runSeasons.Mix(seasonSum);
+                finishedSeasonSum = seasonSum;
                 const auto now = std::chrono::steady_clock::now();
                 const double ms = std::chrono::duration<double, std::milli>(now - seasonStart).count();
                 const auto [rss, peak] = MemoryKb();
@@ -401,6 +457,8 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
                 seasonStart = now;
                 seasonGames = 0;
                 if (year >= lastSeason) break;
+                finishedSeasonSum.reset();
+                playedDays.Forget();
                 Platform::RandomSource::Seed(DaySeed(*season, year));
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(userTeamId));
@@ -419,12 +477,17 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
             }
             if (regular && season->CurrentDay == season->DraftDay() && !season->HasDraftedPlayers)
                 std::printf("Draft of season %d: %d picks\n", year, HoldDraft(*season));
+            std::string dayId;
             if (const auto day = season->GetCurrentGameDay()) {
+                dayId = day->id;
                 games += static_cast<int>(day->GetListGameScores().size());
                 seasonGames += static_cast<int>(day->GetListGameScores().size());
             }
             if (!VexoEngine::FinishGameDay(season, nullptr, true)) throw std::runtime_error("the day routine failed (see the log)");
             batch.Commit();
+            // The day as the routine left it: the season's own copy, which its cache may have
+            // read again while the day was played.
+            if (const auto played = dayId.empty() ? nullptr : season->GetNullableGameDayById(dayId)) playedDays.Keep(*played);
             ++days;
         }
         store.WaitForCurrentGameSave();
@@ -438,7 +501,7 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     if (!season->IsSeasonComplete() || player->SeasonsCount < lastSeason)
         std::printf("Stopped at season %d, day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, player->SeasonsCount)));
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, playedDays, player->SeasonsCount, finishedSeasonSum)));
     return EXIT_DONE;
 }
 

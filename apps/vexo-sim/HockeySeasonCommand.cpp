@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ConfigAsset.h"
@@ -24,6 +26,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
+#include "engine/sports/common/GameResult.h"
 #include "engine/sports/hockey/game/HockeyGame.h"
 #include "engine/sports/hockey/roster/HockeyMinorTeam.h"
 #include "engine/sports/hockey/roster/HockeyTeam.h"
@@ -35,6 +38,7 @@
 #include "engine/sports/hockey/season/HockeyDraftClass.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "engine/sports/hockey/season/HockeySeasonHistory.h"
+#include "engine/sports/hockey/season/HockeyTrader.h"
 #include "engine/sports/hockey/text/HockeyClubs.h"
 #include "engine/text/articles/TreskoData.h"
 #include "engine/text/feed/BasePersonaEngine.h"
@@ -60,6 +64,7 @@ struct HockeySeasonOptions {
     std::string saveDir;
     int days = 0; // 0: to the last season's champion
     std::string team;
+    std::string tradeAround; // a player of the coach's club: his trade partners, at the end
 };
 
 // The league's figures of one season, summed over the games this run watched.
@@ -116,9 +121,40 @@ void SeedFor(const HockeySeason& season, int seasonsCount) {
     Platform::RandomSource::Seed(seed.Value() & 0x7fffffffffffffffull);
 }
 
-uint64_t SeasonChecksum(const HockeySeason& season) {
+// The results of the game days this run played, by day id, as the games were recorded: the
+// checksum reads them here instead of loading each day again. Filled in one place, the season's
+// game observer; every game of a driven day is played (the league has every club), so a day held
+// here lists what its stored copy does.
+struct PlayedScores {
+    struct Result {
+        std::string homeTeamId;
+        int32_t home = 0, visitor = 0;
+    };
+    std::unordered_map<std::string, std::vector<Result>> byDay;
+    void Record(const HockeySeason& season, const HockeyGame& game) {
+        if (season.CurrentDay < 0 || static_cast<size_t>(season.CurrentDay) >= season.ListGamedaysIds.size()) return;
+        const auto final = GameResult::FinalScore::Of(game);
+        byDay[season.ListGamedaysIds[static_cast<size_t>(season.CurrentDay)]].push_back({final.homeTeamId, final.homeScore, final.visitorScore});
+    }
+};
+
+template <class Map>
+const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+uint64_t SeasonChecksum(const HockeySeason& season, const PlayedScores* played = nullptr) {
     Checksum sum;
     for (const auto& id : season.ListGamedaysIds) {
+        if (const auto* results = played ? Find(played->byDay, id) : nullptr) {
+            for (const auto& r : *results) {
+                sum.Mix(r.homeTeamId);
+                sum.Mix(static_cast<uint64_t>(r.home));
+                sum.Mix(static_cast<uint64_t>(r.visitor));
+            }
+            continue;
+        }
         const auto day = season.GetNullableGameDayById(id);
         if (!day) continue;
         for (const auto& score : day->GetListGameScores()) {
@@ -147,8 +183,9 @@ uint64_t SeasonChecksum(const HockeySeason& season) {
     return sum.Value();
 }
 
-// The whole run: the league's history, the current season and every player's career.
-uint64_t RunChecksum(const HockeySeason& season) {
+// The whole run: the league's history, the current season and every player's career. The season's
+// own sum, when the caller has it for the season as it stands, is not read again from its days.
+uint64_t RunChecksum(const HockeySeason& season, std::optional<uint64_t> seasonSum, const PlayedScores& played) {
     Checksum sum;
     for (const auto& history : DataContainer::Instance().GetSeasonHistory<HockeySeasonHistory>()) {
         if (!history) continue;
@@ -156,7 +193,7 @@ uint64_t RunChecksum(const HockeySeason& season) {
         sum.Mix(history->ChampionId);
         sum.Mix(history->MvpName);
     }
-    sum.Mix(SeasonChecksum(season));
+    sum.Mix(seasonSum ? *seasonSum : SeasonChecksum(season, &played));
     for (const auto& team : season.ListTeams)
         for (const auto& p : team->ListPlayers) {
             sum.Mix(static_cast<uint64_t>(p->Age));
@@ -165,7 +202,7 @@ uint64_t RunChecksum(const HockeySeason& season) {
     return sum.Value();
 }
 
-void PrintSeason(const HockeySeason& season, int year, const std::string& coachId, const LeagueFigures& f) {
+void PrintSeason(const HockeySeason& season, int year, const std::string& coachId, const LeagueFigures& f, uint64_t seasonSum) {
     std::printf("== Season %d ==\n", year);
     for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
         std::printf("  %s (GP W L OTL PTS GF GA)\n", conference == SportsTeam::CONFERENCE_WEST ? "West" : "East");
@@ -212,7 +249,7 @@ void PrintSeason(const HockeySeason& season, int year, const std::string& coachI
                     f.powerPlays / teamGames, f.powerPlays > 0 ? 100.0 * f.powerPlayGoals / f.powerPlays : 0.0, f.overtime / f.games,
                     f.assists / teamGames);
     }
-    std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(SeasonChecksum(season)));
+    std::printf("Season checksum: %016llx\n", static_cast<unsigned long long>(seasonSum));
 }
 
 // The draft the draft screen holds, here with every club picking by the computer's rule (the
@@ -254,11 +291,68 @@ RosterCount CountRosters(const HockeySeason& season) {
     return c;
 }
 
+// What the saver wrote: files and bytes, in all and per kind of key (a game day's or an article's
+// id left out). Told on the saver's threads.
+struct SaveCounts {
+    std::mutex lock;
+    size_t files = 0, bytes = 0;
+    std::map<std::string, size_t> bytesByKind;
+    void Add(const std::string& key, size_t size) {
+        std::string kind = key;
+        for (const char* prefix : {"PREFS_GAMEDAY", "tresko_"})
+            if (key.rfind(prefix, 0) == 0) kind = prefix;
+        std::lock_guard<std::mutex> hold(lock);
+        ++files;
+        bytes += size;
+        bytesByKind[kind] += size;
+    }
+    // The season's figures, then zero.
+    std::string Take() {
+        std::lock_guard<std::mutex> hold(lock);
+        std::string text = std::to_string(files) + " files, " + std::to_string(bytes / 1024) + " KB written (";
+        std::vector<std::pair<size_t, std::string>> kinds;
+        for (const auto& [kind, size] : bytesByKind) kinds.emplace_back(size, kind);
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < kinds.size() && i < 4; ++i)
+            text += (i ? ", " : "") + kinds[i].second + " " + std::to_string(kinds[i].first / 1024) + " KB";
+        files = bytes = 0;
+        bytesByKind.clear();
+        return text + ")";
+    }
+};
+
 // Peak resident memory so far, in kilobytes.
 long PeakKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The trade screen's search for one of the coach's players (his name, his id or his place on the
+// roster from 1): who the other clubs would give for him.
+int PrintTradePartners(const HockeySeason& season, const std::string& coachId, const std::string& name) {
+    const auto coach = season.getTeamById(coachId);
+    HockeyTeam::PlayerPtr searched;
+    if (coach) {
+        for (const auto& p : coach->ListPlayers)
+            if (p && (p->Id == name || PlainText(p->Name) == name)) searched = p;
+        const bool number = !name.empty() && name.size() < 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!searched && number) {
+            const size_t place = std::stoul(name);
+            if (place >= 1 && place <= coach->ListPlayers.size()) searched = coach->ListPlayers[place - 1];
+        }
+    }
+    if (!searched) {
+        std::fprintf(stderr, "vexo-sim: --trade-around: the coach's club has no player \"%s\"\n", name.c_str());
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const auto partners = HockeyTrader::TradeAroundGivenPlayer(*coach, *searched, season).get();
+    std::printf("Trade partners for %s (%d): %zu\n", PlainText(searched->Name).c_str(), searched->GetPlayerRating(), partners.size());
+    for (const auto& p : partners) {
+        const auto owner = season.GetPlayerTeamById(p->Id);
+        std::printf("  %-28s %2d  %s\n", PlainText(p->Name).c_str(), p->GetPlayerRating(), owner ? ClubName(season, owner->Id).c_str() : "-");
+    }
+    return EXIT_DONE;
 }
 
 int RunHockeySeason(const HockeySeasonOptions& o) {
@@ -280,8 +374,13 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     auto saver = std::make_shared<DataSaver>();
     auto& data = DataContainer::Instance();
     auto& store = HockeyDataContainer::Instance();
+    auto saveCounts = std::make_shared<SaveCounts>();
+    DataSaver::SetStoreObserverForTests([saveCounts](const std::string& key, std::optional<size_t> written) {
+        if (written) saveCounts->Add(key, *written);
+    });
     struct Cleanup {
         ~Cleanup() {
+            DataSaver::SetStoreObserverForTests(nullptr);
             HockeySeason::GamePlayedObserver = nullptr;
             SaveNotices::SetListener(nullptr);
             DataContainer::Instance().StringProvider = nullptr;
@@ -351,7 +450,9 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     const std::string coachId = player->TeamId;
 
     LeagueFigures figures;
-    HockeySeason::GamePlayedObserver = [&figures](const HockeySeason& played, const HockeyGame& game) {
+    PlayedScores playedScores;
+    HockeySeason::GamePlayedObserver = [&figures, &playedScores](const HockeySeason& played, const HockeyGame& game) {
+        playedScores.Record(played, game);
         if (played.IsPreseason) return; // spring training's games are no league figures
         figures.games += 1;
         figures.goals += game.HomeTeamScore + game.VisitorTeamScore;
@@ -370,10 +471,12 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     constexpr int64_t DAY_MS = 86400000;
     const int64_t firstDayMs = leagueClock.UtcNowMs();
     int days = 0;
-    Checksum seasons;
+    // The finished season's sum while nothing has changed since: reading every game day again costs.
+    std::optional<uint64_t> finishedSum;
     auto seasonStart = std::chrono::steady_clock::now();
     try {
         while (o.days == 0 || days < o.days) {
+            finishedSum.reset();
             const int year = player->SeasonsCount;
             leagueClock.Set(firstDayMs + (static_cast<int64_t>(year) * 400 + season->CurrentDay) * DAY_MS);
             if (season->IsOffseason) {
@@ -393,12 +496,13 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 continue;
             }
             if (season->IsSeasonComplete()) {
-                PrintSeason(*season, year, coachId, figures);
+                finishedSum = SeasonChecksum(*season, &playedScores);
+                PrintSeason(*season, year, coachId, figures, *finishedSum);
                 // Times and memory vary from run to run: on stderr, out of the compared output.
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seasonStart).count();
-                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB\n", year,
-                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb());
-                seasons.Mix(SeasonChecksum(*season));
+                std::fprintf(stderr, "vexo-sim: season %d: %lld ms, %.3f ms a game watched, peak memory %ld KB, %s\n", year,
+                             static_cast<long long>(ms), figures.games > 0 ? static_cast<double>(ms) / figures.games : 0.0, PeakKb(),
+                             saveCounts->Take().c_str());
                 figures = {};
                 if (year >= o.seasons) break;
                 SeedFor(*season, year);
@@ -406,6 +510,7 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
                 SaveBatch batch(saver);
                 VexoEngine::StartNextSeason(season, season->getTeamById(coachId));
                 batch.Commit();
+                playedScores.byDay.clear(); // the past season's days are gone
                 seasonStart = std::chrono::steady_clock::now();
                 const auto after = CountRosters(*season);
                 std::printf("Season change: %zu players retired or left, hall of fame %zu\n", before.players - after.players, after.halls);
@@ -434,7 +539,9 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
     if (!(season->IsSeasonComplete() && player->SeasonsCount >= o.seasons))
         std::printf("Stopped in season %d at day %d%s\n", player->SeasonsCount, season->CurrentDay,
                     o.saveDir.empty() ? "" : " (saved; run again to resume)");
-    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season)));
+    if (!o.tradeAround.empty())
+        if (const int rc = PrintTradePartners(*season, coachId, o.tradeAround); rc != EXIT_DONE) return rc;
+    std::printf("Checksum: %016llx\n", static_cast<unsigned long long>(RunChecksum(*season, finishedSum, playedScores)));
     return EXIT_DONE;
 }
 
@@ -449,7 +556,8 @@ void RegisterHockeySeason(Commands& commands) {
         .Option("--seasons", options->seasons, 1, 50, "Seasons to play, each with its offseason")
         .Option("--save", options->saveDir, "Host data folder: the league is saved there after every day and resumed from it")
         .Option("--days", options->days, 1, 100000, "Plays at most this many days, then stops")
-        .Option("--team", options->team, "The coach's club (its city, name or both)");
+        .Option("--team", options->team, "The coach's club (its city, name or both)")
+        .Option("--trade-around", options->tradeAround, "At the end: the players other clubs would give for this player of the coach's club (name, id or roster place from 1)");
 }
 
 } // namespace VexoSim

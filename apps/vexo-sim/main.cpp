@@ -34,6 +34,7 @@
 #include "HockeyGames.h"
 #include "HockeySeasonCommand.h"
 #include "MyPlayerCommands.h"
+#include "ServicesCommands.h"
 #include "SoccerGames.h"
 #include "SimCommands.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
                                          VexoSim::RegisterHockeySeason,
                                          VexoSim::RegisterSoccer,
                                          VexoSim::RegisterSoccerSeason,
+                                         VexoSim::RegisterSoccerServices,
                                          VexoSim::RegisterMyPlayerCareers,
                                      });
 }

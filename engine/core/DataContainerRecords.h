@@ -11,6 +11,7 @@
 #include "engine/core/catalogue/CustomColor.h"
 #include "engine/core/catalogue/RetiredPlayer.h"
 #include "engine/core/catalogue/TeamData.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/SavedState.h"
 #include "platform/serialization/RecordOps.h"
@@ -120,7 +121,9 @@ std::vector<std::shared_ptr<T>> DataContainer::GetSeasonHistory() {
 
 template <class T>
 std::shared_future<void> DataContainer::SaveSeasonHistory(const std::vector<std::shared_ptr<T>>& histories) {
-    return Saver().SaveAsync(PREFS_SEASON_HISTORY, histories, true);
+    // The season change appends to the list: it lands with the change's batch, or a run stopped
+    // before the season is saved would append it again when it resumes.
+    return SaveAsyncWithBatch(Saver(), PREFS_SEASON_HISTORY, histories, true);
 }
 
 template <class T>

@@ -4,6 +4,8 @@
 // an optional scalar); the virtuals take a value slot plus its descriptor and the templates
 // below are what callers normally use. They name the value's description without defining it:
 // a file that calls them includes platform/serialization/TypeDesc.h.
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -82,6 +84,19 @@ public:
     // Flushes, then blocks until everything handed to the worker is on disk; rethrows a write
     // that failed since the last report. Call it before the process ends.
     virtual void WaitForWrites() {}
+    // Inside a batch of this thread, `save` (which saves `key`) runs once, when the batch ends or
+    // hands its values over, or when the key is loaded: a value saved many times in a day is
+    // serialised once, as it stands then. A later call for the key replaces it; a Save, SaveAsync
+    // or Delete of the key drops it. Outside a batch it runs at once. Its errors reach whoever
+    // ran it (EndBatch, Flush, WaitForWrites, the load).
+    virtual void SaveAtBatchEnd(const std::string& /*key*/, std::function<void()> save) { save(); }
+    // Rethrows a write that failed on the worker since the last report, without waiting.
+    virtual void ReportFailedWrites() {}
+    // Outermost batches ended so far, and how many of the first of them are wholly on disk (the
+    // rest wait for the worker or failed): a driver that numbers its days by batch can name the
+    // first day a failed write lost.
+    virtual uint64_t BatchesEnded() const { return 0; }
+    virtual uint64_t BatchesOnDisk() const { return 0; }
 
     // Typed front ends.
     template <class T>

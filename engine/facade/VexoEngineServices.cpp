@@ -454,9 +454,6 @@ void VexoEngine::LevelUpFavoritePlayer(const std::shared_ptr<Season>& season, Sp
 }
 
 void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, SportsTeam& newTeam) {
-    // Football moves its farm team with the coach, which its row does not do yet.
-    if (DataContainer::Instance().Type == GameType::Football)
-        throw std::logic_error("football: the facade's career team change is not built for this sport yet (its season issue adds its row)");
     if (!season) throw std::invalid_argument("career team change: no season");
     RequireSeasonOfType(*season, "career team change");
     auto& dc = DataContainer::Instance();
@@ -467,6 +464,7 @@ void VexoEngine::ChangeTeamInCareerMode(const std::shared_ptr<Season>& season, S
     ScoutingEngine::GetInstance().ChangeTeamInCareerMode();
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
     if (dc.Type == GameType::Baseball) BaseballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
+    else if (dc.Type == GameType::Football) FootballVexoEngine::ChangeTeamInCareerMode(*season, coachTeam, newTeam);
     dc.SaveMinorTeam();
     dc.ClearListRetiredPlayers();
     newTeam.CoachName = coachTeam.CoachName;

@@ -168,7 +168,10 @@ void GuildEngine::SaveSeason() {
         Logger::LogWarning("SaveSeason: no season is loaded; nothing saved");
         return;
     }
-    RunLoggedSave(PREFS_SEASON, [&] { Saver().Save(PREFS_SEASON, season, true); });
+    // Inside a day's batch the season is serialised once, as it stands at the day's end.
+    Saver().SaveAtBatchEnd(PREFS_SEASON, [this] {
+        if (season) RunLoggedSave(PREFS_SEASON, [&] { Saver().Save(PREFS_SEASON, season, true); });
+    });
 }
 
 void GuildEngine::SavePlayer() {

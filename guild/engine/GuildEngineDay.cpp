@@ -26,6 +26,7 @@
 #include "platform/serialization/RecordOps.h"
 #include "platform/serialization/TypeDesc.h"
 #include "platform/system/Format.h"
+#include "platform/system/RandomSource.h"
 
 namespace Guild {
 
@@ -91,6 +92,9 @@ void GuildEngine::SimulateInGameActivityForHuman(GuildTeam& team, GuildHuman& hu
         return;
     }
     auto& avatar = *human.Character;
+    // A member's day draws hundreds of rolls (a quest, its texts and combats): one hold of the
+    // generator instead of a lock a roll.
+    Platform::RandomSource::Hold rolls;
 
     // Selling first, when the rule would sell something: kept rare items alone never make a
     // sale, and a member holding only those would otherwise spend every day on nothing.

@@ -21,17 +21,11 @@ constexpr size_t MERCHANT_STOCK_SIZE = 10;
 }
 
 std::shared_ptr<const ArmorMetadata> InventoryMetadatas::GetArmorById(const std::string& id) const {
-    for (const auto& a : ListArmors)
-        if (a && a->Id == id)
-            return a;
-    return nullptr;
+    return armorIndex.Find(ListArmors, id);
 }
 
 std::shared_ptr<const WeaponMetadata> InventoryMetadatas::GetWeaponById(const std::string& id) const {
-    for (const auto& w : ListWeapons)
-        if (w && w->Id == id)
-            return w;
-    return nullptr;
+    return weaponIndex.Find(ListWeapons, id);
 }
 
 const std::vector<InventoryMetadatas::ItemPtr>& InventoryMetadatas::GetAllInventory() const {
@@ -50,10 +44,7 @@ const std::vector<InventoryMetadatas::ItemPtr>& InventoryMetadatas::GetAllInvent
 }
 
 InventoryMetadatas::ItemPtr InventoryMetadatas::GetItemById(const std::string& metadataId) const {
-    for (const auto& item : GetAllInventory())
-        if (item->Id == metadataId)
-            return item;
-    return nullptr;
+    return itemIndex.Find(GetAllInventory(), metadataId);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guild/config/CatalogueIndex.h"
 #include "guild/items/ArmorMetadata.h"
 #include "guild/items/WeaponMetadata.h"
 #include "platform/serialization/Record.h"
@@ -61,6 +62,9 @@ private:
         }
     };
     mutable Cache listCacheAllItems;
+    CatalogueIndex<ArmorMetadata> armorIndex;
+    CatalogueIndex<WeaponMetadata> weaponIndex;
+    CatalogueIndex<const InventoryItemMetadata> itemIndex;
 };
 
 } // namespace Guild

@@ -33,9 +33,7 @@ std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const G
 }
 
 std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::GetMonsterById(const std::string& id) const {
-    for (const auto& m : ListMetadatas)
-        if (m && m->Id == id) return m;
-    return nullptr;
+    return index.Find(ListMetadatas, id);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "guild/config/CatalogueIndex.h"
 #include "guild/monsters/GuildMonsterMetadata.h"
 #include "platform/serialization/Record.h"
 
@@ -39,6 +40,9 @@ class GuildMonsterMetadatas : public Platform::Record {
     std::shared_ptr<const GuildMonsterMetadata> DrawMonster(int32_t powerLevel, int32_t minPowerLevelFactor,
                                                             int32_t maxPowerLevelFactor, bool isBoss,
                                                             const GuildPlace* region) const;
+
+private:
+    CatalogueIndex<GuildMonsterMetadata> index;
 };
 
 } // namespace Guild

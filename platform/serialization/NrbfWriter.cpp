@@ -165,9 +165,15 @@ private:
 class Writer {
 public:
     Writer() {
-        // Sized from this thread's last stream: growing by doubling costs a copy and fresh pages
-        // at every step, which dominates writing a large save.
-        buf.resize(std::max<size_t>(1 << 16, lastSize + lastSize / 8));
+        // The thread's streams are written into one buffer that only grows: growing a fresh one by
+        // doubling costs a copy and fresh pages at every step, and zero-filling one the size of
+        // the largest stream costs more than writing a small record.
+        if (!scratch.inUse) {
+            scratch.inUse = true;
+            ownsScratch = true;
+            buf.swap(scratch.bytes);
+        }
+        if (buf.size() < (1 << 16)) buf.resize(1 << 16);
         states.reserve(1024);
         members.members.reserve(64);
         kids.reserve(256);
@@ -183,10 +189,15 @@ public:
         WriteRoot(value, desc, rootId);
         Rec(RecordType::MessageEnd);
         CheckReadable();
-        buf.resize(n);
-        lastSize = n;
-        return std::move(buf);
+        return std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
     }
+    ~Writer() {
+        if (!ownsScratch) return;
+        buf.swap(scratch.bytes);
+        scratch.inUse = false;
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
 private:
     // What the reader charges, counted here as well (never less), so a value whose stream the
@@ -658,7 +669,12 @@ private:
         }
     }
 
-    static thread_local size_t lastSize;
+    struct Scratch {
+        std::vector<uint8_t> bytes;
+        bool inUse = false; // a value written while writing another gets a buffer of its own
+    };
+    static thread_local Scratch scratch;
+    bool ownsScratch = false;
     size_t records = 0;
     size_t values = 0;
     size_t elements = 0;
@@ -678,7 +694,7 @@ private:
     std::vector<Kid> kids;
 };
 
-thread_local size_t Writer::lastSize = 0;
+thread_local Writer::Scratch Writer::scratch;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,11 @@ struct Pending {
     int batchDepth = 0;
     std::thread::id batchThread;
     std::exception_ptr unreported; // the first failed write nobody waited for
+    uint64_t batchesEnded = 0;     // outermost batches handed over
+    uint64_t batchesOnDisk = 0;    // of those, the first ones whose every value is on disk
+    uint64_t writingCovers = 0;    // batches ended when the save under way was taken
+    // Saves the batch makes at its end (SaveAtBatchEnd), by key, the first asked for first.
+    std::vector<std::pair<std::string, std::function<void()>>> deferred;
     DataSaver::StoreObserver observer;
 };
 
@@ -164,6 +170,7 @@ void FlushLocked(Pending& p) {
 // Marks the unit as the save under way; the caller holds the lock and saw no other.
 void StartLocked(Pending& p, const Unit& unit) {
     p.saving = true;
+    p.writingCovers = p.batchesEnded;
     for (const auto& key : unit.order) p.writing[key] = unit.keys.at(key).bytes;
 }
 
@@ -171,6 +178,7 @@ void StartLocked(Pending& p, const Unit& unit) {
 // beneath anything newer, for the next save to take them along.
 void FinishLocked(Pending& p, Unit& unit, std::exception_ptr error) {
     p.saving = false;
+    if (!error) p.batchesOnDisk = std::max(p.batchesOnDisk, p.writingCovers);
     p.writing.clear();
     bool unwatched = false;
     for (auto& [key, w] : unit.keys) {
@@ -211,6 +219,18 @@ void Drain() {
             WriteUnit(unit);
         } catch (const SaveFolderUnwritable&) {
             error = std::current_exception(); // fails the same way again; the caller tells it
+        } catch (const std::system_error& e) {
+            if (e.code() == std::errc::read_only_file_system) {
+                // A second try would stumble on what the first left and hide its reason.
+                error = std::current_exception();
+            } else {
+                Logger::LogException(e);
+                try {
+                    WriteUnit(unit);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
         } catch (const std::exception& e) {
             Logger::LogException(e);
             try {
@@ -283,7 +303,38 @@ void WriteThrough(const std::string& key, Bytes bytes) {
     if (error) std::rethrow_exception(error);
 }
 
+void DropDeferredLocked(Pending& p, const std::string& key) {
+    std::erase_if(p.deferred, [&](const auto& entry) { return entry.first == key; });
+}
+
+// Runs this thread's deferred saves (only `key`'s when given), without the lock: each saves
+// through Save, which holds its value. The first failure is rethrown after the others ran.
+void RunDeferred(const std::string* key = nullptr) {
+    Pending& p = ThePending();
+    std::exception_ptr first;
+    for (;;) {
+        std::function<void()> save;
+        {
+            std::lock_guard lock(p.mutex);
+            if (!HoldsForThisThread(p)) break;
+            auto it = key ? std::find_if(p.deferred.begin(), p.deferred.end(), [&](const auto& e) { return e.first == *key; })
+                          : p.deferred.begin();
+            if (it == p.deferred.end()) break;
+            save = std::move(it->second);
+            p.deferred.erase(it);
+        }
+        try {
+            save();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+        if (key) break;
+    }
+    if (first) std::rethrow_exception(first);
+}
+
 void HoldLocked(Pending& p, const std::string& key, Bytes bytes) {
+    DropDeferredLocked(p, key);
     p.held[key] = std::move(bytes);
     std::erase(p.heldOrder, key);
     p.heldOrder.push_back(key);
@@ -320,6 +371,7 @@ bool AllWritten(const Pending& p) { return !p.waiting.AnyToWrite() && !p.saving;
 // Hands this thread's held values over and blocks until nothing waits for the worker but the
 // values of a failed save. With `dropFailed`, those go too: the folder is about to change.
 void FlushAndWait(bool dropFailed = false) {
+    RunDeferred();
     Pending& p = ThePending();
     const bool onWorker = SaveWorker::IsWorkerThread();
     std::unique_lock lock(p.mutex);
@@ -391,7 +443,10 @@ std::shared_future<void> DataSaver::SaveAsync(const std::string& key, const void
     std::shared_future<void> done = waiter->get_future().share();
     Pending& p = ThePending();
     std::lock_guard lock(p.mutex);
-    if (HoldsForThisThread(p) && p.held.erase(key)) std::erase(p.heldOrder, key); // older than this value
+    if (HoldsForThisThread(p)) {
+        DropDeferredLocked(p, key);
+        if (p.held.erase(key)) std::erase(p.heldOrder, key); // older than this value
+    }
     QueueLocked(p, key, std::move(bytes), std::move(waiter), false);
     return done;
 }
@@ -403,6 +458,7 @@ void DataSaver::Delete(const std::string& key, bool /*useGameId*/) {
 
 bool DataSaver::Load(const std::string& key, void* value, const Platform::TypeDesc& desc, bool /*useGameId*/) {
     SaveManager::CheckName(key, "key");
+    RunDeferred(&key);
     std::optional<Bytes> pending;
     {
         Pending& p = ThePending();
@@ -425,6 +481,7 @@ bool DataSaver::Load(const std::string& key, void* value, const Platform::TypeDe
 LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, const Platform::TypeDesc& desc,
                                        bool /*useGameId*/) {
     SaveManager::CheckName(key, "key");
+    RunDeferred(&key);
     std::optional<Bytes> pending;
     {
         Pending& p = ThePending();
@@ -496,20 +553,53 @@ void DataSaver::BeginBatch() {
 }
 
 void DataSaver::EndBatch() {
+    Pending& p = ThePending();
     {
-        Pending& p = ThePending();
         std::lock_guard lock(p.mutex);
         if (!HoldsForThisThread(p)) throw std::logic_error("DataSaver: no save batch is open on this thread");
-        if (--p.batchDepth > 0) return;
-        FlushLocked(p);
+        if (p.batchDepth > 1) {
+            --p.batchDepth;
+            return;
+        }
     }
+    // The batch's deferred saves land with it; one that fails is told after the rest is handed over.
+    std::exception_ptr deferredError;
+    try {
+        RunDeferred();
+    } catch (...) {
+        deferredError = std::current_exception();
+    }
+    {
+        std::lock_guard lock(p.mutex);
+        p.deferred.clear();
+        --p.batchDepth;
+        FlushLocked(p);
+        ++p.batchesEnded;
+    }
+    if (deferredError) std::rethrow_exception(deferredError);
     ThrowUnreported();
 }
 
 void DataSaver::Flush() {
+    RunDeferred();
     Pending& p = ThePending();
     std::lock_guard lock(p.mutex);
     if (p.batchDepth == 0 || p.batchThread == std::this_thread::get_id()) FlushLocked(p);
+}
+
+void DataSaver::SaveAtBatchEnd(const std::string& key, std::function<void()> save) {
+    SaveManager::CheckName(key, "key");
+    {
+        Pending& p = ThePending();
+        std::lock_guard lock(p.mutex);
+        if (HoldsForThisThread(p)) {
+            auto it = std::find_if(p.deferred.begin(), p.deferred.end(), [&](const auto& e) { return e.first == key; });
+            if (it != p.deferred.end()) it->second = std::move(save);
+            else p.deferred.emplace_back(key, std::move(save));
+            return;
+        }
+    }
+    save();
 }
 
 bool DataSaver::IsBatchOpenOnThisThread() const {
@@ -521,6 +611,20 @@ bool DataSaver::IsBatchOpenOnThisThread() const {
 void DataSaver::WaitForWrites() {
     FlushAndWait();
     ThrowUnreported();
+}
+
+void DataSaver::ReportFailedWrites() { ThrowUnreported(); }
+
+uint64_t DataSaver::BatchesEnded() const {
+    Pending& p = ThePending();
+    std::lock_guard lock(p.mutex);
+    return p.batchesEnded;
+}
+
+uint64_t DataSaver::BatchesOnDisk() const {
+    Pending& p = ThePending();
+    std::lock_guard lock(p.mutex);
+    return p.waiting.Empty() && !p.saving ? p.batchesEnded : p.batchesOnDisk;
 }
 
 void DataSaver::SetStoreObserverForTests(StoreObserver observer) {

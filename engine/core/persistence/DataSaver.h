@@ -54,6 +54,10 @@ public:
     void Flush() override;
     bool IsBatchOpenOnThisThread() const override;
     void WaitForWrites() override;
+    void SaveAtBatchEnd(const std::string& key, std::function<void()> save) override;
+    void ReportFailedWrites() override;
+    uint64_t BatchesEnded() const override;
+    uint64_t BatchesOnDisk() const override;
 
     // Copies "Save" into "Save_bck", sub-folders included.
     void CopySaveFolder();

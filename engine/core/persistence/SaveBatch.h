@@ -1,5 +1,8 @@
 #pragma once
+#include <exception>
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/core/IDataSaver.h"
 
@@ -21,5 +24,22 @@ public:
 private:
     std::shared_ptr<IDataSaver> saver;
 };
+
+// An asynchronous save asked while the calling thread holds a batch joins that batch: written from
+// the worker at once it would land ahead of the batch's other keys, and a run stopped before the
+// batch's end would resume on half of its work. Outside a batch it is the saver's own SaveAsync.
+// Inside one the future is ready at once; a failed write is reported by the batch's commit.
+template <class T>
+std::shared_future<void> SaveAsyncWithBatch(IDataSaver& saver, const std::string& key, const T& value, bool useGameId) {
+    if (!saver.IsBatchOpenOnThisThread()) return saver.SaveAsync(key, value, useGameId);
+    std::promise<void> held;
+    try {
+        saver.Save(key, value, useGameId);
+        held.set_value();
+    } catch (...) {
+        held.set_exception(std::current_exception());
+    }
+    return held.get_future().share();
+}
 
 } // namespace VexoEngine20

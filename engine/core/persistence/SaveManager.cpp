@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <memory>
@@ -281,6 +282,21 @@ bool CompleteKey(const fs::path& file, const std::string& key, const SaveManifes
     return true;
 }
 
+// The bytes of the key's save that the manifest lists and its temporary file holds, put in place
+// when the folder lets it; on a folder that turned read-only the save is read from the temporary
+// file, which stays for the next start that can write.
+std::optional<std::vector<uint8_t>> CompletedBytes(const fs::path& file, const std::string& key, const SaveManifest::Entry& entry) {
+    const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
+    auto pending = ReadIfRegular(temp, SaveManager::GetMaxFileBytes(key));
+    if (!pending || !SaveManifest::Matches(entry, *pending)) return std::nullopt;
+    if (::rename(temp.c_str(), file.c_str()) == 0)
+        Platform::HostLog(Platform::LogLevel::Warning, "Completed the interrupted save of " + file.string());
+    else
+        Platform::HostLog(Platform::LogLevel::Warning, "Read the interrupted save of " + file.string() + " from " + temp.string() +
+                                                           ", which cannot be put in place: " + std::strerror(errno));
+    return pending;
+}
+
 // A new start: whatever of the last save was not put in place is.
 void CompleteInterruptedSave(const fs::path& dir) {
     auto folder = FolderOf(dir);
@@ -509,7 +525,16 @@ void KeepAsideUnseenDamage(const fs::path& dir, const std::vector<const SaveMana
             const SaveManifest::Entry* entry = ManifestOf(*folder, dir).Find(k->Key);
             const fs::path file = dir / (k->Key + SaveManager::FILE_EXTENSION);
             struct stat st {};
-            if (!entry || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (!entry || ::lstat(file.c_str(), &st) != 0) continue;
+            if (!S_ISREG(st.st_mode)) {
+                // A link, FIFO or the like put in the key file's place: kept, never replaced unseen
+                // (a folder is refused before this).
+                if (S_ISDIR(st.st_mode)) continue;
+                const std::string why = "it is not a regular file";
+                Platform::HostLog(Platform::LogLevel::Error, "Found before saving over it: " + file.string() + ": " + why);
+                notices.push_back({k->Key, MoveAside(file), why, "a new one was saved in its place"});
+                continue;
+            }
             auto bytes = ReadIfRegular(file, SaveManager::GetMaxFileBytes(k->Key));
             if (bytes && SaveManifest::Matches(*entry, *bytes)) {
                 folder->seen.insert(k->Key);
@@ -679,14 +704,10 @@ LoadStatus ReadKey(const fs::path& dir, const std::string& fileName, void* value
         std::lock_guard lock(folder->mutex);
         if (const SaveManifest::Entry* entry = ManifestOf(*folder, dir).Find(fileName);
             entry && !SaveManifest::Matches(*entry, bytes)) {
-            if (!CompleteKey(file, fileName, *entry)) {
+            auto completed = CompletedBytes(file, fileName, *entry);
+            if (!completed) {
                 why = "its bytes disagree with the save manifest (" + std::to_string(bytes.size()) + " bytes, " +
                       (entry->size == bytes.size() ? "the same length but another checksum" : std::to_string(entry->size) + " listed") + ")";
-                return LoadStatus::Unreadable;
-            }
-            auto completed = ReadIfRegular(file, SaveManager::GetMaxFileBytes(fileName));
-            if (!completed) {
-                why = "it cannot be read after completing its interrupted save";
                 return LoadStatus::Unreadable;
             }
             bytes = std::move(*completed);

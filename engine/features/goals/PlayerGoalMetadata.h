@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/RandomExtension.h"
@@ -8,12 +11,16 @@
 
 namespace VexoEngine20 {
 
+class AssetCheck;
 class SportsPlayer;
+class ValidationReport;
 
 // The authored settings of the player goals shared by every sport.
 class PlayerGoalGenericMetadatas : public Platform::Record {
     VEXO_RECORD(PlayerGoalGenericMetadatas)
 public:
+    static constexpr std::string_view RESOURCE = "Data/PlayerGoalGenericMetadatas";
+
     // The price of the level-up from level i at index i; at least MaxLevel entries.
     std::vector<int32_t> TrainingPointsRequiredForLevelUp;
     // The highest favourite level.
@@ -22,6 +29,10 @@ public:
     int32_t ResetGoalPrice = 0;
 
     void Visit(Platform::Archive& a) override;
+    // A price for every level below the highest, none of them negative.
+    void Validate(ValidationReport& report, std::string_view asset) const;
+    // Reads and validates the asset; a missing or bad file throws, naming the file and member.
+    static std::shared_ptr<PlayerGoalGenericMetadatas> Load(std::string_view resourcePath = RESOURCE);
 };
 
 // An authored goal template; each sport derives its own, with what the goal counts. Goals name
@@ -51,6 +62,9 @@ public:
     virtual bool IsForPlayer(const SportsPlayer& player) const;
 
     void Visit(Platform::Archive& a) override;
+    // What every sport's template needs, the entry `at` of a list whose ids are gathered in
+    // `ids`: an id of its own, a name and a range with 0 <= min <= max.
+    void CheckTemplate(AssetCheck& check, const std::string& at, std::unordered_set<std::string>& ids) const;
 };
 
 } // namespace VexoEngine20

@@ -48,15 +48,20 @@ std::shared_ptr<BaseballSeason> BaseballSport::NewSeason(const std::vector<std::
         teams[i]->Conference = CONFERENCE_DEAL[i % 3];
         season->AddNewTeam(teams[i]);
     }
-    auto& store = BaseballDataContainer::Instance();
     SaveBatch batch(DataContainer::Instance().DataSaver);
     season->GenerateDaysForSeason(season->DaysInSeason());
-    store.SaveSeason(season, true);
+    SaveNewSeason(season);
+    batch.Commit();
+    return season;
+}
+
+void BaseballSport::SaveNewSeason(const std::shared_ptr<BaseballSeason>& season) {
+    SaveBatch batch(DataContainer::Instance().DataSaver);
+    BaseballDataContainer::Instance().SaveSeason(season, true);
     // The new calendar is all in memory and each save lets one day go: let them go now, inside
     // this save (each day is written once), or every day of the season would write them all.
     while (season->CachedGameDaysCount() > static_cast<size_t>(BaseballSeason::MAX_DAYS_TO_SAVE)) season->SaveGamedays();
     batch.Commit();
-    return season;
 }
 
 uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
@@ -71,12 +76,14 @@ uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
     return seed.value;
 }
 
-uint64_t BaseballSport::Checksum(const BaseballSeason& season) {
+uint64_t BaseballSport::Checksum(const BaseballSeason& season, int* playedGames) {
     Fnv sum;
+    if (playedGames) *playedGames = 0;
     for (const auto& id : season.ListGamedaysIds) {
         const auto day = season.GetNullableGameDayById(id);
         if (!day) continue;
         for (const auto& score : day->GetListGameScores()) {
+            if (playedGames && score->HasBeenPlayed()) ++*playedGames;
             sum.Mix(score->homeTeamId);
             sum.Mix(static_cast<uint64_t>(score->homeTeamScore));
             sum.Mix(static_cast<uint64_t>(score->visitorTeamScore));

@@ -54,10 +54,14 @@ struct BaseballSport {
     // A new season of these teams (conferences dealt in turn: west, east, central), started and
     // given its regular-season calendar, saved through the store. Needs the store's saver.
     static std::shared_ptr<Season> NewSeason(const std::vector<std::shared_ptr<Team>>& teams);
+    // A new season made elsewhere (the new-season generator) saved through the store with its
+    // calendar, each day written once. Needs the store's saver.
+    static void SaveNewSeason(const std::shared_ptr<Season>& season);
     // A fingerprint of what the season has played: every stored day's scores, the standings, the
     // players' season lines and titles, and the champion. Equal for a season played straight
     // through and one saved and resumed.
-    static uint64_t Checksum(const Season& season);
+    // `playedGames`, when given, also gets the games played: the stored days are read once for both.
+    static uint64_t Checksum(const Season& season, int* playedGames = nullptr);
     // The seed a driven day starts from (the season's id and day), so a season resumed from its
     // save plays the days it would have played.
     static uint64_t DaySeed(const Season& season);

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/season/BaseballDraftClass.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/core/DataContainer.h"
@@ -94,6 +95,8 @@ void InstallBaseball() {
         InstallSportsCommon();
         RegisterRecords();
         SportLeagueRules::Set(DataContainer::GameType::Baseball, std::make_shared<BaseballLeagueRules>());
+        // In baseball mode the team catalogue also has the central conference's cities.
+        DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, BaseballGenerator::LoadTeamData);
         RegisterResets();
         FillBaseballFeatureSeams();
         MyPlayerBaseballEngine::Register();

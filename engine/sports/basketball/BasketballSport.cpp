@@ -45,14 +45,16 @@ void BasketballSport::SaveSeasonAndPlayer(const Season& season, bool saveGameDay
     store.SaveSeason(false);
     // Of the cached game days, a day changes only by its games: the one the day routine has just
     // played, or today's when a game played live was copied into it. Every other cached day is as
-    // it was when it was last saved (made, or played), so only these two are written again.
+    // it was when it was last saved (made, or played), so only these two are written again; a
+    // played day is then known as written, and the cache's own saves leave it. Looked up by id:
+    // a look-up by day may first let the cache go, and the day would be read back to be written.
     if (saveGameDays) {
-        if (const auto stored = store.GetSeason())
-            for (const auto& day : {stored->GetLastGameDay(), stored->GetCurrentGameDay()})
-                if (day) {
-                    day->PrepareForSave();
-                    data.saveGameDay(day);
-                }
+        if (const auto stored = store.GetSeason()) {
+            const auto& ids = stored->ListGamedaysIds;
+            for (const int day : {stored->CurrentDay - 1, stored->CurrentDay})
+                if (day >= 0 && static_cast<size_t>(day) < ids.size())
+                    if (const auto gameDay = stored->GetGameDayById(ids[static_cast<size_t>(day)])) stored->SaveGameDay(gameDay);
+        }
     }
     data.SavePlayer();
     if (const auto team = season.getTeamById(data.getPlayerTeamId()))

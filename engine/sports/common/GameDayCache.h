@@ -78,6 +78,14 @@ public:
         if (days.size() > capacity) days.clear();
     }
 
+    // Saves one day now, as a day routine does with the day it played; a day `finished` says
+    // cannot change is then not written again by SaveAll.
+    void Save(const DayPtr& day, const Finished& finished = {}) {
+        if (!day || !Saver()) return;
+        Store(*day, day);
+        if (finished && finished(*day)) savedFinished.insert(day->id);
+    }
+
     // Forgets the cache and deletes every stored day of the calendar (a failed delete is logged,
     // the rest go on), then empties the calendar.
     void DeleteAll(std::vector<std::string>& ids) {

@@ -3,7 +3,8 @@
 // use, and its saves. The season is the save itself, so one that cannot be read is never replaced:
 // it reads as none (the last load says Unreadable, not Missing) and every save refuses while that
 // file is there. An asynchronous save serialises on the caller's thread (the days too, in one
-// batch of the engine's saver) and only writes on the worker.
+// batch of the engine's saver) and only writes on the worker; inside the caller's batch it lands
+// with that batch.
 #include <exception>
 #include <filesystem>
 #include <future>
@@ -78,7 +79,7 @@ public:
                 toSave->SaveGamedays();
                 days.Commit();
             }
-            return saver.SaveAsync(PREFS_SEASON, toSave, true);
+            return SaveAsyncWithBatch(saver, PREFS_SEASON, toSave, true);
         } catch (...) {
             std::promise<void> failed;
             failed.set_exception(std::current_exception());

@@ -108,6 +108,8 @@ public:
     void SaveGamedays() override {
         gameDays.SaveAll(FinishedDays());
     }
+    // Saves one day now; once finished, the cache's later saves leave it as written.
+    void SaveGameDay(const DayPtr& gameDay) { gameDays.Save(gameDay, FinishedDays()); }
     size_t CachedGameDaysCount() const { return gameDays.Count(); }
     size_t CachedDaysCount() const { return gameDays.Count(); }
 

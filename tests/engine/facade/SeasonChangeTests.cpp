@@ -14,6 +14,7 @@
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/features/worldcup/WorldCupEngine.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/league/scouting/ScoutingEngine.h"
@@ -21,6 +22,7 @@
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/season/BaseballSeasonHistory.h"
+#include "engine/sports/baseball/season/BaseballWorldCup.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
@@ -115,6 +117,40 @@ TEST_F(SeasonChangeTest, AFinishedSeasonGoesThroughTheOffseasonToTheNextSeasonsF
     int games = 0;
     for (const auto& row : season->ListTeamsStats) games += row->Wins + row->Loses;
     EXPECT_EQ(games, 10);
+}
+
+TEST_F(SeasonChangeTest, TheCupsCountDownAtTheChangeAndTheWorldCupPlaysInTheSpringItsTurnComes) {
+    UserOf(0);
+    const auto coach = season->ListTeams.front();
+    // Three changes since the last world cup; the alumni cup is further off.
+    season->SeasonsBeforeWorldCup = 1;
+    season->SeasonsBeforeAlumniCup = 3;
+    {
+        VexoEngine20::SaveBatch batch(saver);
+        VexoEngine::StartNextSeason(season, coach);
+        batch.Commit();
+    }
+    EXPECT_EQ(season->SeasonsBeforeWorldCup, 0);
+    EXPECT_EQ(season->SeasonsBeforeAlumniCup, 2);
+    const auto postman = DataContainer::Instance().GetPostmanEngine();
+    const std::shared_ptr<VexoEngine20::IPersonaEngine> feed = DataContainer::Instance().GetPersonaEngine();
+    season->EndOffseason(coach->Id, nullptr, feed.get(), postman.get(), nullptr);
+    while (season->IsPreseason) ASSERT_TRUE(VexoEngine::FinishGameDay(season, nullptr, false));
+    const auto cup = VexoEngine20::WorldCupEngine::GetInstance().GetCurrentWorldCup<VexoEngine20::WorldCup>();
+    ASSERT_NE(dynamic_cast<const VexoEngine20::BaseballWorldCup*>(cup.get()), nullptr) << "the world cup was played";
+    EXPECT_EQ(cup->CurrentStep, VexoEngine20::WorldCup::WorldCupStep::FINISHED);
+    EXPECT_FALSE(cup->ChampionTeamId.empty());
+    EXPECT_EQ(season->SeasonsBeforeWorldCup, VexoEngine20::Season::SEASONS_BETWEEN_CUPS);
+    EXPECT_EQ(season->SeasonsBeforeAlumniCup, 2);
+    // The next change counts the new wait down.
+    while (!season->IsSeasonComplete()) VexoEngine::FinishGameDay(season, nullptr, false);
+    {
+        VexoEngine20::SaveBatch batch(saver);
+        VexoEngine::StartNextSeason(season, coach);
+        batch.Commit();
+    }
+    EXPECT_EQ(season->SeasonsBeforeWorldCup, VexoEngine20::Season::SEASONS_BETWEEN_CUPS - 1);
+    EXPECT_EQ(season->SeasonsBeforeAlumniCup, 1);
 }
 
 TEST_F(SeasonChangeTest, WithoutTheUsersProfileNothingChanges) {

@@ -14,6 +14,7 @@
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/Install.h"
 #include "engine/facade/VexoEngine.h"
+#include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/soccer/roster/SoccerGenerator.h"
@@ -130,6 +131,28 @@ TEST_F(SoccerFacade, AMatchReachesItsTableRowAndASeasonItsAwardsMailsAndNextOffs
     EXPECT_FALSE(season->IsPreseason);
     EXPECT_EQ(season->CurrentDay, 0);
     EXPECT_EQ(season->ListGamedaysIds.size(), 40u);
+}
+
+// The facade's cleaning of the user's stored offers in a soccer league: an offer naming a player
+// who has left either side is dropped and the list saved; a clean list stays as it was.
+TEST_F(SoccerFacade, StoredOffersNamingAPlayerWhoLeftAreDroppedAndTheListSaved) {
+    auto season = NewLeague();
+    const auto& mine = season->getTeamById(profile->TeamId);
+    const auto& other = season->ListTeams[1] == mine ? season->ListTeams[2] : season->ListTeams[1];
+    const auto offer = [&](const std::string& wanted, const std::string& given) {
+        return std::make_shared<TradeOffer>(other->Id, mine->Id, std::vector<std::string>{given}, std::vector<std::string>{wanted}, false, false);
+    };
+    const auto keep = offer(mine->ListPlayers[0]->Id, other->ListPlayers[0]->Id);
+    std::vector<std::shared_ptr<TradeOffer>> offers = {keep};
+    DataContainer::Instance().saveTradeOffers(offers);
+    VexoEngine::CleanTradeOffers(season, offers);
+    ASSERT_EQ(offers.size(), 1u);
+
+    offers = {keep, offer("gone", other->ListPlayers[0]->Id), offer(mine->ListPlayers[0]->Id, "gone")};
+    VexoEngine::CleanTradeOffers(season, offers);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0], keep);
+    EXPECT_EQ(DataContainer::Instance().getListTradeOffers().size(), 1u);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "engine/sports/hockey/season/HockeySeason.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
 #include "tests/engine/sports/hockey/HockeyFixtures.h"
+#include "tests/engine/sports/soccer/SoccerFixtures.h"
 
 namespace VexoTest::FacadeServices {
 
@@ -389,6 +390,26 @@ TEST_F(ServicesTest, HockeyBuysALogoAndImportsNamesThroughItsOwnSave) {
     EXPECT_NE(team.getPlayerById(legend->Id), nullptr);
     EXPECT_EQ(dc.GetPlayer()->ListLegendaryPlayersCollected, std::vector<std::string>{"legend-hockey-1"});
     dc.Type = GameType::Baseball;
+}
+
+// Soccer's legends draw: a free agent of the asked tier joins on a shop legend's seven years; a
+// tier nobody holds adds no one, and another sport's game is refused.
+TEST_F(ServicesTest, SoccerLegendsAreDrawnByTierFromTheFreeAgents) {
+    EXPECT_THROW(VexoEngine::AddSoccerLegendaryPlayer(Team(0), true, 0, 0), std::logic_error);
+    DataContainer::Instance().Type = GameType::Soccer;
+    auto club = SoccerFixtures::Club("S0");
+    const size_t players = club->ListPlayers.size();
+    EXPECT_EQ(VexoEngine::AddSoccerLegendaryPlayer(*club, true, 0, 99), nullptr);
+    EXPECT_EQ(club->ListPlayers.size(), players);
+    const auto legend = VexoEngine::AddSoccerLegendaryPlayer(*club, true, 0, 0);
+    ASSERT_NE(legend, nullptr);
+    const auto* soccer = dynamic_cast<const SoccerPlayer*>(legend.get());
+    ASSERT_NE(soccer, nullptr);
+    EXPECT_EQ(soccer->LegendaryTiers, 0);
+    EXPECT_EQ(club->ListPlayers.size(), players + 1);
+    ASSERT_NE(legend->CurrentContract, nullptr);
+    EXPECT_EQ(legend->CurrentContract->duration, 7);
+    DataContainer::Instance().Type = GameType::Baseball;
 }
 
 } // namespace VexoTest::FacadeServices

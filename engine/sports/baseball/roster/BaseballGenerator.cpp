@@ -17,11 +17,14 @@
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
 #include "engine/sports/baseball/roster/BaseballExistingPlayers.h"
 #include "engine/sports/baseball/roster/BaseballMinorTeam.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
 #include "engine/sports/baseball/roster/BaseballTeam.h"
 #include "engine/sports/baseball/season/BaseballSeason.h"
+#include "platform/serialization/Json.h"
+#include "platform/system/Resources.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -32,6 +35,16 @@ std::shared_ptr<const std::vector<std::string>>& LastNamesSlot() {
 }
 
 } // namespace
+
+std::shared_ptr<const TeamData> BaseballGenerator::LoadTeamData(std::string_view resourcePath) {
+    auto catalogue = Platform::Json::LoadAsset<TeamData>(resourcePath).Value;
+    if (!catalogue) return catalogue;
+    if (Platform::Resources::Exists(CENTRAL_CITIES_RESOURCE))
+        if (const auto central = Platform::Json::LoadAsset<TeamData>(CENTRAL_CITIES_RESOURCE).Value)
+            for (const auto& city : central->listCities)
+                if (city) catalogue->listCities.push_back(city);
+    return catalogue;
+}
 
 void BaseballGenerator::SetLastNames(std::shared_ptr<const std::vector<std::string>> lastNames) {
     LastNamesSlot() = std::move(lastNames);
@@ -125,7 +138,8 @@ void BaseballGenerator::PlayFantasyDraftClass(BaseballSeason& season) {
 
 std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::shared_ptr<BaseballTeam>& playerTeam,
                                                                    const std::vector<int>& listSelectedCustomizedTeams,
-                                                                   const std::shared_ptr<BaseballSeasonConfig>& seasonConfig) {
+                                                                   const std::shared_ptr<BaseballSeasonConfig>& seasonConfig,
+                                                                   const std::shared_ptr<const BaseballCustomRoster>& scenarioModData) {
     if (!playerTeam) throw std::invalid_argument("BaseballGenerator::CreateNewSeason: no team for the user");
     auto& data = DataContainer::Instance();
     auto season = std::make_shared<BaseballSeason>();
@@ -135,12 +149,16 @@ std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::sh
     // The prepared rosters: the league's own, or those a scenario names.
     std::shared_ptr<const BaseballTeam::ExistingBatters> batters = BaseballExistingPlayers::GetExistingBatters();
     std::shared_ptr<const BaseballTeam::ExistingPitchers> pitchers = BaseballExistingPlayers::GetExistingPitchers();
-    if (seasonConfig && !seasonConfig->ScenarioId.empty()) {
+    const bool hasScenario = seasonConfig && !seasonConfig->ScenarioId.empty();
+    if (hasScenario) {
         const auto scenarios = std::dynamic_pointer_cast<const ScenarioMetadatas>(data.ScenarioMetadatas);
         const auto scenario = scenarios ? scenarios->GetScenarioById(seasonConfig->ScenarioId) : nullptr;
         if (scenario && !scenario->RosterToUse.empty()) {
             batters = BaseballExistingPlayers::GetExistingBatters(scenario->RosterToUse);
             pitchers = BaseballExistingPlayers::GetExistingPitchers(scenario->RosterToUse);
+        } else if (scenario && scenarioModData && scenario->SeasonConfig && scenario->SeasonConfig->IsModdedConfig) {
+            batters = BaseballCustomRoster::TransformModDataIntoListExistingBatters(*scenarioModData);
+            pitchers = BaseballCustomRoster::TransformModDataIntoListExistingPitchers(*scenarioModData);
         }
     }
 
@@ -169,6 +187,12 @@ std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(const std::sh
         team->Logo = teamData->getLogoFromTeamName(teamName);
         team->generateTeam(lastNames, batters.get(), pitchers.get(), season->IsUsingRandomRosters());
         team->CoachName = ListExtensions::Sample(lastNames);
+        if (scenarioModData && hasScenario) {
+            if (const auto listed = scenarioModData->GetTeamFromCity(city->name)) {
+                if (!listed->Name.empty()) team->Name = listed->Name;
+                if (!listed->OverrideCityName.empty()) team->City = listed->OverrideCityName;
+            }
+        }
         season->AddNewTeam(team);
     }
     if (!season->freeAgentsTeam) season->GenerateNewFreeAgentsTeam();

@@ -196,8 +196,12 @@ public:
     // The pitching level of the league's mean career batting average: hitters' years make it
     // harder to hit, pitchers' years easier (3 down to -2).
     static int32_t PitchingBalanceLevel(double leagueBattingAverage);
-    // ShouldBalancePitching from every team's career batting average; handed to the next day's games.
+    // ShouldBalancePitching from every team's career batting average, raised or lowered as the
+    // pitchers' careers moved from those they were generated with; handed to the next day's games.
     void BalancePitching();
+    // The league pitchers' career runs against those their generated career ERA gives in the same
+    // innings (1: where they started; 1 too when no pitcher has both).
+    double PitchersCareerRunsDrift() const;
     // Elo moves by K (32, 24 from above 2100, 16 from 2400 on the home side) times the home
     // result less its expectation; the visitor loses what the home team gains.
     static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId);

@@ -28,6 +28,21 @@ int32_t BaseballSeason::PitchingBalanceLevel(double average) {
     return 0;
 }
 
+double BaseballSeason::PitchersCareerRunsDrift() const {
+    double runs = 0, generatedRuns = 0;
+    for (const auto& team : ListTeams) {
+        if (!team) continue;
+        for (const auto& pitcher : team->listPitchers) {
+            if (!pitcher || pitcher->BaseCareerEra <= 0) continue;
+            const double innings = pitcher->inningsPlayed();
+            if (innings <= 0) continue;
+            runs += pitcher->initialRuns + pitcher->seasonRuns;
+            generatedRuns += pitcher->BaseCareerEra * innings / 9;
+        }
+    }
+    return generatedRuns > 0 ? runs / generatedRuns : 1.0;
+}
+
 void BaseballSeason::BalancePitching() {
     // A league without teams has no average: the games play unbalanced.
     if (ListTeams.empty()) {
@@ -36,7 +51,11 @@ void BaseballSeason::BalancePitching() {
     }
     double sum = 0;
     for (const auto& team : ListTeams) sum += BaseballStatsEngine::GetTeamCareerBattingAverageAverage(*team);
-    ShouldBalancePitching = PitchingBalanceLevel(sum / static_cast<double>(ListTeams.size()));
+    // The pitchers' careers count too: the games' hits go into them, and they into the next games'
+    // hits, so read alone the batters' average lets the league's runs climb season after season.
+    // Runs go about as the square of the hit rate: the pitchers' drift counts by its square root.
+    const double battingAverage = sum / static_cast<double>(ListTeams.size());
+    ShouldBalancePitching = PitchingBalanceLevel(battingAverage * std::sqrt(PitchersCareerRunsDrift()));
 }
 
 void BaseballSeason::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/core/ConfigAsset.h"
 #include "engine/core/ValidationReport.h"
 #include "platform/serialization/Archive.h"
 
@@ -26,6 +27,10 @@ void BasketGoalMetadatas::Validate(ValidationReport& report, std::string_view as
         c.InRange(m->Type, BasketPlayerGoalMetadata::GOAL_TYPES_COUNT, at + ".Type", "goal type");
         c.Ordered(m->MinRange, m->MaxRange, at + ".MinRange");
     }
+}
+
+std::shared_ptr<BasketGoalMetadatas> BasketGoalMetadatas::Load(std::string_view resourcePath) {
+    return ConfigAsset::Load<BasketGoalMetadatas>(resourcePath);
 }
 
 } // namespace VexoEngine20

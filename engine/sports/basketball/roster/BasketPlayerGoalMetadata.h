@@ -29,11 +29,15 @@ public:
 class BasketGoalMetadatas : public Platform::Record {
     VEXO_RECORD(BasketGoalMetadatas)
 public:
+    static constexpr std::string_view RESOURCE = "Data/BasketGoalMetadatas";
+
     std::vector<std::shared_ptr<BasketPlayerGoalMetadata>> ListGoalMetadatas;
 
     void Visit(Platform::Archive& a) override;
     // Every template present, with an id of its own, a known type and a range with min <= max.
     void Validate(ValidationReport& report, std::string_view asset) const;
+    // Reads and validates the asset; a missing or bad file throws, naming the file and member.
+    static std::shared_ptr<BasketGoalMetadatas> Load(std::string_view resourcePath = RESOURCE);
 };
 
 } // namespace VexoEngine20

@@ -490,7 +490,8 @@ void BasketballPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
     LastGameScore = 0;
 
     // Potential turns into a shooting bonus one point a year; without it, age takes its toll.
-    // The profile never declines below 0.
+    // The profile never declines below 0. Spring training's rollover is not a year: it leaves both.
+    if (fromPreSeason) return;
     if (Potential > 0) {
         --Potential;
         PotentialBonus = Sum({PotentialBonus, 1});

@@ -21,6 +21,17 @@ namespace VexoEngine20 {
 
 namespace {
 
+// A generated player's age by his level: the invented career behind him took years. (The player
+// generator leaves him at 0, and the ageing, decline and retirement rules all read the age.)
+int32_t GeneratedAge(int32_t level) {
+    switch (level) {
+    case SportsPlayer::PLAYER_LEVEL_ROOKIE: return RandomExtension::NextInt(19, 22);
+    case SportsPlayer::PLAYER_LEVEL_NORMAL: return RandomExtension::NextInt(22, 30);
+    case SportsPlayer::PLAYER_LEVEL_ELITE: return RandomExtension::NextInt(24, 31);
+    default: return RandomExtension::NextInt(25, 32);
+    }
+}
+
 struct Rated {
     BasketballTeam::PlayerPtr player;
     int rating;
@@ -290,6 +301,7 @@ BasketballTeam::PlayerPtr BasketballTeam::AddRandomPlayer(const std::vector<std:
                                                           int level, double coeff) {
     const std::string name = ListExtensions::Sample(listNames);
     auto player = BasketballPlayer::GeneratePlayer(name, positionIndex, level, coeff);
+    if (player->Age <= 0) player->Age = GeneratedAge(player->PlayerLevel);
     const size_t before = ListPlayers.size();
     AddNewPlayer(player, false);
     if (ListPlayers.size() == before) return nullptr; // the same id was already here

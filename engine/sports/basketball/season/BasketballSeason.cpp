@@ -1,5 +1,6 @@
 #include "engine/sports/basketball/season/BasketballSeason.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -184,6 +185,12 @@ void BasketballSeason::UpdateTeamStatsAfterGame(const BasketballGame& game, Bask
 
 // ---- The draft class ----
 
+bool BasketballSeason::IsGameDayFinished(const BasketballGameDay& day) const {
+    const auto& scores = day.GetListGameScores();
+    return !scores.empty() &&
+           std::all_of(scores.begin(), scores.end(), [](const auto& score) { return score && score->hasBeenPlayed(); });
+}
+
 std::shared_future<void> BasketballSeason::manageDraftClass(SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
     try {
         auto& data = DataContainer::Instance();
@@ -193,11 +200,15 @@ std::shared_future<void> BasketballSeason::manageDraftClass(SportsTeam* playerTe
             none.set_value();
             return none.get_future().share();
         }
+        const int revealed = draftClass->GetRevealedPlayersCount();
+        const size_t reports = draftClass->listScoutingReports.size();
         draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine);
         // Written through the saver's own call, so that it lands with the rest of the day when
         // the caller saves the day as one: a class a day ahead of its season would draw the next
-        // day's reveal differently after a restart.
-        data.SaveDraftClass(draftClass);
+        // day's reveal differently after a restart. A day that revealed nobody left the stored
+        // class as it is, so it writes nothing.
+        if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+            data.SaveDraftClass(draftClass);
         std::promise<void> saved;
         saved.set_value();
         return saved.get_future().share();

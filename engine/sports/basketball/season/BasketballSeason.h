@@ -250,6 +250,8 @@ public:
     void RetirePlayer(BasketballTeam& team, const std::shared_ptr<BasketballPlayer>& player, IPostmanEngine* postmanEngine);
     // The fewest regular-season wins pick first.
     void SetDraftOrder();
+    // Every game of the day played: nothing changes it any more, so it is written once.
+    bool IsGameDayFinished(const BasketballGameDay& day) const override;
 
 protected:
     void ClearPlayoffRounds() override;

@@ -61,6 +61,8 @@ public:
     using ExistingPlayers = FootballTeam::ExistingPlayers;
     static constexpr const char EXISTING_PLAYERS_PATH[] = "Data/FootballPlayers";
     const ExistingPlayers& getExistingPlayers();
+    // The resource read and checked: an unsound catalogue fails naming the file and the member.
+    static std::shared_ptr<ExistingPlayers> LoadExistingPlayers(std::string_view resourcePath);
     void ResetExistingPlayers() { existingPlayers.reset(); }
 
     // The engine, created and initialised on first use.

@@ -32,6 +32,11 @@ void FootballSeason::Visit(Platform::Archive& a) {
 
 bool FootballSeason::IsFranchiseMode() const { return SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode; }
 
+bool FootballSeason::IsGameDayFinished(const FootballGameDay& day) const {
+    const auto& scores = day.GetListGameScores();
+    return !scores.empty() && std::all_of(scores.begin(), scores.end(), [](const auto& score) { return score && !score->summary.empty(); });
+}
+
 void FootballSeason::GenerateGameDayForDay(int) {
     auto ids = ShuffledTeamIds();
     // The user's team (the first of the league) is not left to the last pairing of day 1 twice.

@@ -21,6 +21,7 @@ class IPersonaEngine;
 class IPostmanEngine;
 class IStringProvider;
 class ITreskoEngine;
+class MyFranchisePlayer;
 class PlayerProfile;
 class FootballGameStrategies;
 
@@ -167,7 +168,9 @@ public:
     // The pool: "Free Agents", generated rosters without contracts.
     void GenerateNewFreeAgentsTeam();
     FootballTeam::PlayerList expiredPlayersGoToFreeAgency(FootballTeam& team);
-    void ExpiredPlayersInListGoToFreeAgency(SportsTeam& team, const FootballTeam::PlayerList& listPlayers,
+    // The team's or the farm team's players of the list: a contract year passes, and those left
+    // without one leave it (to the pool above the rating floor, else out of the game).
+    void ExpiredPlayersInListGoToFreeAgency(ITeam& team, const FootballTeam::PlayerList& listPlayers,
                                             FootballTeam::PlayerList& listNewFreeAgents);
     void addPlayersToFreeAgency(const FootballTeam::PlayerList& listNewFreeAgents);
     void OnPlayerRetiring(const FootballTeam& team, const FootballTeam::PlayerPtr& player, bool shouldSendMessage,
@@ -182,6 +185,13 @@ public:
     void FinishFranchisePlayerDay(const FootballTeam& coachTeam);
     void relaxTeam(const std::string& teamId);
     void improveTeamMorale(const std::string& teamId, int moraleBonus);
+    // The teams offered to the coach after a season: worst first by win percentage, his reputation
+    // skips that many of them (never past the best three), the next three, his own team dropped.
+    std::vector<TeamPtr> GetListAvailableTeamsForCoachCareer(const PlayerProfile& player) const;
+    // The teams offered to the my-player: the worst (his average rating / 3) teams, best of them
+    // first, his own team dropped.
+    std::vector<TeamPtr> GetListAvailableTeamsForFranchisePlayer(const PlayerProfile& player,
+                                                                 const MyFranchisePlayer& franchisePlayer) const;
 
     // ---- News, awards, titles and injuries ----
     // The day's news before the counter moves on: the cover athlete in spring training; then the
@@ -219,6 +229,8 @@ public:
 
 protected:
     TeamPtr NewFreeAgentsTeam() const override;
+    // Every game of the day played: the day cannot change any more, and is written once so.
+    bool IsGameDayFinished(const FootballGameDay& day) const override;
     void ClearPlayoffRounds() override {
         CurrentPlayoffsStep = PlayoffsStep::None;
         ListPlayoffsSecondRoundTeamIds.clear();

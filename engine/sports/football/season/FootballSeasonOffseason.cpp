@@ -13,6 +13,8 @@
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/league/minor/IMinorTeam.h"
 #include "engine/league/trades/FreeAgentFinder.h"
+#include "engine/league/standings/StandingsCalculator.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/sports/football/roster/FootballMinorTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -129,10 +131,18 @@ void FootballSeason::AdvanceOffseason(const std::string& playerTeamId, IMinorTea
         const auto released = expiredPlayersGoToFreeAgency(*team);
         if (team->Id == playerTeamId && !franchise && postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*team, AsSportsPlayers(released));
     }
-    // The farm team's expiries come with the farm team.
-    (void)minorTeam;
+    auto* inbox = dynamic_cast<FootballPostmanEngine*>(postmanEngine);
+    if (minorTeam) {
+        FootballTeam::PlayerList farmPlayers, farmFreeAgents;
+        for (const auto& p : minorTeam->GetListPlayers())
+            if (auto f = std::dynamic_pointer_cast<FootballPlayer>(p)) farmPlayers.push_back(std::move(f));
+        ExpiredPlayersInListGoToFreeAgency(*minorTeam, farmPlayers, farmFreeAgents);
+        const auto userTeam = getTeamById(playerTeamId);
+        if (userTeam && postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*userTeam, AsSportsPlayers(farmFreeAgents));
+        if (inbox) inbox->SendFreeAgencyOpeningMessage({});
+    }
     if (franchise) return;
-    if (auto* inbox = dynamic_cast<FootballPostmanEngine*>(postmanEngine)) {
+    if (inbox) {
         auto best = pool->ListPlayers;
         std::erase(best, nullptr);
         std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
@@ -149,7 +159,7 @@ FootballTeam::PlayerList FootballSeason::expiredPlayersGoToFreeAgency(FootballTe
     return released;
 }
 
-void FootballSeason::ExpiredPlayersInListGoToFreeAgency(SportsTeam& team, const FootballTeam::PlayerList& listPlayers,
+void FootballSeason::ExpiredPlayersInListGoToFreeAgency(ITeam& team, const FootballTeam::PlayerList& listPlayers,
                                                         FootballTeam::PlayerList& listNewFreeAgents) {
     FootballTeam::PlayerList newFreeAgents;
     std::vector<std::shared_ptr<SportsPlayer>> leaving;
@@ -158,7 +168,7 @@ void FootballSeason::ExpiredPlayersInListGoToFreeAgency(SportsTeam& team, const 
         p->addOneYearToContract();
         if (p->CurrentContract) continue;
         p->GoesToFreeAgency();
-        p->LastTeamId = team.Id;
+        p->LastTeamId = team.GetId();
         if (p->GetPlayerRating() > MIN_FREE_AGENT_RATING) newFreeAgents.push_back(p);
         else ++moves.LeftTheGame;
         leaving.push_back(p);
@@ -336,6 +346,36 @@ void FootballSeason::improveTeamMorale(const std::string& teamId, int moraleBonu
     if (const auto team = getTeamById(teamId))
         for (const auto& p : team->ListPlayers)
             if (p) p->AddOrRemoveMorale(moraleBonus);
+}
+
+namespace {
+
+constexpr int64_t CAREER_TEAMS_OFFERED = 3;
+
+} // namespace
+
+std::vector<FootballSeason::TeamPtr> FootballSeason::GetListAvailableTeamsForCoachCareer(const PlayerProfile& player) const {
+    auto worstFirst = StandingsCalculator<FootballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
+    std::reverse(worstFirst.begin(), worstFirst.end());
+    const int64_t teams = static_cast<int64_t>(worstFirst.size());
+    const int64_t skip = std::clamp<int64_t>(std::min<int64_t>(player.CoachReputation, teams - CAREER_TEAMS_OFFERED), 0, teams);
+    std::vector<TeamPtr> offered;
+    for (int64_t i = skip; i < std::min(skip + CAREER_TEAMS_OFFERED, teams); ++i) {
+        const auto& team = worstFirst[static_cast<size_t>(i)];
+        if (team && team->Id != player.TeamId) offered.push_back(team);
+    }
+    return offered;
+}
+
+std::vector<FootballSeason::TeamPtr> FootballSeason::GetListAvailableTeamsForFranchisePlayer(const PlayerProfile& player,
+                                                                                             const MyFranchisePlayer& franchisePlayer) const {
+    auto worstFirst = StandingsCalculator<FootballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
+    std::reverse(worstFirst.begin(), worstFirst.end());
+    const size_t taken = static_cast<size_t>(std::max(0, franchisePlayer.GetAverageRating() / 3));
+    if (worstFirst.size() > taken) worstFirst.resize(taken);
+    std::reverse(worstFirst.begin(), worstFirst.end());
+    std::erase_if(worstFirst, [&](const TeamPtr& team) { return !team || team->Id == player.TeamId; });
+    return worstFirst;
 }
 
 } // namespace VexoEngine20

@@ -10,6 +10,7 @@
 #include "engine/features/INeverendingEngine.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/sports/football/roster/FootballMinorTeam.h"
+#include "engine/sports/football/roster/FootballTeam.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballHistory.h"
 #include "engine/sports/football/season/FootballSeason.h"
@@ -24,6 +25,17 @@ void FootballVexoEngine::SaveSeasonAndPlayer(const FootballSeason& season, bool 
     auto& data = DataContainer::Instance();
     data.SavePlayer();
     if (const auto team = season.getTeamById(data.getPlayerTeamId())) data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
+}
+
+void FootballVexoEngine::ChangeTeamInCareerMode(Season&, SportsTeam& coachTeam, SportsTeam& newTeam) {
+    auto* oldTeam = dynamic_cast<FootballTeam*>(&coachTeam);
+    if (!oldTeam) throw std::invalid_argument("FootballVexoEngine::ChangeTeamInCareerMode: the coach's team is no football team");
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<FootballMinorTeam>();
+    if (!minorTeam) return;
+    // A copy: each recall takes the player off the farm team's own list.
+    const auto players = minorTeam->ListPlayers;
+    for (const auto& player : players) minorTeam->RecallPlayerFromMinorTeam(*oldTeam, player);
+    minorTeam->ChangeTeamInCareerMode(newTeam);
 }
 
 void FootballVexoEngine::StartNextSeason(const std::shared_ptr<FootballSeason>& season, const std::shared_ptr<SportsTeam>& coachTeam,

@@ -24,6 +24,11 @@ template class StandardSeason<HockeyTeam, HockeyTeamStats, HockeyGameDay>;
 
 void HockeySeason::GenerateGameDayForDay(int) { AddGameDay(DayOfPairs(ShuffledTeamIds())); }
 
+bool HockeySeason::IsGameDayFinished(const HockeyGameDay& day) const {
+    const auto& scores = day.GetListGameScores();
+    return !scores.empty() && std::all_of(scores.begin(), scores.end(), [](const auto& score) { return score && !score->Summary.empty(); });
+}
+
 void HockeySeason::GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& teams, const std::string& playerTeamId) {
     const TeamPtr* home = teams.find(gameScore.homeTeamId);
     const TeamPtr* visitor = teams.find(gameScore.visitorTeamId);

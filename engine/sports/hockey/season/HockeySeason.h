@@ -180,6 +180,8 @@ protected:
 
     // The pool, a new empty one first when missing.
     TeamPtr NewFreeAgentsTeam() const override;
+    // Every game of the day played: nothing changes it any more, so it is saved once.
+    bool IsGameDayFinished(const HockeyGameDay& day) const override;
 
 private:
     void TrainAfterWin(HockeyTeam& team);

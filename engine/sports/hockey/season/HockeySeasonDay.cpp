@@ -1,4 +1,5 @@
 // The hockey season's day routine.
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -40,7 +41,32 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
     if (!playerTeam) throw std::invalid_argument("HockeySeason: the coach's club " + playerTeamId + " is not in the league");
     auto& container = DataContainer::Instance();
     const auto player = container.GetPlayer();
+    // The coach's games still to play today get their feed posts once played. Held by id: the
+    // day's cache may hand out another copy of the day after the games.
+    std::vector<std::string> coachGames;
+    if (const auto today = GetCurrentGameDay())
+        for (const auto& score : today->GetListGameScores())
+            if (score && score->Summary.empty() && score->FinalHomeTeamScore == 0 && score->FinalVisitorTeamScore == 0 &&
+                (score->homeTeamId == playerTeamId || score->visitorTeamId == playerTeamId))
+                coachGames.push_back(score->id);
     GenerateGamesForCurrentDay(player, playerTeam, analyticsSender, teams, postmanEngine, neverendingEngine);
+
+    // The feed on the coach's games; a failure there is logged and the day goes on.
+    auto* feed = dynamic_cast<HockeyPersonaEngine*>(personaEngine);
+    if (const auto played = coachGames.empty() || !feed || !context ? nullptr : GetCurrentGameDay()) {
+        for (const auto& score : played->GetListGameScores()) {
+            if (!score || score->Summary.empty() || std::find(coachGames.begin(), coachGames.end(), score->id) == coachGames.end())
+                continue;
+            const TeamPtr* home = teams.find(score->homeTeamId);
+            const TeamPtr* visitor = teams.find(score->visitorTeamId);
+            if (!home || !visitor || !*home || !*visitor) continue;
+            try {
+                feed->GenerateMessagesForGame(*context, *score, **home, **visitor, IsInPlayoffs(), playerTeamId);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+        }
+    }
 
     // The day's own steps: one failing is logged and skips the rest of them, the day goes on.
     try {
@@ -56,10 +82,14 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             else if (!container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
             if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
+                const int revealed = draftClass->GetRevealedPlayersCount();
+                const size_t reports = draftClass->listScoutingReports.size();
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                // Saved with the day's other keys: an awaited write on the worker would land ahead of
-                // the day, and a day stopped half-way would then reveal its prospect twice.
-                container.SaveDraftClass(draftClass);
+                // Saved with the day's other keys when a prospect was revealed: an awaited write on
+                // the worker would land ahead of the day, and a day stopped half-way would then
+                // reveal its prospect twice. A day that revealed nobody left it as stored.
+                if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+                    container.SaveDraftClass(draftClass);
             }
             if (CurrentDay == UNIVERSITIES_RANKING_DAY)
                 UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);

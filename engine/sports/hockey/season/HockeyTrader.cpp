@@ -7,6 +7,7 @@
 #include "engine/league/Season.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/trades/Trader.h"
+#include "engine/sports/hockey/season/HockeySeason.h"
 
 namespace VexoEngine20 {
 
@@ -205,6 +206,49 @@ std::optional<HockeyTrader::PlayerList> HockeyTrader::MakeItWork(const HockeyTea
     const int starRating = star->GetPlayerRating();
     if (!take([&](const auto& p) { return Trader::GetCoachPlayerTradeRating(*p) > missing - starRating; })) return std::nullopt;
     return result;
+}
+
+int HockeyTrader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const PlayerList& listSecondTeamPlayers,
+                                                 const std::vector<std::string>* secondTeamTradeBlock,
+                                                 const std::vector<int>* listFirstTeamPicksGiven,
+                                                 const std::vector<int>* listSecondTeamPicksGiven, int firstTeamDraftPosition,
+                                                 int secondTeamDraftPosition) {
+    return Trader::IsTradeAcceptableForSecondTeam(listFirstTeamPlayers, listSecondTeamPlayers, secondTeamTradeBlock, listFirstTeamPicksGiven,
+                                                  listSecondTeamPicksGiven, firstTeamDraftPosition, secondTeamDraftPosition, QUALITY_LIMIT);
+}
+
+HockeyTeam::PlayerList HockeyTrader::TradeAroundGivenPlayerSync(const HockeyTeam& coachTeam, const HockeyPlayer& playerForSearch,
+                                                                const HockeySeason& season) {
+    // The coach's own record goes into the test, as the trade would send it.
+    const auto searched = coachTeam.GetHockeyPlayerById(playerForSearch.Id);
+    HockeyTeam::PlayerList kept;
+    if (!searched) return kept;
+    const int budget = Trader::GetCoachPlayerTradeRating(*searched);
+    const PlayerList sent{searched};
+    for (const auto& team : season.ListTeams) {
+        if (!team || team->Id == coachTeam.Id) continue;
+        for (const auto& candidate : team->ListPlayers) {
+            if (!candidate || Trader::GetPlayerTradeRating(*candidate, false) >= budget ||
+                candidate->GetPlayerRating() >= MAX_RATING_FOR_MAKE_IT_WORK_TRADE)
+                continue;
+            const PlayerList received{candidate};
+            if (IsTradeAcceptableForSecondTeam(sent, received, nullptr, nullptr, nullptr, -1, -1) > 0) continue;
+            const auto owner = season.GetPlayerTeamById(candidate->Id);
+            if (!owner || !IsTradeAcceptableWithMoneyAndRoster(coachTeam, *owner, received, sent)) continue;
+            kept.push_back(candidate);
+        }
+    }
+    if (kept.size() > MAX_TRADE_PARTNERS) {
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+        kept.resize(MAX_TRADE_PARTNERS);
+    }
+    return kept;
+}
+
+std::future<HockeyTeam::PlayerList> HockeyTrader::TradeAroundGivenPlayer(const HockeyTeam& coachTeam, const HockeyPlayer& playerForSearch,
+                                                                         const HockeySeason& season) {
+    return std::async(std::launch::async,
+                      [&coachTeam, &playerForSearch, &season] { return TradeAroundGivenPlayerSync(coachTeam, playerForSearch, season); });
 }
 
 bool HockeyTrader::CleanTradeOffers(const Season& season, std::vector<OfferPtr>* listOffers) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace VexoEngine20 {
 
+class HockeySeason;
 class IAnalyticsSender;
 class Season;
 class TradeOffer;
@@ -29,6 +31,7 @@ public:
     static constexpr int MAX_RATING_FOR_MAKE_IT_WORK_TRADE = 90; // never completed from here
     static constexpr int MAKE_IT_WORK_BY_RATING_MAX = 87;        // above: completed by trade values
     static constexpr int QUALITY_LIMIT = 85;
+    static constexpr size_t MAX_TRADE_PARTNERS = 5;
 
     // One offer at most per computer club, to the first club in league order that fits.
     static std::vector<OfferPtr> GenerateTradeOffersBetweenTeams(const std::vector<std::shared_ptr<HockeyTeam>>& listTeams,
@@ -48,6 +51,19 @@ public:
     // spare players that make the other club accept; none when no completion exists.
     static std::optional<PlayerList> MakeItWork(const HockeyTeam& coachTeam, const PlayerList& listOfferedPlayers,
                                                 const PlayerList& listWantedPlayers, const std::vector<std::string>* secondTeamTradeBlock);
+    // The value test with the league's quality limit: 0 or less, the second club accepts.
+    static int IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers, const PlayerList& listSecondTeamPlayers,
+                                              const std::vector<std::string>* secondTeamTradeBlock, const std::vector<int>* listFirstTeamPicksGiven,
+                                              const std::vector<int>* listSecondTeamPicksGiven, int firstTeamDraftPosition,
+                                              int secondTeamDraftPosition);
+    // Up to five players of the other clubs whose clubs would give them for `playerForSearch`, in
+    // league and roster order, or the five best rated, best first, when more are found. The
+    // asynchronous form runs the same search on a worker: the league must not change until it
+    // is done.
+    static HockeyTeam::PlayerList TradeAroundGivenPlayerSync(const HockeyTeam& coachTeam, const HockeyPlayer& playerForSearch,
+                                                             const HockeySeason& season);
+    static std::future<HockeyTeam::PlayerList> TradeAroundGivenPlayer(const HockeyTeam& coachTeam, const HockeyPlayer& playerForSearch,
+                                                                      const HockeySeason& season);
     // Drops the offers naming a player no longer on his club; true when any was dropped.
     static bool CleanTradeOffers(const Season& season, std::vector<OfferPtr>* listOffers);
 

@@ -11,6 +11,7 @@
 
 namespace VexoEngine20 {
 
+class HockeyGameScore;
 class HockeySeason;
 
 // The roster mails on hockey clubs, and the year's projections of a hockey season.
@@ -24,11 +25,18 @@ protected:
     bool IsOwnPlayer(const SportsPlayer& player) const override;
 };
 
-// The league's shared feed templates; the posts are the base's.
+// The league's shared feed templates; the posts are the base's, plus those after a game.
 class HockeyPersonaEngine : public BasePersonaEngine {
 public:
     static inline const std::string PERSONA_RESOURCE = "Data/persona";
+    static constexpr int FAN_AND_INTERVIEW_ROUNDS = 2;
     void Init() override;
+
+    // After a game of the user's club: two fan posts each followed by an interview, the end
+    // summary and, outside the playoffs, the club's own post; then the feed is saved. A tied
+    // score counts the away club as the winner.
+    void GenerateMessagesForGame(const IStringProvider& stringProvider, const HockeyGameScore& gameScore, const SportsTeam& homeTeam,
+                                 const SportsTeam& awayTeam, bool isPlayoffs, const std::string& playerTeamId);
 };
 
 // Power rankings and the all-star game (each side scoring 2 to 6); hockey writes no game reports.

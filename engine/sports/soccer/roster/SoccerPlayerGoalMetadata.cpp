@@ -24,11 +24,8 @@ void SoccerGoalMetadatas::Validate(ValidationReport& report, std::string_view as
         const std::string at = AssetCheck::At("ListGoalMetadatas", i);
         const auto& m = ListGoalMetadatas[i];
         if (!c.NotNull(m, at)) continue;
-        c.Id(m->Id, ids, at + ".Id", "goal id");
-        c.Require(!m->Name.empty(), at + ".Name", "must not be empty");
+        m->CheckTemplate(c, at, ids);
         c.InRange(m->Type, SoccerPlayerGoalMetadata::GOAL_TYPES_COUNT, at + ".Type", "goal type");
-        c.Ordered(m->MinRange, m->MaxRange, at + ".MinRange");
-        c.NotNegative(m->MinRange, at + ".MinRange");
     }
 }
 

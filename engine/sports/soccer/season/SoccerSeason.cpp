@@ -40,6 +40,13 @@ void SoccerSeason::Visit(Platform::Archive& a) {
     a.Field("GoalYearPlayerId", GoalYearPlayerId);
 }
 
+bool SoccerSeason::IsGameDayFinished(const SoccerGameDay& day) const {
+    const auto& scores = day.GetListGameScores();
+    return !scores.empty() && std::all_of(scores.begin(), scores.end(), [](const auto& score) {
+        return score && (!score->Summary.empty() || score->FinalHomeTeamScore != 0 || score->FinalVisitorTeamScore != 0);
+    });
+}
+
 void SoccerSeason::GenerateGameDayForDay(int) {
     auto day = std::make_shared<SoccerGameDay>();
     auto ids = ShuffledTeamIds();

@@ -20,6 +20,8 @@ class IAnalyticsSender;
 class INeverendingEngine;
 class PlayerProfile;
 class ITeam;
+class SoccerPersonaEngine;
+class MyFranchisePlayer;
 
 // The soccer league's season: its teams and table rows and the calendar of game days (the season
 // frame), and one match of a day played and applied to the teams, Elo ratings and the table.
@@ -69,6 +71,9 @@ public:
                               INeverendingEngine* neverendingEngine);
     void GenerateGamesForCurrentDay(const std::shared_ptr<PlayerProfile>& player, const TeamPtr& playerTeam, IAnalyticsSender* analyticsSender,
                                     const TeamMap& mapIdsAndTeams, IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine);
+    // The feed's posts after the user's match of the day (none on a day his team does not play).
+    static constexpr int FAN_MESSAGES_PER_GAME = 3;
+    void GenerateMessagesForUserGame(IStringProvider* context, const std::string& playerTeamId, SoccerPersonaEngine* personaEngine);
     // The side events of the calendar (the day played; the award votes see the next day).
     void SendNewsMessages(IPersonaEngine* personaEngine, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine, SoccerTeam* playerTeam);
     void GiveNicknameToAllStars(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine, SoccerTeam* playerTeam);
@@ -80,6 +85,9 @@ public:
     bool AreTradesOpen() const override;
     void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
     void ManageRebuildingState();
+    // In franchise-player mode: the user's own player's line of today's match paid to his career
+    // (nothing on a day he has no line).
+    void FinishFranchisePlayerDay(const SoccerTeam& coachTeam);
     // The margin a loss must have to make the winner the user's rival: 5 on days 4 to 9, one less
     // every ten days after.
     static int RivalMarginForDay(int day) { return 5 - day / 10; }
@@ -132,10 +140,15 @@ public:
     static void TrainPlayerFromTeam(SoccerPlayer& player, SoccerTeam& team, SoccerPlayer::TrainingType trainingType);
     using Season::TrainPlayer;
     std::vector<TeamPtr> GetListAvailableTeamsForCoachCareer(const PlayerProfile& player) const;
+    // The worst max(2, average rating / 3) teams by season points, best of them first, without the
+    // profile's team.
+    std::vector<TeamPtr> GetListAvailableTeamsForFranchisePlayer(const PlayerProfile& player, const MyFranchisePlayer& franchisePlayer) const;
 
     bool IsFranchisePlayerMode() const { return SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode; }
 
 protected:
+    // Every match of the day played: the day is written once so, not again with each day's save.
+    bool IsGameDayFinished(const SoccerGameDay& day) const override;
     // The table ranks by season points.
     double StandingsKey(const SoccerTeamStats& stats) const override { return stats.GetSeasonPoints(); }
     // The pool: "Free Agents" drawn from the prepared players, nobody under contract.

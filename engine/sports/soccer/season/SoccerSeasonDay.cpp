@@ -13,6 +13,7 @@
 #include "engine/core/RandomExtension.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/league/scenarios/Scenario.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/league/universities/UniversityEngine.h"
@@ -22,6 +23,7 @@
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonConfig.h"
 #include "engine/sports/soccer/season/SoccerTrader.h"
+#include "engine/sports/soccer/text/SoccerTextGenerators.h"
 #include "engine/text/articles/ITreskoEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/feed/IPersonaEngine.h"
@@ -70,6 +72,12 @@ void SoccerSeason::FinishCurrentGameDay(IStringProvider* context, const std::str
     auto& container = DataContainer::Instance();
     const auto player = container.GetPlayer();
     GenerateGamesForCurrentDay(player, playerTeam, analyticsSender, teams, postmanEngine, neverendingEngine);
+    // The feed's posts of the user's match have their own guard: the day's side events still run.
+    try {
+        GenerateMessagesForUserGame(context, playerTeamId, dynamic_cast<SoccerPersonaEngine*>(personaEngine));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 
     try {
         ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
@@ -93,6 +101,7 @@ void SoccerSeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             }
         }
         if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) AiDirector::OnSeasonDayEnded(*this, playerTeamId);
+        if (IsFranchisePlayerMode() && playerTeam) FinishFranchisePlayerDay(*playerTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -135,6 +144,16 @@ void SoccerSeason::GenerateGamesForCurrentDay(const std::shared_ptr<PlayerProfil
         const TeamPtr* winner = teams.find(score->GetWinnerTeamId());
         if (winner && *winner && neverendingEngine && postmanEngine) neverendingEngine->CreateNewRival(player, playerTeam, *winner, *postmanEngine);
     }
+}
+
+void SoccerSeason::GenerateMessagesForUserGame(IStringProvider* context, const std::string& playerTeamId, SoccerPersonaEngine* personaEngine) {
+    if (!context || !personaEngine || playerTeamId.empty()) return;
+    const auto score = GetTodayTeamGameScore(playerTeamId);
+    if (!score || score->Summary.empty()) return;
+    const auto home = getTeamById(score->homeTeamId);
+    const auto visitor = getTeamById(score->visitorTeamId);
+    if (!home || !visitor) return;
+    personaEngine->GenerateMessagesForGame(*context, *score, *home, *visitor, IsInPlayoffs(), playerTeamId, FAN_MESSAGES_PER_GAME);
 }
 
 void SoccerSeason::SendNewsMessages(IPersonaEngine* personaEngine, ITreskoEngine* treskoEngine, IPostmanEngine* postmanEngine,
@@ -293,6 +312,18 @@ void SoccerSeason::ManageRebuildingState() {
     if (DaysInSeason() / 2 != CurrentDay + 1) return;
     for (const auto& team : ListTeams)
         if (const auto row = GetSoccerTeamStatsById(team->Id)) team->ConsiderRebuildAtMidSeason(*row);
+}
+
+void SoccerSeason::FinishFranchisePlayerDay(const SoccerTeam& coachTeam) {
+    if (!IsFranchisePlayerMode()) return;
+    auto& career = MyPlayerEngine::GetInstance();
+    const auto record = career.GetPlayer();
+    if (!record) return;
+    const auto player = coachTeam.GetSoccerPlayerById(record->PlayerId);
+    const auto score = GetTodayTeamGameScore(coachTeam.Id);
+    if (!player || !score) return;
+    const auto* line = score->GetTeamStats(score->homeTeamId == coachTeam.Id).find(player->Id);
+    if (line && *line) career.OnGameEnd<SoccerGameStats>(player, *line);
 }
 
 } // namespace VexoEngine20

@@ -8,6 +8,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/profiles/PlayerProfile.h"
+#include "engine/features/MyFranchisePlayer.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/text/feed/BasePersonaEngine.h"
@@ -117,6 +118,17 @@ std::vector<SoccerSeason::TeamPtr> SoccerSeason::GetListAvailableTeamsForCoachCa
     std::reverse(sorted.begin(), sorted.end());
     std::vector<TeamPtr> offers;
     for (size_t i = static_cast<size_t>(skip); i < sorted.size() && offers.size() < size_t(CAREER_OFFERS); ++i) offers.push_back(sorted[i]);
+    std::erase_if(offers, [&](const TeamPtr& t) { return t->Id == player.TeamId; });
+    return offers;
+}
+
+std::vector<SoccerSeason::TeamPtr> SoccerSeason::GetListAvailableTeamsForFranchisePlayer(const PlayerProfile& player,
+                                                                                   const MyFranchisePlayer& franchisePlayer) const {
+    auto sorted = StandingsCalculator<SoccerTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
+    std::reverse(sorted.begin(), sorted.end());
+    const size_t count = static_cast<size_t>(std::max(2, franchisePlayer.GetAverageRating() / 3));
+    std::vector<TeamPtr> offers(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(std::min(count, sorted.size())));
+    std::reverse(offers.begin(), offers.end());
     std::erase_if(offers, [&](const TeamPtr& t) { return t->Id == player.TeamId; });
     return offers;
 }

@@ -1,10 +1,12 @@
 #include "engine/sports/soccer/season/SoccerVexoEngine.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
+#include "engine/core/catalogue/TeamData.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/sports/soccer/roster/SoccerMinorTeam.h"
@@ -60,6 +62,39 @@ void SoccerVexoEngine::SaveSeasonAndPlayer(const SoccerSeason& season, bool save
     auto& data = DataContainer::Instance();
     data.SavePlayer();
     if (const auto team = season.getTeamById(data.getPlayerTeamId())) data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
+}
+
+std::shared_future<void> SoccerVexoEngine::SaveSeasonAndPlayerAsync(const SoccerSeason& season, bool saveGameDays) {
+    try {
+        auto& data = DataContainer::Instance();
+        const auto seasonWritten = SoccerDataContainer::Instance().SaveSeasonAsync(saveGameDays);
+        const auto profileWritten = data.SavePlayerAsync();
+        if (const auto team = season.getTeamById(data.getPlayerTeamId())) data.UpdateGameSaveMetadata(data.GetLastGameSaveId(), season, *team);
+        // Waited for on a thread of its own: the save worker must not wait for its own queue.
+        return std::async(std::launch::async, [seasonWritten, profileWritten] {
+                   seasonWritten.wait();
+                   profileWritten.wait();
+                   seasonWritten.get();
+                   profileWritten.get();
+               })
+            .share();
+    } catch (...) {
+        std::promise<void> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future().share();
+    }
+}
+
+std::shared_future<void> SoccerVexoEngine::UnlockLogo(const SoccerSeason& season, PlayerProfile& player, SportsTeam& team,
+                                                      const TeamName& logoToUnlock) {
+    if (player.HasUnlockedLogo(logoToUnlock.name) || team.TrainingPoints < logoToUnlock.LogoPrice) {
+        std::promise<void> nothing;
+        nothing.set_value();
+        return nothing.get_future().share();
+    }
+    team.AddTrainingPoints(-logoToUnlock.LogoPrice);
+    player.UnlockLogo(logoToUnlock.name);
+    return SaveSeasonAndPlayerAsync(season, false);
 }
 
 } // namespace VexoEngine20

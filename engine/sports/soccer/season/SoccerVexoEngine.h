@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace VexoEngine20 {
@@ -7,6 +8,7 @@ namespace VexoEngine20 {
 class PlayerProfile;
 class SoccerSeason;
 class SportsTeam;
+class TeamName;
 
 // The soccer mode's driver for the facade: the season change with its records and saves, and the
 // save of season and profile. Stateless.
@@ -23,6 +25,14 @@ public:
                                 const StadiumSeasonStart& startStadiumNewSeason);
     // The container's season (with its days when asked), the profile and the slot's summary.
     static void SaveSeasonAndPlayer(const SoccerSeason& season, bool saveGameDays);
+    // The same save without waiting for the disk: season and profile are serialised now, on the
+    // caller's thread (the caller may change them at once), and written on the save worker; the
+    // slot's summary is updated now. The future completes when both are written and carries the
+    // first failure.
+    static std::shared_future<void> SaveSeasonAndPlayerAsync(const SoccerSeason& season, bool saveGameDays);
+    // Buys the logo with the team's training points and saves (without the days); a logo already
+    // unlocked or beyond the points changes nothing and completes at once.
+    static std::shared_future<void> UnlockLogo(const SoccerSeason& season, PlayerProfile& player, SportsTeam& team, const TeamName& logoToUnlock);
 };
 
 } // namespace VexoEngine20

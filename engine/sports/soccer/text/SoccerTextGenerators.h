@@ -1,16 +1,34 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/features/INeverendingEngine.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 
 namespace VexoEngine20 {
 
-// The soccer feed: the base's posts from "Data/persona".
+class SoccerGameScore;
+class SoccerTeam;
+
+// The soccer feed: the base's posts from "Data/persona", the posts after a match (a draw gets its
+// own summary and nothing else) and the transfer post.
 class SoccerPersonaEngine : public BasePersonaEngine {
 public:
     static inline const std::string PERSONA_RESOURCE = "Data/persona";
     void Init() override;
+
+    // The fans' posts and interviews of a decided match, its summary and, outside the playoffs,
+    // the user's team's post; a draw posts its summary only. The feed is saved.
+    void GenerateMessagesForGame(const IStringProvider& stringProvider, const SoccerGameScore& gameScore, const SoccerTeam& homeTeam,
+                                 const SoccerTeam& visitorTeam, bool isInPlayoffs, const std::string& coachTeamId, int fanMessagesCount);
+    // A journalist's post of a transfer: the players sent and the money, one decimal.
+    void AddSoccerTradeMessage(const SportsTeam& sendingTeam, const SportsTeam& receivingTeam, const std::vector<std::string>& listSentPlayers,
+                               double money);
+
+private:
+    void AddTiedGameSummary(const PersonaData& data, const std::string& homeTeamName, const std::string& visitorTeamName, int32_t highScore,
+                            int32_t lowScore);
 };
 
 // Soccer tells no endless-season story: every event is let pass.

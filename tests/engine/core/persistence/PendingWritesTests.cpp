@@ -8,7 +8,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -132,6 +134,89 @@ TEST_F(PendingWritesTest, ABatchWritesEachKeyOnceWithItsNewestValue) {
     EXPECT_EQ(Deletes("PREFS_DRAFT"), 1);
 }
 
+TEST_F(PendingWritesTest, ASaveAtTheBatchsEndIsSerialisedOnceAsTheValueStandsThen) {
+    auto season = Profile("dawn");
+    int serialised = 0;
+    auto saveSeason = [&] {
+        saver->SaveAtBatchEnd("PREFS_SEASON", [&] {
+            ++serialised;
+            saver->Save("PREFS_SEASON", season, true);
+        });
+    };
+    saveSeason(); // outside a batch: at once
+    EXPECT_EQ(serialised, 1);
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "dawn");
+    {
+        SaveBatch batch(saver);
+        for (const char* team : {"morning", "noon"}) {
+            season->TeamId = team;
+            saveSeason();
+        }
+        EXPECT_EQ(serialised, 1);
+        EXPECT_EQ(Loaded("PREFS_SEASON"), "noon") << "a load runs it first";
+        EXPECT_EQ(serialised, 2);
+        season->TeamId = "evening";
+        saveSeason();
+        season->TeamId = "night"; // changed after the last call: the day's end takes it as it stands
+        // A plain save of another key keeps it; one of the key itself replaces it.
+        saver->SaveAtBatchEnd("PREFS_PLAYER", [&] { saver->Save("PREFS_PLAYER", Profile("deferred"), true); });
+        saver->Save("PREFS_PLAYER", Profile("plain"), true);
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(serialised, 3);
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "night");
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "plain");
+
+    // One that fails is told at the batch's end, after the rest is handed over.
+    {
+        SaveBatch batch(saver);
+        saver->SaveAtBatchEnd("PREFS_SEASON", [] { throw std::runtime_error("cannot serialise"); });
+        saver->Save("PREFS_BOUNTIES", Profile("lands"), true);
+        EXPECT_THROW(batch.Commit(), std::runtime_error);
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_BOUNTIES"), "lands");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "night");
+}
+
+// A driver numbers its days by batch: the count of batches on disk names the first day a failed
+// write lost, and a failure is told at once, without waiting for the worker.
+TEST_F(PendingWritesTest, TheBatchesOnDiskNameTheFirstDayAFailedWriteLost) {
+    saver->WaitForWrites();
+    const uint64_t start = saver->BatchesEnded();
+    EXPECT_EQ(saver->BatchesOnDisk(), start);
+    auto day = [&](const std::string& name) {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_SEASON", Profile(name), true);
+        batch.Commit();
+    };
+    {
+        WorkerGate gate;
+        day("day 1");
+        day("day 2");
+        EXPECT_EQ(saver->BatchesEnded(), start + 2);
+        EXPECT_EQ(saver->BatchesOnDisk(), start) << "nothing written yet";
+    }
+    SaveWorker::WaitIdle();
+    EXPECT_EQ(saver->BatchesOnDisk(), start + 2);
+
+    SaveManager::InjectWriteFaultsForTests(4, 2); // day 3's write and its retry
+    {
+        WorkerGate gate;
+        day("day 3");
+        EXPECT_NO_THROW(saver->ReportFailedWrites()) << "not failed yet";
+    }
+    SaveWorker::WaitIdle();
+    EXPECT_EQ(saver->BatchesOnDisk(), start + 2) << "day 3 is the first one lost";
+    EXPECT_THROW(saver->ReportFailedWrites(), std::system_error);
+    EXPECT_NO_THROW(saver->ReportFailedWrites()) << "told once";
+    day("day 4"); // takes day 3's values along
+    saver->WaitForWrites();
+    EXPECT_EQ(saver->BatchesOnDisk(), start + 4);
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "day 4");
+}
+
 // The sweep of old game days inside a batch (as a season change makes it) lands with the batch:
 // nothing of the change reaches the disk before its end, and a game day saved after the sweep stays.
 TEST_F(PendingWritesTest, AGameDaySweepInsideABatchLandsWithIt) {
@@ -157,6 +242,29 @@ TEST_F(PendingWritesTest, AGameDaySweepInsideABatchLandsWithIt) {
     EXPECT_EQ(OnDisk(pendingDay), "<no file>");
     EXPECT_EQ(OnDisk(newDay), "next season's first day");
     EXPECT_EQ(OnDisk("PREFS_SEASON"), "next season");
+}
+
+// A season change saves its history list "in the background" amid the batch's other keys: the list
+// must land with them, or a run stopped in between resumes and appends the season once more.
+TEST_F(PendingWritesTest, AnAsynchronousSaveAskedInsideABatchLandsWithIt) {
+    saver->WaitForWrites();
+    {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_PLAYER", Profile("next season"), true);
+        const auto done = SaveAsyncWithBatch(*saver, "PREFS_SEASON_HISTORY", Profile("one more season"), true);
+        // Ready at once (waiting on it cannot hold the batch up), and not written: a write from the
+        // worker would be on disk once its future is.
+        EXPECT_NO_THROW(done.get());
+        EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "<no file>") << "nothing of the batch was written";
+        EXPECT_EQ(Loaded("PREFS_SEASON_HISTORY"), "one more season");
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "one more season");
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "next season");
+    // Outside a batch it is the worker's write, as before.
+    SaveAsyncWithBatch(*saver, "PREFS_SEASON_HISTORY", Profile("alone"), true).get();
+    EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "alone");
 }
 
 TEST_F(PendingWritesTest, LoadsSeeWritesTheWorkerHasNotDoneYet) {

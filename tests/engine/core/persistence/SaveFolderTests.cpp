@@ -2,6 +2,8 @@
 // off by a kill completed at the next start, and damage that still parses caught by the manifest.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,6 +308,57 @@ TEST_F(SaveFolderTest, AKillBetweenTheReplacementsIsCompletedAtTheNextStart) {
     }
 }
 
+// Makes `folder` read-only for this process alone (a mount namespace of its own); false where
+// the system allows none.
+bool TurnReadOnlyHere(const fs::path& folder) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    const std::string path = folder.string();
+    return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+TEST_F(SaveFolderTest, AnInterruptedSaveOnAFolderTurnedReadOnlyIsReadFromItsTemporaryFiles) {
+    // The folder turned read-only between the manifest and the replacements: the next start
+    // cannot put the keys in place, and reads the save the manifest lists all the same.
+    constexpr int NO_NAMESPACES = 77;
+    SaveDay("day 1");
+    SaveWorker::WaitIdle();
+    ASSERT_EQ(TestSupport::RunInChild([&] {
+                  SaveManager::InjectKillAfterReplacementsForTests(0);
+                  std::vector<std::vector<uint8_t>> bytes;
+                  for (const auto& key : DAY_KEYS) bytes.push_back(Bytes("day 2 " + key));
+                  std::vector<SaveManager::KeyWrite> writes;
+                  for (size_t i = 0; i < DAY_KEYS.size(); ++i) writes.push_back({DAY_KEYS[i], bytes[i]});
+                  SaveManager::SaveKeys(writes, DataSaver::SAVE_FOLDER);
+                  return 0;
+              }),
+              -SIGKILL);
+    const int code = TestSupport::RunInChild([&] {
+        if (!TurnReadOnlyHere(root.HostFolder())) return NO_NAMESPACES;
+        SaveManager::Init(); // the next start, on a folder it cannot write
+        int wrong = 0;
+        for (const auto& key : DAY_KEYS) wrong += TeamOf(key) != "day 2 " + key;
+        return wrong;
+    });
+    if (code == NO_NAMESPACES) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(code, 0) << "keys not read as the interrupted save made them";
+    // Nothing was changed: the next start that can write completes the save.
+    for (const auto& key : DAY_KEYS) {
+        EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 1 " + key)) << key;
+        EXPECT_TRUE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+    }
+    SaveManager::Init();
+    for (const auto& key : DAY_KEYS) EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
+}
+
 TEST_F(SaveFolderTest, DamageThatStillParsesIsCaughtByTheManifest) {
     const std::string key = "PREFS_PLAYER";
     const fs::path file = root.KeyFile(key);
@@ -395,6 +448,26 @@ TEST_F(SaveFolderTest, AKeyDamagedBehindTheGamesBackIsKeptAsideBeforeASaveReplac
     saver->Save(key, Profile("third"), true);
     EXPECT_TRUE(SaveNotices::Take().empty());
     EXPECT_EQ(TeamOf(key), "third");
+
+    // A link or a FIFO put in its place is kept aside too (a link's target untouched).
+    const fs::path outside = root.HostFolder() / "outside.binary";
+    WriteRaw(outside, {'o'});
+    for (const char* kind : {"a FIFO", "a symbolic link"}) {
+        SCOPED_TRACE(kind);
+        SaveManager::Init();
+        fs::remove(file);
+        if (std::string(kind) == "a FIFO") ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else fs::create_symlink(outside, file);
+        saver->Save(key, Profile("fourth"), true);
+        const auto kept = SaveNotices::Take();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].Key, key);
+        const auto status = fs::symlink_status(kept[0].Copy);
+        EXPECT_TRUE(std::string(kind) == "a FIFO" ? fs::is_fifo(status) : fs::is_symlink(status));
+        EXPECT_EQ(TeamOf(key), "fourth");
+        fs::remove(kept[0].Copy);
+    }
+    EXPECT_EQ(ReadRaw(outside), (std::vector<uint8_t>{'o'}));
 }
 
 TEST_F(SaveFolderTest, LeftoverTemporaryFilesGoAtTheNextStart) {

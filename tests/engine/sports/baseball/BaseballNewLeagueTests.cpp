@@ -14,8 +14,10 @@
 #include "engine/core/Logger.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/features/stadium/StadiumEngine.h"
+#include "engine/league/scenarios/Scenario.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/sports/baseball/roster/BaseballCustomRoster.h"
 #include "engine/sports/baseball/roster/BaseballGenerator.h"
 #include "engine/sports/baseball/season/BaseballDataContainer.h"
 #include "platform/system/RandomSource.h"
@@ -59,7 +61,8 @@ protected:
         UseCatalogue(Catalogue(10, 10, 29));
     }
     void TearDown() override {
-        DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, {});
+        DataContainer::Instance().ScenarioMetadatas.reset();
+        DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, BaseballGenerator::LoadTeamData);
         DataContainer::Instance().Type = DataContainer::GameType::Guild;
         BaseballSaveFolderTest::TearDown();
     }
@@ -202,6 +205,69 @@ TEST_F(BaseballNewLeagueTest, AFantasyDraftDealsEveryPlayerOutAndTopsEveryTeamUp
     auto config = Config();
     config->IsUsingFantasyDraft = true;
     EXPECT_EQ(BaseballGenerator::CreateNewSeason(UserTeam(1), {}, config)->ListTeams.size(), 30u);
+}
+
+// The game's own catalogue, as baseball mode reads it, holds a league of three conferences.
+TEST_F(BaseballNewLeagueTest, TheGamesOwnCatalogueMakesALeagueOfThreeConferences) {
+    DataContainer::SetTeamDataReader(DataContainer::GameType::Baseball, BaseballGenerator::LoadTeamData);
+    auto& dc = DataContainer::Instance();
+    dc.Type = DataContainer::GameType::Guild;
+    dc.GetTeamData();
+    dc.Type = DataContainer::GameType::Baseball;
+    const auto season = BaseballGenerator::CreateNewSeason(UserTeam(SportsTeam::CONFERENCE_CENTRAL), {}, Config());
+    std::map<int, int> perConference;
+    for (const auto& team : season->ListTeams) ++perConference[team->Conference];
+    EXPECT_EQ(perConference, (std::map<int, int>{{0, 10}, {1, 10}, {2, 10}}));
+}
+
+// A user's roster plays where the config's scenario is a modded one without a roster of its own;
+// a plain scenario, none at all, or no roster leave the league's own rosters and names.
+TEST_F(BaseballNewLeagueTest, ACustomRosterPlaysInAModdedScenarioOnly) {
+    const auto roster = VexoEngine20::BaseballCustomRoster::Read(
+        R"({"ListTeams": [{"City": "C1-0", "Name": "Owls", "OverrideCityName": "Owlsford",
+            "ListBatters": [{"Name": "Ada Lark", "Position": 3, "Stat1": 5, "Stat2": 4, "Stat3": 6, "Stat4": 70}]},
+           {"City": "C2-3", "ListPitchers": [{"Name": "Bo Wren", "IsStarter": true, "Stat1": 4, "Stat2": 4, "Stat3": 4}]}]})",
+        "roster.json");
+    auto catalogue = std::make_shared<VexoEngine20::ScenarioMetadatas>();
+    for (const bool modded : {true, false}) {
+        auto scenario = std::make_shared<VexoEngine20::Scenario>();
+        scenario->Id = modded ? "modded" : "plain";
+        scenario->SeasonConfig = std::make_shared<BaseballSeasonConfig>();
+        scenario->SeasonConfig->IsModdedConfig = modded;
+        catalogue->ListScenarios.push_back(scenario);
+    }
+    DataContainer::Instance().ScenarioMetadatas = catalogue;
+    struct Case {
+        const char* scenarioId;
+        bool withRoster;
+        bool played;
+    };
+    for (const Case& c : {Case{"modded", true, true}, Case{"plain", true, false}, Case{"", true, false}, Case{"modded", false, false},
+                          Case{"unknown", true, false}}) {
+        SCOPED_TRACE(std::string("scenario '") + c.scenarioId + "'" + (c.withRoster ? " with the roster" : ""));
+        auto config = Config();
+        config->ScenarioId = c.scenarioId;
+        const auto season = BaseballGenerator::CreateNewSeason(UserTeam(0), {}, config, c.withRoster ? roster : nullptr);
+        ASSERT_EQ(season->ListTeams.size(), 30u);
+        std::shared_ptr<BaseballTeam> owls, central;
+        for (const auto& team : season->ListTeams) {
+            if (team->Name == "Owls") owls = team;
+            for (const auto& p : team->listPitchers)
+                if (p->Name == "Bo Wren") central = team;
+        }
+        // Names follow the roster whenever the scenario is named, as the league's own generator
+        // reads them; players only in a modded scenario.
+        const bool named = c.withRoster && c.scenarioId[0] != 0;
+        EXPECT_EQ(owls != nullptr, named);
+        if (owls) {
+            EXPECT_EQ(owls->City, "Owlsford");
+            bool hasAda = false;
+            for (const auto& b : owls->listBatters) hasAda = hasAda || b->Name == "Ada Lark";
+            EXPECT_EQ(hasAda, c.played);
+        }
+        EXPECT_EQ(central != nullptr, c.played);
+        if (central) EXPECT_EQ(central->City, "C2-3") << "a listed team without names keeps its city";
+    }
 }
 
 } // namespace VexoTest::Baseball::NewLeagueTests

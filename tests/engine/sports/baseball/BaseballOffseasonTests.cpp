@@ -442,6 +442,26 @@ TEST_F(BaseballOffseasonTest, TheOffseasonRunsToDay32OnceAndContractsExpireOnlyO
     }
 }
 
+TEST_F(BaseballOffseasonTest, AnOffseasonDaysSearchBidsForTheAiTeamsAndNotTheUsers) {
+    season->RestartSeason();
+    season->StartOffseason(Team(0)->Id, &postman);
+    // Free agents worth a bid, and money for every team, the user's too.
+    for (int i = 1; i <= 4; ++i) MoveToPool(PricedBatter(*Team(i)), *Team(i));
+    for (const auto& team : season->ListTeams) team->SetTeamMoney(team->currentPayroll() + team->nextYearPayroll() + 100);
+    std::vector<std::string> pool;
+    for (const auto& player : season->GetFreeAgentsTeam()->GetListAllPlayers()) pool.push_back(player->Id);
+    // The first days every player with offers decides: a bid is a signing.
+    season->AdvanceOffseason(Team(0)->Id, nullptr, &postman, nullptr);
+    int signed_ = 0;
+    for (const auto& id : pool) {
+        const auto team = season->GetPlayerTeamById(id);
+        if (!team || team == season->GetFreeAgentsTeam()) continue;
+        ++signed_;
+        EXPECT_NE(team, Team(0)) << id << " signed with the user's team, which made no bid";
+    }
+    EXPECT_GT(signed_, 0);
+}
+
 TEST_F(BaseballOffseasonTest, ATeamLeftWithoutACatcherSignsOneForTheNewYear) {
     // Free agency took the catchers of two teams; a third keeps its own.
     for (int t : {0, 1}) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/DataContainer.h"
+#include "engine/core/ValidationReport.h"
+#include "engine/features/goals/PlayerGoalMetadata.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/goals/PlayerGoalsEngine.h"
@@ -61,6 +63,32 @@ TEST(BaseballPlayerGoalTest, BattersAndPitchersDrawTheirOwnGoals) {
     }
     EXPECT_EQ(engine.GetGoalMetadatas<BaseballPlayerGoalMetadata>().size(), 4u);
     Platform::ResetAllForTests();
+}
+
+TEST(BaseballPlayerGoalTest, TheAuthoredGoalsLoadAndBadTemplatesAreNamed) {
+    const auto generic = PlayerGoalGenericMetadatas::Load();
+    EXPECT_GE(generic->MaxLevel, 1);
+    const auto goals = BaseballGoalMetadatas::Load();
+    bool forBatters = false, forPitchers = false;
+    for (const auto& g : goals->ListGoalMetadatas) (g->IsForBatters ? forBatters : forPitchers) = true;
+    EXPECT_TRUE(forBatters && forPitchers);
+
+    using Type = BaseballPlayerGoalMetadata::GoalType;
+    BaseballGoalMetadatas bad;
+    bad.ListGoalMetadatas = {Goal("a", Type::HR, true), Goal("a", static_cast<Type>(7), true), nullptr};
+    bad.ListGoalMetadatas[1]->MinRange = 5;
+    ValidationReport report;
+    bad.Validate(report, "goals");
+    for (const char* problem : {"[1].Id: duplicate goal id", "[1].Type", "[1].MinRange", "[2]", "no goal for pitchers"})
+        EXPECT_NE(report.Text().find(problem), std::string::npos) << problem << "\n" << report.Text();
+
+    PlayerGoalGenericMetadatas prices;
+    prices.MaxLevel = 3;
+    prices.TrainingPointsRequiredForLevelUp = {100, -1};
+    ValidationReport priceReport;
+    prices.Validate(priceReport, "generic");
+    EXPECT_NE(priceReport.Text().find("TrainingPointsRequiredForLevelUp: needs a price"), std::string::npos) << priceReport.Text();
+    EXPECT_NE(priceReport.Text().find("TrainingPointsRequiredForLevelUp[1]"), std::string::npos) << priceReport.Text();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The steps of the day loop on their own: the pitching level, Elo, popularity and rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,37 @@ TEST(BaseballSeasonDay, ThePitchingLevelFollowsTheLeaguesBattingAverage) {
     for (const Case& c : {Case{0.270, 3}, Case{0.268, 2}, Case{0.26, 2}, Case{0.258, 1}, Case{0.255, 1}, Case{0.253, 0},
                           Case{0.243, 0}, Case{0.240, -1}, Case{0.238, -1}, Case{0.230, -2}}) {
         EXPECT_EQ(BaseballSeason::PitchingBalanceLevel(c.average), c.level) << c.average;
+    }
+}
+
+// Batters hitting .245 over their careers; pitchers whose careers have come to `drift` times the
+// runs of the career ERA they were generated with (0: no pitchers).
+TEST(BaseballSeasonDay, ThePitchersCareersMoveThePitchingLevelToo) {
+    struct Case {
+        double drift;
+        int32_t level;
+    };
+    // .245 x sqrt(drift) against the batters' thresholds .238, .243, .253, .258, .268.
+    for (const Case& c : {Case{0, 0}, Case{1.0, 0}, Case{1.06, 0}, Case{1.07, 1}, Case{1.12, 2}, Case{1.20, 3},
+                          Case{0.99, 0}, Case{0.97, -1}, Case{0.93, -2}}) {
+        auto season = LeagueOf(2);
+        for (const auto& team : season->ListTeams) {
+            auto batter = VexoEngine20::BaseballBatter::GenerateBatter("Ada Stone", "C", 1, 0);
+            batter->initialAtBat = 2000;
+            batter->initialHits = 490;
+            batter->seasonAtBat = batter->seasonHits = 0;
+            team->AddNewPlayer(batter, false);
+            if (c.drift <= 0) continue;
+            auto pitcher = VexoEngine20::BaseballPitcher::GeneratePitcher("Bo Reed", 1, true, 0);
+            pitcher->InitialInningsPlayed = 900;
+            pitcher->BaseCareerEra = 3.0;
+            pitcher->SeasonInningsPlayed = 0;
+            pitcher->seasonRuns = 0;
+            pitcher->initialRuns = static_cast<int32_t>(std::lround(300 * c.drift)); // 3.0 x 900 / 9 = 300 at the start
+            team->AddNewPlayer(pitcher, true);
+        }
+        season->BalancePitching();
+        EXPECT_EQ(season->ShouldBalancePitching, c.level) << "drift " << c.drift;
     }
 }
 

@@ -509,7 +509,9 @@ TEST_F(BasketballPlayerTest, SeasonRolloverSpendsPotentialOrAges) {
                    {"turns 31 with potential", 30, 2, false, 1, 1, 0.45, 60},
                    {"young without potential", 29, 0, false, 0, 0, 0.45, 60},
                    {"preseason keeps the age", 30, 0, true, 0, 0, 0.45, 60},
-                   {"veteran in preseason", 33, 0, true, 0, 0, 0.44, 55}}) {
+                   // Spring training's rollover is not a year: no growth, no decline.
+                   {"veteran in preseason", 33, 0, true, 0, 0, 0.45, 60},
+                   {"potential in preseason", 22, 2, true, 2, 0, 0.45, 60}}) {
         auto p = Blank();
         p->Age = c.age;
         p->Potential = c.potential;

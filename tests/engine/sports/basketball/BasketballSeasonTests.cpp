@@ -1,9 +1,12 @@
 // The basketball season's bookkeeping: the calendar's pairings, games played once, Elo's K by the
 // home team, popularity after a game, rivals from losses by the day's margin, standings, and the
-// weekly trade step with the user's offers.
+// weekly trade step with the user's offers; the day's saves write a played day once.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "BasketballTextFixture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/features/INeverendingEngine.h"
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
@@ -327,12 +331,67 @@ TEST_F(BasketballSeasonTest, TheDailyDraftStepRevealsAFavouriteAndSavesTheClass)
     RandomSource::ScriptInts({74}); // below 75 reveals
     EXPECT_THROW(season->manageDraftClass(season->getTeamById("T0").get(), nullptr).get(), std::logic_error);
     ScoutingEngine::GetInstance().InitMetadata(ScoutingMetadata::Load());
+    saver->WaitForWrites();
+    int draftWrites = 0;
+    DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> written) {
+        if (written && key == DataContainer::PREFS_DRAFT) ++draftWrites;
+    });
     RandomSource::ScriptInts({74});
     season->manageDraftClass(season->getTeamById("T0").get(), nullptr).get();
     RandomSource::ClearScript();
+    saver->WaitForWrites();
     const auto saved = data.GetDraftClass<BasketballDraftClass>();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetRevealedPlayersCount(), 1);
+    EXPECT_EQ(draftWrites, 1);
+    // Nobody left to reveal: the stored class is as it was, and nothing is written.
+    season->manageDraftClass(season->getTeamById("T0").get(), nullptr).get();
+    saver->WaitForWrites();
+    DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(draftWrites, 1);
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>()->GetRevealedPlayersCount(), 1);
+}
+
+// A day whose games are all played cannot change: once written so, the cache's saves leave it.
+// A day with a game still to play is written by every save.
+TEST_F(BasketballSeasonTest, APlayedDayIsWrittenOnceAndADayStillToPlayOnEverySave) {
+    const auto season = League(4);
+    const auto dayOf = [](std::vector<std::shared_ptr<BasketballGameScore>> scores) {
+        auto day = std::make_shared<BasketballGameDay>();
+        day->listGameScores = std::move(scores);
+        return day;
+    };
+    const auto played = dayOf({Played("T0", "T1", 90, 80), Played("T2", "T3", 70, 75)});
+    const auto half = dayOf({Played("T0", "T2", 88, 81), Played("T1", "T3", 0, 0)});
+    const auto none = dayOf({Played("T0", "T3", 0, 0)});
+    for (const auto& day : {played, half, none}) season->AddGameDay(day);
+    EXPECT_TRUE(season->IsGameDayFinished(*played));
+    EXPECT_FALSE(season->IsGameDayFinished(*half));
+    EXPECT_FALSE(season->IsGameDayFinished(*none));
+    EXPECT_FALSE(season->IsGameDayFinished(*dayOf({})));
+    saver->WaitForWrites();
+
+    std::map<std::string, int> writes;
+    DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> written) {
+        if (written && key.rfind(DataContainer::PREFS_GAMEDAY, 0) == 0) ++writes[key.substr(std::strlen(DataContainer::PREFS_GAMEDAY))];
+    });
+    for (const auto& day : {played, half}) {
+        season->SaveGameDay(day);
+        saver->WaitForWrites();
+    }
+    for (int i = 0; i < 2; ++i) {
+        season->SaveGamedays();
+        saver->WaitForWrites();
+    }
+    DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(writes[played->id], 1);
+    EXPECT_EQ(writes[half->id], 3);
+    EXPECT_EQ(writes[none->id], 2);
+    // What was written is the played day.
+    const auto stored = DataContainer::Instance().GetGameDay<BasketballGameDay>(played->id);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->listGameScores.size(), 2u);
+    EXPECT_EQ(stored->listGameScores[1]->finalVisitorTeamScore, 75);
 }
 
 } // namespace

@@ -309,6 +309,10 @@ TEST_F(BasketballTeamTest, GeneratedTeamsTakeTheCitysPlayersExceptTheFreeAgents)
     for (const auto& p : team->ListPlayers) {
         ASSERT_NE(p->CurrentContract, nullptr);
         EXPECT_LE(p->CurrentContract->money, 25);
+        if (p->Id.rfind("authored-", 0) != 0) {
+            EXPECT_GE(p->Age, 19) << p->Id; // a generated player is given an age by his level
+            EXPECT_LE(p->Age, 32) << p->Id;
+        }
     }
     EXPECT_DOUBLE_EQ(team->TeamMoney(), team->currentPayroll() + 5);
     EXPECT_DOUBLE_EQ(team->OriginalTeamMoney, team->TeamMoney());
@@ -332,6 +336,9 @@ TEST_F(BasketballTeamTest, EmptyPlacesAreFilledWithRookiesUpToTen) {
     for (size_t i = 2; i < team->ListPlayers.size(); ++i) {
         EXPECT_EQ(team->ListPlayers[i]->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
         EXPECT_EQ(team->ListPlayers[i]->CurrentContract->duration, 1);
+        // A rookie comes with his age, which the ageing and retirement rules read.
+        EXPECT_GE(team->ListPlayers[i]->Age, 19);
+        EXPECT_LE(team->ListPlayers[i]->Age, 22);
     }
     team->FillEmptyPlayerSpots(names);
     EXPECT_EQ(team->ListPlayers.size(), 10u);

@@ -16,6 +16,12 @@
 #include "engine/features/stadium/StadiumData.h"
 #include "engine/features/stadium/StadiumEngine.h"
 #include "engine/league/SportsContract.h"
+#include "engine/sports/football/text/FootballPostmanEngine.h"
+#include "engine/sports/football/season/FootballVexoEngine.h"
+#include "engine/sports/football/roster/FootballMinorTeam.h"
+#include "engine/league/trades/FreeAgentFinder.h"
+#include "engine/features/MyFranchisePlayer.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/league/scouting/ScoutingEngine.h"
@@ -219,6 +225,146 @@ TEST_F(FootballOffseason, AHistoryRecordNamesTheMvpOnlyWhenATeamHoldsHim) {
     EXPECT_EQ(named.MvpAndTeamId->Item1, mvp->Id);
     EXPECT_EQ(named.MvpAndTeamId->Item2, "E1");
     EXPECT_EQ(named.MvpName, mvp->Name);
+}
+
+// Counts the new-free-agents mails by team; the templates are not loaded, so nothing is sent.
+class FreeAgentsInbox final : public FootballPostmanEngine {
+public:
+    std::vector<std::pair<std::string, size_t>> newFreeAgents;
+    void SendNewFreeAgentsMessage(const SportsTeam& team, const PlayerList& list) override { newFreeAgents.push_back({team.Id, list.size()}); }
+};
+
+TEST_F(FootballOffseason, TheFarmTeamsContractsRunOutWithTheLeaguesAndTheUserHearsOfItsFreeAgents) {
+    for (const bool withFarm : {true, false}) {
+        SCOPED_TRACE(withFarm ? "a farm team" : "no farm team");
+        Platform::ScopedRandomSeed seed(8);
+        auto season = League(2, false);
+        season->IsOffseason = true;
+        season->OffseasonDay = FootballSeason::FREE_AGENCY_OPENING_DAY;
+        auto farm = std::make_shared<FootballMinorTeam>("Farmhands", "#336699");
+        const auto donor = Generated("D");
+        const auto leaving = donor->ListPlayers[0], staying = donor->ListPlayers[1];
+        leaving->CurrentContract = std::make_shared<SportsContract>(1, 1, false, false, "W0", 50);
+        staying->CurrentContract = std::make_shared<SportsContract>(3, 1, false, false, "W0", 50);
+        farm->ListPlayers = {leaving, staying};
+        FreeAgentsInbox inbox;
+        season->AdvanceOffseason("W0", withFarm ? farm.get() : nullptr, &inbox, nullptr);
+
+        const bool toThePool = leaving->GetPlayerRating() > FootballSeason::MIN_FREE_AGENT_RATING;
+        if (withFarm) {
+            ASSERT_EQ(farm->ListPlayers.size(), 1u);
+            EXPECT_EQ(farm->ListPlayers.front(), staying);
+            EXPECT_EQ(season->getFreeAgentsTeam()->getFootballPlayerById(leaving->Id) != nullptr, toThePool);
+            EXPECT_EQ(leaving->LastTeamId, toThePool ? season->getFreeAgentsTeam()->Id : farm->GetId());
+            // The user's own team's mail, then the farm team's.
+            ASSERT_EQ(inbox.newFreeAgents.size(), 2u);
+            EXPECT_EQ(inbox.newFreeAgents[1], std::make_pair(std::string("W0"), size_t(toThePool ? 1 : 0)));
+        } else {
+            EXPECT_EQ(farm->ListPlayers.size(), 2u) << "a farm team not handed in is left alone";
+            EXPECT_EQ(inbox.newFreeAgents.size(), 1u);
+        }
+    }
+}
+
+TEST_F(FootballOffseason, TheCoachIsOfferedThreeTeamsPastHisReputationAndTheMyPlayerTheWorstByHisRating) {
+    auto season = League(16, false);
+    // Team i has the i-th worst record of the league, every percentage its own.
+    for (size_t i = 0; i < season->ListTeamsStats.size(); ++i) {
+        season->ListTeamsStats[i]->Wins = static_cast<int>(i);
+        season->ListTeamsStats[i]->Loses = 40 - static_cast<int>(i);
+    }
+    const auto idOf = [&](size_t i) { return season->ListTeams[i]->Id; };
+    const auto ids = [](const std::vector<FootballSeason::TeamPtr>& teams) {
+        std::vector<std::string> out;
+        for (const auto& t : teams) out.push_back(t->Id);
+        return out;
+    };
+    struct Case {
+        int reputation;
+        size_t ownTeam;
+        std::vector<size_t> offered;
+    } coaches[] = {
+        {40, 30, {29, 31}},   // 29 skipped from the bottom: the three best, his own dropped
+        {2, 0, {2, 3, 4}},    // the third- to fifth-worst
+        {0, 1, {0, 2}},       // no reputation: the three worst, his own dropped
+    };
+    for (const auto& c : coaches) {
+        PlayerProfile profile;
+        profile.CoachReputation = c.reputation;
+        profile.TeamId = idOf(c.ownTeam);
+        std::vector<std::string> expected;
+        for (const size_t i : c.offered) expected.push_back(idOf(i));
+        EXPECT_EQ(ids(season->GetListAvailableTeamsForCoachCareer(profile)), expected) << "reputation " << c.reputation;
+    }
+
+    struct FranchiseCase {
+        int rating;
+        size_t ownTeam;
+        std::vector<size_t> offered;
+    } players[] = {
+        {12, 1, {3, 2, 0}}, // the four worst, best of them first, his own dropped
+        {2, 0, {}},
+        {99, 31, {}},       // more than the league: every team, best first
+    };
+    for (const auto& c : players) {
+        PlayerProfile profile;
+        profile.TeamId = idOf(c.ownTeam);
+        MyFranchisePlayer me;
+        me.Stat1 = me.Stat2 = me.Stat3 = me.Stat4 = me.Stat5 = c.rating;
+        std::vector<std::string> expected;
+        if (c.rating == 99)
+            for (size_t i = 31; i-- > 0;) expected.push_back(idOf(i));
+        for (const size_t i : c.offered) expected.push_back(idOf(i));
+        EXPECT_EQ(ids(season->GetListAvailableTeamsForFranchisePlayer(profile, me)), expected) << "rating " << c.rating;
+    }
+}
+
+TEST_F(FootballOffseason, ACoachChangingTeamTakesTheFarmPlayersBackUpAndTheFarmServesTheNewTeam) {
+    for (const int farmPlayers : {2, 0}) {
+        SCOPED_TRACE(std::to_string(farmPlayers) + " farm players");
+        Platform::ScopedRandomSeed seed(4);
+        auto season = League(1, false);
+        auto& oldClub = *season->getTeamById("W0");
+        auto& newClub = *season->getTeamById("E0");
+        auto farm = std::make_shared<FootballMinorTeam>("Farmhands", "#336699");
+        const auto donor = Generated("D");
+        for (int i = 0; i < farmPlayers; ++i) farm->ListPlayers.push_back(donor->ListPlayers[static_cast<size_t>(i)]);
+        DataContainer::Instance().SetMinorTeam(farm);
+        const size_t roster = oldClub.ListPlayers.size();
+        FootballVexoEngine::ChangeTeamInCareerMode(*season, oldClub, newClub);
+        EXPECT_TRUE(farm->ListPlayers.empty());
+        EXPECT_EQ(farm->City, newClub.City);
+        EXPECT_EQ(oldClub.ListPlayers.size(), roster + static_cast<size_t>(farmPlayers));
+        for (int i = 0; i < farmPlayers; ++i) EXPECT_NE(oldClub.getFootballPlayerById(donor->ListPlayers[static_cast<size_t>(i)]->Id), nullptr);
+    }
+}
+
+// Free agency fills a team's thin position from the pool: the search finds the pool's players by
+// the position their needs are listed under.
+TEST_F(FootballOffseason, AnAiTeamShortAtAPositionOffersAFreeAgentOfThatPosition) {
+    Platform::ScopedRandomSeed seed(11);
+    auto season = League(1, false);
+    auto& team = *season->getTeamById("E0");
+    const auto pool = season->getFreeAgentsTeam();
+    pool->ListPlayers.clear();
+    // One kicker left at the team; a kicker and a quarterback in the pool.
+    std::erase_if(team.ListPlayers, [](const auto& p) { return p->playerPosition == FootballPlayer::POSITION_KICKER; });
+    const auto donor = Generated("D");
+    const auto kicker = donor->ListPlayers[0], spareKicker = donor->ListPlayers[1], quarterback = donor->ListPlayers[2];
+    kicker->playerPosition = spareKicker->playerPosition = FootballPlayer::POSITION_KICKER;
+    quarterback->playerPosition = FootballPlayer::POSITION_QUATERBACK;
+    team.AddNewPlayer(kicker, false);
+    for (const auto& p : {spareKicker, quarterback}) {
+        p->CurrentContract = nullptr;
+        pool->AddNewPlayer(p, false);
+    }
+    EXPECT_TRUE(spareKicker->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
+    EXPECT_FALSE(quarterback->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
+    team.SetTeamMoney(team.currentPayroll() + 1000);
+    FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListPlayers, 10);
+    bool offered = false;
+    for (const auto& offer : spareKicker->ListOfferedContract) offered = offered || offer->teamId == team.Id;
+    EXPECT_TRUE(offered) << "the kicker the team lacks";
 }
 
 } // namespace

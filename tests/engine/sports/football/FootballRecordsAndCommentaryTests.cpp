@@ -13,6 +13,7 @@
 #include "common/RecordSweep.h"
 #include "engine/sports/football/game/FootballGameScore.h"
 #include "engine/sports/football/game/FootballGameStats.h"
+#include "engine/sports/football/season/FootballDataContainer.h"
 #include "engine/sports/football/season/FootballGameDay.h"
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -210,6 +211,25 @@ protected:
     }
     void Write(const char* file, const char* text) { std::ofstream(root / "Data" / file, std::ios::binary) << text; }
 };
+
+TEST_F(FootballAssets, APreparedPlayersFileWithABadPlayerIsRefusedNamingTheMemberAndReadsAsNone) {
+    Write("badplayers.json", R"({"Free Agents": [{"Id": "a", "playerPosition": 8, "careerFgAttempts": 3, "careerFgMade": 4},
+                                                  {"Id": "a", "playerPosition": 15}]})");
+    try {
+        FootballDataContainer::LoadExistingPlayers("Data/badplayers");
+        ADD_FAILURE() << "a position without players, more made than tried and a twice-used id are refused";
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        for (const char* member : {"playerPosition", "careerFgMade", "Free Agents[1].Id"}) EXPECT_NE(what.find(member), std::string::npos) << what;
+    }
+    // The store's own read of its resource: a damaged one reads as no prepared players.
+    Write("FootballPlayers.json", R"({"Free Agents": [{"Id": "a", "playerPosition": 8}]})");
+    Platform::ScopedLogCapture log;
+    auto& store = FootballDataContainer::Instance();
+    store.ResetExistingPlayers();
+    EXPECT_TRUE(store.getExistingPlayers().empty());
+    store.ResetExistingPlayers();
+}
 
 TEST_F(FootballAssets, AMissingOrBadFileGivesTheBuiltInLinesAndPlaysAndSaysWhy) {
     struct Case {

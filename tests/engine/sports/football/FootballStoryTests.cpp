@@ -100,8 +100,11 @@ TEST_F(FootballStory, RivalryGamesMoveTheReputationAndATauntComesOnce) {
         EXPECT_EQ(player->VantrelReputation - before, c.change) << (c.won ? "win" : "defeat") << (c.playoffs ? " in the playoffs" : "");
     }
     team->HasRecentlyWonAgainstRival = false;
+    // No level-up on the way (its recruit from the prepared free agents draws rolls of its own):
+    // each defeat rolls only for the taunt.
+    player->VantrelLevel = 10;
     for (int i = 0; i < 3; ++i) {
-        Platform::RandomSource::ScriptInts({50, 1, 50}); // the taunt roll below 20
+        Platform::RandomSource::ScriptInts({1}); // the taunt roll below 20
         story.OnSeasonDayPassed(player, team, rival, 3, false, *inbox);
         Platform::RandomSource::ClearScript();
     }

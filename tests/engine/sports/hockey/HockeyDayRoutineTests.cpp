@@ -1,7 +1,9 @@
 // The hockey game day: the games, the rivalry, the turn into the playoffs and through them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/features/INeverendingEngine.h"
+#include "engine/core/IStringProvider.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/sports/hockey/text/HockeyTextEngines.h"
+#include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
@@ -45,6 +50,18 @@ public:
                           bool, IPostmanEngine&) override {}
     bool HasStartedVantrelChapter(const std::shared_ptr<PlayerProfile>&) override { return false; }
     void DisableRivalry(const std::shared_ptr<PlayerProfile>&, const std::shared_ptr<SportsTeam>&) override {}
+};
+
+// Texts by key; the game adjectives the end summary needs.
+class KeyStrings final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string& res) const override {
+        if (res == "game_adjectives") return {"close", "tight", "clear", "solid", "big", "rout"};
+        return {};
+    }
 };
 
 struct HockeyDay : ::testing::Test {
@@ -156,4 +173,56 @@ TEST_F(HockeyDay, TheLastRegularDayStartsThePlayoffsAndTheDaysPlayThemToTheEnd) 
     EXPECT_EQ(champion->PlayoffsWins, 4);
 }
 
+TEST_F(HockeyDay, TheCoachsGameAloneGetsItsFeedPostsAndATieCountsTheAwayClubAsWinner) {
+    KeyStrings strings;
+    HockeyPersonaEngine feed;
+    feed.Init();
+    auto season = League();
+    std::string coachGame;
+    for (const auto& score : season->GetGameDay(0)->GetListGameScores())
+        if (score->homeTeamId == "T0" || score->visitorTeamId == "T0") coachGame = score->id;
+    ASSERT_FALSE(coachGame.empty());
+    season->FinishCurrentGameDay(&strings, "T0", &feed, nullptr, &mail, nullptr, &story);
+    const auto posts = feed.GetListMessages();
+    ASSERT_FALSE(posts.empty());
+    for (const auto& post : posts)
+        if (!post->GamescoreId.empty()) EXPECT_EQ(post->GamescoreId, coachGame) << post->Content;
+
+    // A tied score (a finished game never is one): the away club is the winner.
+    feed.ClearMessages();
+    const auto home = season->ListTeams[1], away = season->ListTeams[0];
+    HockeyGameScore tied;
+    tied.homeTeamId = home->Id;
+    tied.visitorTeamId = away->Id;
+    tied.FinalHomeTeamScore = tied.FinalVisitorTeamScore = 3;
+    feed.GenerateMessagesForGame(strings, tied, *home, *away, true, home->Id);
+    bool summarised = false;
+    for (const auto& post : feed.GetListMessages()) {
+        const auto winner = post->Content.find(away->getTeamCompleteName(true)), loser = post->Content.find(home->getTeamCompleteName(true));
+        if (winner == std::string::npos || loser == std::string::npos) continue;
+        summarised = true;
+        EXPECT_LT(winner, loser) << post->Content;
+    }
+    EXPECT_TRUE(summarised);
+}
+
+TEST_F(HockeyDay, APlayedDayIsWrittenOnceAndNotAgainWithTheDaysAfterIt) {
+    auto season = League();
+    std::map<std::string, int> writes;
+    DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> written) {
+        if (written) ++writes[key];
+    });
+    const auto key = [&](int day) { return DataContainer::PREFS_GAMEDAY + season->ListGamedaysIds[static_cast<size_t>(day)]; };
+    for (int day = 0; day < 4; ++day) {
+        if (day == 1) writes.clear(); // the calendar's first writes are behind
+        Finish(*season);
+        season->SaveGamedays();
+        saver->WaitForWrites();
+    }
+    DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(writes[key(0)], 0) << "day 0 was written played and never changed after";
+    for (int day = 1; day < 4; ++day) EXPECT_EQ(writes[key(day)], 1) << "day " << day;
+}
+
 } // namespace
+

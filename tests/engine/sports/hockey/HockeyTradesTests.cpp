@@ -176,3 +176,67 @@ TEST(HockeyTrades, MakeItWorkCompletesTheUsersOfferOrSaysNone) {
 }
 
 } // namespace
+
+namespace {
+
+// A forward whose career points in 82 games give him that rating.
+std::shared_ptr<HockeyPlayer> ForwardRated(const std::string& id, int rating) {
+    auto p = std::make_shared<HockeyPlayer>(Platform::LoadTag{});
+    p->Id = id;
+    p->PreferedPosition = HockeyPlayer::POSITION_CENTER;
+    p->InitialGames = 82;
+    while (p->GetPlayerRating() < rating) ++p->careerGoals;
+    return p;
+}
+
+// A club of the given forwards, filled to ten with stars the search never offers.
+std::shared_ptr<HockeyTeam> ClubOf(const std::string& id, const std::vector<int>& ratings) {
+    auto team = std::make_shared<HockeyTeam>("City" + id, "Club" + id, "white");
+    team->Id = id;
+    team->SetTeamMoney(1000);
+    for (size_t i = 0; i < ratings.size(); ++i) team->ListPlayers.push_back(ForwardRated(id + "-" + std::to_string(ratings[i]), ratings[i]));
+    while (team->ListPlayers.size() < 10)
+        team->ListPlayers.push_back(ForwardRated(id + "-star" + std::to_string(team->ListPlayers.size()), 95));
+    return team;
+}
+
+TEST(HockeyTrades, TradesAroundAPlayerComeInLeagueOrderOrAsTheFiveBest) {
+    struct Case {
+        const char* name;
+        std::vector<int> first, second;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"five found: league and roster order", {70, 90, 80}, {75, 85, 72}, {"O1-70", "O1-80", "O2-75", "O2-85", "O2-72"}},
+        {"six found: the five best", {70, 90, 80}, {75, 85, 72, 78}, {"O2-85", "O1-80", "O2-78", "O2-75", "O2-72"}},
+        {"nobody below 90", {92}, {90}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HockeySeason season(Platform::LoadTag{});
+        auto coach = ClubOf("C", {70, 75}); // his own players are never offered
+        const auto searched = ForwardRated("C-ace", 99);
+        coach->ListPlayers.push_back(searched);
+        season.AddNewTeam(coach);
+        season.AddNewTeam(ClubOf("O1", c.first));
+        season.AddNewTeam(ClubOf("O2", c.second));
+        const auto found = HockeyTrader::TradeAroundGivenPlayer(*coach, *searched, season).get();
+        std::vector<std::string> ids;
+        for (const auto& p : found) ids.push_back(p->Id);
+        EXPECT_EQ(ids, c.expected);
+    }
+    // A club that could not pay for the ace gives nobody for him.
+    HockeySeason season(Platform::LoadTag{});
+    auto coach = ClubOf("C", {});
+    const auto searched = ForwardRated("C-ace", 99);
+    searched->CurrentContract = std::make_shared<SportsContract>();
+    searched->CurrentContract->money = 8; // a fair contract, too dear for a club without money
+    coach->ListPlayers.push_back(searched);
+    season.AddNewTeam(coach);
+    auto poor = ClubOf("P", {70});
+    poor->SetTeamMoney(0);
+    season.AddNewTeam(poor);
+    EXPECT_TRUE(HockeyTrader::TradeAroundGivenPlayerSync(*coach, *searched, season).empty());
+}
+
+} // namespace

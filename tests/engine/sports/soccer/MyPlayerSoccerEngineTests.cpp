@@ -14,7 +14,10 @@
 #include "engine/features/myplayer/MyPlayerEngine.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/soccer/game/SoccerGameScore.h"
+#include "engine/core/profiles/PlayerProfile.h"
 #include "engine/sports/soccer/season/MyPlayerSoccerEngine.h"
+#include "engine/sports/soccer/season/SoccerSeason.h"
+#include "engine/sports/soccer/season/SoccerSeasonConfig.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 
@@ -110,6 +113,69 @@ TEST_F(MyPlayerSoccerCareer, ConditionsAndApprovals) {
     // An MVP counts ten fans, the elite level ten more.
     me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
     EXPECT_EQ(rules.GetApprovalFansScore(me, record), 20);
+}
+
+// The franchise-player day pays the user's own player for his line of today's match, and only in
+// franchise-player mode; a day he has no line pays nothing.
+TEST_F(MyPlayerSoccerCareer, TheFranchiseDayPaysHisLineOfTodaysMatchOnly) {
+    auto season = std::make_shared<SoccerSeason>();
+    season->AddNewTeam(Club("H", 70));
+    season->AddNewTeam(Club("V", 50));
+    auto config = std::make_shared<SoccerSeasonConfig>();
+    config->IsMyFranchisePlayerMode = true;
+    season->SeasonConfig = config;
+    const auto home = season->getTeamById("H");
+    const auto me = home->ListPlayers.back(); // a forward
+    engine.CreateFranchisePlayer(*me, false, false);
+    const auto record = engine.GetPlayer();
+    season->GenerateGameDayForDay(0);
+    const auto score = season->GetTodayTeamGameScore("H");
+    ASSERT_TRUE(score);
+    SoccerSeason::TeamMap teams;
+    for (const auto& t : season->ListTeams) teams.set(t->Id, t);
+    season->GenerateScoreForGameScore(*score, teams, "H");
+    ASSERT_TRUE(score->GetTeamStats(score->homeTeamId == "H").find(me->Id)) << "he played";
+
+    const int32_t before = record->FranchisePoints;
+    config->IsMyFranchisePlayerMode = false;
+    season->FinishFranchisePlayerDay(*home);
+    EXPECT_EQ(record->FranchisePoints, before) << "not in franchise-player mode";
+    config->IsMyFranchisePlayerMode = true;
+    season->FinishFranchisePlayerDay(*home);
+    EXPECT_GT(record->FranchisePoints, before);
+
+    const int32_t paid = record->FranchisePoints;
+    auto& line = score->homeTeamId == "H" ? score->HomeTeamStats : score->VisitorTeamStats;
+    line.erase(me->Id);
+    season->FinishFranchisePlayerDay(*home);
+    EXPECT_EQ(record->FranchisePoints, paid) << "no line, no pay";
+}
+
+// The franchise player is offered the worst max(2, average / 3) teams by points, best of them first,
+// without his own.
+TEST_F(MyPlayerSoccerCareer, TheFranchisePlayersOffersAreTheWorstTeamsBestFirst) {
+    auto season = std::make_shared<SoccerSeason>();
+    for (int i = 0; i < 20; ++i) {
+        season->AddNewTeam(Club("C" + std::to_string(i), 50));
+        season->GetSoccerTeamStatsById("C" + std::to_string(i))->Wins = i; // C0 worst, C19 best
+    }
+    PlayerProfile profile;
+    profile.TeamId = "C1";
+    MyFranchisePlayer franchise("me");
+    const auto ids = [](const std::vector<SoccerSeason::TeamPtr>& teams) {
+        std::vector<std::string> out;
+        for (const auto& t : teams) out.push_back(t->Id);
+        return out;
+    };
+    struct Case {
+        int32_t stat;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{3, {"C0"}}, Case{0, {"C0"}}, Case{12, {"C3", "C2", "C0"}}}) {
+        SCOPED_TRACE(c.stat);
+        franchise.Stat1 = franchise.Stat2 = franchise.Stat3 = franchise.Stat4 = franchise.Stat5 = c.stat;
+        EXPECT_EQ(ids(season->GetListAvailableTeamsForFranchisePlayer(profile, franchise)), c.expected);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "SoccerFixtures.h"
 #include "engine/core/DataContainer.h"
+#include "engine/core/IStringProvider.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
@@ -26,6 +28,9 @@
 #include "engine/sports/soccer/season/SoccerPlayoffsEngine.h"
 #include "engine/sports/soccer/season/SoccerSeason.h"
 #include "engine/sports/soccer/season/SoccerSeasonHistory.h"
+#include "engine/sports/soccer/season/SoccerVexoEngine.h"
+#include "engine/sports/soccer/text/SoccerTextGenerators.h"
+#include "engine/text/feed/PersonaSample.h"
 #include "engine/sports/soccer/text/SoccerTreskoEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
@@ -643,6 +648,99 @@ TEST(SoccerTransfers, MakeItWorkRefusesStarsAndClubsWithoutBetterSpares) {
     if (made) {
         ASSERT_FALSE(made->empty());
         EXPECT_GT((*made)[0]->GetPlayerRating(), weak->GetPlayerRating());
+    }
+}
+
+// Texts by key: every key reads as itself.
+class KeyStrings final : public IStringProvider {
+public:
+    std::string GetString(const std::string& res) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
+    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
+    std::vector<std::string> GetStringArray(const std::string&) const override { return {"a", "b", "c", "d", "e", "f"}; }
+};
+
+// After a decided knockout match the fans post and the summary follows; a draw posts its own summary
+// only. The interviews asked for after the first and third fan are the base feed's, which posts none.
+TEST_F(WithLeague, TheFeedAfterAMatchFollowsTheResult) {
+    SoccerPersonaEngine feed;
+    feed.Init();
+    const KeyStrings strings;
+    const auto home = Club("H");
+    const auto visitor = Club("V");
+    struct Case {
+        int homeGoals, visitorGoals, fans;
+        size_t fanPosts, interviews;
+    };
+    for (const Case& c : {Case{2, 1, 4, 4, 0}, Case{0, 3, 2, 2, 0}, Case{1, 3, 3, 3, 0}, Case{1, 1, 4, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.homeGoals) + "-" + std::to_string(c.visitorGoals) + ", " + std::to_string(c.fans) + " fans");
+        SoccerGameScore score;
+        score.homeTeamId = "H";
+        score.visitorTeamId = "V";
+        score.FinalHomeTeamScore = c.homeGoals;
+        score.FinalVisitorTeamScore = c.visitorGoals;
+        feed.GenerateMessagesForGame(strings, score, *home, *visitor, true, "H", c.fans);
+        const auto posts = feed.GetListMessages();
+        size_t fans = 0, journalists = 0;
+        for (const auto& p : posts) {
+            fans += p->AuthorId == PersonaSample::FAN_ID ? 1 : 0;
+            journalists += p->AuthorId.rfind('j', 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(fans, c.fanPosts);
+        EXPECT_EQ(journalists, c.interviews);
+        ASSERT_EQ(posts.size(), c.fanPosts + c.interviews + 1) << "the summary, no team post in the playoffs";
+        if (c.homeGoals == c.visitorGoals) {
+            const std::string& text = posts.front()->Content;
+            EXPECT_NE(text.find("City H"), std::string::npos) << text;
+            EXPECT_NE(text.find("City V"), std::string::npos) << text;
+            EXPECT_NE(text.find("1-1"), std::string::npos) << text;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text.front()))) << text;
+        }
+    }
+}
+
+// The asynchronous save writes what season and profile held when it was asked for, so the caller
+// may go on at once; a logo is bought only once and only with the points for it.
+TEST_F(WithLeague, TheAsynchronousSaveAndTheLogoPurchase) {
+    auto season = ClubLeague(4);
+    const auto profile = Coach("C0");
+    auto& store = SoccerDataContainer::Instance();
+    store.SaveSeason(season, true);
+    const auto team = season->getTeamById("C0");
+    team->TrainingPoints = 30;
+    const auto load = [&] {
+        saver->WaitForWrites();
+        return saver->Load<std::shared_ptr<SoccerSeason>>(SoccerDataContainer::PREFS_SEASON, true);
+    };
+
+    auto written = SoccerVexoEngine::SaveSeasonAndPlayerAsync(*season, false);
+    team->TrainingPoints = 99; // changed while the save is on its way
+    written.get();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(load()->getTeamById("C0")->TrainingPoints, 30);
+    team->TrainingPoints = 30;
+
+    TeamName logo;
+    logo.name = "Herons";
+    struct Case {
+        int32_t price;
+        bool bought;
+        int32_t pointsAfter;
+    };
+    // Beyond the points, then exactly the points, then the same logo again.
+    for (const Case& c : {Case{31, false, 30}, Case{30, true, 0}, Case{0, false, 0}}) {
+        SCOPED_TRACE(c.price);
+        logo.LogoPrice = c.price;
+        const bool before = profile->HasUnlockedLogo("Herons");
+        SoccerVexoEngine::UnlockLogo(*season, *profile, *team, logo).get();
+        EXPECT_EQ(team->TrainingPoints, c.pointsAfter);
+        EXPECT_EQ(profile->HasUnlockedLogo("Herons"), before || c.bought);
+        if (c.bought) {
+            EXPECT_EQ(load()->getTeamById("C0")->TrainingPoints, 0);
+            const auto stored = saver->Load<std::shared_ptr<PlayerProfile>>(DataContainer::PREFS_PLAYER, true);
+            ASSERT_TRUE(stored);
+            EXPECT_TRUE(stored->HasUnlockedLogo("Herons"));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -107,6 +108,39 @@ TEST_F(WithSaver, GameDaysAreStoredLoadedOnDemandAndDeleted) {
     EXPECT_EQ(season->CachedDaysCount(), 0u);
     std::shared_ptr<SoccerGameDay> gone;
     EXPECT_FALSE(saver->TryLoad(std::string(DataContainer::PREFS_GAMEDAY) + firstId, gone, true));
+}
+
+// A day whose matches are all played is written by the save that follows and never again; a day
+// still to play is written with each save, as a result may reach it.
+TEST_F(WithSaver, APlayedDayIsWrittenOnceAndADayToPlayWithEachSave) {
+    auto season = League(20);
+    season->GenerateDaysForSeason(season->DaysInSeason());
+    season->GetGameDay(0); // the calendar's days leave memory, written once more
+    saver->WaitForWrites();
+    std::map<std::string, int> writes;
+    DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t> bytes) {
+        if (bytes) ++writes[key];
+    });
+    SoccerSeason::TeamMap byId;
+    for (const auto& t : season->ListTeams) byId.set(t->Id, t);
+    const auto key = [&](int d) { return std::string(DataContainer::PREFS_GAMEDAY) + season->ListGamedaysIds[static_cast<size_t>(d)]; };
+    std::map<int, int> afterPlayed;
+    for (int d = 0; d < 3; ++d) {
+        const int before = writes[key(d)];
+        for (const auto& score : season->GetGameDay(d)->GetListGameScores()) season->GenerateScoreForGameScore(*score, byId, "");
+        season->GetGameDay(d + 1); // the day ahead is looked at too
+        season->SaveGamedays();
+        saver->WaitForWrites();
+        afterPlayed[d] = writes[key(d)];
+        EXPECT_EQ(afterPlayed[d], before + 1) << d;
+    }
+    const int ahead = writes[key(3)];
+    season->SaveGamedays();
+    season->SaveGamedays();
+    saver->WaitForWrites();
+    DataSaver::SetStoreObserverForTests(nullptr);
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(writes[key(d)], afterPlayed[d]) << d;
+    EXPECT_EQ(writes[key(3)], ahead + 2) << "the day to play is written with each save";
 }
 
 TEST_F(WithSaver, AMatchPlayedLiveReachesTodaysCalendarAndTheLiveStoreKeepsIt) {
