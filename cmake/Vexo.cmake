@@ -167,7 +167,26 @@ function(vexo_library target dir)
   if(srcs)
     vexo_compile_options(${target})
     vexo_pch(${target} std)
+    if(VEXO_UNITY_LIBS)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXO_UNITY_BATCH})
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # As in the test folders: a file-local type held by a file's own class is fine in its file;
+        # in a unit that includes the file, g++ takes the class for a header's and warns.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      endif()
+    endif()
   endif()
+endfunction()
+
+# vexo_unity_skip_sources(<file under the tree>...): library sources kept out of their library's
+# unity units (VEXO_UNITY_LIBS), each for a file-local name that another file of its library uses too.
+function(vexo_unity_skip_sources)
+  foreach(f ${ARGN})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${f})
+      message(FATAL_ERROR "vexo_unity_skip_sources: ${f} does not exist")
+    endif()
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${f} DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
 endfunction()
 
 # Records a program for the layer check: its sources (absolute), the folders it adds to the

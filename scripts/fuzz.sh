@@ -5,9 +5,10 @@
 #                  30 s for the others)
 #   FUZZ_PRESET    the preset to configure (default: fuzz; any clang preset with VEXO_FUZZ on)
 #   FUZZ_BUILD_DIR build folder (default: the preset's, build/<preset>)
-#   CI_JOBS        cores to use (default: all). The five targets fuzz side by side, and with more
-#                  than five cores each target's time is spread over several workers (libFuzzer's
-#                  -fork), so the same fuzzing takes less time on more cores.
+#   CI_JOBS        cores to use (default: all). The five targets fuzz side by side, and the cores
+#                  are shared among them by their fuzzing time: each target's time is spread over
+#                  its workers (libFuzzer's -fork), so the same CPU time of fuzzing takes less time
+#                  on more cores.
 # Targets: fuzz/<target>.cpp, seeds in fuzz/corpus/<corpus>/, an optional fuzz/corpus/<corpus>.dict.
 # The reader seeds come from small generators inside the targets; to write them afresh:
 #   NRBF_WRITE_CORPUS=fuzz/corpus/nrbf build/fuzz/fuzz/fuzz_nrbf_reader
@@ -23,9 +24,6 @@ cmake --preset "$preset" -B "$build" >/dev/null
 jobs="${CI_JOBS:-$(nproc)}"
 cmake --build "$build" -j "$jobs" --target fuzz_nrbf_reader fuzz_json_reader fuzz_template_expander fuzz_roster_reader \
     fuzz_names_reader
-# Workers per target: the cores shared by the targets, each worker fuzzing at least 15 s.
-workers=$((jobs / 5))
-[ "$workers" -ge 1 ] || workers=1
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -41,7 +39,9 @@ run_target() {
         echo "fuzz: $name failed on a committed seed" >&2
         return 1
     }
-    local w="$workers" fork=()
+    # Workers: the target's part of the cores by its fuzzing time, each fuzzing at least 15 s.
+    local w=$((jobs * seconds / total_seconds)) fork=()
+    [ "$w" -ge 1 ] || w=1
     [ $((seconds / w)) -ge 15 ] || w=$((seconds / 15))
     [ "$w" -ge 1 ] || w=1
     [ "$w" -eq 1 ] || fork=(-fork="$w")
@@ -63,6 +63,11 @@ run_target() {
 targets=("nrbf_reader nrbf ${FUZZ_SECONDS:-60}" "json_reader json ${FUZZ_SECONDS:-30}"
          "template_expander template ${FUZZ_SECONDS:-30}" "roster_reader roster ${FUZZ_SECONDS:-30}"
          "names_reader names ${FUZZ_SECONDS:-30}")
+total_seconds=0
+for t in "${targets[@]}"; do
+    read -r _ _ seconds <<<"$t"
+    total_seconds=$((total_seconds + seconds))
+done
 pids=()
 for t in "${targets[@]}"; do
     read -r target corpus seconds <<<"$t"

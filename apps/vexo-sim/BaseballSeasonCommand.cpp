@@ -330,8 +330,7 @@ void PrintDraft(const BaseballSeason& season, const std::vector<BaseballDraft::P
     std::string first;
     for (size_t i = 0; i < picks.size() && i < 3; ++i)
         first += (first.empty() ? "" : ", ") + PlainText(picks[i].Player->Name) + " (" + TeamName(season, picks[i].TeamId) + ")";
-    std::printf("Draft, day %d: %zu prospects in %d rounds; first picks %s\n", season.CurrentDay, picks.size(),
-                season.DraftRoundsNumber(), first.c_str());
+    std::printf("Draft: %zu prospects in %d rounds; first picks %s\n", picks.size(), season.DraftRoundsNumber(), first.c_str());
 }
 
 void PrintUserTeam(const BaseballSeason& season, const std::string& teamId) {
@@ -594,9 +593,6 @@ int RunSeason(const SeasonOptions& o) {
                 if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
                                   season->IsPreseason == preseasonBefore))
                     throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
-                const auto picks = BaseballDraft::HoldIfOpen(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
-                if (!picks.empty()) VexoEngine::SaveSeasonAndPlayer(season, false);
-                PrintDraft(*season, picks);
                 const auto playedToday = BaseballSport::PlayedGames(*season, games);
                 BaseballSeasonVoices::OnDayFinished(*season, playedToday);
                 BaseballSeasonVoices::SaveReport(*season);
@@ -641,8 +637,7 @@ int RunSeason(const SeasonOptions& o) {
             {
                 SaveBatch batch(saver);
                 saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
-                // A year whose draft days went by unheld (a save from before the draft was held on
-                // its day) drafts before the new year.
+                // The year's draft, as the draft screen's automatic picks would hold it.
                 if (!season->HasDraftedPlayers)
                     PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
                 VexoEngine::StartNextSeason(season, coachTeam);

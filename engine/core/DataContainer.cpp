@@ -227,10 +227,9 @@ void DataContainer::SavePlayer(std::shared_ptr<PlayerProfile> player) {
 }
 
 std::shared_future<void> DataContainer::SavePlayerAsync() {
-    std::shared_ptr<IDataSaver> saver = SaverShared();
-    // A copy is written, so the caller may go on changing the cached profile.
-    std::shared_ptr<PlayerProfile> snapshot = Player ? Platform::DeepClone(*Player) : nullptr;
-    return SaveWorker::Run([saver, snapshot] { saver->Save(PREFS_PLAYER, snapshot, true); });
+    // A copy is written (the caller may go on changing the cached profile), with the caller's
+    // batch when one is open.
+    return SaveCopyAsync(PREFS_PLAYER, Player);
 }
 
 std::string DataContainer::getPlayerTeamId() {

@@ -230,13 +230,16 @@ std::vector<std::shared_ptr<Bounty>> BountyEngine::GetListBountiesInProgressOrFi
 bool BountyEngine::HasWaitingChallenge() { return !GetListBountiesWithState(ChallengeState::WAITING).empty(); }
 
 void BountyEngine::SaveChallenges() {
-    if (isSaveLocked) return;
-    struct Guard {
-        bool& locked;
-        explicit Guard(bool& l) : locked(l) { locked = true; }
-        ~Guard() { locked = false; }
-    } guard(isSaveLocked);
-    GuildSaves::Saver().Save(PREFS_BOUNTIES, ListBounties, true);
+    // Inside a day's batch the bounties are serialised once, as they stand at the day's end.
+    GuildSaves::Saver().SaveAtBatchEnd(PREFS_BOUNTIES, [this] {
+        if (isSaveLocked) return;
+        struct Guard {
+            bool& locked;
+            explicit Guard(bool& l) : locked(l) { locked = true; }
+            ~Guard() { locked = false; }
+        } guard(isSaveLocked);
+        GuildSaves::Saver().Save(PREFS_BOUNTIES, ListBounties, true);
+    });
 }
 
 int32_t BountyEngine::StartAllAffordableBounties(KnightPlayerProfile& player) {

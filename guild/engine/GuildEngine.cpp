@@ -179,7 +179,10 @@ void GuildEngine::SavePlayer() {
         Logger::LogWarning("SavePlayer: no profile is loaded; nothing saved");
         return;
     }
-    RunLoggedSave(PREFS_PLAYER, [&] { Saver().Save(PREFS_PLAYER, playerProfile, true); });
+    // Inside a day's batch the profile is serialised once, as it stands at the day's end.
+    Saver().SaveAtBatchEnd(PREFS_PLAYER, [this] {
+        if (playerProfile) RunLoggedSave(PREFS_PLAYER, [&] { Saver().Save(PREFS_PLAYER, playerProfile, true); });
+    });
 }
 
 void GuildEngine::SaveFeed() {

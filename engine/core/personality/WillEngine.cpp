@@ -7,6 +7,7 @@
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SavedState.h"
 #include "engine/core/persons/Npc.h"
 #include "platform/system/Format.h"
@@ -57,7 +58,7 @@ bool WillEngine::HasPlayerTrait(const Npc& player, const std::string& traitId) {
 std::shared_future<void> WillEngine::SaveWillTraits() {
     auto saver = DataContainer::Instance().DataSaver;
     if (!saver) throw std::logic_error("WillEngine: no saver in the data container");
-    return saver->SaveAsync(PREFS_WILL, GetMapPlayerIdAndTraits(), true);
+    return SaveAsyncWithBatch(*saver, PREFS_WILL, GetMapPlayerIdAndTraits(), true);
 }
 
 std::string WillEngine::OtherPlayerName(const Npc& player, const SportsTeam* team, Condition condition) {

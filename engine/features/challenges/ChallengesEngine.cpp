@@ -266,6 +266,18 @@ void ChallengesEngine::StartSave(std::function<void(std::exception_ptr)> done) {
     try {
         std::shared_ptr<IDataSaver> saver = DataContainer::Instance().DataSaver;
         if (!saver) throw std::logic_error("ChallengesEngine: no saver in the data container");
+        // Inside the caller's batch the list lands with the day that changed it, never ahead of it.
+        if (saver->IsBatchOpenOnThisThread()) {
+            std::exception_ptr error;
+            try {
+                saver->Save(PREFS_CHALLENGES, ListChallenges, true);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            *locked = false;
+            done(error);
+            return;
+        }
         // The worker writes this copy, so the list may change again at once.
         auto copy = std::make_shared<ChallengeList>();
         copy->reserve(ListChallenges.size());

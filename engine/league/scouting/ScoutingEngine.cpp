@@ -12,6 +12,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/StringExtensions.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/SavedState.h"
 #include "engine/core/personality/PersonalityHooks.h"
@@ -417,6 +418,9 @@ std::string ScoutingEngine::GenerateCoachBio(const MinorCoach& coach, const std:
 std::shared_future<void> ScoutingEngine::SaveListScouts() {
     if (!listScouts) return Done();
     std::shared_ptr<IDataSaver> saver = SaverShared();
+    // Inside the day's batch the list lands with the prospects the scouts went after: written
+    // from the worker it would land ahead of them.
+    if (saver->IsBatchOpenOnThisThread()) return SaveAsyncWithBatch(*saver, PREFS_SCOUTS, *listScouts, true);
     auto snapshot = std::make_shared<ScoutList>(Snapshot(*listScouts));
     return SaveWorker::Run([saver, snapshot] { saver->Save(PREFS_SCOUTS, *snapshot, true); });
 }

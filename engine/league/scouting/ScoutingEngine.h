@@ -26,7 +26,8 @@ class SportsTeam;
 //
 // The prospects are the sport's own players, made through its league rules (SportLeagueRules).
 // One thread at a time: the caller awaits a day, a close or a level change before it touches the
-// lists again; only the scouts' save runs on the worker, on a copy.
+// lists again; only the scouts' save runs on the worker, on a copy (inside the caller's batch it
+// is held with the batch).
 class ScoutingEngine {
 public:
     static constexpr const char PREFS_SCOUTS[] = "PREFS_SCOUTS";

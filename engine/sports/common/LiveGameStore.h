@@ -11,6 +11,7 @@
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/IDataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
 #include "platform/serialization/TypeDesc.h"
 
 namespace VexoEngine20 {
@@ -61,7 +62,8 @@ public:
         current = game;
         auto saver = DataContainer::Instance().DataSaver;
         if (!saver) return;
-        Handed(saver->SaveAsync(Key(), game, true));
+        // Inside the caller's batch (a day that ends its live game) it lands with the day.
+        Handed(SaveAsyncWithBatch(*saver, Key(), game, true));
     }
 
     // Back to the first-use state: waits for the writes, forgets the cached game (the stored one stays).

@@ -66,8 +66,8 @@ public:
         saver.Save(PREFS_SEASON, season, true);
         if (saveGameDays) season->SaveGamedays();
     }
-    // The cached (or stored) season, serialised now and written on the saver's worker; the
-    // future carries the failure.
+    // The cached (or stored) season, serialised now and written on the saver's worker (inside the
+    // caller's batch: with it, a failure reported by its commit); the future carries the failure.
     std::shared_future<void> SaveAsync(IDataSaver& saver, bool saveGameDays) {
         try {
             auto toSave = Get(saver);
@@ -78,7 +78,8 @@ public:
                 toSave->SaveGamedays();
                 days.Commit();
             }
-            return saver.SaveAsync(PREFS_SEASON, toSave, true);
+            // Inside the caller's batch the season lands with the day it ends.
+            return SaveAsyncWithBatch(saver, PREFS_SEASON, toSave, true);
         } catch (...) {
             std::promise<void> failed;
             failed.set_exception(std::current_exception());

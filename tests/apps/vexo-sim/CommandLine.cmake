@@ -305,7 +305,7 @@ endforeach()
 run(baseball season --seed 5 --seasons 2)
 string(REGEX MATCH "Checksum: [0-9a-f]+\n$" straight "${out}")
 if(NOT rc EQUAL 0 OR NOT out MATCHES "=== Season 2 ===" OR NOT out MATCHES "\nOffseason:" OR NOT out MATCHES "Season 2 checksum: "
-   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft, day 60: 90 prospects in 3 rounds"
+   OR NOT out MATCHES "League per team-game: R " OR NOT out MATCHES "Your team: " OR NOT out MATCHES "\nDraft: 90 prospects in 3 rounds"
    OR NOT out MATCHES "\nWorld cup \\(spring training\\)\n  Teams:" OR NOT straight)
   fail("baseball season --seed 5 --seasons 2: exit ${rc}, output '${out}' '${err}'")
 endif()

@@ -43,11 +43,6 @@ std::shared_ptr<BaseballPlayer> BaseballDraft::TakeTurn(BaseballDraftClass& draf
     return pick;
 }
 
-std::vector<BaseballDraft::Pick> BaseballDraft::HoldIfOpen(BaseballSeason& season, BasePersonaEngine* feed, IPostmanEngine* inbox) {
-    if (season.IsPreseason || season.IsOffseason || !season.IsDraftOpen()) return {};
-    return Hold(season, feed, inbox);
-}
-
 std::vector<BaseballDraft::Pick> BaseballDraft::Hold(BaseballSeason& season, BasePersonaEngine* feed, IPostmanEngine* inbox) {
     auto& data = DataContainer::Instance();
     auto draftClass = data.GetDraftClass<BaseballDraftClass>();
@@ -65,7 +60,8 @@ std::vector<BaseballDraft::Pick> BaseballDraft::Hold(BaseballSeason& season, Bas
         }
     }
     season.SetHasDraftedPlayers(true);
-    data.SaveDraftClass(draftClass);
+    // The class lives until its draft is over; the day routine would write it every day after.
+    data.DataSaver->Delete(DataContainer::PREFS_DRAFT, true);
     UniversityEngine::GetInstance().SaveListUniversities();
     return picks;
 }

@@ -413,7 +413,11 @@ void BaseballSeason::ManageDraftClass(const SportsTeam* coachTeam, IPostmanEngin
     auto& data = DataContainer::Instance();
     const auto draftClass = data.GetDraftClass<DraftClass>();
     if (!draftClass) return;
+    const size_t revealed = draftClass->listRevealedPlayers.size();
+    const size_t reports = draftClass->listScoutingReports.size();
     draftClass->PotentiallySendScoutReport(const_cast<SportsTeam*>(coachTeam), postmanEngine);
+    // A day that revealed no one leaves the class as stored: it is not written again.
+    if (draftClass->listRevealedPlayers.size() == revealed && draftClass->listScoutingReports.size() == reports) return;
     data.SaveDraftClassAsync(draftClass).get();
 }
 

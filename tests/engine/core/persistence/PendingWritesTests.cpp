@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
@@ -265,6 +266,35 @@ TEST_F(PendingWritesTest, AnAsynchronousSaveAskedInsideABatchLandsWithIt) {
     // Outside a batch it is the worker's write, as before.
     SaveAsyncWithBatch(*saver, "PREFS_SEASON_HISTORY", Profile("alone"), true).get();
     EXPECT_EQ(OnDisk("PREFS_SEASON_HISTORY"), "alone");
+}
+
+// The engines' background saves of a day (the profile, a record's copy): written from the worker
+// on their own they would land ahead of the day, and a run stopped in between resumes on them.
+TEST_F(PendingWritesTest, TheContainersBackgroundSavesAskedInsideABatchLandWithIt) {
+    auto& data = DataContainer::Instance();
+    const auto before = data.DataSaver;
+    data.DataSaver = saver;
+    data.LoadGameSave(Profile("the day's profile"));
+    {
+        SaveBatch batch(saver);
+        saver->Save("PREFS_SEASON", Profile("the day's season"), true);
+        const auto done = data.SavePlayerAsync();
+        EXPECT_NO_THROW(done.get()); // ready at once: waiting on it cannot hold the batch up
+        SaveWorker::WaitIdle();
+        EXPECT_EQ(OnDisk("PREFS_PLAYER"), "<no file>") << "the profile landed ahead of the day";
+        EXPECT_EQ(Loaded("PREFS_PLAYER"), "the day's profile");
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "the day's profile");
+    EXPECT_EQ(OnDisk("PREFS_SEASON"), "the day's season");
+    // Outside a batch it is the worker's write, of the profile as it stood when asked.
+    auto written = data.SavePlayerAsync();
+    data.GetPlayer()->TeamId = "changed after";
+    written.get();
+    EXPECT_EQ(OnDisk("PREFS_PLAYER"), "the day's profile");
+    data.LoadGameSave(nullptr);
+    data.DataSaver = before;
 }
 
 TEST_F(PendingWritesTest, LoadsSeeWritesTheWorkerHasNotDoneYet) {

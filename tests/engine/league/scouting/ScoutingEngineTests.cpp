@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "../TestLeague.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/persistence/DataSaver.h"
+#include "engine/core/persistence/SaveBatch.h"
+#include "engine/core/persistence/SaveWorker.h"
 #include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/LeagueMessages.h"
 #include "engine/league/SportLeagueRules.h"
@@ -138,6 +142,27 @@ TEST_F(ScoutingDayTest, TheFirstDayMakesOneScoutPerContinentAndTheyMayFindAtOnce
     EXPECT_EQ(engine().GetScoutProspect(*Scouts()[0])->OriginCity, "Town0");
 }
 
+TEST_F(ScoutingDayTest, ADayInsideASaveBatchWritesItsScoutsWithTheBatch) {
+    // Written apart, the scouts would reach the disk before the day's prospects: a run killed in
+    // between resumes with one day's scouts beside the other day's prospects.
+    const auto file = root.KeyFile(ScoutingEngine::PREFS_SCOUTS);
+    {
+        SaveBatch batch(saver);
+        Day(46);
+        saver->ReportFailedWrites();
+        SaveWorker::WaitIdle();
+        EXPECT_FALSE(std::filesystem::exists(file)) << "written before the day's end";
+        EXPECT_FALSE(std::filesystem::exists(root.KeyFile(ScoutingEngine::PREFS_SCOUTING_BATTERS)));
+        batch.Commit();
+    }
+    saver->WaitForWrites();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    const std::string firstProspect = Scouts()[0]->ScoutedPlayerId;
+    engine().RestartGame();
+    ASSERT_NE(engine().GetListScouts(), nullptr);
+    EXPECT_EQ(Scouts()[0]->ScoutedPlayerId, firstProspect);
+}
+
 TEST_F(ScoutingDayTest, DecisionsAndTheOpenWindow) {
     Day(46);
     // Waiting scouts neither advance nor find another prospect.
@@ -251,6 +276,35 @@ TEST_F(ScoutingDayTest, AnUnreadableScoutListIsKeptAsideAndMadeAgain) {
     EXPECT_EQ(engine().GetListScouts(), nullptr);
     Day(47);
     EXPECT_EQ(Scouts().size(), 3u);
+}
+
+// A day's saves land together: the scouts' list, written from the worker on its own, would land
+// ahead of the prospects they went after, and a run stopped in between resumes on scouts whose
+// prospects are gone.
+TEST_F(ScoutingDayTest, ADayInsideABatchLandsWithItsProspects) {
+    // What a kill would leave: the key's bytes on disk now ("" for no file).
+    const auto onDisk = [&](const char* key) {
+        std::ifstream in(root.KeyFile(key), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int32_t day : {46, 47}) {
+        const std::string scoutsBefore = onDisk(ScoutingEngine::PREFS_SCOUTS);
+        const std::string battersBefore = onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS);
+        SaveBatch batch(saver);
+        Day(day);
+        SaveWorker::WaitIdle(); // whatever the day handed to the worker has run
+        EXPECT_EQ(onDisk(ScoutingEngine::PREFS_SCOUTS), scoutsBefore) << "day " << day << ": the scouts landed ahead of the day";
+        EXPECT_EQ(onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS), battersBefore) << "day " << day;
+        batch.Commit();
+        saver->WaitForWrites();
+        EXPECT_FALSE(onDisk(ScoutingEngine::PREFS_SCOUTS).empty()) << "day " << day;
+        EXPECT_FALSE(onDisk(ScoutingEngine::PREFS_SCOUTING_BATTERS).empty()) << "day " << day;
+    }
+    engine().RestartGame();
+    for (const auto& scout : Scouts()) {
+        if (!scout->IsBusy()) continue;
+        EXPECT_NE(engine().GetScoutProspect(*scout), nullptr) << scout->Name;
+    }
 }
 
 TEST_F(ScoutingDayTest, BiosReplaceEveryToken) {

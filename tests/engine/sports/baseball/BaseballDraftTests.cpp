@@ -1,8 +1,9 @@
-// The yearly draft through the season: the class made on the regular season's first day, every
-// team's turns in draft order on the draft's day, each pick the draft engine's.
+// The yearly draft: the class made on the regular season's first day and kept through the season,
+// then every team's turns in draft order, each pick the draft engine's.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/core/DataContainer.h"
 #include "engine/core/DataContainerRecords.h"
 #include "engine/core/Logger.h"
+#include "engine/core/persistence/DataSaver.h"
 #include "engine/league/CommonDraftEngine.h"
+#include "engine/league/scouting/ScoutingEngine.h"
+#include "engine/league/scouting/ScoutingMetadata.h"
 #include "engine/sports/baseball/BaseballSport.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
 #include "engine/sports/baseball/roster/BaseballPitcher.h"
@@ -66,33 +70,29 @@ TEST_F(BaseballDraftTest, ATurnDraftsTheEnginesChoiceOntoTheTeam) {
     EXPECT_EQ(BaseballDraft::TakeTurn(empty, *team, 1), nullptr);
 }
 
-TEST_F(BaseballDraftTest, TheSeasonDraftsOnItsDayEveryTeamInOrderByTheEngine) {
+TEST_F(BaseballDraftTest, AFinishedSeasonDraftsItsClassEveryTeamInOrderByTheEngine) {
     constexpr int TEAMS = 4;
     Platform::RandomSource::Seed(31);
     auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(TEAMS));
     auto& data = VexoEngine20::DataContainer::Instance();
-    std::vector<BaseballDraft::Pick> picks;
-    std::shared_ptr<VexoEngine20::BaseballSeason> before;
-    std::shared_ptr<BaseballDraftClass> classBefore;
-    int draftDay = -1;
-    while (!season->IsSeasonComplete() && !season->HasDraftedPlayers) {
-        const auto made = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
-        if (made) {
+    int made = 0;
+    while (!season->IsSeasonComplete()) {
+        if (const auto draftClass = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr)) {
+            ++made;
             EXPECT_FALSE(season->IsPreseason);
             EXPECT_EQ(season->CurrentDay, 0);
-            EXPECT_EQ(made->GetPlayersCount(), 100);
+            EXPECT_EQ(draftClass->GetPlayersCount(), 100);
         }
         BaseballSport::PlayDay(season);
-        // What the draft starts from, to replay it by the engine alone.
-        before = Platform::DeepClone(*season);
-        classBefore = data.GetDraftClass<BaseballDraftClass>();
-        picks = BaseballDraft::HoldIfOpen(*season, nullptr, nullptr);
-        if (!picks.empty()) draftDay = season->CurrentDay;
     }
-    ASSERT_EQ(draftDay, season->DraftDay());
-    ASSERT_NE(classBefore, nullptr) << "the class was stored from the first day";
+    EXPECT_EQ(made, 1);
+    // What the draft starts from, to replay it by the engine alone.
+    const auto before = Platform::DeepClone(*season);
+    const auto classBefore = data.GetDraftClass<BaseballDraftClass>();
+    ASSERT_NE(classBefore, nullptr) << "the class is kept through the season";
+    const auto picks = BaseballDraft::Hold(*season, nullptr, nullptr);
     ASSERT_EQ(picks.size(), static_cast<size_t>(TEAMS * season->DraftRoundsNumber()));
-    EXPECT_TRUE(BaseballDraft::HoldIfOpen(*season, nullptr, nullptr).empty()) << "one draft a year";
+    EXPECT_TRUE(season->HasDraftedPlayers);
 
     // The replay: each round the teams in draft order, each taking the engine's choice.
     const CommonDraftEngine::TeamList teams(before->ListTeams.begin(), before->ListTeams.end());
@@ -112,22 +112,54 @@ TEST_F(BaseballDraftTest, TheSeasonDraftsOnItsDayEveryTeamInOrderByTheEngine) {
             EXPECT_EQ(season->GetPlayerTeamById(pick.Player->Id)->Id, team->Id);
         }
     }
-    // The drafted class is stored without its picks.
-    const auto stored = data.GetDraftClass<BaseballDraftClass>();
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->listBatters.size() + stored->listPitchers.size(), 100u - picks.size());
-    for (const auto& pick : picks) EXPECT_EQ(stored->GetPlayerById(pick.Player->Id), nullptr);
+    EXPECT_EQ(classBefore->listBatters.size() + classBefore->listPitchers.size(), 100u - picks.size());
+    // The drafted class is over: no longer stored.
+    EXPECT_EQ(data.GetDraftClass<BaseballDraftClass>(), nullptr);
 }
 
 TEST_F(BaseballDraftTest, AYearWithoutAStoredClassDraftsOneMadeForIt) {
     Platform::RandomSource::Seed(32);
     auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(3));
     ASSERT_EQ(VexoEngine20::DataContainer::Instance().GetDraftClass<BaseballDraftClass>(), nullptr);
-    EXPECT_TRUE(BaseballDraft::HoldIfOpen(*season, nullptr, nullptr).empty()) << "not the draft's day";
     const auto picks = BaseballDraft::Hold(*season, nullptr, nullptr);
     EXPECT_EQ(picks.size(), 9u);
     EXPECT_TRUE(season->HasDraftedPlayers);
     EXPECT_EQ(BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr), nullptr) << "no new class once drafted";
+}
+
+TEST_F(BaseballDraftTest, TheDaysScoutingWritesTheClassOnlyWhenItRevealsAProspect) {
+    Platform::RandomSource::Seed(33);
+    auto season = BaseballSport::NewSeason(GeneratedLeagueTeams(2));
+    auto& data = VexoEngine20::DataContainer::Instance();
+    const auto draftClass = BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
+    if (!draftClass) {
+        // A league made in its preseason: the class comes on the regular season's first day.
+        while (season->IsPreseason) BaseballSport::PlayDay(season);
+    }
+    const auto stored = draftClass ? draftClass : BaseballDraft::PrepareClassIfDue(*season, nullptr, nullptr);
+    ASSERT_NE(stored, nullptr);
+    saver->WaitForWrites();
+    int writes = 0;
+    VexoEngine20::DataSaver::SetStoreObserverForTests([&](const std::string& key, std::optional<size_t>) {
+        if (key == VexoEngine20::DataContainer::PREFS_DRAFT) ++writes;
+    });
+    VexoEngine20::ScoutingEngine::GetInstance().InitMetadata(std::make_shared<VexoEngine20::ScoutingMetadata>());
+    const auto coach = season->ListTeams.front();
+    season->ManageDraftClass(coach.get(), nullptr);
+    saver->WaitForWrites();
+    EXPECT_EQ(writes, 0) << "no favourite, nobody revealed, nothing to write";
+    // A favourite revealed on the rolls: the class is written with him.
+    stored->AddFavoritePlayer(*stored->listBatters.front());
+    data.SaveDraftClass(stored);
+    saver->WaitForWrites();
+    writes = 0;
+    Platform::RandomSource::ScriptInts({1, 1});
+    season->ManageDraftClass(coach.get(), nullptr);
+    saver->WaitForWrites();
+    Platform::RandomSource::ClearScript();
+    VexoEngine20::DataSaver::SetStoreObserverForTests(nullptr);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(data.GetDraftClass<BaseballDraftClass>()->GetRevealedPlayersCount(), 1);
 }
 
 } // namespace VexoTest::Baseball::DraftTests
