@@ -37,6 +37,9 @@ FAILED=0
 sim() { timeout 120 "$SIM" "$@" 2>"$WORK/stderr" >/dev/null; }
 save_of() { echo "$1/pelk/Save"; }
 
+# Milliseconds since T0 (date +%s%N), at least 100: the kills aim anywhere in a straight run's
+# time, which changes with the machine, the build and the code's speed.
+elapsed_ms() { local ms=$(( ($(date +%s%N) - $1) / 1000000 )); [ $ms -lt 100 ] && ms=100; echo $ms; }
 vexo() { timeout 120 "$VEXO" baseball season "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
 soccer() { timeout 120 "$VEXO" soccer season --seed 3 --seasons 2 "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
 
@@ -293,7 +296,10 @@ kills() {
 
     local bstraight="$WORK/b1"
     rm -rf "$bstraight"
+    local t0 window
+    t0=$(date +%s%N)
     vexo --save "$bstraight" --seed 3
+    window=$(elapsed_ms "$t0")
     local bsum
     bsum=$(tail -1 "$WORK/stdout")
     runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
@@ -301,7 +307,7 @@ kills() {
         local d="$WORK/bk"
         rm -rf "$d"
         "$VEXO" baseball season --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % 1500)) # a season takes about 1.5 s
+        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
         sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
@@ -320,7 +326,10 @@ kills() {
     # Hockey: two seasons, so that a kill may land in the season change or the offseason too.
     local hstraight="$WORK/h1"
     rm -rf "$hstraight"
+    local t0 window
+    t0=$(date +%s%N)
     timeout 120 "$VEXO" hockey season --seasons 2 --save "$hstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
+    window=$(elapsed_ms "$t0")
     local hsum
     hsum=$(tail -1 "$WORK/stdout")
     local hrounds=$rounds
@@ -330,7 +339,7 @@ kills() {
         local d="$WORK/hk"
         rm -rf "$d"
         "$VEXO" hockey season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % 3000)) # two seasons take about 3 s
+        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
         sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
@@ -349,7 +358,10 @@ kills() {
     # The soccer league, across its season change: two seasons, killed anywhere in them.
     local sstraight="$WORK/s1"
     rm -rf "$sstraight"
+    local t0 window
+    t0=$(date +%s%N)
     soccer --save "$sstraight"
+    window=$(elapsed_ms "$t0")
     local ssum
     ssum=$(tail -1 "$WORK/stdout")
     runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
@@ -357,7 +369,7 @@ kills() {
         local d="$WORK/sk"
         rm -rf "$d"
         "$VEXO" soccer season --save "$d" --seed 3 --seasons 2 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % 1000)) # two seasons take about 1 s
+        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
         sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
@@ -377,7 +389,10 @@ kills() {
     # offseason or spring training; a day writes only what it changed, so every file must match.
     local kstraight="$WORK/b1"
     rm -rf "$kstraight"
+    local t0 window
+    t0=$(date +%s%N)
     timeout 120 "$VEXO" basketball season --seasons 2 --save "$kstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
+    window=$(elapsed_ms "$t0")
     local ksum
     ksum=$(tail -1 "$WORK/stdout")
     local krounds=$rounds
@@ -387,7 +402,7 @@ kills() {
         local d="$WORK/kk"
         rm -rf "$d"
         "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % 2000)) # two seasons take about 2 s
+        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
         sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
         kill -KILL $pid 2>/dev/null || wasKilled=0
         wait $pid 2>/dev/null
