@@ -182,13 +182,13 @@ void ScoutingEngine::SetScoutingDecision(const SportsTeam* coachTeam, Scout& sco
 }
 
 std::shared_future<void> ScoutingEngine::SetMinSkillLevel(Scout::MinPlayerLevel level) {
-    GetListScouts(); // loaded here: the worker only changes and writes what is cached
-    return SaveWorker::Run([this, level] {
-        if (!listScouts) return;
-        for (const auto& s : *listScouts)
-            if (s) s->MinPlayerSkillLevel = level;
-        SaveListScoutsSync();
-    });
+    // Changed here, on the caller's thread that owns the cached list; only a copy is written on
+    // the worker, so the worker never touches the list a day may be reading.
+    GetListScouts();
+    if (!listScouts) return Done();
+    for (const auto& s : *listScouts)
+        if (s) s->MinPlayerSkillLevel = level;
+    return SaveListScouts();
 }
 
 std::shared_ptr<SportsPlayer> ScoutingEngine::GetScoutProspect(const Scout& scout) {
