@@ -41,7 +41,6 @@ save_of() { echo "$1/pelk/Save"; }
 # time, which changes with the machine, the build and the code's speed.
 elapsed_ms() { local ms=$(( ($(date +%s%N) - $1) / 1000000 )); [ $ms -lt 100 ] && ms=100; echo $ms; }
 vexo() { timeout 120 "$VEXO" baseball season "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
-soccer() { timeout 120 "$VEXO" soccer season --seed 3 --seasons 2 "$@" 2>"$WORK/stderr" >"$WORK/stdout"; }
 
 # A played game to damage: one season.
 sim season --save "$WORK/base" --seasons 1 --seed 1 --fake-clock || { echo "save-faults: the base game failed" >&2; exit 2; }
@@ -260,6 +259,40 @@ future() {
     [ $((lost + crashed + hung + unclear)) -eq 0 ] || FAILED=1
 }
 
+# vexo_kills SPORT ROUNDS ARGS...: a straight `vexo-sim SPORT season ARGS` run, then ROUNDS runs
+# each killed anywhere in the straight run's time and played to their end; each end must match the
+# straight run's checksum and files.
+vexo_kills() {
+    local sport=$1 rounds=$2
+    shift 2
+    local straight="$WORK/$sport-straight" t0 window sum
+    rm -rf "$straight"
+    t0=$(date +%s%N)
+    timeout 120 "$VEXO" "$sport" season "$@" --save "$straight" 2>"$WORK/stderr" >"$WORK/stdout"
+    window=$(elapsed_ms "$t0")
+    sum=$(tail -1 "$WORK/stdout")
+    local runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
+    for i in $(seq 1 "$rounds"); do
+        local d="$WORK/$sport-killed"
+        rm -rf "$d"
+        "$VEXO" "$sport" season "$@" --save "$d" >/dev/null 2>&1 &
+        local pid=$! wasKilled=1 ms=$((RANDOM % window))
+        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
+        kill -KILL $pid 2>/dev/null || wasKilled=0
+        wait $pid 2>/dev/null
+        runs=$((runs + 1))
+        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
+        if ! timeout 120 "$VEXO" "$sport" season "$@" --save "$d" 2>"$WORK/stderr" >"$WORK/stdout"; then
+            refused=$((refused + 1)); echo "  $sport kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
+        fi
+        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
+        if [ "$(tail -1 "$WORK/stdout")" = "$sum" ] && same_keys "$d" "$straight"; then equal=$((equal + 1))
+        else lost=$((lost + 1)); echo "  $sport kill $i: differs from the straight run" >&2; fi
+    done
+    echo "kills vexo-sim $sport season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
+    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+}
+
 # Kills a run of PROGRAM at a random moment up to MAX-MS, then plays it to its end; compares the end
 # with the straight run's checksum and files.
 kills() {
@@ -294,129 +327,14 @@ kills() {
     echo "kills guild-sim: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
     [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
 
-    local bstraight="$WORK/b1"
-    rm -rf "$bstraight"
-    local t0 window
-    t0=$(date +%s%N)
-    vexo --save "$bstraight" --seed 3
-    window=$(elapsed_ms "$t0")
-    local bsum
-    bsum=$(tail -1 "$WORK/stdout")
-    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
-    for i in $(seq 1 $rounds); do
-        local d="$WORK/bk"
-        rm -rf "$d"
-        "$VEXO" baseball season --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
-        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-        kill -KILL $pid 2>/dev/null || wasKilled=0
-        wait $pid 2>/dev/null
-        runs=$((runs + 1))
-        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
-        if ! vexo --save "$d" --seed 3; then
-            refused=$((refused + 1)); echo "  baseball kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
-        fi
-        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
-        if [ "$(tail -1 "$WORK/stdout")" = "$bsum" ] && same_keys "$d" "$bstraight"; then equal=$((equal + 1))
-        else lost=$((lost + 1)); echo "  baseball kill $i: differs from the straight run" >&2; fi
-    done
-    echo "kills vexo-sim baseball season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
-    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
-
-    # Hockey: two seasons, so that a kill may land in the season change or the offseason too.
-    local hstraight="$WORK/h1"
-    rm -rf "$hstraight"
-    local t0 window
-    t0=$(date +%s%N)
-    timeout 120 "$VEXO" hockey season --seasons 2 --save "$hstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
-    window=$(elapsed_ms "$t0")
-    local hsum
-    hsum=$(tail -1 "$WORK/stdout")
-    local hrounds=$rounds
-    [ $QUICK -eq 1 ] && hrounds=2 # each run plays two seasons
-    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
-    for i in $(seq 1 $hrounds); do
-        local d="$WORK/hk"
-        rm -rf "$d"
-        "$VEXO" hockey season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
-        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-        kill -KILL $pid 2>/dev/null || wasKilled=0
-        wait $pid 2>/dev/null
-        runs=$((runs + 1))
-        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
-        if ! timeout 120 "$VEXO" hockey season --seasons 2 --save "$d" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"; then
-            refused=$((refused + 1)); echo "  hockey kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
-        fi
-        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
-        if [ "$(tail -1 "$WORK/stdout")" = "$hsum" ] && same_keys "$d" "$hstraight"; then equal=$((equal + 1))
-        else lost=$((lost + 1)); echo "  hockey kill $i: differs from the straight run" >&2; fi
-    done
-    echo "kills vexo-sim hockey season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
-    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
-
-    # The soccer league, across its season change: two seasons, killed anywhere in them.
-    local sstraight="$WORK/s1"
-    rm -rf "$sstraight"
-    local t0 window
-    t0=$(date +%s%N)
-    soccer --save "$sstraight"
-    window=$(elapsed_ms "$t0")
-    local ssum
-    ssum=$(tail -1 "$WORK/stdout")
-    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
-    for i in $(seq 1 $rounds); do
-        local d="$WORK/sk"
-        rm -rf "$d"
-        "$VEXO" soccer season --save "$d" --seed 3 --seasons 2 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
-        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-        kill -KILL $pid 2>/dev/null || wasKilled=0
-        wait $pid 2>/dev/null
-        runs=$((runs + 1))
-        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
-        if ! soccer --save "$d"; then
-            refused=$((refused + 1)); echo "  soccer kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
-        fi
-        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
-        if [ "$(tail -1 "$WORK/stdout")" = "$ssum" ] && same_keys "$d" "$sstraight"; then equal=$((equal + 1))
-        else lost=$((lost + 1)); echo "  soccer kill $i: differs from the straight run" >&2; fi
-    done
-    echo "kills vexo-sim soccer season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
-    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
-
-    # Basketball: two seasons, so that a kill may land in the playoffs, the season change, the
-    # offseason or spring training; a day writes only what it changed, so every file must match.
-    local kstraight="$WORK/b1"
-    rm -rf "$kstraight"
-    local t0 window
-    t0=$(date +%s%N)
-    timeout 120 "$VEXO" basketball season --seasons 2 --save "$kstraight" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"
-    window=$(elapsed_ms "$t0")
-    local ksum
-    ksum=$(tail -1 "$WORK/stdout")
-    local krounds=$rounds
-    [ $QUICK -eq 1 ] && krounds=2 # each run plays two seasons
-    runs=0 killed=0 equal=0 lost=0 refused=0 leftovers=0
-    for i in $(seq 1 $krounds); do
-        local d="$WORK/kk"
-        rm -rf "$d"
-        "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 >/dev/null 2>&1 &
-        local pid=$! wasKilled=1 ms=$((RANDOM % window)) # anywhere in the straight run
-        sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"
-        kill -KILL $pid 2>/dev/null || wasKilled=0
-        wait $pid 2>/dev/null
-        runs=$((runs + 1))
-        [ $wasKilled -eq 1 ] && killed=$((killed + 1))
-        if ! timeout 120 "$VEXO" basketball season --seasons 2 --save "$d" --seed 3 2>"$WORK/stderr" >"$WORK/stdout"; then
-            refused=$((refused + 1)); echo "  basketball kill $i: $(tail -1 "$WORK/stderr")" >&2; continue
-        fi
-        ls "$(save_of "$d")"/*.tmp >/dev/null 2>&1 && leftovers=$((leftovers + 1))
-        if [ "$(tail -1 "$WORK/stdout")" = "$ksum" ] && same_keys "$d" "$kstraight"; then equal=$((equal + 1))
-        else lost=$((lost + 1)); echo "  basketball kill $i: differs from the straight run" >&2; fi
-    done
-    echo "kills vexo-sim basketball season: $runs runs, $killed killed while playing, $equal equal to the straight run (checksum and files), $lost differ, $refused refused, $leftovers with temporary files left"
-    [ $((lost + refused + leftovers)) -eq 0 ] || FAILED=1
+    local long=$rounds
+    [ $QUICK -eq 1 ] && long=2 # each of these runs plays two seasons
+    vexo_kills baseball "$rounds" --seed 3
+    # Two seasons, so that a kill may land in the playoffs, the season change, the offseason or
+    # spring training too; a day writes only what it changed, so every file must match.
+    vexo_kills hockey "$long" --seasons 2 --seed 3
+    vexo_kills soccer "$rounds" --seasons 2 --seed 3
+    vexo_kills basketball "$long" --seasons 2 --seed 3
 }
 
 # Read-only and full folders from the start, as mounts in a namespace of their own.
