@@ -1,5 +1,6 @@
 #include "engine/sports/soccer/season/SoccerPlayoffsEngine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -32,11 +33,18 @@ std::vector<std::string> SoccerPlayoffsEngine::Seeding(const SoccerSeason& seaso
     if (standings.listTeams.size() < SoccerSeason::PLAYOFF_TEAMS)
         throw std::invalid_argument("the soccer playoffs need " + std::to_string(SoccerSeason::PLAYOFF_TEAMS) + " teams, the league has " +
                                     std::to_string(standings.listTeams.size()));
+    // The league is one table: the calculator orders its teams group by group of their
+    // catalogue conferences, which would seed a last-placed club ahead of better ones. Its points
+    // rank the whole league (ties keep the calculator's order).
+    auto table = standings.listTeams;
+    std::stable_sort(table.begin(), table.end(), [&](const auto& a, const auto& b) {
+        return standings.GetStatsRankingPoints(*a) > standings.GetStatsRankingPoints(*b);
+    });
     const size_t n = SoccerSeason::PLAYOFF_TEAMS;
     std::vector<std::string> seeds;
     for (size_t j = 0; j < n / 2; ++j) {
-        seeds.push_back(standings.listTeams[j]->Id);
-        seeds.push_back(standings.listTeams[n - 1 - j]->Id);
+        seeds.push_back(table[j]->Id);
+        seeds.push_back(table[n - 1 - j]->Id);
     }
     return seeds;
 }

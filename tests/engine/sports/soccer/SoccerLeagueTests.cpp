@@ -209,6 +209,21 @@ TEST_F(WithLeague, TheBracketPairsTheTopSixteenAndATooSmallLeagueIsRefused) {
     EXPECT_EQ(season->GetGameDay(0)->GetListGameScores().size(), 8u);
 }
 
+TEST_F(WithLeague, TheBracketTakesTheWholeTableWhateverTheClubsConferences) {
+    auto season = ClubLeague(20);
+    // The clubs' catalogue conferences alternate; the table still runs C0, C1, ... C19.
+    for (int i = 0; i < 20; ++i) {
+        season->getTeamById("C" + std::to_string(i))->Conference = i % 2;
+        season->GetSoccerTeamStatsById("C" + std::to_string(i))->Wins = 20 - i;
+    }
+    season->StartPlayoffs();
+    const auto& bracket = season->ListPlayoffsWildcardTeamIds;
+    ASSERT_EQ(bracket.size(), 16u);
+    EXPECT_EQ(bracket[0], "C0");
+    EXPECT_EQ(bracket[1], "C15");
+    for (const char* out : {"C16", "C17", "C18", "C19"}) EXPECT_EQ(std::count(bracket.begin(), bracket.end(), out), 0) << out;
+}
+
 TEST_F(WithLeague, TheDayRoutineTurnsSpringIntoLeagueAndLeagueIntoAKnockoutToAChampion) {
     auto season = ClubLeague(20);
     Coach("C3");
