@@ -441,4 +441,30 @@ IPersonaEngine::NicknameResult BasePersonaEngine::GetNicknameForPlayer(const Spo
     return {ListExtensions::Sample(category->listNicknames), category};
 }
 
+void BasePersonaEngine::AddPostsAfterGame(const IStringProvider& stringProvider, const GameScore& gameScore, int32_t homeScore,
+                                          int32_t visitorScore, const SportsTeam& homeTeam, const SportsTeam& awayTeam,
+                                          bool isPlayoffs, const std::string& playerTeamId, const PlayerList& lineup) {
+    const PersonaData& data = SportData();
+    const bool userAtHome = homeTeam.Id == playerTeamId;
+    const SportsTeam& playerTeam = userAtHome ? homeTeam : awayTeam;
+    const SportsTeam& otherTeam = userAtHome ? awayTeam : homeTeam;
+    const bool homeWon = homeScore > visitorScore;
+    const SportsTeam& winner = homeWon ? homeTeam : awayTeam;
+    const SportsTeam& loser = homeWon ? awayTeam : homeTeam;
+    const bool isWin = winner.Id == playerTeam.Id;
+
+    FanSampleList contextual;
+    for (const auto& sample : data.listMessagesFan)
+        if (sample && (isWin ? sample->fromWinner : sample->fromLoser)) contextual.push_back(sample);
+    for (int i = 0; i < FAN_AND_INTERVIEW_ROUNDS; ++i) {
+        AddFanMessage(contextual, data, lineup, nullptr, playerTeam, otherTeam, gameScore.id);
+        if (const auto journalist = ListExtensions::Sample(data.listJournalists))
+            AddPersonaInterview(*journalist, data.listMessagesInterview, winner, loser, gameScore.id);
+    }
+    AddEndSummaryForGame(stringProvider, data, winner.getTeamCompleteName(true), loser.getTeamCompleteName(true),
+                         std::max(homeScore, visitorScore), std::min(homeScore, visitorScore), isPlayoffs, gameScore.id);
+    if (!isPlayoffs) AddTeamMessageForGame(data, playerTeam, homeTeam.Name, awayTeam.Name, gameScore, isWin);
+    SaveMessages();
+}
+
 } // namespace VexoEngine20

@@ -21,6 +21,8 @@ class BasePersonaEngine : public BaseProceduralTextEngine, public IPersonaEngine
 public:
     static inline const std::string PREFS_PERSONA = "PREFS_PERSONA";
     static constexpr int MAX_PERSONA_MESSAGES = 24;
+    // Fan posts and interviews after one of the coach's games, each a round.
+    static constexpr int FAN_AND_INTERVIEW_ROUNDS = 2;
     // String keys of the award posts mailed to the inbox.
     static inline const std::string AWARD_SENDER_KEY = "orvalent_baseball_team";
 
@@ -110,6 +112,12 @@ public:
                         IPostmanEngine& postmanEngine);
 
 protected:
+    // The posts after one of the coach's games, alike in the team sports: fan posts and
+    // interviews in turn, the end summary, outside the playoffs the team's message, then the save.
+    // `lineup` is the coach's players the fans may name.
+    void AddPostsAfterGame(const IStringProvider& stringProvider, const GameScore& gameScore, int32_t homeScore,
+                           int32_t visitorScore, const SportsTeam& homeTeam, const SportsTeam& awayTeam, bool isPlayoffs,
+                           const std::string& playerTeamId, const PlayerList& lineup);
     void AddGenericRewardMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                  const SportsTeam& team, const std::vector<std::string>& listMessages,
                                  const std::string& subject, IPostmanEngine& postmanEngine, bool isNews);

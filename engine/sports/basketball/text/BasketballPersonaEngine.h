@@ -17,7 +17,6 @@ public:
     static inline const std::string PERSONA_RESOURCE = "Data/BasketballPersona";
     static inline const std::string MVP_SUBJECT_KEY = "season_mvp_election";
     static inline const std::string DPOY_SUBJECT_KEY = "players_dpoy";
-    static constexpr int FAN_AND_INTERVIEW_ROUNDS = 2;
 
     void Init() override;
 

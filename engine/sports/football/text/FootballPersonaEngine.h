@@ -17,7 +17,6 @@ class FootballPersonaEngine : public BasePersonaEngine {
 public:
     static inline const std::string PERSONA_RESOURCE = "Data/FootballPersona";
     static inline const std::string MVP_SUBJECT_KEY = "season_mvp_election";
-    static constexpr int FAN_AND_INTERVIEW_ROUNDS = 2;
 
     void Init() override;
 

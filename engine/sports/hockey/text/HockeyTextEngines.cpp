@@ -26,32 +26,11 @@ void HockeyPersonaEngine::Init() { personaData = ConfigAsset::Load<PersonaData>(
 void HockeyPersonaEngine::GenerateMessagesForGame(const IStringProvider& stringProvider, const HockeyGameScore& gameScore,
                                                   const SportsTeam& homeTeam, const SportsTeam& awayTeam, bool isPlayoffs,
                                                   const std::string& playerTeamId) {
-    const PersonaData& data = SportData();
-    const bool userAtHome = homeTeam.Id == playerTeamId;
-    const SportsTeam& playerTeam = userAtHome ? homeTeam : awayTeam;
-    const SportsTeam& otherTeam = userAtHome ? awayTeam : homeTeam;
-    const bool homeWon = gameScore.FinalHomeTeamScore > gameScore.FinalVisitorTeamScore;
-    const SportsTeam& winner = homeWon ? homeTeam : awayTeam;
-    const SportsTeam& loser = homeWon ? awayTeam : homeTeam;
-    const bool isWin = winner.Id == playerTeamId;
-
-    FanSampleList fanSamples;
-    for (const auto& sample : data.listMessagesFan)
-        if (sample && (isWin ? sample->fromWinner : sample->fromLoser)) fanSamples.push_back(sample);
     PlayerList lineup;
-    if (const auto* hockey = dynamic_cast<const HockeyTeam*>(&playerTeam)) lineup.assign(hockey->ListPlayers.begin(), hockey->ListPlayers.end());
-
-    for (int i = 0; i < FAN_AND_INTERVIEW_ROUNDS; ++i) {
-        AddFanMessage(fanSamples, data, lineup, nullptr, playerTeam, otherTeam, gameScore.id);
-        if (const auto journalist = ListExtensions::Sample(data.listJournalists))
-            AddPersonaInterview(*journalist, data.listMessagesInterview, winner, loser, gameScore.id);
-    }
-    const int32_t high = std::max(gameScore.FinalHomeTeamScore, gameScore.FinalVisitorTeamScore);
-    const int32_t low = std::min(gameScore.FinalHomeTeamScore, gameScore.FinalVisitorTeamScore);
-    AddEndSummaryForGame(stringProvider, data, winner.getTeamCompleteName(true), loser.getTeamCompleteName(true), high, low, isPlayoffs,
-                         gameScore.id);
-    if (!isPlayoffs) AddTeamMessageForGame(data, playerTeam, homeTeam.Name, awayTeam.Name, gameScore, isWin);
-    SaveMessages();
+    if (const auto* hockey = dynamic_cast<const HockeyTeam*>(homeTeam.Id == playerTeamId ? &homeTeam : &awayTeam))
+        lineup.assign(hockey->ListPlayers.begin(), hockey->ListPlayers.end());
+    AddPostsAfterGame(stringProvider, gameScore, gameScore.FinalHomeTeamScore, gameScore.FinalVisitorTeamScore, homeTeam, awayTeam, isPlayoffs,
+                      playerTeamId, lineup);
 }
 
 int32_t HockeyTreskoEngine::PositionOf(const SportsPlayer& player) const {

@@ -29,7 +29,6 @@ protected:
 class HockeyPersonaEngine : public BasePersonaEngine {
 public:
     static inline const std::string PERSONA_RESOURCE = "Data/persona";
-    static constexpr int FAN_AND_INTERVIEW_ROUNDS = 2;
     void Init() override;
 
     // After a game of the user's club: two fan posts each followed by an interview, the end
