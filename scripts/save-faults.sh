@@ -397,7 +397,7 @@ midrun() {
         local code=$?
         runs=$((runs + 1))
         local said at
-        said=$(grep -o "^guild-sim: season [0-9]* day [0-9]* \(could not be saved\|failed\): .*$s/[A-Z_]*\.binary.*Read-only file system" "$WORK/stderr" |
+        said=$(grep -o "^guild-sim: season [0-9]* day [0-9]* \(could not be saved\|failed\): .*$s/\([A-Z_]*\.binary\|keys\.manifest\).*Read-only file system" "$WORK/stderr" |
             sed 's/^guild-sim: season \([0-9]*\) day \([0-9]*\) .*/\1 \2/')
         at=$(sed -n 's/^Season \([0-9]*\), day \([0-9]*\),.*/\1 \2/p' "$WORK/stdout")
         # A save cut off between its manifest and its files is made: the game stands a day on.
