@@ -16,6 +16,7 @@
 #include "platform/serialization/Install.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
+#include "platform/serialization/TypeRegistry.h"
 
 #include "BenchMain.h"
 #include "common/FixtureRecords.h"
@@ -260,6 +261,25 @@ BENCHMARK(BM_NrbfWriteBaseballSeason)->Unit(benchmark::kMicrosecond);
 void BM_NrbfWriteGuildSeason(benchmark::State& state) { WriteBench(state, GuildShapedSeason); }
 BENCHMARK(BM_NrbfWriteGuildSeason)->Unit(benchmark::kMicrosecond);
 
+template <class Make>
+void ReadBench(benchmark::State& state, Make make) {
+    const auto bytes = Nrbf::Write(make());
+    using Root = decltype(make());
+    for (auto _ : state) {
+        auto back = Nrbf::Read<Root>(bytes);
+        benchmark::DoNotOptimize(back.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes.size()) / 1024,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_NrbfReadBaseballSeason(benchmark::State& state) { ReadBench(state, BaseballShapedSeason); }
+BENCHMARK(BM_NrbfReadBaseballSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfReadGuildSeason(benchmark::State& state) { ReadBench(state, GuildShapedSeason); }
+BENCHMARK(BM_NrbfReadGuildSeason)->Unit(benchmark::kMicrosecond);
+
 void BM_NrbfWrite(benchmark::State& state) {
     WriteBench(state, [] { return VexoTest::MakeSeason(); });
 }
@@ -291,5 +311,14 @@ BENCHMARK(BM_NrbfParse)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     Platform::InstallSerialization();
     VexoTest::RegisterFixtureRecords();
+    auto& types = TypeRegistry::Instance();
+    types.Register<BnContract>();
+    types.Register<BnPlayer>();
+    types.Register<BnTeam>();
+    types.Register<BnSeason>();
+    types.Register<BnItem>();
+    types.Register<BnStats>();
+    types.Register<BnCharacter>();
+    types.Register<BnHero>();
     return VexoBench::Run(argc, argv);
 }
