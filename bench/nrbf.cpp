@@ -261,6 +261,22 @@ BENCHMARK(BM_NrbfWriteBaseballSeason)->Unit(benchmark::kMicrosecond);
 void BM_NrbfWriteGuildSeason(benchmark::State& state) { WriteBench(state, GuildShapedSeason); }
 BENCHMARK(BM_NrbfWriteGuildSeason)->Unit(benchmark::kMicrosecond);
 
+// A key of a few hundred bytes, as most of a day's saves are: what a stream costs besides its records.
+std::shared_ptr<BnCharacter> SmallRecord() {
+    auto c = std::make_shared<BnCharacter>();
+    c->Texts = {"Warrior", "", "", "Aldwyn"};
+    c->Stats = std::make_shared<BnStats>();
+    auto item = std::make_shared<BnItem>();
+    item->Id = Guid(7);
+    item->Name = "Dawnbreaker";
+    c->Items = {item};
+    c->Powers = {"Heavy Swing"};
+    return c;
+}
+
+void BM_NrbfWriteSmallRecord(benchmark::State& state) { WriteBench(state, SmallRecord); }
+BENCHMARK(BM_NrbfWriteSmallRecord)->Unit(benchmark::kMicrosecond);
+
 template <class Make>
 void ReadBench(benchmark::State& state, Make make) {
     const auto bytes = Nrbf::Write(make());

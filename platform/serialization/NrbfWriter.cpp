@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <typeinfo>
@@ -42,11 +43,13 @@ struct ClassMember {
     Put put;
 };
 
-// A record class as the stream last declared it: the object whose record carries the metadata, and
-// the members in Visit order. A later object whose Visit lists the same members refers to it.
+// A record class as last declared: its members in Visit order, and the object whose record carries
+// the metadata in the stream `declaredIn`. A later object of that stream whose Visit lists the same
+// members refers to it.
 struct ClassLayout {
-    int32_t objectId = 0;
     std::vector<ClassMember> members;
+    uint32_t declaredIn = 0;
+    int32_t objectId = 0;
 };
 
 // Collects the members a record's Visit lists, checking on the way whether they are the members its
@@ -175,10 +178,14 @@ uint64_t HashText(std::string_view s) {
 }
 
 // Flat open-addressing tables: the writer looks up every record and every text it meets, so these
-// avoid a heap node per entry. Entries are never removed.
+// avoid a heap node per entry. Entries are never removed one by one; Clear empties a table for the
+// next stream at once (a slot is taken only when it carries the table's current generation), and
+// gives back a table grown past kKeep slots.
+inline constexpr size_t kKeep = size_t{1} << 16;
+
 class RecordTable { // pointer -> index
 public:
-    explicit RecordTable(size_t capacity = 1024) { slots.resize(capacity); }
+    explicit RecordTable(size_t capacity = 1024) : initial(capacity) { slots.resize(capacity); }
     // Index of r's entry, `fresh` set when it was just added with the value `make()`.
     template <class Make>
     uint32_t FindOrAdd(const void* r, bool& fresh, Make make) {
@@ -186,17 +193,28 @@ public:
         size_t mask = slots.size() - 1;
         for (size_t i = Mix(reinterpret_cast<uintptr_t>(r)) & mask;; i = (i + 1) & mask) {
             Slot& s = slots[i];
-            if (s.key == r) {
-                fresh = false;
-                return s.value;
-            }
-            if (!s.key) {
+            if (s.gen != gen) {
                 s.key = r;
+                s.gen = gen;
                 s.value = make();
                 ++used;
                 fresh = true;
                 return s.value;
             }
+            if (s.key == r) {
+                fresh = false;
+                return s.value;
+            }
+        }
+    }
+    void Clear() {
+        used = 0;
+        if (slots.size() > kKeep) {
+            slots.assign(initial, Slot{});
+            gen = 1;
+        } else if (++gen == 0) {
+            std::fill(slots.begin(), slots.end(), Slot{});
+            gen = 1;
         }
     }
 
@@ -204,25 +222,28 @@ private:
     struct Slot {
         const void* key = nullptr;
         uint32_t value = 0;
+        uint32_t gen = 0;
     };
     void Grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         size_t mask = slots.size() - 1;
         for (const Slot& s : old) {
-            if (!s.key) continue;
+            if (s.gen != gen) continue;
             size_t i = Mix(reinterpret_cast<uintptr_t>(s.key)) & mask;
-            while (slots[i].key) i = (i + 1) & mask;
+            while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = s;
         }
     }
     std::vector<Slot> slots;
     size_t used = 0;
+    size_t initial;
+    uint32_t gen = 1;
 };
 
 class TextTable {
 public:
-    TextTable() { slots.resize(1024); }
+    TextTable() { slots.resize(kInitial); }
     // The id of an identical text seen before, or 0 after remembering `s` under `id`.
     int32_t FindOrAdd(std::string_view s, int32_t id) {
         if (s.empty()) { // the commonest text of all, kept out of the table
@@ -231,52 +252,65 @@ public:
             return 0;
         }
         if ((used + 1) * 2 > slots.size()) Grow();
-        uint64_t h = HashText(s);
+        const uint32_t h = static_cast<uint32_t>(HashText(s));
         size_t mask = slots.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& e = slots[i];
-            if (!e.id) {
-                e = Slot{h, s.data(), static_cast<uint32_t>(s.size()), id};
+            if (e.gen != gen) {
+                e = Slot{h, static_cast<uint32_t>(s.size()), id, gen, s.data()};
                 ++used;
                 return 0;
             }
             if (e.hash == h && e.size == s.size() && std::memcmp(e.data, s.data(), s.size()) == 0) return e.id;
         }
     }
+    void Clear() {
+        used = 0;
+        emptyId = 0;
+        if (slots.size() > kKeep) {
+            slots.assign(kInitial, Slot{});
+            gen = 1;
+        } else if (++gen == 0) {
+            std::fill(slots.begin(), slots.end(), Slot{});
+            gen = 1;
+        }
+    }
 
 private:
+    static constexpr size_t kInitial = 1024;
     struct Slot {
-        uint64_t hash = 0;
-        const char* data = nullptr;
+        uint32_t hash = 0;
         uint32_t size = 0;
         int32_t id = 0;
+        uint32_t gen = 0;
+        const char* data = nullptr;
     };
     void Grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         size_t mask = slots.size() - 1;
         for (const Slot& e : old) {
-            if (!e.id) continue;
+            if (e.gen != gen) continue;
             size_t i = e.hash & mask;
-            while (slots[i].id) i = (i + 1) & mask;
+            while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = e;
         }
     }
     std::vector<Slot> slots;
     size_t used = 0;
     int32_t emptyId = 0;
+    uint32_t gen = 1;
 };
 
 class Writer {
 public:
-    Writer() {
-        // The thread's streams are written into one buffer that only grows: growing a fresh one by
-        // doubling costs a copy and fresh pages at every step, and zero-filling one the size of
-        // the largest stream costs more than writing a small record.
-        if (!scratch.inUse) {
-            scratch.inUse = true;
-            ownsScratch = true;
-            buf.swap(scratch.bytes);
+    Writer()
+        : kept(Take()), buf(kept.buf), recordIndex(kept.recordIndex), states(kept.states), strings(kept.strings),
+          layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), members(kept.members), kids(kept.kids) {
+        stream = ++kept.streams;
+        if (stream == 0) { // wrapped: no layout may look declared in this stream
+            for (ClassLayout& l : layouts) l.declaredIn = 0;
+            stream = kept.streams = 1;
         }
         if (buf.size() < (1 << 16)) buf.resize(1 << 16);
         states.reserve(1024);
@@ -296,9 +330,11 @@ public:
         return std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
     }
     ~Writer() {
-        if (!ownsScratch) return;
-        buf.swap(scratch.bytes);
-        scratch.inUse = false;
+        recordIndex.Clear();
+        strings.Clear();
+        states.clear();
+        kids.clear();
+        if (&kept == &threadKept) threadKept.inUse = false;
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -527,22 +563,26 @@ private:
         const_cast<Record&>(r).Visit(members);
         const size_t count = members.Count();
 
-        if (members.AsDeclared()) {
+        if (members.AsDeclared() && layout.declaredIn == stream) {
             Rec(RecordType::ClassWithId);
             I32(id);
             I32(layout.objectId);
         } else {
-            const std::span<const MemberRef> ms = members.Listed();
+            if (!members.AsDeclared()) {
+                const std::span<const MemberRef> ms = members.Listed();
+                layout.members.clear();
+                for (const MemberRef& m : ms) layout.members.push_back({m.name, m.desc, PutOf(m.desc->kind)});
+            }
             layout.objectId = id;
-            layout.members.clear();
-            for (const MemberRef& m : ms) layout.members.push_back({m.name, m.desc, PutOf(m.desc->kind)});
+            layout.declaredIn = stream;
+            const auto& ms = layout.members;
             Rec(RecordType::ClassWithMembersAndTypes);
             I32(id);
             Text(r.TypeName());
             I32(static_cast<int32_t>(ms.size()));
-            for (const MemberRef& m : ms) Text(m.name);
-            for (const MemberRef& m : ms) MemberType(*m.desc);
-            for (const MemberRef& m : ms) MemberTypeExtra(*m.desc);
+            for (const ClassMember& m : ms) Text(m.name);
+            for (const ClassMember& m : ms) MemberType(*m.desc);
+            for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
             I32(libraryId);
         }
         values += count;
@@ -800,32 +840,53 @@ private:
         }
     }
 
-    struct Scratch {
-        std::vector<uint8_t> bytes;
-        bool inUse = false; // a value written while writing another gets a buffer of its own
+    // What a thread keeps between its streams: the buffer, which only grows (growing a fresh one by
+    // doubling costs a copy and fresh pages at every step, and zero-filling one the size of the
+    // largest stream costs more than writing a small record); the record and text tables, emptied
+    // after each stream; and the class layouts, built at a class's first object on the thread and
+    // refreshed only where a record lists other members.
+    struct Kept {
+        std::vector<uint8_t> buf;
+        RecordTable recordIndex;
+        std::vector<RecordState> states;
+        TextTable strings;
+        RecordTable layoutIndexOf{64}; // type -> index in layouts
+        std::deque<ClassLayout> layouts; // stays put while records below add to it
+        MemberList members;
+        std::vector<Kid> kids;
+        uint32_t streams = 0;
+        bool inUse = false; // a value written while writing another gets tables of its own
     };
-    static thread_local Scratch scratch;
-    bool ownsScratch = false;
+    static thread_local Kept threadKept;
+    Kept& Take() {
+        if (threadKept.inUse) return nested.emplace();
+        threadKept.inUse = true;
+        return threadKept;
+    }
+
+    std::optional<Kept> nested;
+    Kept& kept;
+    std::vector<uint8_t>& buf;
+    RecordTable& recordIndex;
+    std::vector<RecordState>& states;
+    TextTable& strings;
+    RecordTable& layoutIndexOf;
+    std::deque<ClassLayout>& layouts;
+    MemberList& members;
+    std::vector<Kid>& kids;
+    uint32_t stream = 0; // this stream's serial on the thread
     size_t records = 0;
     size_t values = 0;
     size_t elements = 0;
     size_t textBytes = 0;
-    std::vector<uint8_t> buf;
     size_t n = 0;
     int32_t nextId = 1;
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;
-    RecordTable recordIndex;
-    std::vector<RecordState> states;
-    TextTable strings;
-    RecordTable layoutIndexOf{64}; // type -> index in layouts
-    std::deque<ClassLayout> layouts; // stays put while records below add to it
     int32_t mapClassId = 0; // the map object that carries the map class's metadata
-    MemberList members;
-    std::vector<Kid> kids;
 };
 
-thread_local Writer::Scratch Writer::scratch;
+thread_local Writer::Kept Writer::threadKept;
 
 } // namespace
 
