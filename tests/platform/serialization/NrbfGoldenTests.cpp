@@ -36,6 +36,21 @@ class GdVarying : public Record {
     }
 };
 
+// A record that writes another value while it is being written (the size of its tail's stream, as
+// a cache might keep): the inner streams must not disturb the outer one.
+class GdNesting : public Record {
+    VEXO_RECORD(GdNesting)
+    std::string Name;
+    std::vector<int32_t> TailBytes;
+    std::shared_ptr<GdNesting> Next;
+    void Visit(Archive& a) override {
+        if (!a.IsLoading() && Next) TailBytes = {static_cast<int32_t>(Nrbf::Write(Next).size())};
+        a.Field("Name", Name);
+        a.Field("TailBytes", TailBytes);
+        a.Field("Next", Next);
+    }
+};
+
 std::shared_ptr<GdVarying> Varying(bool wide, std::string extra = {}) {
     auto v = std::make_shared<GdVarying>();
     v->Wide = wide;
@@ -135,6 +150,29 @@ std::vector<GoldenCase> Cases() {
              return Nrbf::Write(std::shared_ptr<FxShape>(sq));
          },
          194, 0x5d297c85066b5fb7ull},
+        {"a record writing another value while written",
+         [] {
+             std::shared_ptr<GdNesting> chain;
+             for (const char* name : {"tail", "knot", "knot", "head"}) {
+                 auto link = std::make_shared<GdNesting>();
+                 link->Name = name;
+                 link->Next = chain;
+                 chain = link;
+             }
+             return Nrbf::Write(chain);
+         },
+         244, 0xad20d48432121186ull},
+        // A stream refused half way leaves nothing behind for the next one.
+        {"season after a refused cycle",
+         [] {
+             auto a = std::make_shared<FxNode>();
+             a->Next = std::make_shared<FxNode>();
+             a->Next->Next = a;
+             EXPECT_THROW(Nrbf::Write(a), SerializationError);
+             a->Next->Next.reset();
+             return Nrbf::Write(MakeSeason(3, 5));
+         },
+         8819, 0x49a44b1810457c42ull},
     };
 }
 
