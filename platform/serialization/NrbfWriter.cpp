@@ -243,7 +243,10 @@ private:
 
 class TextTable {
 public:
-    TextTable() { slots.resize(kInitial); }
+    TextTable() {
+        slots.resize(kInitial);
+        Sized();
+    }
     // The id of an identical text seen before, or 0 after remembering `s` under `id`.
     int32_t FindOrAdd(std::string_view s, int32_t id) {
         if (s.empty()) { // the commonest text of all, kept out of the table
@@ -251,9 +254,8 @@ public:
             emptyId = id;
             return 0;
         }
-        if ((used + 1) * 2 > slots.size()) Grow();
+        if (used >= maxUsed) Grow();
         const uint32_t h = static_cast<uint32_t>(HashText(s));
-        size_t mask = slots.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& e = slots[i];
             if (e.gen != gen) {
@@ -269,6 +271,7 @@ public:
         emptyId = 0;
         if (slots.size() > kKeep) {
             slots.assign(kInitial, Slot{});
+            Sized();
             gen = 1;
         } else if (++gen == 0) {
             std::fill(slots.begin(), slots.end(), Slot{});
@@ -285,10 +288,15 @@ private:
         uint32_t gen = 0;
         const char* data = nullptr;
     };
+    // Kept at most half full.
+    void Sized() {
+        mask = slots.size() - 1;
+        maxUsed = slots.size() / 2;
+    }
     void Grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
-        size_t mask = slots.size() - 1;
+        Sized();
         for (const Slot& e : old) {
             if (e.gen != gen) continue;
             size_t i = e.hash & mask;
@@ -297,6 +305,8 @@ private:
         }
     }
     std::vector<Slot> slots;
+    size_t mask = 0;
+    size_t maxUsed = 0;
     size_t used = 0;
     int32_t emptyId = 0;
     uint32_t gen = 1;
@@ -389,6 +399,13 @@ private:
         U8(static_cast<uint8_t>(t));
     }
     void I32(int32_t x) { std::memcpy(Grow(4), &x, 4); }
+    // A record of a type byte and an id, the commonest of all: made room for once.
+    void RecId(RecordType t, int32_t id) {
+        ++records;
+        uint8_t* at = Grow(5);
+        at[0] = static_cast<uint8_t>(t);
+        std::memcpy(at + 1, &id, 4);
+    }
     void Raw(const void* p, size_t k) {
         if (k) std::memcpy(Grow(k), p, k);
     }
@@ -437,20 +454,12 @@ private:
 
     void StringValue(const std::string& s) {
         textBytes += s.size();
-        if (int32_t seen = strings.FindOrAdd(s, nextId)) {
-            Rec(RecordType::MemberReference);
-            I32(seen);
-            return;
-        }
-        Rec(RecordType::BinaryObjectString);
-        I32(nextId++);
+        if (int32_t seen = strings.FindOrAdd(s, nextId)) return RecId(RecordType::MemberReference, seen);
+        RecId(RecordType::BinaryObjectString, nextId++);
         Text(s);
     }
     void Null() { Rec(RecordType::ObjectNull); }
-    void Reference(int32_t id) {
-        Rec(RecordType::MemberReference);
-        I32(id);
-    }
+    void Reference(int32_t id) { RecId(RecordType::MemberReference, id); }
 
     bool IsNullSlot(const void* v, const TypeDesc& d) const {
         if (d.kind == FieldKind::Object) return static_cast<const ObjectDesc&>(d).Get(v) == nullptr;
