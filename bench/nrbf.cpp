@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,9 @@ using namespace Platform;
 
 namespace {
 
-// Names kept for the whole run, as the literals a record's Visit names its members with.
-const std::vector<std::string>& Names(char prefix, int count) {
-    static std::array<std::vector<std::string>, 128> byPrefix;
+// Names kept in place for the whole run, as the literals a record's Visit names its members with.
+const std::deque<std::string>& Names(char prefix, int count) {
+    static std::array<std::deque<std::string>, 128> byPrefix;
     auto& names = byPrefix[static_cast<unsigned char>(prefix) & 127];
     while (static_cast<int>(names.size()) < count) names.push_back(prefix + std::to_string(names.size()));
     return names;
