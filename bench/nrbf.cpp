@@ -26,17 +26,21 @@ using namespace Platform;
 
 namespace {
 
-// Names kept in place for the whole run, as the literals a record's Visit names its members with.
-const std::deque<std::string>& Names(char prefix, int count) {
-    static std::array<std::deque<std::string>, 128> byPrefix;
-    auto& names = byPrefix[static_cast<unsigned char>(prefix) & 127];
-    while (static_cast<int>(names.size()) < count) names.push_back(prefix + std::to_string(names.size()));
+// Member names kept in place for the whole run, as literals are: P0, P1, ...
+template <char P, size_t N>
+const std::array<std::string_view, N>& Names() {
+    static const std::array<std::string_view, N> names = [] {
+        static std::deque<std::string> texts;
+        std::array<std::string_view, N> views;
+        for (size_t i = 0; i < N; ++i) views[i] = texts.emplace_back(P + std::to_string(i));
+        return views;
+    }();
     return names;
 }
 
-template <class T, size_t N>
-void Fields(Archive& a, char prefix, std::array<T, N>& values) {
-    const auto& names = Names(prefix, static_cast<int>(N));
+template <char P, class T, size_t N>
+void Fields(Archive& a, std::array<T, N>& values) {
+    const auto& names = Names<P, N>();
     for (size_t i = 0; i < N; ++i) a.Field(names[i], values[i]);
 }
 
@@ -47,8 +51,8 @@ class BnContract : public Record {
     std::string TeamId;
     bool Extension = false;
     void Visit(Archive& a) override {
-        Fields(a, 'c', Ints);
-        Fields(a, 'm', Money);
+        Fields<'c'>(a, Ints);
+        Fields<'m'>(a, Money);
         a.Field("TeamId", TeamId);
         a.Field("Extension", Extension);
     }
@@ -68,10 +72,10 @@ class BnPlayer : public Record {
     std::vector<double> Form;
     std::vector<std::shared_ptr<BnContract>> Past;
     void Visit(Archive& a) override {
-        Fields(a, 't', Texts);
-        Fields(a, 'i', Ints);
-        Fields(a, 'r', Reals);
-        Fields(a, 'f', Flags);
+        Fields<'t'>(a, Texts);
+        Fields<'i'>(a, Ints);
+        Fields<'r'>(a, Reals);
+        Fields<'f'>(a, Flags);
         a.Field("Injury", Injury);
         a.Field("Contract", Contract);
         a.Field("Ratings", Ratings);
@@ -88,9 +92,9 @@ class BnTeam : public Record {
     std::vector<std::shared_ptr<BnPlayer>> Players;
     std::vector<int32_t> Titles;
     void Visit(Archive& a) override {
-        Fields(a, 'T', Texts);
-        Fields(a, 'I', Ints);
-        Fields(a, 'M', Money);
+        Fields<'T'>(a, Texts);
+        Fields<'I'>(a, Ints);
+        Fields<'M'>(a, Money);
         a.Field("Players", Players);
         a.Field("Titles", Titles);
     }
@@ -104,7 +108,7 @@ class BnSeason : public Record {
     std::vector<std::string> GameDays;
     void Visit(Archive& a) override {
         a.Field("Id", Id);
-        Fields(a, 'S', Ints);
+        Fields<'S'>(a, Ints);
         a.Field("Teams", Teams);
         a.Field("GameDays", GameDays);
     }
@@ -118,7 +122,7 @@ class BnItem : public Record {
     void Visit(Archive& a) override {
         a.Field("Id", Id);
         a.Field("Name", Name);
-        Fields(a, 'k', Ints);
+        Fields<'k'>(a, Ints);
         a.Field("Equipped", Equipped);
     }
 };
@@ -126,7 +130,7 @@ class BnItem : public Record {
 class BnStats : public Record {
     VEXO_RECORD(BnStats)
     std::array<int32_t, 16> Ints{};
-    void Visit(Archive& a) override { Fields(a, 's', Ints); }
+    void Visit(Archive& a) override { Fields<'s'>(a, Ints); }
 };
 
 class BnCharacter : public Record {
@@ -138,8 +142,8 @@ class BnCharacter : public Record {
     std::vector<std::string> Powers, Titles;
     std::vector<int32_t> Levels;
     void Visit(Archive& a) override {
-        Fields(a, 'h', Texts);
-        Fields(a, 'j', Ints);
+        Fields<'h'>(a, Texts);
+        Fields<'j'>(a, Ints);
         a.Field("Stats", Stats);
         a.Field("Items", Items);
         a.Field("Powers", Powers);
