@@ -2,6 +2,7 @@
 #include "platform/system/DateTime.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -57,6 +58,19 @@ namespace {
 
 bool IsValuePrimitive(uint8_t p) { // a primitive that can carry a value
     return p >= 1 && p <= 16 && p != 4;
+}
+
+// Width of each primitive code of a fixed width, 0 for the rest (Char, Decimal, non-values): looked
+// up for every primitive read.
+const std::array<uint8_t, 256>& FixedSizes() {
+    static const std::array<uint8_t, 256> sizes = [] {
+        std::array<uint8_t, 256> out{};
+        for (int code = 0; code < 256; ++code)
+            if (IsValuePrimitive(static_cast<uint8_t>(code)))
+                out[static_cast<size_t>(code)] = static_cast<uint8_t>(PrimitiveSize(static_cast<PrimitiveType>(code)));
+        return out;
+    }();
+    return sizes;
 }
 
 Value DecodeFixed(PrimitiveType p, const uint8_t* at) {
@@ -291,6 +305,16 @@ private:
     }
 
     Value Primitive(uint8_t code) {
+        const size_t size = FixedSizes()[code];
+        if (size != 0 && size <= static_cast<size_t>(end - p)) [[likely]] {
+            Value v = DecodeFixed(static_cast<PrimitiveType>(code), p);
+            p += size;
+            return v;
+        }
+        return OtherPrimitive(code);
+    }
+    // A primitive of no fixed width, an invalid one, or one past the end of the stream.
+    Value OtherPrimitive(uint8_t code) {
         if (!IsValuePrimitive(code)) Fail("invalid primitive type " + std::to_string(code));
         auto pt = static_cast<PrimitiveType>(code);
         if (pt == PrimitiveType::Decimal) {
