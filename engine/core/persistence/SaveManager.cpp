@@ -57,7 +57,8 @@ struct State {
     std::map<std::string, std::shared_ptr<FolderState>> folders; // by folder path
     // Temporary files that hold the version a save replaced, kept for the next save of their key
     // (or the manifest) to write into; removed when the root is released. Path -> its folder.
-    // Changed only under the lock of the key (the folder's mutex for the manifest's).
+    // A save marks and unmarks them under the lock of the key (the folder's mutex for the
+    // manifest's).
     std::map<std::string, std::string> spares;
 };
 
@@ -188,7 +189,9 @@ bool IsPlainFileOfOurs(const struct stat& st) {
 // Opens the file at a temporary name for a new write when it is a plain file of ours (the spare a
 // save left, or a leftover), so that its inode serves again; -1 when there is none or it is
 // anything else (a link, a hard link, a FIFO, a folder, a device), which is never opened or is
-// closed at once. `size` is its length.
+// closed at once. `size` is its length. A spare holds the version before the manifest's: where a
+// power cut loses the last swap, the key file is that inode half written and the manifest's
+// version is at the temporary name, which the next start puts in place.
 int OpenSpare(const fs::path& p, off_t& size) {
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || !IsPlainFileOfOurs(st)) return -1;

@@ -362,6 +362,27 @@ TEST_F(SaveFolderTest, AnInterruptedSaveOnAFolderTurnedReadOnlyIsReadFromItsTemp
     for (const auto& key : DAY_KEYS) EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
 }
 
+TEST_F(SaveFolderTest, SparesOnAFolderTurnedReadOnlyStayQuietlyUntilTheNextStart) {
+    constexpr int NO_NAMESPACES = 77;
+    SaveDay("day 1");
+    SaveDay("day 2");
+    const int code = TestSupport::RunInChild([&] {
+        if (!TurnReadOnlyHere(root.HostFolder())) return NO_NAMESPACES;
+        SaveManager::Close();
+        int gone = 0;
+        for (const auto& key : DAY_KEYS) gone += !fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION);
+        return gone;
+    });
+    if (code == NO_NAMESPACES) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(code, 0) << "spares removed from a read-only folder";
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Warning), 0u);
+    SaveManager::Init(); // the next start
+    for (const auto& key : DAY_KEYS) {
+        EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+        EXPECT_EQ(TeamOf(key), "day 2 " + key);
+    }
+}
+
 TEST_F(SaveFolderTest, DamageThatStillParsesIsCaughtByTheManifest) {
     const std::string key = "PREFS_PLAYER";
     const fs::path file = root.KeyFile(key);
