@@ -21,7 +21,7 @@ using Meta = ProceduralTextMetadata;
 using Engine = BaseProceduralTextEngine;
 
 struct WordToken {
-    const char* token;
+    std::string_view token; // its length known here, not measured on every text
     Meta::Sample Meta::*sample;
     bool ucFirst;
 };
@@ -135,6 +135,12 @@ bool Holds(const std::string& text, const TokenFilter& filter, std::string_view 
     return filter.MayHold(token) && text.find(token) != std::string::npos;
 }
 
+// The draws of RandomExtension::RollGaussianD100 (two doubles) without its value.
+void SkipGaussianRoll() {
+    RandomExtension::NextDouble();
+    RandomExtension::NextDouble();
+}
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -197,8 +203,9 @@ std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view 
     std::string out = ReplaceProceduralNames(text);
     out = ReplaceTextWithProducers(std::move(out), values);
     out = ReplaceTextFromConditions(std::move(out));
-    out = ReplaceAlternativeTexts(out, '|');
-    out = ReplaceSynonyms(out);
+    // The passes below copy the text they are given: a text without their syntax skips them.
+    if (out.find('{') != std::string::npos) out = ReplaceAlternativeTexts(out, '|');
+    if (out.find('[') != std::string::npos) out = ReplaceSynonyms(out);
     return ReplaceSportsWord(std::move(out));
 }
 
@@ -224,12 +231,19 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(std::string_view in
         if (t.ucFirst) word = StringExtensions::UcFirst(word);
         ReplaceToken(text, filter, t.token, word);
     }
-    int g100 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_100)) ReplaceToken(text, filter, RANDOM_NUMBER_100, std::to_string(g100 + 1));
-    int g50 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_50)) ReplaceToken(text, filter, RANDOM_NUMBER_50, std::to_string(g50 / 2 + 1));
-    int g10 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_10)) ReplaceToken(text, filter, RANDOM_NUMBER_10, std::to_string(g10 / 10 + 1));
+    // Each number token rolls whether or not it is there; an absent one only takes the roll's draws.
+    if (Holds(text, filter, RANDOM_NUMBER_100))
+        ReplaceToken(text, filter, RANDOM_NUMBER_100, std::to_string(RandomExtension::RollGaussianD100() + 1));
+    else
+        SkipGaussianRoll();
+    if (Holds(text, filter, RANDOM_NUMBER_50))
+        ReplaceToken(text, filter, RANDOM_NUMBER_50, std::to_string(RandomExtension::RollGaussianD100() / 2 + 1));
+    else
+        SkipGaussianRoll();
+    if (Holds(text, filter, RANDOM_NUMBER_10))
+        ReplaceToken(text, filter, RANDOM_NUMBER_10, std::to_string(RandomExtension::RollGaussianD100() / 10 + 1));
+    else
+        SkipGaussianRoll();
     if (Holds(text, filter, VISITPLACE_TOKEN)) {
         std::string place = ProceduralTextSample::TextOf(m->ListPlacesToVisit.get());
         ReplaceToken(text, filter, VISITPLACE_TOKEN, GetArticleForEpithet(place) + place);

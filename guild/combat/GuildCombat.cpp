@@ -25,24 +25,32 @@ GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::v
     std::erase(ListHomeTeamCharacters, nullptr);
     std::erase(ListAwayTeamCharacters, nullptr);
 
+    homeGear.reserve(ListHomeTeamCharacters.size());
+    for (const auto& c : ListHomeTeamCharacters) homeGear.push_back(c->GetGear());
+    awayGear.reserve(ListAwayTeamCharacters.size());
+    for (const auto& c : ListAwayTeamCharacters) awayGear.push_back(c->GetGear());
+
     struct Entry {
         std::shared_ptr<GuildNpc> npc;
         bool isHome;
+        size_t sideIndex;
         int32_t roll;
     };
     std::vector<Entry> entries;
     entries.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
-    for (const auto& c : ListHomeTeamCharacters) entries.push_back({c, true, 0});
-    for (const auto& c : ListAwayTeamCharacters) entries.push_back({c, false, 0});
-    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll();
+    for (size_t i = 0; i < ListHomeTeamCharacters.size(); ++i) entries.push_back({ListHomeTeamCharacters[i], true, i, 0});
+    for (size_t i = 0; i < ListAwayTeamCharacters.size(); ++i) entries.push_back({ListAwayTeamCharacters[i], false, i, 0});
+    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll((e.isHome ? homeGear : awayGear)[e.sideIndex]);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.roll > b.roll; });
 
     listSortedCharacters.reserve(entries.size());
     sortedIsHome.reserve(entries.size());
+    sortedSideIndex.reserve(entries.size());
     for (auto& e : entries) {
         e.npc->OnCombatStarted();
         listSortedCharacters.push_back(e.npc);
         sortedIsHome.push_back(e.isHome);
+        sortedSideIndex.push_back(e.sideIndex);
     }
 }
 
@@ -87,13 +95,16 @@ void GuildCombat::PlayCurrentTurn() {
     const bool isHome = sortedIsHome[index];
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
-    std::shared_ptr<GuildNpc> target = BrakkaEngine::FindTarget(*attacker, targets);
+    const size_t targetIndex = BrakkaEngine::FindTargetIndex(*attacker, targets);
+    std::shared_ptr<GuildNpc> target = targetIndex < targets.size() ? targets[targetIndex] : nullptr;
     LastTarget = target;
 
     if (!target) {
         IsFinished = true;
     } else if (!power || power->IsOffensiveSpell) {
-        PerformRegularAttack(attacker, targets, target, power.get());
+        const auto& attackerGear = (isHome ? homeGear : awayGear)[sortedSideIndex[index]];
+        const auto& targetGear = (isHome ? awayGear : homeGear)[targetIndex];
+        PerformRegularAttack(attacker, attackerGear, targets, target, targetGear, power.get());
     } else {
         BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
         mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
@@ -104,7 +115,15 @@ void GuildCombat::PlayCurrentTurn() {
 void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildPower* power) {
-    const int32_t damage = BrakkaEngine::Attack(*attacker, *target, targets, CurrentRound / 3, 0, 0, power);
+    PerformRegularAttack(attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
+}
+
+void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker, const GuildNpc::Gear& attackerGear,
+                                       const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                                       const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
+                                       const GuildPower* power) {
+    const int32_t damage =
+        BrakkaEngine::Attack(*attacker, attackerGear, *target, targetGear, targets, CurrentRound / 3, 0, 0, power);
     if (damage <= 0) {
         mapCharacterIdAndLastAttackStatus[attacker->Id] = false;
         return;
@@ -112,10 +131,8 @@ void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker
     IsFinished = AllDead(targets);
     mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
 
-    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats) {
-        auto weapon = attacker->GetWeaponMetadata();
-        (*stats)->OnHit(target->IsDead(), damage, power, weapon.get(), target->MonsterMetadataId);
-    }
+    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats)
+        (*stats)->OnHit(target->IsDead(), damage, power, attackerGear.Weapon.get(), target->MonsterMetadataId);
     if (target->IsDead()) {
         AddMessageToNpc(*target, GuildCombatMessage::MessageType::Death);
     } else {
@@ -150,6 +167,7 @@ std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string&
 
 std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
                                                                  std::string_view visualEffect) {
+    if (!QueuesMessages) return nullptr;
     auto message = std::make_shared<GuildCombatMessage>(npc.Id, type);
     message->MessageExtraData = std::string(visualEffect);
     ListQueueCombatMessages.push_back(message);
