@@ -20,7 +20,6 @@ void GuildMonsterMetadatas::Visit(Platform::Archive& a) {
     a.Field("ListMetadatas", ListMetadatas);
 }
 
-using Candidates = std::vector<std::shared_ptr<const GuildMonsterMetadata>>;
 
 std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const GameMasterData& data) {
     auto [monsters, file] = Platform::Json::LoadAsset<GuildMonsterMetadatas>(MONSTERS_PATH);
@@ -63,12 +62,22 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
     }
     if (lowestLevel > highestLevel) return nullptr; // no kind of that flag at all
 
+    // The candidates by their place in the catalogue, in its order: the draw is the same as over a
+    // list of the kinds themselves, without taking a reference to each.
+    std::vector<size_t> candidates;
+    candidates.reserve(ListMetadatas.size());
     auto collect = [&](int64_t lo, int64_t hi, const std::vector<PowerTag>* tags) {
-        Candidates out;
-        for (const auto& m : ListMetadatas)
+        candidates.clear();
+        for (size_t i = 0; i < ListMetadatas.size(); ++i) {
+            const auto& m = ListMetadatas[i];
             if (m && m->IsBoss == isBoss && m->PowerLevel >= lo && m->PowerLevel <= hi && (!tags || HasAnyTag(*m, *tags)))
-                out.push_back(m);
-        return out;
+                candidates.push_back(i);
+        }
+        return !candidates.empty();
+    };
+    auto draw = [&]() -> std::shared_ptr<const GuildMonsterMetadata> {
+        if (candidates.empty()) return nullptr;
+        return ListMetadatas[VexoEngine20::ListExtensions::Sample(candidates)];
     };
 
     if (region) {
@@ -77,8 +86,7 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
             high = std::max(low, high);
         }
         for (int64_t lo = low, hi = high;; --lo, ++hi) {
-            Candidates fit = collect(lo, hi, &region->ListPossibleMonsterTags);
-            if (!fit.empty()) return VexoEngine20::ListExtensions::Sample(fit);
+            if (collect(lo, hi, &region->ListPossibleMonsterTags)) return draw();
             // Past this point a wider window holds no further kind.
             if (lo <= lowestLevel && hi >= highestLevel) break;
         }
@@ -86,9 +94,8 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
             "No {0} monster kind carries a theme of region \"{1}\": drawing by level alone", isBoss ? "boss" : "ordinary",
             region->Id));
     }
-    Candidates inWindow = collect(low, high, nullptr);
-    if (inWindow.empty()) inWindow = collect(lowestLevel, highestLevel, nullptr);
-    return VexoEngine20::ListExtensions::Sample(inWindow);
+    if (!collect(low, high, nullptr)) collect(lowestLevel, highestLevel, nullptr);
+    return draw();
 }
 
 } // namespace Guild
