@@ -88,7 +88,8 @@ void GuildCombat::PlayCurrentTurn() {
     }
 
     const size_t index = static_cast<size_t>(CurrentTurn);
-    const std::shared_ptr<GuildNpc> attacker = listSortedCharacters[index];
+    // The turn order and the sides' lists stay as they are for the whole turn: no copies of them.
+    const std::shared_ptr<GuildNpc>& attacker = listSortedCharacters[index];
     attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
     LastAttacker = attacker;
     const std::shared_ptr<const GuildPower> power = GetPowerToUseByNpc(*attacker);
@@ -96,15 +97,15 @@ void GuildCombat::PlayCurrentTurn() {
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
     const size_t targetIndex = BrakkaEngine::FindTargetIndex(*attacker, targets);
-    std::shared_ptr<GuildNpc> target = targetIndex < targets.size() ? targets[targetIndex] : nullptr;
-    LastTarget = target;
+    if (targetIndex < targets.size()) LastTarget = targets[targetIndex];
+    else LastTarget = nullptr;
 
-    if (!target) {
+    if (!LastTarget) {
         IsFinished = true;
     } else if (!power || power->IsOffensiveSpell) {
         const auto& attackerGear = (isHome ? homeGear : awayGear)[sortedSideIndex[index]];
         const auto& targetGear = (isHome ? awayGear : homeGear)[targetIndex];
-        PerformRegularAttack(attacker, attackerGear, targets, target, targetGear, power.get());
+        PerformRegularAttack(attacker, attackerGear, targets, targets[targetIndex], targetGear, power.get());
     } else {
         BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
         mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
