@@ -37,7 +37,8 @@ public:
     static int64_t GeneratedCombatsCount();
 
     // Every home combatant opens with its selected power, then turns are played until the
-    // combat is finished (decided, or stopped at GuildCombat::MAX_ROUNDS).
+    // combat is finished (decided, or stopped at GuildCombat::MAX_ROUNDS). Nobody watches it, so
+    // it queues no messages.
     static void SimulateCombat(GuildCombat& combat);
 
     // One offensive action; returns the damage dealt before the target's damage reduction.
