@@ -46,6 +46,7 @@ GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::v
     listSortedCharacters.reserve(entries.size());
     sortedIsHome.reserve(entries.size());
     sortedSideIndex.reserve(entries.size());
+    sortedLastAttackStatus.assign(entries.size(), std::nullopt);
     for (auto& e : entries) {
         e.npc->OnCombatStarted();
         listSortedCharacters.push_back(e.npc);
@@ -105,10 +106,10 @@ void GuildCombat::PlayCurrentTurn() {
     } else if (!power || power->IsOffensiveSpell) {
         const auto& attackerGear = (isHome ? homeGear : awayGear)[sortedSideIndex[index]];
         const auto& targetGear = (isHome ? awayGear : homeGear)[targetIndex];
-        PerformRegularAttack(attacker, attackerGear, targets, targets[targetIndex], targetGear, power.get());
+        PerformRegularAttack(index, attacker, attackerGear, targets, targets[targetIndex], targetGear, power.get());
     } else {
         BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
-        mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+        RecordAttackStatus(index, true);
     }
     NextTurn();
 }
@@ -116,21 +117,24 @@ void GuildCombat::PlayCurrentTurn() {
 void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildPower* power) {
-    PerformRegularAttack(attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
+    const auto slot = static_cast<size_t>(
+        std::find(listSortedCharacters.begin(), listSortedCharacters.end(), attacker) - listSortedCharacters.begin());
+    PerformRegularAttack(slot, attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
 }
 
-void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker, const GuildNpc::Gear& attackerGear,
+void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+                                       const GuildNpc::Gear& attackerGear,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
                                        const GuildPower* power) {
     const int32_t damage =
         BrakkaEngine::Attack(*attacker, attackerGear, *target, targetGear, targets, CurrentRound / 3, 0, 0, power);
     if (damage <= 0) {
-        mapCharacterIdAndLastAttackStatus[attacker->Id] = false;
+        RecordAttackStatus(attackerSlot, false);
         return;
     }
     IsFinished = AllDead(targets);
-    mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+    RecordAttackStatus(attackerSlot, true);
 
     if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats)
         (*stats)->OnHit(target->IsDead(), damage, power, attackerGear.Weapon.get(), target->MonsterMetadataId);
@@ -161,9 +165,14 @@ bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::str
     return mapCharacterIdAndUsedPowerId.contains(npcId);
 }
 
+void GuildCombat::RecordAttackStatus(size_t slot, bool hit) {
+    if (slot < sortedLastAttackStatus.size()) sortedLastAttackStatus[slot] = hit;
+}
+
 std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string& npcId) const {
-    const bool* status = mapCharacterIdAndLastAttackStatus.find(npcId);
-    return status ? std::optional<bool>(*status) : std::nullopt;
+    for (size_t i = 0; i < listSortedCharacters.size(); ++i)
+        if (listSortedCharacters[i]->Id == npcId) return sortedLastAttackStatus[i];
+    return std::nullopt;
 }
 
 std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,

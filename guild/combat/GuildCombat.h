@@ -80,15 +80,19 @@ private:
     // fight starts.
     std::vector<GuildNpc::Gear> homeGear;
     std::vector<GuildNpc::Gear> awayGear;
-    Platform::OrderedMap<std::string, bool> mapCharacterIdAndLastAttackStatus;
+    // Whether each entry of the turn order hit with its latest action; none until it has acted.
+    std::vector<std::optional<bool>> sortedLastAttackStatus;
     Platform::OrderedMap<std::string, std::string> mapCharacterIdAndInvokedPowerId;
     Platform::OrderedMap<std::string, std::string> mapCharacterIdAndUsedPowerId;
     bool roundCapReached = false;
 
     void NextTurn();
-    void PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker, const GuildNpc::Gear& attackerGear,
-                              const std::vector<std::shared_ptr<GuildNpc>>& targets, const std::shared_ptr<GuildNpc>& target,
-                              const GuildNpc::Gear& targetGear, const GuildPower* power);
+    // The attacker stands at attackerSlot of the turn order (its size for one that does not).
+    void PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+                              const GuildNpc::Gear& attackerGear, const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                              const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
+                              const GuildPower* power);
+    void RecordAttackStatus(size_t slot, bool hit);
 };
 
 } // namespace Guild
