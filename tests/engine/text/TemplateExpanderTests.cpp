@@ -142,6 +142,25 @@ TEST_F(ExpanderTest, EveryTextTakesTheSameDrawsWhateverTokensItHolds) {
     }
 }
 
+TEST_F(ExpanderTest, ATokenThatAReplacementFormsIsReplacedByItsLaterPass) {
+    // FIELD is replaced before COLOR: its word, or the neighbours it leaves touching, can form one.
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "COFIELDLOR", "teal"},
+        {"a COLOR field", "FIELD", "a teal field"},
+        {"LOR", "COFIELD", "teal"},
+        {"CO", "FIELDLOR!", "teal!"},
+    };
+    for (const Case& c : cases) {
+        engine.ProceduralTextMetadata->ListFields = Words({c.field});
+        EXPECT_EQ(engine.ReplaceProceduralNames(c.text), c.expected) << c.text;
+    }
+}
+
 TEST_F(ExpanderTest, IdenticalAlternativeGroupsGetTheSameChoice) {
     RandomSource::ScriptInts({1, 0, 0});
     EXPECT_EQ(engine.ReplaceAlternativeTexts("{red|blue} and {red|blue}, {x|y}", '|'), "blue and blue, x");
