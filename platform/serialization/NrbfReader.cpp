@@ -491,6 +491,41 @@ private:
         return rec;
     }
 
+    // Stores a scalar member written as the very primitive its kind is written as (the common case),
+    // as Convert would; anything else is left to Convert.
+    static bool SameScalar(const Value& v, void* t, const TypeDesc& d) {
+        if (v.tag != Value::Tag::Primitive) return false;
+        switch (d.kind) {
+        case FieldKind::Bool:
+            if (v.prim != PrimitiveType::Boolean) return false;
+            *static_cast<bool*>(t) = v.bits != 0;
+            return true;
+        case FieldKind::Int32:
+            if (v.prim != PrimitiveType::Int32) return false;
+            *static_cast<int32_t*>(t) = static_cast<int32_t>(v.bits);
+            return true;
+        case FieldKind::Enum:
+            if (v.prim != PrimitiveType::Int32) return false;
+            static_cast<const EnumDesc&>(d).Set(t, static_cast<int32_t>(v.bits));
+            return true;
+        case FieldKind::Int64:
+            if (v.prim != PrimitiveType::Int64) return false;
+            *static_cast<int64_t*>(t) = static_cast<int64_t>(v.bits);
+            return true;
+        case FieldKind::Float: {
+            if (v.prim != PrimitiveType::Single) return false;
+            const uint32_t b = static_cast<uint32_t>(v.bits);
+            std::memcpy(t, &b, 4);
+            return true;
+        }
+        case FieldKind::Double:
+            if (v.prim != PrimitiveType::Double) return false;
+            std::memcpy(t, &v.bits, 8);
+            return true;
+        default: return false;
+        }
+    }
+
     void Fill(Record& rec, const Object& o, const ClassInfo& ci, int depth) {
         while (pool.size() <= static_cast<size_t>(depth)) pool.emplace_back();
         collector.Start(pool[static_cast<size_t>(depth)]);
@@ -513,8 +548,10 @@ private:
         for (size_t i = 0; i < ms.size(); ++i) {
             int32_t fi = cm.fileIndex[i];
             if (fi < 0) continue; // not in the file: keeps its default
+            const Value& v = vals[static_cast<size_t>(fi)];
+            if (SameScalar(v, ms[i].value, *ms[i].desc)) continue;
             try {
-                Convert<true>(vals[static_cast<size_t>(fi)], ms[i].value, *ms[i].desc, depth);
+                Convert<true>(v, ms[i].value, *ms[i].desc, depth);
             } catch (ReadFailure& f) {
                 f.path.insert(0, "." + std::string(ms[i].name));
                 throw;
