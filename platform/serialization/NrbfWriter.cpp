@@ -70,7 +70,7 @@ public:
     // True when the members visited are exactly the declared ones.
     bool AsDeclared() const { return declared && count == declaredCount; }
     size_t Count() const { return count; }
-    const void* Value(size_t i) const { return values[i]; }
+    void* const* Values() const { return values.data(); }
     // The members visited, names and kinds included.
     std::span<const MemberRef> Listed() {
         if (declared) ListDeclared();
@@ -598,11 +598,13 @@ private:
         const size_t start = kids.size();
         // Scalars go straight to the buffer through a cursor, with room made for all of them at once
         // (none takes more than 8 bytes); texts and slots write through the buffer's own calls.
+        // Held in locals: the bytes stored through the cursor could alias anything in memory.
         const ClassMember* declared = layout.members.data();
+        void* const* places = members.Values();
         Reserve(8 * count);
         uint8_t* at = buf.data() + n;
         for (size_t i = 0; i < count; ++i) {
-            const void* v = members.Value(i);
+            const void* v = places[i];
             switch (declared[i].put) {
             case Put::Bool: *at++ = *static_cast<const bool*>(v) ? 1 : 0; break;
             case Put::Bytes4:
