@@ -43,13 +43,33 @@ struct ClassMember {
     Put put;
 };
 
-// A record class as last declared: its members in Visit order, and the object whose record carries
-// the metadata in the stream `declaredIn`. A later object of that stream whose Visit lists the same
-// members refers to it.
+// Consecutive members written the same way: a record's values are written run by run.
+struct PutRun {
+    Put put;
+    uint32_t count;
+};
+
+// A record class as last declared: its members in Visit order (and their runs), and the object whose
+// record carries the metadata in the stream `declaredIn`. A later object of that stream whose Visit
+// lists the same members refers to it.
 struct ClassLayout {
     std::vector<ClassMember> members;
+    std::vector<PutRun> runs;
     uint32_t declaredIn = 0;
     int32_t objectId = 0;
+
+    void Assign(std::span<const MemberRef> listed) {
+        members.clear();
+        runs.clear();
+        for (const MemberRef& m : listed) {
+            const Put put = PutOf(m.desc->kind);
+            members.push_back({m.name, m.desc, put});
+            if (runs.empty() || runs.back().put != put)
+                runs.push_back({put, 1});
+            else
+                ++runs.back().count;
+        }
+    }
 };
 
 // Collects the members a record's Visit lists, checking on the way whether they are the members its
@@ -577,11 +597,7 @@ private:
             I32(id);
             I32(layout.objectId);
         } else {
-            if (!members.AsDeclared()) {
-                const std::span<const MemberRef> ms = members.Listed();
-                layout.members.clear();
-                for (const MemberRef& m : ms) layout.members.push_back({m.name, m.desc, PutOf(m.desc->kind)});
-            }
+            if (!members.AsDeclared()) layout.Assign(members.Listed());
             layout.objectId = id;
             layout.declaredIn = stream;
             const auto& ms = layout.members;
@@ -603,39 +619,42 @@ private:
         void* const* places = members.Values();
         Reserve(8 * count);
         uint8_t* at = buf.data() + n;
-        for (size_t i = 0; i < count; ++i) {
-            const void* v = places[i];
-            switch (declared[i].put) {
-            case Put::Bool: *at++ = *static_cast<const bool*>(v) ? 1 : 0; break;
+        size_t i = 0;
+        for (const PutRun& run : layout.runs) {
+            const size_t end = i + run.count;
+            switch (run.put) {
+            case Put::Bool:
+                for (; i < end; ++i) *at++ = *static_cast<const bool*>(places[i]) ? 1 : 0;
+                break;
             case Put::Bytes4:
-                std::memcpy(at, v, 4);
-                at += 4;
+                for (; i < end; ++i, at += 4) std::memcpy(at, places[i], 4);
                 break;
             case Put::Bytes8:
-                std::memcpy(at, v, 8);
-                at += 8;
+                for (; i < end; ++i, at += 8) std::memcpy(at, places[i], 8);
                 break;
-            case Put::Date: {
-                const uint64_t bits = DateBits(*static_cast<const DateTime*>(v));
-                std::memcpy(at, &bits, 8);
-                at += 8;
+            case Put::Date:
+                for (; i < end; ++i, at += 8) {
+                    const uint64_t bits = DateBits(*static_cast<const DateTime*>(places[i]));
+                    std::memcpy(at, &bits, 8);
+                }
                 break;
-            }
-            case Put::Enum: {
-                const int32_t x = static_cast<const EnumDesc&>(*declared[i].desc).Get(v);
-                std::memcpy(at, &x, 4);
-                at += 4;
+            case Put::Enum:
+                for (; i < end; ++i, at += 4) {
+                    const int32_t x = static_cast<const EnumDesc&>(*declared[i].desc).Get(places[i]);
+                    std::memcpy(at, &x, 4);
+                }
                 break;
-            }
             case Put::Text:
             case Put::Slot:
-                n = static_cast<size_t>(at - buf.data());
-                if (declared[i].put == Put::Text)
-                    StringValue(*static_cast<const std::string*>(v));
-                else
-                    SlotValue(v, *declared[i].desc);
-                Reserve(8 * (count - i - 1));
-                at = buf.data() + n;
+                for (; i < end; ++i) {
+                    n = static_cast<size_t>(at - buf.data());
+                    if (run.put == Put::Text)
+                        StringValue(*static_cast<const std::string*>(places[i]));
+                    else
+                        SlotValue(places[i], *declared[i].desc);
+                    Reserve(8 * (count - i - 1));
+                    at = buf.data() + n;
+                }
                 break;
             }
         }
