@@ -239,7 +239,7 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
         ScoutingEngine::GetInstance().GenerateScoutingDay(coachTeam.get(), postmanEngine, CurrentDay, DaysInSeason()).get();
 }
 
-void BaseballSeason::GenerateGamesForCurrentDay(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+void BaseballSeason::GenerateGamesForCurrentDay(const std::string& /*playerTeamId*/, IPersonaEngine* personaEngine,
                                                 IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
                                                 IAnalyticsSender* analyticsSender, const std::shared_ptr<PlayerProfile>& player,
                                                 const TeamPtr& playerTeam) {
