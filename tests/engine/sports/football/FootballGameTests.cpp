@@ -2,6 +2,7 @@
 // clock and score checked after every snap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -451,6 +452,53 @@ TEST_F(FootballGameTest, SquadsShortOfPositionsStillPlayEveryGameToItsEnd) {
         EXPECT_TRUE(short_.isFinished) << g;
         EXPECT_LT(snaps, FootballGame::IMPOSSIBLE_GAME_SNAPS) << g;
         EXPECT_NE(short_.homeTeamScore, short_.visitorTeamScore) << g;
+    }
+}
+
+// The lineup a game takes once equals the squads the roster puts on the field, and its line
+// blocks pair the linemen and the front by code, as sorting the squads would.
+TEST(FootballLineup, TheSquadsOnTheFieldOfAnyRoster) {
+    Platform::ScopedRandomSeed seed{5};
+    using P = FootballPlayer;
+    const auto generated = FootballTest::Generated("G");
+    auto shuffled = FootballTest::Generated("S");
+    std::reverse(shuffled->ListPlayers.begin(), shuffled->ListPlayers.end());
+    auto short_ = FootballTest::Generated("R");
+    short_->ListPlayers.resize(5);
+    short_->ListPlayers.push_back(nullptr);
+    auto noQuarterback = FootballTest::Generated("Q");
+    std::erase_if(noQuarterback->ListPlayers, [](const auto& p) { return p->playerPosition == P::POSITION_QUATERBACK; });
+    const auto empty = std::make_shared<FootballTeam>("CityE", "TeamE", "green");
+    const auto byCode = [](const FootballLineup::PlayerList& squad, auto kind) {
+        FootballLineup::PlayerList chosen;
+        for (const auto& p : squad)
+            if (kind(*p)) chosen.push_back(p);
+        std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) { return a->playerPosition < b->playerPosition; });
+        return chosen;
+    };
+    const auto lineman = [](const P& p) {
+        return p.playerPosition == P::POSITION_CENTER || p.playerPosition == P::POSITION_GUARD || p.playerPosition == P::POSITION_TACKLE;
+    };
+    const auto front = [](const P& p) {
+        return p.playerPosition == P::POSITION_DEFENSIVE_END || p.playerPosition == P::POSITION_DEFENSIVE_TACLE ||
+               p.playerPosition == P::POSITION_LINEBACKER;
+    };
+    for (const auto& team : {generated, shuffled, short_, noQuarterback, empty}) {
+        FootballLineup lineup;
+        lineup.Refresh(*team);
+        const auto offence = team->GetListPlayersOnOffense(true);
+        const auto defence = team->GetListPlayersOnDefense(true);
+        EXPECT_EQ(lineup.Offense(), offence) << team->Id;
+        EXPECT_EQ(lineup.Defense(), defence) << team->Id;
+        FootballLineup::PlayerList blockers, rushers;
+        for (size_t i : lineup.Blockers()) blockers.push_back(lineup.Offense()[i]);
+        for (size_t i : lineup.Rushers()) rushers.push_back(lineup.Defense()[i]);
+        EXPECT_EQ(blockers, byCode(offence, lineman)) << team->Id;
+        EXPECT_EQ(rushers, byCode(defence, front)) << team->Id;
+        const auto quarterback = std::find_if(offence.begin(), offence.end(),
+                                              [](const auto& p) { return p->playerPosition == P::POSITION_QUATERBACK; });
+        if (offence.empty()) EXPECT_EQ(lineup.Quarterback(), nullptr) << team->Id;
+        else EXPECT_EQ(*lineup.Quarterback(), quarterback != offence.end() ? *quarterback : offence.front()) << team->Id;
     }
 }
 
