@@ -277,6 +277,7 @@ std::string DataContainer::AddNewSave() {
 }
 
 void DataContainer::SetGameSaveId(const std::string& gameId) {
+    draftClass.Refresh(nullptr);
     IDataSaver& saver = Saver();
     saver.SetCurrentGameId(gameId);
     saver.Save(PREFS_LAST_GAME_SAVE, gameId, false);
@@ -462,6 +463,7 @@ void DataContainer::RestartGame() {
     neverendingEngine.reset();
     watchList.reset();
     playerAvatars.reset();
+    draftClass.Refresh(nullptr);
     std::vector<ContainerAnswer> answers;
     {
         AnswerTable& table = TheAnswerTable();
@@ -489,6 +491,7 @@ void DataContainer::ResetForTests() {
     minorTeam.reset();
     watchList.reset();
     playerAvatars.reset();
+    draftClass.Refresh(nullptr);
     ScenarioMetadatas.reset();
     SessionMapMetadatas.reset();
     auto factory = CurrentFactory();

@@ -215,11 +215,18 @@ public:
     std::shared_ptr<T> GetGameDay(const std::string& gamedayId, const std::string& how, Rebuild&& rebuild);
     void DeleteGameDay(const std::string& gamedayId);
 
-    // The draft class; none when nothing is stored.
+    // The draft class; none when nothing is stored. A new copy on every call.
     template <class T>
     std::shared_ptr<T> GetDraftClass();
+    // The class as it is stored, for a day routine that asks for it every day: the one held since
+    // it was last read here or saved through the container, else the stored one, then held. A
+    // caller that changes it saves it.
+    template <class T>
+    std::shared_ptr<T> GetHeldDraftClass();
+    // The class is held as saved.
     template <class T>
     void SaveDraftClass(const std::shared_ptr<T>& draftClass);
+    // A copy is written, so the caller may go on changing the class: nothing is held.
     template <class T>
     std::shared_future<void> SaveDraftClassAsync(const std::shared_ptr<T>& draftClass);
 
@@ -333,6 +340,20 @@ private:
     std::shared_ptr<Platform::Record> minorTeam;
     std::shared_ptr<std::vector<std::string>> watchList;
     std::shared_ptr<AvatarMap> playerAvatars;
+
+    // The draft class as the save holds it, once read or saved here. Refresh is the one place it
+    // changes: with the class just read or saved, or with none when the stored class may differ
+    // from it (a copy saved, another game save, a restart).
+    class DraftClassCache {
+    public:
+        template <class T>
+        std::shared_ptr<T> Get() const { return std::dynamic_pointer_cast<T>(held); }
+        void Refresh(std::shared_ptr<Platform::Record> stored) { held = std::move(stored); }
+
+    private:
+        std::shared_ptr<Platform::Record> held;
+    };
+    DraftClassCache draftClass;
 
     std::shared_ptr<IPostmanEngine> postmanEngine;
     std::shared_ptr<BasePersonaEngine> personaEngine;

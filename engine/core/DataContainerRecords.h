@@ -95,12 +95,23 @@ std::shared_ptr<T> DataContainer::GetDraftClass() {
 }
 
 template <class T>
+std::shared_ptr<T> DataContainer::GetHeldDraftClass() {
+    if (auto held = draftClass.Get<T>()) return held;
+    auto stored = GetDraftClass<T>();
+    draftClass.Refresh(stored);
+    return stored;
+}
+
+template <class T>
 void DataContainer::SaveDraftClass(const std::shared_ptr<T>& draftClass) {
+    this->draftClass.Refresh(nullptr);
     Saver().Save(PREFS_DRAFT, draftClass, true);
+    this->draftClass.Refresh(draftClass);
 }
 
 template <class T>
 std::shared_future<void> DataContainer::SaveDraftClassAsync(const std::shared_ptr<T>& draftClass) {
+    this->draftClass.Refresh(nullptr);
     return SaveCopyAsync(PREFS_DRAFT, draftClass);
 }
 

@@ -107,6 +107,24 @@ const FootballLineup::PlayerPtr* FootballLineup::Quarterback() const {
     return &offense.front();
 }
 
+void FootballPlayAdvice::Refresh(const FootballStrategyLearner* learner) {
+    // A situation of each leverage, in the order of their codes.
+    static const std::array<FootballStrategyContext, LEVERAGES> situations{
+        FootballStrategyContext(40, 0, 10, true), FootballStrategyContext(10, 0, 10, true), FootballStrategyContext(10, 1, 10, true)};
+    for (size_t leverage = 0; leverage < LEVERAGES; ++leverage) {
+        offense[leverage].reset();
+        defense[leverage].reset();
+        if (!learner) continue;
+        if (const std::string* best = learner->GetBestStrategy(situations[leverage], true)) offense[leverage] = *best;
+        if (const std::string* best = learner->GetBestStrategy(situations[leverage], false)) defense[leverage] = *best;
+    }
+}
+
+const std::string* FootballPlayAdvice::Best(const FootballStrategyContext& situation, bool isOffense) const {
+    const auto& advice = (isOffense ? offense : defense)[static_cast<size_t>(FootballStrategyNode::getLeverageType(situation))];
+    return advice ? &*advice : nullptr;
+}
+
 FootballGame::FootballGame() : GameConfig(std::make_shared<FootballGameConfig>()) {}
 
 FootballGame::FootballGame(TeamPtr home, TeamPtr visitor) : FootballGame() {
@@ -161,9 +179,13 @@ GameDriveResult FootballGame::PlayNextSnap(IFootballOnFieldPersonaEngine* engine
     FootballTeam::StrategyList offenseJoined, defenseJoined;
     const auto& offensePlays = offense.PlaysWithCustom(book.listOffenseStrategies, true, offenseJoined);
     const auto& defensePlays = defense.PlaysWithCustom(book.listDefenseStrategies, false, defenseJoined);
+    if (!lineupsTaken) TakeLineups();
+    // The team with the ball picks both plays, on its own advice.
+    const FootballPlayAdvice& advice = currentTurn == TURN_HOME_TEAM ? homeAdvice : visitorAdvice;
+    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
     const StrategyPtr offensePlay =
-        offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal, offensePlays, puntingOvertime);
-    const StrategyPtr defensePlay = offense.GetDefensiveStrategy(driveNumber, driveDistance, distanceToGoal, defensePlays);
+        offense.GetOffensiveStrategy(driveNumber, distanceToGoal, offensePlays, puntingOvertime, advice.Best(situation, true));
+    const StrategyPtr defensePlay = offense.GetDefensiveStrategy(defensePlays, advice.Best(situation, false));
     GameDriveResult result = playNextAction(engine, offensePlay, defensePlay);
     ++snapsPlayed;
     if (snapsPlayed > IMPOSSIBLE_GAME_SNAPS && !isFinished) onImpossibleGameSimulated();
@@ -201,12 +223,16 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine* engi
     return PlayFromScrimmage(engine, offense, defense);
 }
 
+void FootballGame::TakeLineups() {
+    homeLineup.Refresh(*homeTeam);
+    visitorLineup.Refresh(*visitorTeam);
+    homeAdvice.Refresh(homeTeam->StrategyLearner.get());
+    visitorAdvice.Refresh(visitorTeam->StrategyLearner.get());
+    lineupsTaken = true;
+}
+
 void FootballGame::TakeField() {
-    if (!lineupsTaken) {
-        homeLineup.Refresh(*homeTeam);
-        visitorLineup.Refresh(*visitorTeam);
-        lineupsTaken = true;
-    }
+    if (!lineupsTaken) TakeLineups();
     offenseLineup = snap.turn == TURN_HOME_TEAM ? &homeLineup : &visitorLineup;
     defenseLineup = snap.turn == TURN_HOME_TEAM ? &visitorLineup : &homeLineup;
 }

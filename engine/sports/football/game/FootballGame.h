@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,22 @@ private:
     PlayerList defense;
     std::vector<size_t> blockers;
     std::vector<size_t> rushers;
+};
+
+// What a team's learner advises for each leverage of a situation, offence and defence, taken once a
+// game: a learner learns only once a game is over, and it rates a play by the situation's leverage
+// alone (FootballStrategyNode::GetNodeRating).
+class FootballPlayAdvice {
+public:
+    // The one place the advice changes: taken from the learner again (none: no advice).
+    void Refresh(const FootballStrategyLearner* learner);
+    // The learner's best play for the situation; none when it knows no play.
+    const std::string* Best(const FootballStrategyContext& situation, bool isOffense) const;
+
+private:
+    static constexpr size_t LEVERAGES = FootballStrategyNode::HIGH_LEVERAGE + 1;
+    std::array<std::optional<std::string>, LEVERAGES> offense;
+    std::array<std::optional<std::string>, LEVERAGES> defense;
 };
 
 // One football game snap by snap: the team with the ball chooses an offence and a defence play,
@@ -203,7 +221,8 @@ private:
                                                const StrategyPtr& defenseStrategy);
     GameDriveResult PlaySack(IFootballOnFieldPersonaEngine* personaEngine, const PlayerPtr& quarterback,
                              const PlayerList& sackers);
-    // The lineups of the snap's sides; both are taken at the game's first snap.
+    // The lineups of the snap's sides; both teams' lineups and advice are taken at the game's first
+    // snap (TakeLineups).
     void TakeField();
     void FlipField();
 
@@ -212,7 +231,10 @@ private:
     // Both teams' lineups (not saved: a restored game takes them again at its next snap).
     FootballLineup homeLineup;
     FootballLineup visitorLineup;
+    FootballPlayAdvice homeAdvice;
+    FootballPlayAdvice visitorAdvice;
     bool lineupsTaken = false;
+    void TakeLineups();
     // The lineups on the field for the running snap.
     const FootballLineup* offenseLineup = nullptr;
     const FootballLineup* defenseLineup = nullptr;

@@ -311,14 +311,19 @@ int FootballTeam::getRequireNumberOfPlayersAtPosition(int position) {
 
 FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                                              const StrategyList& list, bool isOvertime) const {
+    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
+    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, true) : nullptr;
+    return GetOffensiveStrategy(driveNumber, distanceToGoal, list, isOvertime, advised);
+}
+
+FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, int distanceToGoal, const StrategyList& list,
+                                                             bool isOvertime, const std::string* advised) const {
     if (driveNumber == 3 && distanceToGoal > 5) {
         const bool punt = distanceToGoal > 34 || isOvertime;
         // A playbook without the kick goes for it instead.
         if (auto kick = FirstOfType(list, punt ? Strategy::TYPE_PUNT : Strategy::TYPE_FG)) return kick;
     }
     const auto regular = [](const Strategy& s) { return !IsSpecialPlay(s); };
-    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
-    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, true) : nullptr;
     if (advised && RandomExtension::RollD100() >= 70) {
         if (auto play = PlayById(list, *advised)) return play;
         return RandomPlay(list, regular);
@@ -334,9 +339,12 @@ FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, in
 
 FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                                              const StrategyList& list) const {
-    const auto any = [](const Strategy&) { return true; };
     const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, false);
-    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, false) : nullptr;
+    return GetDefensiveStrategy(list, StrategyLearner ? StrategyLearner->GetBestStrategy(situation, false) : nullptr);
+}
+
+FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(const StrategyList& list, const std::string* advised) const {
+    const auto any = [](const Strategy&) { return true; };
     StrategyPtr play;
     if (advised && RandomExtension::RollD100() >= 50)
         play = PlayById(list, *advised);

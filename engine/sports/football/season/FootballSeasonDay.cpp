@@ -71,10 +71,14 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
         if (!IsPreseason) {
             if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender, context);
             else if (!container.getListTradeOffers().empty()) container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{});
-            // The draft class's scouts report now and then; the class is saved with the day.
-            if (const auto draftClass = container.GetDraftClass<FootballDraftClass>()) {
+            // The draft class's scouts report now and then; a class they reported on is saved with
+            // the day, one they left as it was stays as stored.
+            if (const auto draftClass = container.GetHeldDraftClass<FootballDraftClass>()) {
+                const int revealed = draftClass->GetRevealedPlayersCount();
+                const size_t reports = draftClass->listScoutingReports.size();
                 draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                container.SaveDraftClass(draftClass);
+                if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+                    container.SaveDraftClass(draftClass);
             }
             const bool franchise = IsFranchiseMode();
             if (!franchise && playerTeam) {

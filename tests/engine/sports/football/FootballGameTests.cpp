@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FootballFixtures.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
@@ -500,6 +501,37 @@ TEST(FootballLineup, TheSquadsOnTheFieldOfAnyRoster) {
         if (offence.empty()) EXPECT_EQ(lineup.Quarterback(), nullptr) << team->Id;
         else EXPECT_EQ(*lineup.Quarterback(), quarterback != offence.end() ? *quarterback : offence.front()) << team->Id;
     }
+}
+
+// The advice a game takes once is the learner's own in every situation.
+TEST(FootballPlayAdvice, TheLearnersAdviceInEverySituation) {
+    Platform::ScopedRandomSeed seed{9};
+    FootballStrategyLearner learner;
+    std::vector<std::shared_ptr<FootballStrategyContext>> results;
+    for (int i = 0; i < 300; ++i)
+        results.push_back(std::make_shared<FootballStrategyContext>(
+            "p" + std::to_string(RandomExtension::NextInt(0, 5)), RandomExtension::NextInt(0, 1) == 1,
+            RandomExtension::NextInt(1, 99), RandomExtension::NextInt(0, 3), RandomExtension::NextInt(1, 12),
+            RandomExtension::NextInt(0, 1) == 1));
+    learner.OnGameFinished(results);
+    FootballStrategyLearner unlearned;
+    for (const FootballStrategyLearner* taught : {&learner, &unlearned}) {
+        FootballPlayAdvice advice;
+        advice.Refresh(taught);
+        for (int distance : {1, 10, 14, 15, 40, 99})
+            for (int down = 0; down <= 3; ++down)
+                for (int toGo : {1, 3, 4, 9, 10, 15})
+                    for (bool offence : {true, false}) {
+                        const FootballStrategyContext situation(distance, down, toGo, offence);
+                        const std::string* plain = taught->GetBestStrategy(situation, offence);
+                        const std::string* taken = advice.Best(situation, offence);
+                        ASSERT_EQ(plain == nullptr, taken == nullptr) << distance << " " << down << " " << toGo;
+                        if (plain) EXPECT_EQ(*taken, *plain) << distance << " " << down << " " << toGo;
+                    }
+    }
+    FootballPlayAdvice none;
+    none.Refresh(nullptr);
+    EXPECT_EQ(none.Best(FootballStrategyContext(10, 1, 10, true), true), nullptr);
 }
 
 TEST_F(FootballGameTest, TheLiveGameIsStoredAndRestored) {
