@@ -1,7 +1,9 @@
 #include "engine/sports/football/roster/FootballPlayer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
@@ -171,6 +173,13 @@ int FootballPlayer::GetPlayerPrice() {
     else if (playerPosition == POSITION_KICKOFF_RETURNER) v /= 5;
     else if (playerPosition == POSITION_KICKER) v *= 0.25f;
     return Platform::RoundHalfToEvenToInt(std::max(0.0f, std::max(1.0f, v)));
+}
+
+bool FootballPlayer::IsPlayingAtPosition(const std::string& position) const {
+    // The code's digits compared in place: the search asks this of every free agent for every need.
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, playerPosition);
+    return std::string_view(digits, static_cast<size_t>(written.ptr - digits)) == position;
 }
 
 bool FootballPlayer::IsReadyForRetirement() {
