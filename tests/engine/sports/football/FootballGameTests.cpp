@@ -498,8 +498,11 @@ TEST(FootballLineup, TheSquadsOnTheFieldOfAnyRoster) {
         EXPECT_EQ(rushers, byCode(defence, front)) << team->Id;
         const auto quarterback = std::find_if(offence.begin(), offence.end(),
                                               [](const auto& p) { return p->playerPosition == P::POSITION_QUATERBACK; });
-        if (offence.empty()) EXPECT_EQ(lineup.Quarterback(), nullptr) << team->Id;
-        else EXPECT_EQ(*lineup.Quarterback(), quarterback != offence.end() ? *quarterback : offence.front()) << team->Id;
+        if (offence.empty()) {
+            EXPECT_EQ(lineup.Quarterback(), nullptr) << team->Id;
+        } else {
+            EXPECT_EQ(*lineup.Quarterback(), quarterback != offence.end() ? *quarterback : offence.front()) << team->Id;
+        }
     }
 }
 
@@ -526,7 +529,9 @@ TEST(FootballPlayAdvice, TheLearnersAdviceInEverySituation) {
                         const std::string* plain = taught->GetBestStrategy(situation, offence);
                         const std::string* taken = advice.Best(situation, offence);
                         ASSERT_EQ(plain == nullptr, taken == nullptr) << distance << " " << down << " " << toGo;
-                        if (plain) EXPECT_EQ(*taken, *plain) << distance << " " << down << " " << toGo;
+                        if (plain) {
+                            EXPECT_EQ(*taken, *plain) << distance << " " << down << " " << toGo;
+                        }
                     }
     }
     FootballPlayAdvice none;

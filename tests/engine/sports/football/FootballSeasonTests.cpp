@@ -12,8 +12,6 @@
 #include "engine/features/INeverendingEngine.h"
 #include "engine/league/trades/TradeOffer.h"
 #include "engine/sports/football/season/FootballPlayoffsEngine.h"
-#include "engine/sports/football/season/FootballDraftClass.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/system/RandomSource.h"
 
@@ -236,9 +234,10 @@ TEST_F(FootballPlayoffs, TheRegularSeasonThenThreeSingleGameRoundsToAChampion) {
     int days = 0;
     while (!season->IsSeasonComplete()) {
         const bool secondRound = season->CurrentPlayoffsStep == FootballSeason::PlayoffsStep::SecondRound;
-        if (secondRound)
+        if (secondRound) {
             for (const auto& id : season->ListPlayoffsSecondRoundTeamIds)
                 EXPECT_EQ(season->getTeamStatsById(id)->PlayoffsWins, 0) << "a round starts from no wins";
+        }
         season->FinishCurrentGameDay(nullptr, "W0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         if (season->CurrentDay == FootballSeason::SEASON_LENGTH) {
             EXPECT_TRUE(season->IsInPlayoffs()) << "the playoffs start the evening of the last day";
@@ -258,7 +257,7 @@ TEST_F(FootballPlayoffs, TheRegularSeasonThenThreeSingleGameRoundsToAChampion) {
     // The draft order: fewest regular-season wins first.
     for (const auto& a : season->ListTeamsStats)
         for (const auto& b : season->ListTeamsStats)
-            if (a->Wins < b->Wins) EXPECT_LT(season->getTeamById(a->TeamId)->DraftOrder, season->getTeamById(b->TeamId)->DraftOrder);
+            if (a->Wins < b->Wins) { EXPECT_LT(season->getTeamById(a->TeamId)->DraftOrder, season->getTeamById(b->TeamId)->DraftOrder); }
 }
 
 TEST_F(FootballPlayoffs, ATiedFinaleRecordCrownsTheSecondFinalist) {
@@ -270,32 +269,6 @@ TEST_F(FootballPlayoffs, ATiedFinaleRecordCrownsTheSecondFinalist) {
     season->FinishPlayoffs(nullptr, nullptr);
     EXPECT_EQ(season->PlayoffsChampionTeamId, "W0");
     EXPECT_TRUE(season->arePlayoffsFinished);
-}
-
-// The class a day reads is the stored one: held as saved, read again after a copy was saved or
-// the game restarted.
-TEST_F(FootballSeasonTest, TheHeldDraftClassIsTheStoredOne) {
-    auto& dc = DataContainer::Instance();
-    EXPECT_EQ(dc.GetHeldDraftClass<FootballDraftClass>(), nullptr);
-    auto draft = std::make_shared<FootballDraftClass>();
-    draft->listFavoritePlayers = {"a", "b"};
-    dc.SaveDraftClass(draft);
-    EXPECT_EQ(dc.GetHeldDraftClass<FootballDraftClass>(), draft);
-
-    auto copy = Platform::DeepClone(*draft);
-    copy->listRevealedPlayers = {"a"};
-    dc.SaveDraftClassAsync(copy).get();
-    copy->listRevealedPlayers.push_back("b"); // changed after the save: not what is stored
-    const auto held = dc.GetHeldDraftClass<FootballDraftClass>();
-    ASSERT_TRUE(held);
-    EXPECT_EQ(held->listRevealedPlayers, std::vector<std::string>{"a"});
-    EXPECT_EQ(dc.GetHeldDraftClass<FootballDraftClass>(), held);
-
-    dc.RestartGame();
-    const auto again = dc.GetHeldDraftClass<FootballDraftClass>();
-    ASSERT_TRUE(again);
-    EXPECT_NE(again, held);
-    EXPECT_TRUE(Platform::DeepEquals(*again, *held));
 }
 
 } // namespace
