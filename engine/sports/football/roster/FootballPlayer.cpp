@@ -176,10 +176,21 @@ int FootballPlayer::GetPlayerPrice() {
 }
 
 bool FootballPlayer::IsPlayingAtPosition(const std::string& position) const {
-    // The code's digits compared in place: the search asks this of every free agent for every need.
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, playerPosition);
-    return std::string_view(digits, static_cast<size_t>(written.ptr - digits)) == position;
+    // The need's digits read in place, without writing the code out: the free-agent search asks
+    // this of every free agent for every need. A code as std::to_string writes it: no sign, no
+    // leading zero.
+    if (playerPosition < 0) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, playerPosition);
+        return std::string_view(digits, static_cast<size_t>(written.ptr - digits)) == position;
+    }
+    if (position.empty() || position.size() > 10 || (position.size() > 1 && position[0] == '0')) return false;
+    int64_t code = 0;
+    for (const char c : position) {
+        if (c < '0' || c > '9') return false;
+        code = code * 10 + (c - '0');
+    }
+    return code == playerPosition;
 }
 
 bool FootballPlayer::IsReadyForRetirement() {

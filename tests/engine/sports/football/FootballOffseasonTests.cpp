@@ -369,7 +369,18 @@ TEST_F(FootballOffseason, AnAiTeamShortAtAPositionOffersAFreeAgentOfThatPosition
     EXPECT_FALSE(quarterback->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
     // Only the code as a need writes it names the position.
     EXPECT_TRUE(quarterback->IsPlayingAtPosition("0"));
-    for (const char* other : {"", "00", " 0", "+0", "-0", "0 "}) EXPECT_FALSE(quarterback->IsPlayingAtPosition(other)) << other;
+    for (const char* other : {"", "00", " 0", "+0", "-0", "0 ", "10"}) EXPECT_FALSE(quarterback->IsPlayingAtPosition(other)) << other;
+    const struct {
+        int32_t code;
+        const char* need;
+        bool plays;
+    } codes[] = {{12, "12", true}, {12, "1", false}, {12, "012", false}, {1, "12", false}, {-1, "-1", true}, {-1, "1", false},
+                 {2147483647, "2147483647", true}, {7, "99999999999", false}};
+    for (const auto& c : codes) {
+        quarterback->playerPosition = c.code;
+        EXPECT_EQ(quarterback->IsPlayingAtPosition(c.need), c.plays) << c.code << " " << c.need;
+    }
+    quarterback->playerPosition = FootballPlayer::POSITION_QUATERBACK;
     team.SetTeamMoney(team.currentPayroll() + 1000);
     FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListPlayers, 10);
     bool offered = false;
