@@ -311,6 +311,11 @@ run(baseball season --seed 5 --save "${dir}" --days 30)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "Stopped at day 30")
   fail("baseball season --days 30: exit ${rc}, output '${out}' '${err}'")
 endif()
+# A run that ended leaves its folder at rest: no temporary files.
+file(GLOB temps "${dir}/pelk/Save/*.tmp")
+if(temps)
+  fail("baseball season --days 30 left temporary files: ${temps}")
+endif()
 # Another seed on the save is refused, naming the save's; without --seed the save's own is kept.
 run(baseball season --seed 6 --save "${dir}" --days 1)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "made with seed 5" OR out MATCHES "Checksum")
