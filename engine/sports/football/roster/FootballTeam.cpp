@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
@@ -72,7 +73,7 @@ FootballTeam::PlayerList FillSlots(const FootballTeam::PlayerList& players, std:
     std::stable_sort(chosen.begin(), chosen.end(), [](const FootballTeam::PlayerPtr& a, const FootballTeam::PlayerPtr& b) {
         return a->playerPosition < b->playerPosition;
     });
-    chosen.insert(chosen.end(), others.begin(), others.end());
+    chosen.insert(chosen.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
     return chosen;
 }
 
@@ -538,16 +539,20 @@ void FootballTeamHelper::OrganizeTeam(FootballTeam& team) {
         if (p) rated.push_back({p, p->GetPlayerRatingAdjusted()});
     std::stable_sort(rated.begin(), rated.end(), [](const Rated& a, const Rated& b) { return a.rating > b.rating; });
     FootballTeam::PlayerList offence, defence, special, others;
-    for (const auto& r : rated) {
-        if (r.player->isOffensive()) offence.push_back(r.player);
-        else if (r.player->isDefensive()) defence.push_back(r.player);
-        else if (r.player->isInSpecialTeam()) special.push_back(r.player);
-        else others.push_back(r.player); // a code of no squad stays on the roster, last
+    for (auto& r : rated) {
+        if (r.player->isOffensive()) offence.push_back(std::move(r.player));
+        else if (r.player->isDefensive()) defence.push_back(std::move(r.player));
+        else if (r.player->isInSpecialTeam()) special.push_back(std::move(r.player));
+        else others.push_back(std::move(r.player)); // a code of no squad stays on the roster, last
     }
+    const auto append = [](FootballTeam::PlayerList& to, FootballTeam::PlayerList from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    };
     FootballTeam::PlayerList roster = ReorganizeOffense(offence);
-    for (const auto& p : OrganizeDefenseTeam(defence)) roster.push_back(p);
-    for (const auto& p : OrganizeSpecialTeam(special)) roster.push_back(p);
-    roster.insert(roster.end(), others.begin(), others.end());
+    roster.reserve(rated.size());
+    append(roster, OrganizeDefenseTeam(defence));
+    append(roster, OrganizeSpecialTeam(special));
+    append(roster, std::move(others));
     team.onTeamOrganized(std::move(roster));
 }
 
