@@ -174,6 +174,8 @@ int RunShow(const CommonOptions& common) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // However main returns, the save folder is left at rest: no temporary files in it.
+    VexoEngine20::SaveManager::ClosesOnExit closeSaves;
     // The development log is thousands of lines a season: written in blocks, not a write a line
     // (the season flushes it after each day; the program's own messages flush at once).
     static char logBuffer[1 << 16];

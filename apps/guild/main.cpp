@@ -169,6 +169,8 @@ int PlayHeadless(const std::optional<std::string>& save, const std::optional<uin
 } // namespace
 
 int main(int argc, char** argv) {
+    // However main returns, the save folder is left at rest: no temporary files in it.
+    VexoEngine20::SaveManager::ClosesOnExit closeSaves;
     Platform::InstallCli();
     GuildApp::InstallApp();
     Platform::InstallWindow();

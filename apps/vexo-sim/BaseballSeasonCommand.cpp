@@ -36,8 +36,6 @@
 #include "engine/league/universities/UniversityEngine.h"
 #include "engine/features/neverending/NeverendingData.h"
 #include "engine/sports/baseball/BaseballSport.h"
-#include "engine/core/persistence/SaveNotices.h"
-#include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/league/standings/StandingsCalculator.h"
 #include "engine/core/catalogue/TeamData.h"
 #include "engine/sports/baseball/roster/BaseballBatter.h"
@@ -64,6 +62,7 @@
 #include "BaseballLeagueFigures.h"
 #include "BaseballCupsReport.h"
 #include "BaseballLeagueImports.h"
+#include "SeasonLoop.h"
 #include "SimReport.h"
 #include "TableStrings.h"
 
@@ -372,25 +371,9 @@ int Fail(const std::string& message) {
 
 int RunSeason(const SeasonOptions& o) {
     Logger::ScopedCanLogForTests quiet(o.log);
-    SaveNotices::SetListener([](const KeptAsideFile& notice) {
-        std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
-    });
-    struct StopListening {
-        ~StopListening() { SaveNotices::SetListener(nullptr); }
-    } stopListening;
-
     // Without --save the days still go through the store, in a folder that goes away after.
-    std::optional<ScopedSaveRoot> scratch;
-    if (o.saveDir.empty()) {
-        std::error_code ec;
-        const bool ramDisk = fs::is_directory("/dev/shm", ec);
-        scratch.emplace("vexo-sim-season", ramDisk ? std::optional<fs::path>("/dev/shm") : std::nullopt);
-    } else {
-        std::error_code ec;
-        fs::create_directories(o.saveDir, ec);
-        if (ec) return Fail("cannot create the save folder " + o.saveDir + ": " + ec.message());
-        SaveManager::SetHostDataFolder(fs::path(o.saveDir));
-    }
+    SeasonSaveFolder saveFolder;
+    if (const auto error = saveFolder.Open(o.saveDir, "vexo-sim-season")) return Fail(*error);
     auto saver = std::make_shared<DataSaver>();
     auto& data = DataContainer::Instance();
     auto& store = BaseballDataContainer::Instance();
@@ -563,103 +546,137 @@ int RunSeason(const SeasonOptions& o) {
     std::vector<std::string> seasonChecksums;
     saver->TryLoad(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
 
-    int played = 0, days = 0;
+    int played = 0, daysPlayed = 0;
     int day = season->CurrentDay;
-    auto budgetLeft = [&] { return o.days == 0 || days < o.days; };
-    try {
-        while (true) {
-            // An offseason left open (a run stopped inside the season change) is closed first.
-            if (season->IsOffseason) CloseOffseason(season, *player, saver);
-            const int year = player->SeasonsCount;
-            const int total = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
-            Progress progress(total);
-            const auto seasonStart = std::chrono::steady_clock::now();
-            int playedThisSeason = 0;
-            while (!season->IsSeasonComplete() && budgetLeft()) {
-                day = season->CurrentDay;
-                leagueClock.Set(firstDayMs + (static_cast<int64_t>(year - 1) * DAYS_PER_YEAR + (season->IsPreseason ? 0 : PRESEASON_DAYS) +
-                                              season->CurrentDay) * DAY_MS);
-                // Each day from the season's own seed: a resumed run plays the days a straight one does.
-                Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
-                const auto games = BaseballSport::UnplayedGames(*season);
-                const int before = season->CurrentDay;
-                const int playoffDayBefore = season->PlayoffsDay;
-                const bool preseasonBefore = season->IsPreseason;
-                // The day and its save land together or not at all.
-                SaveBatch batch(saver);
-                BaseballSeasonVoices::OnDayStarting(*season);
-                BaseballDraft::PrepareClassIfDue(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
-                const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
-                if (!finished || (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore &&
-                                  season->IsPreseason == preseasonBefore))
-                    throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
-                const auto playedToday = BaseballSport::PlayedGames(*season, games);
-                BaseballSeasonVoices::OnDayFinished(*season, playedToday);
-                BaseballSeasonVoices::SaveReport(*season);
-                batch.Commit();
-                played += static_cast<int>(playedToday.size());
-                playedThisSeason += static_cast<int>(playedToday.size());
-                ++days;
-                progress.Done(std::min(playedThisSeason, total - 1));
-            }
-            day = season->CurrentDay;
-            if (!season->IsSeasonComplete()) break;
-            progress.Done(total);
+    // The days this run played, noted as each ends: the season's checksum reads only the others back.
+    BaseballSport::DayResultsById noted;
+    // What this run spent on the season under way (a resumed season: the part it played).
+    std::optional<Progress> progress;
+    int seasonTotal = 0, playedThisSeason = 0;
+    std::chrono::steady_clock::time_point seasonStart;
+    auto startSeasonIfNew = [&] {
+        if (progress) return;
+        seasonTotal = season->IsSeasonComplete() ? 1 : GamesLeft(*season) + 43;
+        progress.emplace(seasonTotal);
+        seasonStart = std::chrono::steady_clock::now();
+        playedThisSeason = 0;
+    };
+    // The season is over: its summary, its figures and its checksum. A season finished by an earlier
+    // run has its history already: it is read (made again when damaged or missing), so a finished
+    // season prints again on a read-only folder too.
+    auto reportSeason = [&] {
+        startSeasonIfNew();
+        progress->Done(seasonTotal);
+        const int year = player->SeasonsCount;
+        if (daysPlayed > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+        else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
+        // The stored days are read once, for the checksum and the games the figures count.
+        int playedGames = 0;
+        const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames, &noted);
+        PrintSeason(*season, *player, o, year, playedGames);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
+                    static_cast<long>(usage.ru_maxrss / 1024));
+        Checksum seasonSum;
+        seasonSum.Mix(seasonChecksum);
+        std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
+        if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
+        seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();
+        progress.reset();
+    };
 
-            // The season is over: its summary, its figures and its checksum, then the next one.
-            // A season finished by an earlier run has its history already: it is read (made again
-            // when damaged or missing), so a finished season prints again on a read-only folder too.
-            if (days > 0) store.SaveSeasonStatsHistory(*season, year, data.getPlayerTeamId());
-            else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
-            // The stored days are read once, for the checksum and the games the figures count.
-            int playedGames = 0;
-            const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames);
-            PrintSeason(*season, *player, o, year, playedGames);
-            // What this run spent on the season (a resumed season: the part it played).
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
-            struct rusage usage {};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("Season %d played in %.2f s; memory %ld MB now, %ld MB at most\n", year, seconds, ResidentMegabytes(),
-                        static_cast<long>(usage.ru_maxrss / 1024));
-            Checksum seasonSum;
-            seasonSum.Mix(seasonChecksum);
-            std::printf("Season %d checksum: %s\n", year, seasonSum.Hex().c_str());
-            if (seasonChecksums.size() < static_cast<size_t>(year)) seasonChecksums.resize(static_cast<size_t>(year));
-            seasonChecksums[static_cast<size_t>(year - 1)] = seasonSum.Hex();
-            if (year >= o.seasons || !budgetLeft()) {
-                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
-                break;
-            }
-
-            // The season change, the offseason and the opening of spring training land together.
-            const auto coachTeam = season->GetBaseballTeamById(player->TeamId);
-            Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ SEASON_CHANGE_SEED);
-            {
-                SaveBatch batch(saver);
-                saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
-                // The year's draft, as the draft screen's automatic picks would hold it.
-                if (!season->HasDraftedPlayers)
-                    PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
-                VexoEngine::StartNextSeason(season, coachTeam);
-                // The report starts the new year empty, under the same run's seed.
-                auto report = BaseballSeasonVoices::Report(*season);
-                report->ListAwards.clear();
-                report->ListLeaders.clear();
-                report->MapCounts.clear();
-                report->ListNews.clear();
-                BaseballSeasonVoices::SaveReport(*season);
-                batch.Commit();
-            }
-            CloseOffseason(season, *player, saver);
-            PrintBaseballOffseasonMoves(*season);
+    SeasonLoopSteps steps;
+    steps.maxDays = o.days;
+    // An offseason left open (a run stopped inside the season change) is closed first.
+    steps.offseasonFirst = true;
+    steps.isOffseason = [&] { return season->IsOffseason; };
+    steps.offseason = [&] {
+        CloseOffseason(season, *player, saver);
+        return LoopStep::Between;
+    };
+    steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.gameDay = [&] {
+        startSeasonIfNew();
+        day = season->CurrentDay;
+        leagueClock.Set(firstDayMs + (static_cast<int64_t>(player->SeasonsCount - 1) * DAYS_PER_YEAR +
+                                      (season->IsPreseason ? 0 : PRESEASON_DAYS) + season->CurrentDay) *
+                                         DAY_MS);
+        // Each day from the season's own seed: a resumed run plays the days a straight one does.
+        Platform::RandomSource::Seed(BaseballSport::DaySeed(*season));
+        const auto games = BaseballSport::UnplayedGames(*season);
+        const int before = season->CurrentDay;
+        const int playoffDayBefore = season->PlayoffsDay;
+        const bool preseasonBefore = season->IsPreseason;
+        // The day and its save land together or not at all.
+        SaveBatch batch(saver);
+        BaseballSeasonVoices::OnDayStarting(*season);
+        BaseballDraft::PrepareClassIfDue(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
+        const bool finished = VexoEngine::FinishGameDay(season, nullptr, true);
+        if (!finished ||
+            (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore && season->IsPreseason == preseasonBefore))
+            throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
+        const auto playedToday = BaseballSport::PlayedGames(*season, games);
+        if (!games.DayId.empty())
+            if (const auto today = season->GetNullableGameDayById(games.DayId)) noted[games.DayId] = BaseballSport::DayResults::Of(*today);
+        BaseballSeasonVoices::OnDayFinished(*season, playedToday);
+        BaseballSeasonVoices::SaveReport(*season);
+        batch.Commit();
+        played += static_cast<int>(playedToday.size());
+        playedThisSeason += static_cast<int>(playedToday.size());
+        ++daysPlayed;
+        progress->Done(std::min(playedThisSeason, seasonTotal - 1));
+        day = season->CurrentDay;
+        return LoopStep::Day;
+    };
+    steps.seasonEnd = [&] {
+        reportSeason();
+        if (player->SeasonsCount >= o.seasons) {
+            saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+            return LoopStep::Done;
         }
+        // The season change, the offseason and the opening of spring training land together.
+        const auto coachTeam = season->GetBaseballTeamById(player->TeamId);
+        Platform::RandomSource::Seed(BaseballSport::DaySeed(*season) ^ SEASON_CHANGE_SEED);
+        {
+            SaveBatch batch(saver);
+            saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+            // The year's draft, as the draft screen's automatic picks would hold it.
+            if (!season->HasDraftedPlayers)
+                PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
+            VexoEngine::StartNextSeason(season, coachTeam);
+            noted.clear();
+            // The report starts the new year empty, under the same run's seed.
+            auto report = BaseballSeasonVoices::Report(*season);
+            report->ListAwards.clear();
+            report->ListLeaders.clear();
+            report->MapCounts.clear();
+            report->ListNews.clear();
+            BaseballSeasonVoices::SaveReport(*season);
+            batch.Commit();
+        }
+        CloseOffseason(season, *player, saver);
+        PrintBaseballOffseasonMoves(*season);
+        day = season->CurrentDay;
+        return LoopStep::Between;
+    };
+    // The days ran out on the day the season ended: its summary, and the run stops there.
+    steps.outOfDays = [&] {
+        if (!season->IsSeasonComplete()) return;
+        reportSeason();
+        saver->Save(SEASON_CHECKSUMS_KEY, seasonChecksums, true);
+    };
+    steps.drain = [&] {
         store.WaitForCurrentGameSave();
         saver->WaitForWrites();
-    } catch (const std::exception& e) {
+    };
+    steps.failed = [&](const std::exception& e) {
         return Fail("day " + std::to_string(day) + " could not be played or saved: " + e.what());
-    }
+    };
+    if (const auto end = RunSeasonLoop(steps); end.exitCode) return *end.exitCode;
 
-    std::printf("Baseball: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played, days,
+    std::printf("Baseball: %zu teams, %d games played in %d days, seed %s; your team: %s\n", season->ListTeams.size(), played, daysPlayed,
                 report->RunSeed.c_str(), TeamName(*season, player->TeamId).c_str());
     if (!season->IsSeasonComplete())
         std::printf("Stopped at day %d of season %d%s\n", season->CurrentDay, player->SeasonsCount,

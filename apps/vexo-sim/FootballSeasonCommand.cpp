@@ -20,8 +20,6 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
-#include "engine/core/persistence/SaveNotices.h"
-#include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/core/ConfigAsset.h"
@@ -333,24 +331,8 @@ std::shared_ptr<FootballTeam> NewUserTeam(const std::string& wanted) {
 
 int RunFootballSeason(const FootballSeasonOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
-    SaveNotices::SetListener([](const KeptAsideFile& notice) {
-        std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
-    });
-    struct StopListening {
-        ~StopListening() { SaveNotices::SetListener(nullptr); }
-    } stopListening;
-
-    std::optional<ScopedSaveRoot> scratch;
-    if (o.saveDir.empty()) {
-        std::error_code ec;
-        const bool ramDisk = fs::is_directory("/dev/shm", ec);
-        scratch.emplace("vexo-sim-football", ramDisk ? std::optional<fs::path>("/dev/shm") : std::nullopt);
-    } else {
-        std::error_code ec;
-        fs::create_directories(o.saveDir, ec);
-        if (ec) return Fail("cannot create the save folder " + o.saveDir + ": " + ec.message());
-        SaveManager::SetHostDataFolder(fs::path(o.saveDir));
-    }
+    SeasonSaveFolder saveFolder;
+    if (const auto error = saveFolder.Open(o.saveDir, "vexo-sim-football")) return Fail(*error);
     auto saver = std::make_shared<DataSaver>();
     auto& data = DataContainer::Instance();
     auto& store = FootballDataContainer::Instance();

@@ -21,8 +21,6 @@
 #include "engine/core/persistence/DataSaver.h"
 #include "engine/core/persistence/SaveBatch.h"
 #include "engine/core/persistence/SaveManager.h"
-#include "engine/core/persistence/SaveNotices.h"
-#include "engine/core/persistence/ScopedSaveRoot.h"
 #include "engine/core/profiles/PlayerProfile.h"
 #include "engine/facade/VexoEngine.h"
 #include "engine/league/scouting/ScoutingMetadata.h"
@@ -358,20 +356,8 @@ int PrintTradePartners(const HockeySeason& season, const std::string& coachId, c
 
 int RunHockeySeason(const HockeySeasonOptions& o) {
     Logger::ScopedCanLogForTests quiet(false);
-    SaveNotices::SetListener([](const KeptAsideFile& notice) {
-        std::fprintf(stderr, "vexo-sim: warning: %s\n", SaveNotices::Describe(notice).c_str());
-    });
-    std::optional<ScopedSaveRoot> scratch;
-    if (o.saveDir.empty()) {
-        std::error_code ec;
-        const bool ramDisk = fs::is_directory("/dev/shm", ec);
-        scratch.emplace("vexo-sim-hockey", ramDisk ? std::optional<fs::path>("/dev/shm") : std::nullopt);
-    } else {
-        std::error_code ec;
-        fs::create_directories(o.saveDir, ec);
-        if (ec) return Fail("cannot create the save folder " + o.saveDir + ": " + ec.message());
-        SaveManager::SetHostDataFolder(fs::path(o.saveDir));
-    }
+    SeasonSaveFolder saveFolder;
+    if (const auto error = saveFolder.Open(o.saveDir, "vexo-sim-hockey")) return Fail(*error);
     auto saver = std::make_shared<DataSaver>();
     auto& data = DataContainer::Instance();
     auto& store = HockeyDataContainer::Instance();
@@ -383,7 +369,6 @@ int RunHockeySeason(const HockeySeasonOptions& o) {
         ~Cleanup() {
             DataSaver::SetStoreObserverForTests(nullptr);
             HockeySeason::GamePlayedObserver = nullptr;
-            SaveNotices::SetListener(nullptr);
             DataContainer::Instance().StringProvider = nullptr;
             HockeyDataContainer::Instance().RestartGame();
             HockeyDataContainer::Instance().DataSaver.reset();

@@ -3,6 +3,9 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "engine/core/persistence/ScopedSaveRoot.h"
 
 namespace VexoSim {
 
@@ -12,6 +15,22 @@ enum class LoopStep {
     Between, // a step between days (a report, a season change) that is no day of its own
     Done,    // the last season is over: the run ends
     Failed,  // the step told why on stderr: the run ends with bad data
+};
+
+// Where a season command saves, and its warnings on kept-aside files while it runs: the --save
+// folder, or without one a scratch folder (on the RAM disk where there is one) that goes away after
+// the run, so that the days still go through the store.
+class SeasonSaveFolder {
+public:
+    // Empty when the folder is ready; else the message that says why not.
+    std::optional<std::string> Open(const std::string& saveDir, const std::string& scratchName);
+
+private:
+    struct Listening {
+        Listening();
+        ~Listening();
+    } listening; // declared first: it outlasts the scratch folder
+    std::optional<VexoEngine20::ScopedSaveRoot> scratch;
 };
 
 // One sport's pieces of the season loop. Each step saves what it changed in its own batch, in the

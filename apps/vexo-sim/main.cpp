@@ -22,6 +22,7 @@
 #include "engine/sports/hockey/Install.h"
 #include "engine/sports/soccer/Install.h"
 #include "engine/facade/Install.h"
+#include "engine/core/persistence/SaveManager.h"
 #include "platform/cli/Install.h"
 #include "platform/system/FileSizeSignal.h"
 
@@ -39,6 +40,8 @@
 #include "SimCommands.h"
 
 int main(int argc, char** argv) {
+    // However main returns, the save folder is left at rest: no temporary files in it.
+    VexoEngine20::SaveManager::ClosesOnExit closeSaves;
     Platform::InstallCli();
     Platform::IgnoreFileSizeSignal(); // a write over the size limit fails with an error, not a death
     VexoEngine20::InstallBaseball();

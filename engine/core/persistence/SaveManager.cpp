@@ -20,6 +20,7 @@
 #include "engine/core/persistence/SaveFolderLock.h"
 #include "engine/core/persistence/SaveManifest.h"
 #include "engine/core/persistence/SaveNotices.h"
+#include "engine/core/persistence/SaveWorker.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
 #include "platform/serialization/OrderedMap.h"
@@ -54,6 +55,11 @@ struct State {
     Platform::OrderedMap<std::string, std::shared_ptr<std::mutex>> keyLocks;
     Platform::OrderedMap<std::string, size_t> maxFileBytes; // by key, where not the default
     std::map<std::string, std::shared_ptr<FolderState>> folders; // by folder path
+    // Temporary files that hold the version a save replaced, kept for the next save of their key
+    // (or the manifest) to write into; removed when the root is released. Path -> its folder.
+    // A save marks and unmarks them under the lock of the key (the folder's mutex for the
+    // manifest's).
+    std::map<std::string, std::string> spares;
 };
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -174,10 +180,39 @@ int CreateFresh(const fs::path& p) {
     ThrowErrno("Cannot create", p);
 }
 
-// Writes the bytes to a new file and starts sending them to the disk; the caller syncs and closes
-// the descriptor returned (SyncAndClose), so that the files of one save reach the disk together.
+// A regular file of this user's with no other name: only such a file at a temporary name is
+// written into again.
+bool IsPlainFileOfOurs(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+}
+
+// Opens the file at a temporary name for a new write when it is a plain file of ours (the spare a
+// save left, or a leftover), so that its inode serves again; -1 when there is none or it is
+// anything else (a link, a hard link, a FIFO, a folder, a device), which is never opened or is
+// closed at once. `size` is its length. A spare holds the version before the manifest's: where a
+// power cut loses the last swap, the key file is that inode half written and the manifest's
+// version is at the temporary name, which the next start puts in place.
+int OpenSpare(const fs::path& p, off_t& size) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !IsPlainFileOfOurs(st)) return -1;
+    // Without O_CREAT nothing new is made; a FIFO swapped in meanwhile never blocks the open.
+    const int fd = ::open(p.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !IsPlainFileOfOurs(st)) {
+        ::close(fd);
+        return -1;
+    }
+    size = st.st_size;
+    return fd;
+}
+
+// Writes the bytes to the file at the temporary name (a spare of ours written over, else a file
+// created new) and starts sending them to the disk; the caller syncs and closes the descriptor
+// returned (SyncAndClose), so that the files of one save reach the disk together.
 int WriteFileUnsynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
-    int fd = CreateFresh(p);
+    off_t oldSize = 0;
+    int fd = OpenSpare(p, oldSize);
+    if (fd < 0) fd = CreateFresh(p);
     try {
         if (auto limit = faultable ? TakeWriteFault() : std::nullopt) {
             WriteAll(fd, bytes.data(), std::min(*limit, bytes.size()), p);
@@ -185,6 +220,9 @@ int WriteFileUnsynced(const fs::path& p, std::span<const uint8_t> bytes, bool fa
                                     "Write failed (injected) " + p.string());
         }
         WriteAll(fd, bytes.data(), bytes.size(), p);
+        // Written over from its start: a longer old version's tail goes.
+        if (oldSize > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            ThrowErrno("Cannot write", p);
     } catch (...) {
         ::close(fd);
         throw;
@@ -203,7 +241,7 @@ void SyncAndClose(int fd, const fs::path& p) {
     if (::close(fd) != 0) ThrowErrno("Cannot close", p);
 }
 
-// Writes the bytes to a new file and syncs its data to the disk.
+// Writes the bytes to the file at the temporary name and syncs its data to the disk.
 void WriteFileSynced(const fs::path& p, std::span<const uint8_t> bytes, bool faultable = true) {
     SyncAndClose(WriteFileUnsynced(p, bytes, faultable), p);
 }
@@ -220,6 +258,44 @@ void SyncFolder(const fs::path& dir) {
 }
 
 fs::path ManifestPath(const fs::path& dir) { return dir / SaveManifest::FILE_NAME; }
+
+enum class Placed { Swapped, Renamed, Failed };
+
+// Puts the written temporary file at the target's name; readers see the old file or the new one,
+// never a mix, and nothing at the target's name is ever opened. What lay there swaps names with
+// the temporary file and is the spare that the next save writes into (Swapped): no inode is freed
+// and none taken, as a file system that holds freed inodes back for a while makes every later
+// creation slower. Where nothing lay there or the file system cannot swap names, a rename.
+// Failed: errno says why.
+Placed PutInPlace(const fs::path& temp, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return Placed::Swapped;
+    return ::rename(temp.c_str(), target.c_str()) == 0 ? Placed::Renamed : Placed::Failed;
+}
+
+// Records whether the file at a temporary name of the folder is a spare (an older version nobody
+// needs, removed when the root is released) or holds a write under way. The caller holds the lock
+// of its key (the folder's mutex for the manifest's).
+void NoteSpare(const fs::path& temp, const fs::path& dir, bool spare) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    if (spare) s.spares[temp.string()] = dir.string();
+    else s.spares.erase(temp.string());
+}
+
+bool IsSpare(const fs::path& file) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.spares.count(file.string()) > 0;
+}
+
+// The spares under the path prefix are no longer this process's to remove (their folder was
+// cleaned, replaced or emptied).
+void ForgetSpares(const std::string& prefix) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.spares.begin(); it != s.spares.end();)
+        it = it->first.rfind(prefix, 0) == 0 ? s.spares.erase(it) : std::next(it);
+}
 
 // Reads the folder's manifest. None on disk: an empty one. One that cannot be read is kept aside
 // and reported, and the folder loads as one without a manifest.
@@ -255,8 +331,11 @@ void WriteManifest(const fs::path& dir, const SaveManifest& manifest) {
     const fs::path file = ManifestPath(dir);
     const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
     try {
+        NoteSpare(temp, dir, false);
         WriteFileSynced(temp, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, false);
-        if (::rename(temp.c_str(), file.c_str()) != 0) ThrowErrno("Cannot replace", file);
+        const Placed placed = PutInPlace(temp, file);
+        if (placed == Placed::Failed) ThrowErrno("Cannot replace", file);
+        if (placed == Placed::Swapped) NoteSpare(temp, dir, true);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
@@ -346,6 +425,39 @@ void RemoveLeftoverTemporaries(const fs::path& dir) {
             Platform::HostLog(Platform::LogLevel::Info, "Removed the leftover temporary file " + file.string());
 }
 
+// Removes the spares under the path prefix (every one when it is empty), each under its key's lock,
+// so a save of the key never loses its temporary file to it. Quiet: what cannot be removed (a
+// read-only folder) goes at the next start.
+void RemoveSpares(const std::string& prefix) {
+    std::vector<std::pair<std::string, std::string>> found; // path, folder
+    {
+        State& s = TheState();
+        std::lock_guard lock(s.mutex);
+        for (const auto& [path, dir] : s.spares)
+            if (path.rfind(prefix, 0) == 0) found.emplace_back(path, dir);
+    }
+    const std::string manifestTemp = std::string(SaveManifest::FILE_NAME) + SaveManager::TEMP_EXTENSION;
+    for (const auto& [path, dir] : found) {
+        std::shared_ptr<std::mutex> keyLock;
+        std::shared_ptr<FolderState> folder;
+        std::unique_lock<std::mutex> held;
+        if (fs::path(path).filename() == manifestTemp) {
+            folder = FolderOf(dir);
+            held = std::unique_lock(folder->mutex);
+        } else {
+            keyLock = KeyLock(KeyFileOf(path));
+            held = std::unique_lock(*keyLock);
+        }
+        {
+            State& s = TheState();
+            std::lock_guard lock(s.mutex);
+            if (s.spares.erase(path) == 0) continue; // written again meanwhile
+        }
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(path.c_str());
+    }
+}
+
 // Moves an unreadable key file to the first free kept-aside name and returns it. Never replaces
 // an earlier copy.
 fs::path MoveAside(const fs::path& file) {
@@ -385,7 +497,7 @@ void CopyDirectory(const fs::path& source, const fs::path& destination, bool cop
         const fs::path target = destination / entry.path().filename();
         if (fs::is_directory(status)) {
             if (copySubDirs) CopyDirectory(entry.path(), target, true);
-        } else if (fs::is_regular_file(status)) {
+        } else if (fs::is_regular_file(status) && !IsSpare(entry.path())) { // a spare is nobody's save
             std::error_code ec;
             if (!fs::is_directory(fs::symlink_status(target, ec))) fs::remove(target, ec);
             fs::copy_file(entry.path(), target, fs::copy_options::none);
@@ -467,10 +579,28 @@ void SaveManager::Init() {
         if (fs::is_regular_file(fs::symlink_status(ManifestPath(entry.path()), ignored)))
             CompleteInterruptedSave(entry.path().string() + "/");
         RemoveLeftoverTemporaries(entry.path());
+        ForgetSpares(entry.path().string() + "/");
     }
 }
 
-void SaveManager::ReleaseLock(const std::string& root) { SaveFolderLock::Release(fs::path(root)); }
+void SaveManager::ReleaseLock(const std::string& root) {
+    std::string prefix = root;
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    if (!prefix.empty()) RemoveSpares(prefix);
+    SaveFolderLock::Release(fs::path(root));
+}
+
+void SaveManager::Close() noexcept {
+    try {
+        if (!SaveWorker::IsWorkerThread()) SaveWorker::WaitIdle();
+        RemoveSpares("");
+        if (const std::string root = GetSaveRoot(); !root.empty()) SaveFolderLock::Release(fs::path(root));
+    } catch (const std::exception& e) {
+        Platform::HostLog(Platform::LogLevel::Warning, std::string("Closing the save root: ") + e.what());
+    }
+}
+
+SaveManager::ClosesOnExit::~ClosesOnExit() { Close(); }
 
 std::string SaveManager::GetSaveRoot() {
     State& s = TheState();
@@ -633,6 +763,7 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
             }
             temps.push_back(tempOf(*k));
             tempKeys.push_back(k->Key);
+            NoteSpare(temps.back(), dir, false);
             open.push_back(WriteFileUnsynced(temps.back(), *k->Bytes));
             changes.emplace_back(k->Key, SaveManifest::EntryOf(*k->Bytes));
         }
@@ -667,11 +798,20 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
     for (const KeyWrite* k : unique) {
         if (killAfter && replaced == *killAfter) ::raise(SIGKILL);
         const fs::path file = fileOf(*k);
-        // Readers see the old or the new file, never a mix. A file, link or FIFO at the key's name
-        // is replaced, never opened.
-        const bool done = k->Bytes ? ::rename(tempOf(*k).c_str(), file.c_str()) == 0
-                                   : ::unlink(file.c_str()) == 0 || errno == ENOENT;
-        const int error = errno;
+        // A file, link or FIFO at the key's name is replaced, never opened; the old key file is
+        // the key's spare (a later save never takes it for a write under way: its bytes are not
+        // the manifest's).
+        bool done = false;
+        int error = 0;
+        if (k->Bytes) {
+            const Placed placed = PutInPlace(tempOf(*k), file);
+            error = errno;
+            done = placed != Placed::Failed;
+            if (placed == Placed::Swapped) NoteSpare(tempOf(*k), dir, true);
+        } else {
+            done = ::unlink(file.c_str()) == 0 || errno == ENOENT;
+            error = errno;
+        }
         if (!done && !failed)
             failed.emplace(error, std::generic_category(), std::string(k->Bytes ? "Cannot replace " : "Cannot delete ") + file.string());
         ++replaced;
@@ -846,6 +986,7 @@ void SaveManager::DeleteAll(const std::string& folderName) {
         folder->manifest.reset();
         if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("Cannot delete", ManifestPath(dir), ec);
     }
+    ForgetSpares(dir.string()); // removed with the rest
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (!entry.is_directory() && !IsKeptAsideName(entry.path().filename().string())) files.push_back(entry.path());
@@ -909,6 +1050,8 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     RequireLock(RequireRoot());
     ForgetManifest(sourcePath);
     ForgetManifest(destinationPath);
+    ForgetSpares(sourcePath);
+    ForgetSpares(destinationPath); // they go with the replaced folder
     fs::remove_all(aside); // left by an earlier restore that stopped before its clean-up
     fs::rename(dst, aside);
     try {

@@ -2,9 +2,9 @@
 // The file store: one file per key under a folder of the save root. Folder and file names are
 // given relative to the root and may never leave it.
 //
-// Names in a folder: the key file "<key>.binary", its temporary file "<key>.binary.tmp" while a
-// write is under way, the folder's manifest "keys.manifest" (SaveManifest.h) with its temporary
-// file, and copies of unreadable files kept aside as "<name>.unreadable", then
+// Names in a folder: the key file "<key>.binary", its temporary file "<key>.binary.tmp" (a write
+// under way, or the spare: the version the last save replaced, written over by the next), the
+// folder's manifest "keys.manifest" (SaveManifest.h) with its temporary file, and copies of unreadable files kept aside as "<name>.unreadable", then
 // "<name>.unreadable-2", "-3", ... (<name> a key file, a temporary file or the manifest). No key
 // can take a kept-aside name: every key file ends in ".binary", every temporary file in ".tmp" (a
 // leftover backup of an older version in ".varbk"), and a kept-aside name ends in none of them.
@@ -16,16 +16,21 @@
 // written or moved in a folder of the root without it.
 //
 // A save of one key or of many lands whole or not at all: every key's temporary file is written
-// and synced, then the manifest that lists them, then each is renamed over its key file (a delete
-// unlinks). Init completes a save that a kill cut off between the renames. A key the manifest
-// lists loads only when its bytes are the ones listed; a folder without a manifest (an older
-// version, files put there by hand) loads as before.
+// and synced, then the manifest that lists them, then each swaps names with its key file (a delete
+// unlinks): the old key file stays as the key's spare, so a save frees no inode and takes none.
+// Init completes a save that a kill cut off between the swaps, from a temporary file only when
+// its bytes are the manifest's (a spare's never are), and removes every other temporary file;
+// releasing the root (ReleaseLock, Close) removes the spares, so a folder at rest holds none. A
+// key the manifest lists loads only when its bytes are the ones listed; a folder without a
+// manifest (an older version, files put there by hand) loads as before.
 //
 // Neither reads nor writes follow links. A key file is read only when it is a regular file (a
-// link, folder, FIFO or device at its name is refused at once, never opened); a write creates its
-// temporary file afresh (a file, a link or a hard link at that name is unlinked first, never
-// written through; a folder or anything else that cannot be unlinked is kept aside), syncs it and
-// renames it over the key file.
+// link, folder, FIFO or device at its name is refused at once, never opened); a write goes into
+// the file at its temporary name only when that is a regular file of this user with no other
+// name, opened without creating, following or blocking; anything else there is unlinked first,
+// never written through (a folder, or what else cannot be unlinked, is kept aside) and the file
+// is created new. It is synced and put at the key's name by a swap, or a rename where there is no
+// key file or the file system cannot swap.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +62,20 @@ public:
     // process (SaveFolderInUse when another program holds it; on a read-only disk, where nothing
     // can be written anyway, it goes on without) and completes a save cut off by a kill.
     static void Init();
-    // Gives the root's lock up (a test about to remove the folder).
+    // Removes the spares of the root's folders and gives the root's lock up (a test about to
+    // remove the folder).
     static void ReleaseLock(const std::string& root);
+    // The program is done with its saves: pending asynchronous saves land, every spare this
+    // process left is removed and the current root's lock is given up (a later save takes it
+    // again). Where a spare cannot be removed (a read-only folder) it stays for the next start.
+    static void Close() noexcept;
+    // Held by a program's main, so that however main returns the save root is closed.
+    struct ClosesOnExit {
+        ClosesOnExit() = default;
+        ClosesOnExit(const ClosesOnExit&) = delete;
+        ClosesOnExit& operator=(const ClosesOnExit&) = delete;
+        ~ClosesOnExit();
+    };
     // Tests and drivers point the store at a folder of their own (nullopt: back to the host's).
     // Takes effect at the next Init.
     static void SetHostDataFolder(std::optional<std::filesystem::path> folder);
@@ -72,8 +89,8 @@ public:
     // Root + folder name + "/".
     static std::string GetSavePath(const std::string& folderName);
 
-    // Writes the value whole, atomically and durably: a new temporary file is written and its
-    // data synced, then renamed over the key's file, so a failed write (a full disk, a file-size
+    // Writes the value whole, atomically and durably: the temporary file is written and its
+    // data synced, then put at the key's name, so a failed write (a full disk, a file-size
     // limit, a value over the key's size limit) leaves the previous file intact. Errors reach the
     // caller, naming the file.
     static void Save(const void* saveObject, const Platform::TypeDesc& desc, const std::string& fileName,

@@ -73,6 +73,7 @@ TEST_F(SeasonSavesTest, EveryFileASeasonWritesReadsBackUnderTheDefaultLimits) {
         for (const auto& entry : fs::directory_iterator(saveRoot.SaveFolder())) {
             const std::string name = entry.path().filename().string();
             if (name == VexoEngine20::SaveManifest::FILE_NAME) continue;
+            if (name.ends_with(VexoEngine20::SaveManager::TEMP_EXTENSION)) continue; // a spare: an older version nobody reads
             ASSERT_TRUE(name.ends_with(VexoEngine20::SaveManager::FILE_EXTENSION)) << name;
             const std::string key = name.substr(0, name.size() - std::string(VexoEngine20::SaveManager::FILE_EXTENSION).size());
             auto reader = readers.find(key);

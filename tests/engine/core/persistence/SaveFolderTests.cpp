@@ -287,12 +287,15 @@ TEST_F(SaveFolderTest, AKillBetweenTheReplacementsIsCompletedAtTheNextStart) {
             return 0;
         });
         ASSERT_EQ(code, -SIGKILL);
-        // Cut off: the keys put in place are of day 2, the others still of day 1 beside their
-        // temporary files.
+        // Cut off: the keys put in place are of day 2 beside their spares of day 1 (an older
+        // version, never taken for the save), the others still of day 1 beside their temporary
+        // files of day 2.
         for (size_t i = 0; i < DAY_KEYS.size(); ++i) {
             const bool done = i < replaced;
             EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[i])), Bytes((done ? "day 2 " : "day 1 ") + DAY_KEYS[i])) << DAY_KEYS[i];
-            EXPECT_EQ(fs::exists(root.KeyFile(DAY_KEYS[i]).string() + SaveManager::TEMP_EXTENSION), !done) << DAY_KEYS[i];
+            EXPECT_EQ(ReadRaw(root.KeyFile(DAY_KEYS[i]).string() + SaveManager::TEMP_EXTENSION),
+                      Bytes((done ? "day 1 " : "day 2 ") + DAY_KEYS[i]))
+                << DAY_KEYS[i];
         }
         EXPECT_TRUE(fs::exists(root.KeyFile("PREFS_WATCH_LIST")));
 
@@ -357,6 +360,27 @@ TEST_F(SaveFolderTest, AnInterruptedSaveOnAFolderTurnedReadOnlyIsReadFromItsTemp
     }
     SaveManager::Init();
     for (const auto& key : DAY_KEYS) EXPECT_EQ(ReadRaw(root.KeyFile(key)), Bytes("day 2 " + key)) << key;
+}
+
+TEST_F(SaveFolderTest, SparesOnAFolderTurnedReadOnlyStayQuietlyUntilTheNextStart) {
+    constexpr int NO_NAMESPACES = 77;
+    SaveDay("day 1");
+    SaveDay("day 2");
+    const int code = TestSupport::RunInChild([&] {
+        if (!TurnReadOnlyHere(root.HostFolder())) return NO_NAMESPACES;
+        SaveManager::Close();
+        int gone = 0;
+        for (const auto& key : DAY_KEYS) gone += !fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION);
+        return gone;
+    });
+    if (code == NO_NAMESPACES) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(code, 0) << "spares removed from a read-only folder";
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Warning), 0u);
+    SaveManager::Init(); // the next start
+    for (const auto& key : DAY_KEYS) {
+        EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+        EXPECT_EQ(TeamOf(key), "day 2 " + key);
+    }
 }
 
 TEST_F(SaveFolderTest, DamageThatStillParsesIsCaughtByTheManifest) {
@@ -483,6 +507,28 @@ TEST_F(SaveFolderTest, LeftoverTemporaryFilesGoAtTheNextStart) {
     EXPECT_TRUE(fs::exists(dir / "PREFS_DRAFT.binary.unreadable")) << "a kept copy stays";
     EXPECT_TRUE(fs::is_directory(dir / "PREFS_PERSONA.binary.tmp")) << "a folder is kept aside by the save that meets it";
     for (const auto& key : DAY_KEYS) EXPECT_EQ(TeamOf(key), "day 1 " + key);
+}
+
+TEST_F(SaveFolderTest, ASpareHoldingAnOlderVersionIsNeverTakenForTheSave) {
+    SaveDay("day 1");
+    SaveDay("day 2"); // each key's spare holds day 1
+    for (const auto& key : DAY_KEYS)
+        ASSERT_EQ(ReadRaw(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION), Bytes("day 1 " + key)) << key;
+    // One key file gone, one damaged: a load and the next start alike leave them as they are.
+    fs::remove(root.KeyFile("PREFS_SEASON"));
+    WriteRaw(root.KeyFile("PREFS_PLAYER"), Bytes("day 9 PREFS_PLAYER"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 1) SaveManager::Init();
+        EXPECT_EQ(TeamOf("PREFS_SEASON"), "<none>");
+        EXPECT_EQ(TeamOf("PREFS_PLAYER"), "<none>");
+        EXPECT_FALSE(fs::exists(root.KeyFile("PREFS_SEASON")));
+        EXPECT_EQ(ReadRaw(root.KeyFile("PREFS_PLAYER")), Bytes("day 9 PREFS_PLAYER"));
+        for (const auto& key : {"PREFS_PERSONA", "PREFS_MORNEL_PER", "PREFS_DRAFT"})
+            EXPECT_EQ(TeamOf(key), std::string("day 2 ") + key);
+    }
+    for (const auto& key : DAY_KEYS) EXPECT_FALSE(fs::exists(root.KeyFile(key).string() + SaveManager::TEMP_EXTENSION)) << key;
+    EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Warning), 0u) << "nothing was completed";
 }
 
 TEST_F(SaveFolderTest, AKeyTheRunCanMakeAgainIsRebuiltSavedAndReported) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "common/LogCapture.h"
@@ -44,13 +45,15 @@ ProfilePtr Profile(const std::string& teamId) {
     return p;
 }
 
-// The names in a folder, but the store's own bookkeeping (the manifest, the lock).
+// The names in a folder, but the store's own bookkeeping (the manifest and its temporary file,
+// the lock).
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
     if (!fs::exists(dir)) return names;
+    const std::string manifestTemp = std::string(SaveManifest::FILE_NAME) + SaveManager::TEMP_EXTENSION;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name != SaveManifest::FILE_NAME && name != SaveFolderLock::FILE_NAME) names.push_back(name);
+        if (name != SaveManifest::FILE_NAME && name != manifestTemp && name != SaveFolderLock::FILE_NAME) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -89,14 +92,53 @@ protected:
     VexoTest::LogCapture log;
 };
 
-TEST_F(SaveStoreTest, FirstSaveWritesTheFileAndLaterSavesLeaveNoTemporaryFiles) {
+ino_t Inode(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(SaveStoreTest, LaterSavesWriteIntoOneSpareFileAndAReleasedFolderHoldsNoTemporaryFiles) {
     EXPECT_FALSE(fs::exists(root.SaveFolder()));
     saver.Save("PREFS_PLAYER", Profile("first"), true);
     EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
     saver.Save("PREFS_PLAYER", Profile("second"), true);
-    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
     EXPECT_EQ(TeamOf("PREFS_PLAYER"), "second");
     EXPECT_EQ(root.SaveFolder(), fs::path(SaveManager::GetSaveRoot()) / "Save");
+
+    // The file a save replaces is the spare the next one writes into: the key and the manifest
+    // go on with the same two inodes each, however the length changes.
+    const fs::path file = root.KeyFile("PREFS_PLAYER");
+    const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
+    const fs::path manifest = root.SaveFolder() / SaveManifest::FILE_NAME;
+    const fs::path manifestTemp = manifest.string() + SaveManager::TEMP_EXTENSION;
+    const std::set<ino_t> inodes = {Inode(file), Inode(temp), Inode(manifest), Inode(manifestTemp)};
+    ASSERT_EQ(inodes.size(), 4u);
+    for (const std::string team : {"third", "a fourth, with a much longer name than the others", "5"}) {
+        SCOPED_TRACE(team);
+        const ino_t spare = Inode(temp);
+        saver.Save("PREFS_PLAYER", Profile(team), true);
+        EXPECT_EQ(Inode(file), spare);
+        EXPECT_EQ((std::set<ino_t>{Inode(file), Inode(temp), Inode(manifest), Inode(manifestTemp)}), inodes);
+        EXPECT_EQ(TeamOf("PREFS_PLAYER"), team);
+    }
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp"}));
+
+    // Released, the folder holds no temporary file; a later save takes the lock again.
+    const fs::path saveRoot = root.HostFolder() / "pelk";
+    SaveManager::Close();
+    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+    EXPECT_FALSE(fs::exists(manifestTemp));
+    EXPECT_FALSE(SaveFolderLock::Holds(saveRoot));
+    EXPECT_EQ(TeamOf("PREFS_PLAYER"), "5");
+    saver.Save("PREFS_PLAYER", Profile("after"), true);
+    saver.Save("PREFS_DRAFT", Profile("draft"), true);
+    saver.Save("PREFS_DRAFT", Profile("draft 2"), true);
+    EXPECT_TRUE(SaveFolderLock::Holds(saveRoot));
+    SaveManager::ReleaseLock(saveRoot.string());
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_DRAFT.binary", "PREFS_PLAYER.binary"}));
+    EXPECT_FALSE(fs::exists(manifestTemp));
+    EXPECT_EQ(TeamOf("PREFS_DRAFT"), "draft 2");
+    EXPECT_EQ(log.HostLines(), 0u);
 }
 
 TEST_F(SaveStoreTest, EmptyValuesDeleteTheKeyAndMissingKeysLoadAsNothingSilently) {
@@ -122,7 +164,8 @@ TEST_F(SaveStoreTest, TheGameIdFlagNeverChangesTheFile) {
     saver.Save("PREFS_SEASON_HISTORY", Profile("flagged"), true);
     EXPECT_EQ(saver.Load<ProfilePtr>("PREFS_SEASON_HISTORY", false)->TeamId, "flagged");
     saver.Save("PREFS_SEASON_HISTORY", Profile("clear"), false);
-    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_SEASON_HISTORY.binary"});
+    EXPECT_EQ(FileNames(root.SaveFolder()),
+              (std::vector<std::string>{"PREFS_SEASON_HISTORY.binary", "PREFS_SEASON_HISTORY.binary.tmp"}));
     EXPECT_EQ(saver.GetCurrentGameId(), "slot-a");
 }
 
@@ -220,7 +263,7 @@ TEST_F(SaveStoreTest, ConcurrentWritersOfOneKeyNeverShareTheTemporaryFile) {
         });
     for (auto& th : threads) th.join();
     for (auto& f : pending) EXPECT_NO_THROW(f.get());
-    EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"SHARED.binary"});
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"SHARED.binary", "SHARED.binary.tmp"}));
     EXPECT_NE(TeamOf("SHARED"), "<none>");
     EXPECT_EQ(log.HostLines(), 0u);
 }
@@ -454,7 +497,7 @@ TEST_F(SaveStoreTest, NonFilesAtAKeyAreRefusedAtOnceAndLeftInPlace) {
     EXPECT_FALSE(Exists(folder.string() + SaveManager::TEMP_EXTENSION));
 }
 
-TEST_F(SaveStoreTest, WritesNeverFollowOrReuseWhatLiesAtTheTemporaryName) {
+TEST_F(SaveStoreTest, WritesNeverFollowWhatLiesAtTheTemporaryName) {
     const fs::path file = root.KeyFile("PREFS_PLAYER");
     const fs::path temp = file.string() + SaveManager::TEMP_EXTENSION;
     const fs::path victim = root.HostFolder() / "victim.txt";
@@ -463,17 +506,23 @@ TEST_F(SaveStoreTest, WritesNeverFollowOrReuseWhatLiesAtTheTemporaryName) {
         const char* name;
         std::function<void()> plant;
     };
+    // Each in the place of the key's spare, which a save would write into.
     const std::vector<Case> cases = {
         {"a symbolic link", [&] { fs::create_symlink(victim, temp); }},
         {"a hard link", [&] { fs::create_hard_link(victim, temp); }},
         {"a dangling link", [&] { fs::create_symlink(root.HostFolder() / "nowhere", temp); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); }},
+        {"a second name of the key file", [&] { fs::create_hard_link(file, temp); }},
         {"a stale temporary file", [&] { WriteRaw(temp, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}); }},
     };
+    saver.Save("PREFS_PLAYER", Profile("round 0"), true);
+    saver.Save("PREFS_PLAYER", Profile("round 0"), true);
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteRaw(victim, victimBytes);
-        fs::create_directories(root.SaveFolder());
+        const std::vector<uint8_t> before = ReadRaw(file);
+        fs::remove(temp);
         c.plant();
         const std::string team = "round " + std::to_string(++round);
         saver.Save("PREFS_PLAYER", Profile(team), true);
@@ -481,16 +530,23 @@ TEST_F(SaveStoreTest, WritesNeverFollowOrReuseWhatLiesAtTheTemporaryName) {
         EXPECT_EQ(ReadRaw(victim), victimBytes);
         EXPECT_EQ(fs::hard_link_count(victim), 1u);
         EXPECT_FALSE(Exists(root.HostFolder() / "nowhere"));
-        EXPECT_EQ(FileNames(root.SaveFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
+        // The key's previous file is its spare now, a file of its own.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(temp)));
+        EXPECT_EQ(fs::hard_link_count(temp), 1u);
+        EXPECT_EQ(fs::hard_link_count(file), 1u);
+        EXPECT_EQ(ReadRaw(temp), before);
+        EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp"}));
     }
     // What cannot be unlinked (a folder, with something in it) is kept aside, not a dead end for
     // every later save of the key.
+    fs::remove(temp);
     fs::create_directories(temp / "inside");
     saver.Save("PREFS_PLAYER", Profile("past the folder"), true);
     EXPECT_EQ(TeamOf("PREFS_PLAYER"), "past the folder");
     EXPECT_TRUE(fs::is_directory(KeptAside(temp) / "inside"));
     EXPECT_TRUE(SaveManager::IsKeptAsideName(KeptAside(temp).filename().string()));
-    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp.unreadable"}));
+    EXPECT_EQ(FileNames(root.SaveFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_PLAYER.binary.tmp",
+                                                                      "PREFS_PLAYER.binary.tmp.unreadable"}));
     EXPECT_EQ(log.Count(LogChannel::Host, LogLevel::Warning), 1u);
     saver.DeleteAll();
     EXPECT_TRUE(fs::is_directory(KeptAside(temp))) << "a kept-aside copy stays until the player deletes it";

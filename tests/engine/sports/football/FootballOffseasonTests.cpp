@@ -75,7 +75,7 @@ TEST_F(FootballOffseason, ExpiredContractsSendTheBetterPlayersToThePoolAndTheOth
     for (const auto& p : before) {
         const bool inPool = pool->getFootballPlayerById(p->Id) != nullptr;
         EXPECT_EQ(inPool, p->GetPlayerRating() > FootballSeason::MIN_FREE_AGENT_RATING) << p->GetPlayerRating();
-        if (inPool) EXPECT_EQ(p->LastTeamId, pool->Id);
+        if (inPool) { EXPECT_EQ(p->LastTeamId, pool->Id); }
     }
     EXPECT_EQ(freed.size(), pool->ListPlayers.size());
     // The pool is ordered by price, then rating, highest first.
@@ -104,7 +104,7 @@ TEST_F(FootballOffseason, TheOffseasonAlwaysPassesItsFreeAgencyDayAndEndsAtDayTh
         EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<size_t>(FootballSeason::PRESEASON_LENGTH));
         for (const auto& t : season->ListTeams)
             for (int code = 0; code <= 16; ++code)
-                if (code != 8 && code != 9) EXPECT_TRUE(t->doesItHaveEnoughPlayersAtPosition(code)) << t->Id << " " << code;
+                if (code != 8 && code != 9) { EXPECT_TRUE(t->doesItHaveEnoughPlayersAtPosition(code)) << t->Id << " " << code; }
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(FootballOffseason, AWeakTeamChangesCoachAndAStrongOneStopsRebuilding) {
         season->getTeamStatsById("E1")->Wins = c.wins;
         season->UpgradeTeamsAfterSeason(false);
         EXPECT_EQ(team->CoachName != "Original", c.coachChanged);
-        if (c.stillRebuilding >= 0) EXPECT_EQ(team->EconomyIsRebuilding, c.stillRebuilding == 1);
+        if (c.stillRebuilding >= 0) { EXPECT_EQ(team->EconomyIsRebuilding, c.stillRebuilding == 1); }
         EXPECT_EQ(season->getTeamStatsById("E1")->Wins, 0) << "the rows start again";
     }
 }
