@@ -846,11 +846,13 @@ private:
     // after each stream; and the class layouts, built at a class's first object on the thread and
     // refreshed only where a record lists other members.
     struct Kept {
+        // Spelled out: the enclosing class makes one before it is complete.
+        Kept() : layoutIndexOf(64) {}
         std::vector<uint8_t> buf;
         RecordTable recordIndex;
         std::vector<RecordState> states;
         TextTable strings;
-        RecordTable layoutIndexOf{64}; // type -> index in layouts
+        RecordTable layoutIndexOf; // type -> index in layouts
         std::deque<ClassLayout> layouts; // stays put while records below add to it
         MemberList members;
         std::vector<Kid> kids;
