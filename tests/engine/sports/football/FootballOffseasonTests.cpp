@@ -79,7 +79,14 @@ TEST_F(FootballOffseason, ExpiredContractsSendTheBetterPlayersToThePoolAndTheOth
     }
     EXPECT_EQ(freed.size(), pool->ListPlayers.size());
     // The pool is ordered by price, then rating, highest first.
-    for (size_t i = 1; i < pool->ListPlayers.size(); ++i) EXPECT_GE(pool->ListPlayers[i - 1]->GetPlayerPrice(), pool->ListPlayers[i]->GetPlayerPrice());
+    for (size_t i = 1; i < pool->ListPlayers.size(); ++i) {
+        const auto& a = pool->ListPlayers[i - 1];
+        const auto& b = pool->ListPlayers[i];
+        EXPECT_GE(a->GetPlayerPrice(), b->GetPlayerPrice());
+        if (a->GetPlayerPrice() == b->GetPlayerPrice()) {
+            EXPECT_GE(a->GetPlayerRating(), b->GetPlayerRating());
+        }
+    }
 }
 
 TEST_F(FootballOffseason, TheOffseasonAlwaysPassesItsFreeAgencyDayAndEndsAtDayThirtyTwo) {
@@ -360,6 +367,20 @@ TEST_F(FootballOffseason, AnAiTeamShortAtAPositionOffersAFreeAgentOfThatPosition
     }
     EXPECT_TRUE(spareKicker->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
     EXPECT_FALSE(quarterback->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
+    // Only the code as a need writes it names the position.
+    EXPECT_TRUE(quarterback->IsPlayingAtPosition("0"));
+    for (const char* other : {"", "00", " 0", "+0", "-0", "0 ", "10"}) EXPECT_FALSE(quarterback->IsPlayingAtPosition(other)) << other;
+    const struct {
+        int32_t code;
+        const char* need;
+        bool plays;
+    } codes[] = {{12, "12", true}, {12, "1", false}, {12, "012", false}, {1, "12", false}, {-1, "-1", true}, {-1, "1", false},
+                 {2147483647, "2147483647", true}, {7, "99999999999", false}};
+    for (const auto& c : codes) {
+        quarterback->playerPosition = c.code;
+        EXPECT_EQ(quarterback->IsPlayingAtPosition(c.need), c.plays) << c.code << " " << c.need;
+    }
+    quarterback->playerPosition = FootballPlayer::POSITION_QUATERBACK;
     team.SetTeamMoney(team.currentPayroll() + 1000);
     FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListPlayers, 10);
     bool offered = false;
