@@ -1,11 +1,22 @@
-// Save-file throughput on a synthetic season: 30 teams of 40 players, each with lists, maps and texts.
+// Save-file throughput on synthetic seasons: 30 teams of 40 players, each with lists, maps and
+// texts; and records of the shapes the games save most: a baseball season (30 teams of 23 players
+// of about a hundred members, most of them numbers and empty texts, each with a contract) and a
+// guild season (6 teams of 8 heroes, each with a character, its stats, items and lists of texts).
+// Each writing benchmark reports its time per KB written.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/serialization/Archive.h"
 #include "platform/serialization/Install.h"
 #include "platform/serialization/Nrbf.h"
 #include "platform/serialization/NrbfDocument.h"
+#include "platform/serialization/TypeRegistry.h"
 
 #include "BenchMain.h"
 #include "common/FixtureRecords.h"
@@ -14,16 +25,279 @@ using namespace Platform;
 
 namespace {
 
-void BM_NrbfWrite(benchmark::State& state) {
-    auto season = VexoTest::MakeSeason();
+// Names kept for the whole run, as the literals a record's Visit names its members with.
+const std::vector<std::string>& Names(char prefix, int count) {
+    static std::array<std::vector<std::string>, 128> byPrefix;
+    auto& names = byPrefix[static_cast<unsigned char>(prefix) & 127];
+    while (static_cast<int>(names.size()) < count) names.push_back(prefix + std::to_string(names.size()));
+    return names;
+}
+
+template <class T, size_t N>
+void Fields(Archive& a, char prefix, std::array<T, N>& values) {
+    const auto& names = Names(prefix, static_cast<int>(N));
+    for (size_t i = 0; i < N; ++i) a.Field(names[i], values[i]);
+}
+
+class BnContract : public Record {
+    VEXO_RECORD(BnContract)
+    std::array<int32_t, 4> Ints{};
+    std::array<double, 2> Money{};
+    std::string TeamId;
+    bool Extension = false;
+    void Visit(Archive& a) override {
+        Fields(a, 'c', Ints);
+        Fields(a, 'm', Money);
+        a.Field("TeamId", TeamId);
+        a.Field("Extension", Extension);
+    }
+};
+
+// A sports player as a season saves it: ratings, season figures and flags, a few texts and many
+// empty ones, a contract, short lists.
+class BnPlayer : public Record {
+    VEXO_RECORD(BnPlayer)
+    std::array<std::string, 14> Texts;
+    std::array<int32_t, 59> Ints{};
+    std::array<double, 12> Reals{};
+    std::array<bool, 13> Flags{};
+    std::optional<int32_t> Injury;
+    std::shared_ptr<BnContract> Contract;
+    std::vector<int32_t> Ratings;
+    std::vector<double> Form;
+    std::vector<std::shared_ptr<BnContract>> Past;
+    void Visit(Archive& a) override {
+        Fields(a, 't', Texts);
+        Fields(a, 'i', Ints);
+        Fields(a, 'r', Reals);
+        Fields(a, 'f', Flags);
+        a.Field("Injury", Injury);
+        a.Field("Contract", Contract);
+        a.Field("Ratings", Ratings);
+        a.Field("Form", Form);
+        a.Field("Past", Past);
+    }
+};
+
+class BnTeam : public Record {
+    VEXO_RECORD(BnTeam)
+    std::array<std::string, 6> Texts;
+    std::array<int32_t, 14> Ints{};
+    std::array<double, 2> Money{};
+    std::vector<std::shared_ptr<BnPlayer>> Players;
+    std::vector<int32_t> Titles;
+    void Visit(Archive& a) override {
+        Fields(a, 'T', Texts);
+        Fields(a, 'I', Ints);
+        Fields(a, 'M', Money);
+        a.Field("Players", Players);
+        a.Field("Titles", Titles);
+    }
+};
+
+class BnSeason : public Record {
+    VEXO_RECORD(BnSeason)
+    std::string Id;
+    std::array<int32_t, 12> Ints{};
+    std::vector<std::shared_ptr<BnTeam>> Teams;
+    std::vector<std::string> GameDays;
+    void Visit(Archive& a) override {
+        a.Field("Id", Id);
+        Fields(a, 'S', Ints);
+        a.Field("Teams", Teams);
+        a.Field("GameDays", GameDays);
+    }
+};
+
+class BnItem : public Record {
+    VEXO_RECORD(BnItem)
+    std::string Id, Name;
+    std::array<int32_t, 7> Ints{};
+    bool Equipped = false;
+    void Visit(Archive& a) override {
+        a.Field("Id", Id);
+        a.Field("Name", Name);
+        Fields(a, 'k', Ints);
+        a.Field("Equipped", Equipped);
+    }
+};
+
+class BnStats : public Record {
+    VEXO_RECORD(BnStats)
+    std::array<int32_t, 16> Ints{};
+    void Visit(Archive& a) override { Fields(a, 's', Ints); }
+};
+
+class BnCharacter : public Record {
+    VEXO_RECORD(BnCharacter)
+    std::array<std::string, 4> Texts;
+    std::array<int32_t, 12> Ints{};
+    std::shared_ptr<BnStats> Stats;
+    std::vector<std::shared_ptr<BnItem>> Items;
+    std::vector<std::string> Powers, Titles;
+    std::vector<int32_t> Levels;
+    void Visit(Archive& a) override {
+        Fields(a, 'h', Texts);
+        Fields(a, 'j', Ints);
+        a.Field("Stats", Stats);
+        a.Field("Items", Items);
+        a.Field("Powers", Powers);
+        a.Field("Titles", Titles);
+        a.Field("Levels", Levels);
+    }
+};
+
+// A guild hero: a sports player's members and a character.
+class BnHero : public BnPlayer {
+    VEXO_RECORD(BnHero)
+    std::shared_ptr<BnCharacter> Character;
+    std::vector<std::string> Memories;
+    void Visit(Archive& a) override {
+        BnPlayer::Visit(a);
+        a.Field("Character", Character);
+        a.Field("Memories", Memories);
+    }
+};
+
+std::string Guid(int n) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%08x-%04x-4%03x-a%03x-%012x", n * 2654435761u, n & 0xFFFF, n % 4096, (n * 7) % 4096,
+                  n * 97);
+    return buf;
+}
+
+void FillPlayer(BnPlayer& p, int n, const std::string& teamId) {
+    static const char* const first[] = {"Ari", "Bex", "Cato", "Dara", "Eli", "Fen", "Gus", "Hana"};
+    static const char* const last[] = {"Stonebrook", "Vale", "Marsh", "Quill", "Thorne", "Wren"};
+    static const char* const positions[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "P"};
+    p.Texts[0] = Guid(n);
+    p.Texts[1] = first[n % 8];
+    p.Texts[2] = last[(n / 8) % 6];
+    p.Texts[3] = teamId;
+    p.Texts[4] = p.Texts[5] = positions[n % 9];
+    for (size_t i = 0; i < p.Ints.size(); ++i) p.Ints[i] = i % 3 ? static_cast<int32_t>((n * 31 + i * 17) % 100) : 0;
+    for (size_t i = 0; i < p.Reals.size(); ++i) p.Reals[i] = n * 0.25 + static_cast<double>(i);
+    for (size_t i = 0; i < p.Flags.size(); ++i) p.Flags[i] = (n + i) % 4 == 0;
+    if (n % 5 == 0) p.Injury = n % 9;
+    p.Contract = std::make_shared<BnContract>();
+    p.Contract->Ints = {1 + n % 5, n % 50, 0, 2};
+    p.Contract->Money = {1000.0 * (n % 50), 0};
+    p.Contract->TeamId = teamId;
+    for (int r = 0; r < 5; ++r) p.Ratings.push_back((n * 13 + r) % 100);
+    p.Form = {0.5, 0.25};
+}
+
+std::shared_ptr<BnSeason> BaseballShapedSeason() {
+    auto s = std::make_shared<BnSeason>();
+    s->Id = Guid(99999);
+    int n = 0;
+    for (int t = 0; t < 30; ++t) {
+        auto team = std::make_shared<BnTeam>();
+        team->Texts = {"T" + std::to_string(t), "City " + std::to_string(t), "Club", "blue", "", ""};
+        for (int p = 0; p < 23; ++p, ++n) {
+            auto player = std::make_shared<BnPlayer>();
+            FillPlayer(*player, n, team->Texts[0]);
+            team->Players.push_back(player);
+        }
+        team->Titles = {t};
+        s->Teams.push_back(team);
+    }
+    for (int d = 0; d < 40; ++d) s->GameDays.push_back(Guid(50000 + d));
+    return s;
+}
+
+std::shared_ptr<BnSeason> GuildShapedSeason() {
+    static const char* const items[] = {"Dawnbreaker", "Iron Helm", "Oak Shield", "Swift Boots", "Ember Ring"};
+    static const char* const powers[] = {"Heavy Swing", "Arcane Bolt", "Backstab", "Aimed Shot"};
+    auto s = std::make_shared<BnSeason>();
+    s->Id = "";
+    int n = 0;
+    for (int t = 0; t < 6; ++t) {
+        auto team = std::make_shared<BnTeam>();
+        team->Texts = {"8DE47B" + std::to_string(t), "", "The Lantern Keepers", "", "", "coach"};
+        for (int p = 0; p < 8; ++p, ++n) {
+            auto hero = std::make_shared<BnHero>();
+            FillPlayer(*hero, n, team->Texts[0]);
+            hero->Character = std::make_shared<BnCharacter>();
+            hero->Character->Texts = {"Warrior", "", "", "Aldwyn"};
+            hero->Character->Stats = std::make_shared<BnStats>();
+            for (int i = 0; i < 3 + n % 2; ++i) {
+                auto item = std::make_shared<BnItem>();
+                item->Id = Guid(10000 + n * 8 + i);
+                item->Name = items[(n + i) % 5];
+                item->Ints = {i, 1, 0, 5, 10, 0, n % 7};
+                hero->Character->Items.push_back(item);
+            }
+            hero->Character->Powers = {powers[n % 4], powers[(n + 1) % 4]};
+            hero->Character->Titles = {"Champion of the " + std::to_string(n % 3 + 1) + " cup"};
+            hero->Character->Levels = {1, 2, 3};
+            hero->Memories = {"Won a duel", "Lost a duel", "Found a ring"};
+            team->Players.push_back(hero);
+        }
+        s->Teams.push_back(team);
+    }
+    return s;
+}
+
+template <class Make>
+void WriteBench(benchmark::State& state, Make make) {
+    auto value = make();
     size_t bytes = 0;
     for (auto _ : state) {
-        auto out = Nrbf::Write(season);
+        auto out = Nrbf::Write(value);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_bytes"] = static_cast<double>(bytes);
+    // Seconds per KB, printed in ns once divided (the counter's "n" suffix).
+    state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes) / 1024,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_NrbfWriteBaseballSeason(benchmark::State& state) { WriteBench(state, BaseballShapedSeason); }
+BENCHMARK(BM_NrbfWriteBaseballSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfWriteGuildSeason(benchmark::State& state) { WriteBench(state, GuildShapedSeason); }
+BENCHMARK(BM_NrbfWriteGuildSeason)->Unit(benchmark::kMicrosecond);
+
+// A key of a few hundred bytes, as most of a day's saves are: what a stream costs besides its records.
+std::shared_ptr<BnCharacter> SmallRecord() {
+    auto c = std::make_shared<BnCharacter>();
+    c->Texts = {"Warrior", "", "", "Aldwyn"};
+    c->Stats = std::make_shared<BnStats>();
+    auto item = std::make_shared<BnItem>();
+    item->Id = Guid(7);
+    item->Name = "Dawnbreaker";
+    c->Items = {item};
+    c->Powers = {"Heavy Swing"};
+    return c;
+}
+
+void BM_NrbfWriteSmallRecord(benchmark::State& state) { WriteBench(state, SmallRecord); }
+BENCHMARK(BM_NrbfWriteSmallRecord)->Unit(benchmark::kMicrosecond);
+
+template <class Make>
+void ReadBench(benchmark::State& state, Make make) {
+    const auto bytes = Nrbf::Write(make());
+    using Root = decltype(make());
+    for (auto _ : state) {
+        auto back = Nrbf::Read<Root>(bytes);
+        benchmark::DoNotOptimize(back.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes.size()) / 1024,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_NrbfReadBaseballSeason(benchmark::State& state) { ReadBench(state, BaseballShapedSeason); }
+BENCHMARK(BM_NrbfReadBaseballSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfReadGuildSeason(benchmark::State& state) { ReadBench(state, GuildShapedSeason); }
+BENCHMARK(BM_NrbfReadGuildSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfWrite(benchmark::State& state) {
+    WriteBench(state, [] { return VexoTest::MakeSeason(); });
 }
 BENCHMARK(BM_NrbfWrite)->Unit(benchmark::kMillisecond);
 
@@ -53,5 +327,14 @@ BENCHMARK(BM_NrbfParse)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     Platform::InstallSerialization();
     VexoTest::RegisterFixtureRecords();
+    auto& types = TypeRegistry::Instance();
+    types.Register<BnContract>();
+    types.Register<BnPlayer>();
+    types.Register<BnTeam>();
+    types.Register<BnSeason>();
+    types.Register<BnItem>();
+    types.Register<BnStats>();
+    types.Register<BnCharacter>();
+    types.Register<BnHero>();
     return VexoBench::Run(argc, argv);
 }

@@ -548,6 +548,8 @@ int RunSeason(const SeasonOptions& o) {
 
     int played = 0, daysPlayed = 0;
     int day = season->CurrentDay;
+    // The days this run played, noted as each ends: the season's checksum reads only the others back.
+    BaseballSport::DayResultsById noted;
     // What this run spent on the season under way (a resumed season: the part it played).
     std::optional<Progress> progress;
     int seasonTotal = 0, playedThisSeason = 0;
@@ -570,7 +572,7 @@ int RunSeason(const SeasonOptions& o) {
         else store.GetSeasonStatsHistory(*season, year, data.getPlayerTeamId());
         // The stored days are read once, for the checksum and the games the figures count.
         int playedGames = 0;
-        const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames);
+        const uint64_t seasonChecksum = BaseballSport::Checksum(*season, &playedGames, &noted);
         PrintSeason(*season, *player, o, year, playedGames);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - seasonStart).count();
         struct rusage usage {};
@@ -616,6 +618,8 @@ int RunSeason(const SeasonOptions& o) {
             (season->CurrentDay == before && season->PlayoffsDay == playoffDayBefore && season->IsPreseason == preseasonBefore))
             throw std::runtime_error(std::string("the day routine failed") + (o.log ? " (see the log above)" : " (--log shows why)"));
         const auto playedToday = BaseballSport::PlayedGames(*season, games);
+        if (!games.DayId.empty())
+            if (const auto today = season->GetNullableGameDayById(games.DayId)) noted[games.DayId] = BaseballSport::DayResults::Of(*today);
         BaseballSeasonVoices::OnDayFinished(*season, playedToday);
         BaseballSeasonVoices::SaveReport(*season);
         batch.Commit();
@@ -642,6 +646,7 @@ int RunSeason(const SeasonOptions& o) {
             if (!season->HasDraftedPlayers)
                 PrintDraft(*season, BaseballDraft::Hold(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get()));
             VexoEngine::StartNextSeason(season, coachTeam);
+            noted.clear();
             // The report starts the new year empty, under the same run's seed.
             auto report = BaseballSeasonVoices::Report(*season);
             report->ListAwards.clear();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -96,15 +97,11 @@ struct LeagueFigures {
     int draws = 0, homeWins = 0, goalless = 0;
     double PerTeamGame(double total) const { return matches ? total / (2.0 * matches) : 0; }
     double Share(int count) const { return matches ? 100.0 * count / matches : 0; }
-};
 
-LeagueFigures Figures(const SoccerSeason& season) {
-    LeagueFigures f;
-    const int leagueDays = std::min<int>(season.DaysInSeason(), static_cast<int>(season.ListGamedaysIds.size()));
-    for (int d = 0; d < leagueDays; ++d) {
-        const auto day = season.GetNullableGameDayById(season.ListGamedaysIds[static_cast<size_t>(d)]);
-        if (!day) continue;
-        for (const auto& score : day->GetListGameScores()) {
+    // One day's played matches.
+    static LeagueFigures Of(const SoccerGameDay& day) {
+        LeagueFigures f;
+        for (const auto& score : day.GetListGameScores()) {
             if (!score || score->Summary.empty()) continue;
             ++f.matches;
             const int home = score->FinalHomeTeamScore, visitor = score->FinalVisitorTeamScore;
@@ -119,6 +116,30 @@ LeagueFigures Figures(const SoccerSeason& season) {
                 f.reds += score->GetRedCards(side);
             }
         }
+        return f;
+    }
+    // The counts are whole numbers: a sum by days is the sum by matches.
+    LeagueFigures& operator+=(const LeagueFigures& o) {
+        matches += o.matches;
+        goals += o.goals, shots += o.shots, onTarget += o.onTarget, yellows += o.yellows, reds += o.reds;
+        draws += o.draws, homeWins += o.homeWins, goalless += o.goalless;
+        return *this;
+    }
+};
+
+// The figures of the days this run played, noted as each ended, by day id.
+using NotedDays = std::unordered_map<std::string, LeagueFigures>;
+
+// The regular season's days: those noted, the others read from the store.
+LeagueFigures Figures(const SoccerSeason& season, const NotedDays& noted) {
+    LeagueFigures f;
+    const int leagueDays = std::min<int>(season.DaysInSeason(), static_cast<int>(season.ListGamedaysIds.size()));
+    for (int d = 0; d < leagueDays; ++d) {
+        const auto& id = season.ListGamedaysIds[static_cast<size_t>(d)];
+        if (const auto it = noted.find(id); it != noted.end())
+            f += it->second;
+        else if (const auto day = season.GetNullableGameDayById(id))
+            f += LeagueFigures::Of(*day);
     }
     return f;
 }
@@ -158,7 +179,8 @@ std::string Winner(const std::shared_ptr<SoccerPlayerAndTeamIds>& ids, const std
     return PlainText(name) + " (" + TeamName(season, ids->Item2) + ")";
 }
 
-void PrintSeason(const SoccerSeason& season, const PlayerProfile& profile, const SoccerSeasonHistory& history) {
+void PrintSeason(const SoccerSeason& season, const PlayerProfile& profile, const SoccerSeasonHistory& history,
+                 const NotedDays& noted) {
     std::printf("Season %d\n", history.Year);
     const auto table = StandingsCalculator<SoccerTeam>::SortTeamsByWinPoints(season.ListTeams, season.ListTeamsStats);
     std::printf("Final table (points, W-D-L, goals):\n");
@@ -196,7 +218,7 @@ void PrintSeason(const SoccerSeason& season, const PlayerProfile& profile, const
                     : history.DidCoachMadePlayoffs            ? "in the playoffs"
                                                               : "no playoffs",
                     user->ListPlayers.size(), user->currentPayroll(), user->TeamMoney());
-    const auto f = Figures(season);
+    const auto f = Figures(season, noted);
     std::printf("League figures per team-game (%d matches): goals %.3f, shots %.3f, on target %.3f, yellow %.3f, red %.4f; "
                 "draws %.1f%%, home wins %.1f%%, 0-0 %.1f%%\n",
                 f.matches, f.PerTeamGame(f.goals), f.PerTeamGame(f.shots), f.PerTeamGame(f.onTarget), f.PerTeamGame(f.yellows),
@@ -369,13 +391,14 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
     }
 
     int games = 0;
+    NotedDays noted;
     auto seasonStart = std::chrono::steady_clock::now();
     int seasonGames = games; // the matches played in this run before the season's first
     // The finished season's report, printed by every run that sees it finished (a resumed one too).
     const auto reportSeason = [&] {
         const int year = profile->SeasonsCount;
         const auto history = HistoryOf(*season, *profile);
-        PrintSeason(*season, *profile, *history);
+        PrintSeason(*season, *profile, *history, noted);
         const uint64_t seasonSum = SeasonChecksum(*history);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - seasonStart).count();
         if (games > seasonGames)
@@ -401,6 +424,8 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
             throw std::runtime_error("day " + std::to_string(before) + " of season " + std::to_string(year) +
                                      " could not be played (see the log)");
         saver->WaitForWrites(); // the day's own asynchronous saves land before the day does
+        if (today)
+            if (const auto played = season->GetNullableGameDayById(today->id)) noted[today->id] = LeagueFigures::Of(*played);
         batch.Commit();
         games += matches;
         return LoopStep::Day;
@@ -420,6 +445,7 @@ int RunSoccerSeason(const SoccerSeasonOptions& o) {
         SaveBatch batch(saver);
         const auto user = FindUserTeam(*season, *profile);
         VexoEngine::StartNextSeason(season, user);
+        noted.clear();
         // The user, as the offseason screens let him, offers his best players their extensions
         // and bids for free agents day by day like the other clubs; then he ends the offseason.
         user->OffersExtensionToBestPlayers();

@@ -278,6 +278,7 @@ std::string DataContainer::AddNewSave() {
 
 void DataContainer::SetGameSaveId(const std::string& gameId) {
     IDataSaver& saver = Saver();
+    draftClassCache.Drop();
     saver.SetCurrentGameId(gameId);
     saver.Save(PREFS_LAST_GAME_SAVE, gameId, false);
 }
@@ -303,6 +304,43 @@ std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& g
         std::erase_if(slots, [&](const auto& s) { return s && s->GameId == gameId; });
         saver->Save(PREFS_GAME_SAVES, slots, false);
     });
+}
+
+void DataContainer::DeleteDraftClass() {
+    draftClassCache.Drop();
+    Saver().Delete(PREFS_DRAFT, true);
+}
+
+std::shared_ptr<const Platform::Record> DataContainer::DraftClassCache::Kept(const std::shared_ptr<IDataSaver>& saver) const {
+    std::lock_guard lock(mutex);
+    if (!kept || !saver || keptFor.expired() || keptFor.owner_before(saver) || saver.owner_before(keptFor)) return nullptr;
+    if (saver->GetCurrentGameId() != gameId) return nullptr;
+    return kept;
+}
+
+void DataContainer::DraftClassCache::Keep(const std::shared_ptr<IDataSaver>& saver, std::shared_ptr<const Platform::Record> stored) {
+    if (!saver) stored = nullptr;
+    std::string id = stored ? saver->GetCurrentGameId() : std::string();
+    std::lock_guard lock(mutex);
+    kept = std::move(stored);
+    keptFor = kept ? std::weak_ptr<IDataSaver>(saver) : std::weak_ptr<IDataSaver>();
+    gameId = std::move(id);
+}
+
+std::shared_ptr<Platform::Record> DataContainer::DraftClassCache::CopyOf(const Platform::Record* record) {
+    if (!record) return nullptr;
+    try {
+        return Platform::DeepCloneRecord(*record);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void DataContainer::DraftClassCache::Drop() {
+    std::lock_guard lock(mutex);
+    kept.reset();
+    keptFor.reset();
+    gameId.clear();
 }
 
 const std::vector<std::string>& DataContainer::GetListLastNames() {
@@ -454,6 +492,7 @@ void DataContainer::Init(std::shared_ptr<const Platform::Record> scenarios,
 
 void DataContainer::RestartGame() {
     idleGeneratorsData.reset();
+    draftClassCache.Drop();
     postmanEngine.reset();
     minorTeam.reset();
     Player.reset();
@@ -487,6 +526,7 @@ void DataContainer::ResetForTests() {
     teamData.reset();
     idleGeneratorsData.reset();
     minorTeam.reset();
+    draftClassCache.Drop();
     watchList.reset();
     playerAvatars.reset();
     ScenarioMetadatas.reset();

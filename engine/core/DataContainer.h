@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -215,13 +216,20 @@ public:
     std::shared_ptr<T> GetGameDay(const std::string& gamedayId, const std::string& how, Rebuild&& rebuild);
     void DeleteGameDay(const std::string& gamedayId);
 
-    // The draft class; none when nothing is stored.
+    // The draft class; none when nothing is stored. Each call hands out a class of its own: a
+    // change reaches the store only when the class is saved.
     template <class T>
     std::shared_ptr<T> GetDraftClass();
     template <class T>
     void SaveDraftClass(const std::shared_ptr<T>& draftClass);
     template <class T>
     std::shared_future<void> SaveDraftClassAsync(const std::shared_ptr<T>& draftClass);
+    // The stored draft class to read only: the class the container keeps, not a copy; none when
+    // nothing is stored. To change it, take it with GetDraftClass and save it.
+    template <class T>
+    std::shared_ptr<const T> ReadDraftClass();
+    // Removes the stored draft class.
+    void DeleteDraftClass();
 
     // Trade offers; a new empty list when none is stored.
     template <class T = TradeOffer>
@@ -326,6 +334,29 @@ private:
     // A copy of the record is written on the worker, so the caller may go on changing it.
     template <class T>
     std::shared_future<void> SaveCopyAsync(const char* key, const std::shared_ptr<T>& record);
+
+    // The draft class as the store holds it, kept from its last load or save so that the days
+    // that read it do not parse its file again. A reader gets a copy (readers change the class
+    // without always saving it) and a save keeps a copy of what it wrote. What was kept for
+    // another saver or game id is not used; the game's restart and a delete drop it.
+    class DraftClassCache {
+    public:
+        // The kept class, or none when nothing is kept for this saver and game.
+        std::shared_ptr<const Platform::Record> Kept(const std::shared_ptr<IDataSaver>& saver) const;
+        // What the saver now stores, which nobody changes afterwards (none: nothing is kept).
+        void Keep(const std::shared_ptr<IDataSaver>& saver, std::shared_ptr<const Platform::Record> stored);
+        void Drop();
+        // A copy to hand out or keep; none for a class that cannot be copied (it is then read
+        // from the store each time).
+        static std::shared_ptr<Platform::Record> CopyOf(const Platform::Record* record);
+
+    private:
+        mutable std::mutex mutex;
+        std::weak_ptr<IDataSaver> keptFor;
+        std::string gameId;
+        std::shared_ptr<const Platform::Record> kept;
+    };
+    DraftClassCache draftClassCache;
 
     std::shared_ptr<const TeamData> teamData;
     GameType teamDataType = GameType::Guild; // the Type teamData was read for

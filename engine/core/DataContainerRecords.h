@@ -91,17 +91,38 @@ std::shared_ptr<T> DataContainer::GetGameDay(const std::string& gamedayId, const
 
 template <class T>
 std::shared_ptr<T> DataContainer::GetDraftClass() {
-    return LoadSavedState<std::shared_ptr<T>>(Saver(), PREFS_DRAFT, true);
+    const std::shared_ptr<IDataSaver> saver = SaverShared();
+    if (const auto kept = std::dynamic_pointer_cast<const T>(draftClassCache.Kept(saver)))
+        if (auto copy = std::static_pointer_cast<T>(DraftClassCache::CopyOf(kept.get()))) return copy;
+    auto loaded = LoadSavedState<std::shared_ptr<T>>(*saver, PREFS_DRAFT, true);
+    draftClassCache.Keep(saver, DraftClassCache::CopyOf(loaded.get()));
+    return loaded;
+}
+
+template <class T>
+std::shared_ptr<const T> DataContainer::ReadDraftClass() {
+    const std::shared_ptr<IDataSaver> saver = SaverShared();
+    if (auto kept = std::dynamic_pointer_cast<const T>(draftClassCache.Kept(saver))) return kept;
+    std::shared_ptr<const T> loaded = LoadSavedState<std::shared_ptr<T>>(*saver, PREFS_DRAFT, true);
+    draftClassCache.Keep(saver, loaded);
+    return loaded;
 }
 
 template <class T>
 void DataContainer::SaveDraftClass(const std::shared_ptr<T>& draftClass) {
-    Saver().Save(PREFS_DRAFT, draftClass, true);
+    const std::shared_ptr<IDataSaver> saver = SaverShared();
+    draftClassCache.Drop(); // a save that fails leaves nothing kept
+    saver->Save(PREFS_DRAFT, draftClass, true);
+    draftClassCache.Keep(saver, DraftClassCache::CopyOf(draftClass.get()));
 }
 
 template <class T>
 std::shared_future<void> DataContainer::SaveDraftClassAsync(const std::shared_ptr<T>& draftClass) {
-    return SaveCopyAsync(PREFS_DRAFT, draftClass);
+    const std::shared_ptr<IDataSaver> saver = SaverShared();
+    draftClassCache.Drop();
+    auto saved = SaveCopyAsync(PREFS_DRAFT, draftClass);
+    draftClassCache.Keep(saver, DraftClassCache::CopyOf(draftClass.get()));
+    return saved;
 }
 
 template <class T>

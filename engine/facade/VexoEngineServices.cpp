@@ -109,12 +109,6 @@ void RequireTeamOfType(const SportsTeam& team, std::string_view what) {
         throw std::invalid_argument("VexoEngine: the " + std::string(what) + " of a " + SportName(type) + " game was given another sport's team");
 }
 
-std::shared_ptr<BaseballSeason> BaseballSeasonOf(const std::shared_ptr<Season>& season, std::string_view what) {
-    auto typed = std::dynamic_pointer_cast<BaseballSeason>(season);
-    if (!typed) throw std::invalid_argument("VexoEngine: the " + std::string(what) + " needs the baseball season");
-    return typed;
-}
-
 void SaveBaseball(const BaseballSeason& season) { BaseballVexoEngine::SaveSeasonAndPlayer(season, false); }
 
 bool HasReservedName(const std::string& name) {

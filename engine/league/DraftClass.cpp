@@ -54,7 +54,7 @@ void DraftClass::Visit(Platform::Archive& a) {
     a.Field("HasUsedAutoScouting", HasUsedAutoScouting);
 }
 
-int DraftClass::ChanceToRevealProspect() { return BASE_CHANCE_TO_REVEAL; }
+int DraftClass::ChanceToRevealProspect() const { return BASE_CHANCE_TO_REVEAL; }
 
 void DraftClass::AddFavoritePlayer(const SportsPlayer& player) {
     listFavoritePlayers.push_back(player.Id);
@@ -76,16 +76,19 @@ void DraftClass::FileReport(SportsTeam* coachTeam, SportsPlayer& player, IPostma
 }
 
 void DraftClass::PotentiallySendScoutReport(SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    const std::string id = DrawProspectToReveal();
+    if (id.empty()) return;
+    ForceRevealPlayer(playerTeam, *GetPlayerById(id), postmanEngine);
+}
+
+std::string DraftClass::DrawProspectToReveal() const {
     auto next = std::find_if(listFavoritePlayers.begin(), listFavoritePlayers.end(),
                              [&](const std::string& id) { return !Contains(listRevealedPlayers, id); });
-    if (next == listFavoritePlayers.end()) return;
-    const std::string id = *next;
+    if (next == listFavoritePlayers.end()) return {};
     const int roll = RandomExtension::RollD100(); // drawn before the chance, which may draw too
-    if (roll >= ChanceToRevealProspect()) return;
-    std::shared_ptr<SportsPlayer> prospect = GetPlayerById(id);
-    if (!prospect) return;
-    listRevealedPlayers.push_back(id);
-    FileReport(playerTeam, *prospect, postmanEngine);
+    if (roll >= ChanceToRevealProspect()) return {};
+    if (!GetPlayerById(*next)) return {};
+    return *next;
 }
 
 void DraftClass::ForceRevealPlayer(SportsTeam* coachTeam, SportsPlayer& player, IPostmanEngine* postmanEngine) {

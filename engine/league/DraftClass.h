@@ -47,7 +47,7 @@ public:
     void Visit(Platform::Archive& a) override;
 
     // The sport's part. The chance is a percentage.
-    virtual int ChanceToRevealProspect();
+    virtual int ChanceToRevealProspect() const;
     virtual std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const = 0;
     virtual int GetDraftPickQuality(const SportsPlayer& player, int draftRound) const = 0;
     virtual int GetPlayersCount() const = 0;
@@ -72,6 +72,8 @@ public:
     // ChanceToRevealProspect reveals him (when he is in the class) and files the scouting
     // engine's report on him. Later favourites wait for the next call.
     void PotentiallySendScoutReport(SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
+    // That attempt's draws without its change: the id of the favourite it reveals, else empty.
+    std::string DrawProspectToReveal() const;
     // Reveals him (listed again if he was) and files the scouting engine's report.
     void ForceRevealPlayer(SportsTeam* coachTeam, SportsPlayer& player, IPostmanEngine* postmanEngine);
     void AddScoutingReport(std::shared_ptr<ScoutingReport> report);

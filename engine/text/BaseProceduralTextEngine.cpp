@@ -20,11 +20,32 @@ namespace {
 using Meta = ProceduralTextMetadata;
 using Engine = BaseProceduralTextEngine;
 
+// A token with what the filter below asks of it, worked out once: its length and which
+// upper-case letters (and '_') it holds.
+struct Token {
+    std::string_view text;
+    uint32_t symbols = 0;
+
+    constexpr Token(const char* token) : Token(std::string_view(token)) {}
+    constexpr Token(std::string_view token) : text(token) {
+        for (char c : token) {
+            if (c >= 'A' && c <= 'Z') symbols |= uint32_t{1} << (c - 'A');
+            else if (c == '_') symbols |= uint32_t{1} << 26;
+        }
+    }
+};
+
 struct WordToken {
-    const char* token;
+    Token token;
     Meta::Sample Meta::*sample;
     bool ucFirst;
 };
+
+constexpr Token ACTIVITY{Engine::ACTIVITY_TOKEN};
+constexpr Token NUMBER_100{Engine::RANDOM_NUMBER_100};
+constexpr Token NUMBER_50{Engine::RANDOM_NUMBER_50};
+constexpr Token NUMBER_10{Engine::RANDOM_NUMBER_10};
+constexpr Token VISIT_PLACE{Engine::VISITPLACE_TOKEN};
 
 // Pass 1 after "ACTIVITY", in replacement order: a longer token goes before a shorter one it holds.
 constexpr WordToken WORD_TOKENS[] = {
@@ -67,15 +88,17 @@ void Replace(std::string& text, std::string_view search, std::string_view value)
     TextReplace::ReplaceAllIn(text, search, value);
 }
 
-// Which pairs of adjacent upper-case letters (or '_') a text holds. A token can only stand in the
-// text when each of its pairs does, which spares most of the word-list tokens a substring search.
-// The filter may answer yes for a token that is not there (a real search follows), never no
-// for one that is.
+// Which upper-case letters (or '_') and which pairs of adjacent ones a text holds. A token can
+// only stand in the text when each of its letters and pairs does, which spares most of the
+// word-list tokens a substring search. The filter may answer yes for a token that is not there
+// (a real search follows), never no for one that is.
 class TokenFilter {
 public:
     explicit TokenFilter(std::string_view text) { Build(text); }
 
-    bool MayHold(std::string_view token) const {
+    bool MayHold(const Token& t) const {
+        if (t.symbols & ~symbols) return false;
+        const std::string_view token = t.text;
         for (size_t i = 1; i < token.size(); ++i) {
             int a = Symbol(token[i - 1]), b = Symbol(token[i]);
             if (a >= 0 && b >= 0 && !Test(a, b) && !anyAfter[static_cast<size_t>(a)] && !anyBefore[static_cast<size_t>(b)])
@@ -107,12 +130,14 @@ private:
         pairs = {};
         anyBefore = {};
         anyAfter = {};
+        symbols = 0;
         Add(text);
     }
     void Add(std::string_view text) {
         int prev = -1;
         for (char c : text) {
             int cur = Symbol(c);
+            if (cur >= 0) symbols |= uint32_t{1} << cur;
             if (prev >= 0 && cur >= 0) {
                 unsigned bit = static_cast<unsigned>(prev * SYMBOLS + cur);
                 pairs[bit / 64] |= uint64_t{1} << (bit % 64);
@@ -123,16 +148,23 @@ private:
     std::array<uint64_t, (SYMBOLS * SYMBOLS + 63) / 64> pairs{};
     std::array<bool, SYMBOLS> anyBefore{};
     std::array<bool, SYMBOLS> anyAfter{};
+    uint32_t symbols = 0; // bit n: symbol n stands somewhere in the text
 };
 
 // Replaces the token when the text holds it; the filter follows the text.
-bool ReplaceToken(std::string& text, TokenFilter& filter, std::string_view token, std::string_view value) {
-    if (!filter.MayHold(token) || !TextReplace::ReplaceAllIn(text, token, value)) return false;
+bool ReplaceToken(std::string& text, TokenFilter& filter, const Token& token, std::string_view value) {
+    if (!filter.MayHold(token) || !TextReplace::ReplaceAllIn(text, token.text, value)) return false;
     filter.Replaced(value, text);
     return true;
 }
-bool Holds(const std::string& text, const TokenFilter& filter, std::string_view token) {
-    return filter.MayHold(token) && text.find(token) != std::string::npos;
+bool Holds(const std::string& text, const TokenFilter& filter, const Token& token) {
+    return filter.MayHold(token) && text.find(token.text) != std::string::npos;
+}
+
+// The draws of RandomExtension::RollGaussianD100 (two doubles) without its value.
+void SkipGaussianRoll() {
+    RandomExtension::NextDouble();
+    RandomExtension::NextDouble();
 }
 
 std::string Lower(std::string_view s) {
@@ -197,8 +229,9 @@ std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view 
     std::string out = ReplaceProceduralNames(text);
     out = ReplaceTextWithProducers(std::move(out), values);
     out = ReplaceTextFromConditions(std::move(out));
-    out = ReplaceAlternativeTexts(out, '|');
-    out = ReplaceSynonyms(out);
+    // The passes below copy the text they are given: a text without their syntax skips them.
+    if (out.find('{') != std::string::npos) out = ReplaceAlternativeTexts(out, '|');
+    if (out.find('[') != std::string::npos) out = ReplaceSynonyms(out);
     return ReplaceSportsWord(std::move(out));
 }
 
@@ -210,8 +243,8 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(std::string_view in
     // Every token draws its value whether or not the text holds it, so that the stream of draws
     // does not depend on the template; the words are only built for tokens that are there.
     TokenFilter filter(text);
-    if (Holds(text, filter, ACTIVITY_TOKEN))
-        ReplaceToken(text, filter, ACTIVITY_TOKEN, ListExtensions::Sample(m->ListPlotActivities));
+    if (Holds(text, filter, ACTIVITY))
+        ReplaceToken(text, filter, ACTIVITY, ListExtensions::Sample(m->ListPlotActivities));
     else if (!m->ListPlotActivities.empty())
         RandomExtension::NextInt(0, static_cast<int>(m->ListPlotActivities.size()) - 1);
     for (const WordToken& t : WORD_TOKENS) {
@@ -224,15 +257,22 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(std::string_view in
         if (t.ucFirst) word = StringExtensions::UcFirst(word);
         ReplaceToken(text, filter, t.token, word);
     }
-    int g100 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_100)) ReplaceToken(text, filter, RANDOM_NUMBER_100, std::to_string(g100 + 1));
-    int g50 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_50)) ReplaceToken(text, filter, RANDOM_NUMBER_50, std::to_string(g50 / 2 + 1));
-    int g10 = RandomExtension::RollGaussianD100();
-    if (Holds(text, filter, RANDOM_NUMBER_10)) ReplaceToken(text, filter, RANDOM_NUMBER_10, std::to_string(g10 / 10 + 1));
-    if (Holds(text, filter, VISITPLACE_TOKEN)) {
+    // Each number token rolls whether or not it is there; an absent one only takes the roll's draws.
+    if (Holds(text, filter, NUMBER_100))
+        ReplaceToken(text, filter, NUMBER_100, std::to_string(RandomExtension::RollGaussianD100() + 1));
+    else
+        SkipGaussianRoll();
+    if (Holds(text, filter, NUMBER_50))
+        ReplaceToken(text, filter, NUMBER_50, std::to_string(RandomExtension::RollGaussianD100() / 2 + 1));
+    else
+        SkipGaussianRoll();
+    if (Holds(text, filter, NUMBER_10))
+        ReplaceToken(text, filter, NUMBER_10, std::to_string(RandomExtension::RollGaussianD100() / 10 + 1));
+    else
+        SkipGaussianRoll();
+    if (Holds(text, filter, VISIT_PLACE)) {
         std::string place = ProceduralTextSample::TextOf(m->ListPlacesToVisit.get());
-        ReplaceToken(text, filter, VISITPLACE_TOKEN, GetArticleForEpithet(place) + place);
+        ReplaceToken(text, filter, VISIT_PLACE, GetArticleForEpithet(place) + place);
     }
     return text;
 }

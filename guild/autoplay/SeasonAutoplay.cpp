@@ -144,7 +144,7 @@ AutoplayDay SeasonAutoplay::PlayDay() {
     if (castleChanged || claimed || sorted) engine.SaveSeason();
     // Posts of the day made after its end (rewards claimed, buildings begun) land with the day,
     // not a day later: a run killed in between loses none of them.
-    if (auto persona = GuildServices::Persona()) persona->SaveMessages();
+    engine.SaveFeed();
 
     report.SeasonEnded = season->CurrentSeasonIndex != report.SeasonIndex;
     report.Quests = questsToday;

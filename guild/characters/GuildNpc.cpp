@@ -87,9 +87,11 @@ int32_t GuildNpc::ModifyDamagesWithPowerAffinities(const std::vector<PowerTag>& 
     return Platform::SaturateToInt32(std::max<int64_t>(0, running));
 }
 
-int32_t GuildNpc::GetTotalAttack() const {
+int32_t GuildNpc::GetTotalAttack() const { return GetTotalAttack(Gear{GetWeaponMetadata(), nullptr}); }
+
+int32_t GuildNpc::GetTotalAttack(const Gear& gear) const {
     int64_t attack = Attack;
-    if (auto weapon = GetWeaponMetadata())
+    if (const auto& weapon = gear.Weapon)
         attack += weapon->AttackBonus;
     int64_t total = std::max<int64_t>(attack, Magic);
     for (const auto& b : ListTemporaryBonus)
@@ -98,9 +100,11 @@ int32_t GuildNpc::GetTotalAttack() const {
     return Platform::SaturateToInt32(total);
 }
 
-int32_t GuildNpc::GetTotalDefense(bool isMagic) const {
+int32_t GuildNpc::GetTotalDefense(bool isMagic) const { return GetTotalDefense(isMagic, Gear{nullptr, GetArmorMetadata()}); }
+
+int32_t GuildNpc::GetTotalDefense(bool isMagic, const Gear& gear) const {
     int64_t total = isMagic && MagicArmor > 0 ? MagicArmor : Defense;
-    if (auto armor = GetArmorMetadata())
+    if (const auto& armor = gear.Armor)
         total += armor->DefenseBonus;
     for (const auto& b : ListTemporaryBonus)
         if (b)
@@ -116,11 +120,11 @@ int32_t GuildNpc::GetExtraDamagesBonus() const {
     return Platform::SaturateToInt32(total);
 }
 
-int32_t GuildNpc::DoInitiativeRoll() const {
+int32_t GuildNpc::DoInitiativeRoll(const Gear& gear) const {
     int64_t roll = RandomExtension::RollD10();
-    if (auto armor = GetArmorMetadata())
+    if (const auto& armor = gear.Armor)
         roll -= armor->InitiativeMalus;
-    if (auto weapon = GetWeaponMetadata())
+    if (const auto& weapon = gear.Weapon)
         roll += weapon->InitiativeBonus;
     return Platform::SaturateToInt32(roll + InitiativeBonus);
 }

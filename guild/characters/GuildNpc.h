@@ -65,10 +65,20 @@ class GuildNpc : public VexoEngine20::Npc {
     void FullHeal() { Health = MaxHealth; }
     int32_t ModifyDamagesWithPowerAffinities(const GuildPower& power, int32_t damages) const;
     int32_t ModifyDamagesWithPowerAffinities(const std::vector<PowerTag>& tags, int32_t damages) const;
+    // The kinds of the weapon and the armour worn. A fight looks them up once, when it starts
+    // (nobody changes equipment in the middle of one), and hands them to the checks below.
+    struct Gear {
+        std::shared_ptr<const WeaponMetadata> Weapon;
+        std::shared_ptr<const ArmorMetadata> Armor;
+    };
+    Gear GetGear() const { return {GetWeaponMetadata(), GetArmorMetadata()}; }
     int32_t GetTotalAttack() const;
+    int32_t GetTotalAttack(const Gear& gear) const;
     int32_t GetTotalDefense(bool isMagic) const;
+    int32_t GetTotalDefense(bool isMagic, const Gear& gear) const;
     int32_t GetExtraDamagesBonus() const;
-    int32_t DoInitiativeRoll() const;
+    int32_t DoInitiativeRoll() const { return DoInitiativeRoll(GetGear()); }
+    int32_t DoInitiativeRoll(const Gear& gear) const;
     // None when nothing is equipped or the item's kind is not configured.
     std::shared_ptr<const WeaponMetadata> GetWeaponMetadata() const;
     std::shared_ptr<const ArmorMetadata> GetArmorMetadata() const;

@@ -49,10 +49,15 @@ int64_t RollDamageDice(const GuildNpc& attacker, const WeaponMetadata* weapon) {
 
 } // namespace
 
-std::shared_ptr<GuildNpc> BrakkaEngine::FindTarget(const GuildNpc&, const std::vector<std::shared_ptr<GuildNpc>>& list) {
-    for (const auto& c : list)
-        if (c && c->Health > 0) return c;
-    return nullptr;
+std::shared_ptr<GuildNpc> BrakkaEngine::FindTarget(const GuildNpc& attacker, const std::vector<std::shared_ptr<GuildNpc>>& list) {
+    const size_t index = FindTargetIndex(attacker, list);
+    return index < list.size() ? list[index] : nullptr;
+}
+
+size_t BrakkaEngine::FindTargetIndex(const GuildNpc&, const std::vector<std::shared_ptr<GuildNpc>>& list) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->Health > 0) return i;
+    return list.size();
 }
 
 std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMetadatas& monsters,
@@ -83,12 +88,21 @@ std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMeta
 int64_t BrakkaEngine::GeneratedCombatsCount() { return generatedCombats.load(std::memory_order_relaxed); }
 
 void BrakkaEngine::SimulateCombat(GuildCombat& combat) {
+    combat.QueuesMessages = false; // nobody watches an automatic fight
     for (const auto& c : combat.ListHomeTeamCharacters)
         if (!c->SelectedPowerId.empty()) combat.InvokePower(c->Id, c->SelectedPowerId);
     while (!combat.IsFinished) combat.PlayCurrentTurn();
 }
 
 int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                             int32_t externalAttackBonus, int32_t externalDefenseBonus, int32_t externalDamageBonus,
+                             const GuildPower* power) {
+    return Attack(attacker, attacker.GetGear(), target, target.GetGear(), targets, externalAttackBonus, externalDefenseBonus,
+                  externalDamageBonus, power);
+}
+
+int32_t BrakkaEngine::Attack(GuildNpc& attacker, const GuildNpc::Gear& attackerGear, GuildNpc& target,
+                             const GuildNpc::Gear& targetGear, const std::vector<std::shared_ptr<GuildNpc>>& targets,
                              int32_t externalAttackBonus, int32_t externalDefenseBonus, int32_t externalDamageBonus,
                              const GuildPower* power) {
     int64_t hitBonus = 0;
@@ -142,17 +156,17 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::ve
     if (attackCount <= 0) return 0;
 
     const bool isMagic = attacker.Magic > attacker.Attack || (power && power->IsMagic());
-    const auto weapon = attacker.GetWeaponMetadata();
+    const WeaponMetadata* weapon = attackerGear.Weapon.get();
     const bool weaponHasTags = weapon && !weapon->ListPowerTags.empty();
     int64_t total = 0;
     for (int32_t i = 0; i < attackCount; ++i) {
         const int32_t roll = RandomExtension::RollD20();
-        const int64_t toHit = int64_t{roll} + attacker.GetTotalAttack() + hitBonus + externalAttackBonus;
-        const int64_t toBeat = 8 + int64_t{target.GetTotalDefense(isMagic)} + externalDefenseBonus;
+        const int64_t toHit = int64_t{roll} + attacker.GetTotalAttack(attackerGear) + hitBonus + externalAttackBonus;
+        const int64_t toBeat = 8 + int64_t{target.GetTotalDefense(isMagic, targetGear)} + externalDefenseBonus;
         const bool hit = roll >= 2 && (roll == 20 || toHit >= toBeat);
         if (!hit) continue;
 
-        int64_t damage = RollDamageDice(attacker, weapon.get()) + attacker.GetExtraDamagesBonus() + externalDamageBonus;
+        int64_t damage = RollDamageDice(attacker, weapon) + attacker.GetExtraDamagesBonus() + externalDamageBonus;
         if (roll == 20) damage = damage * 6 / 5; // x1.2 toward zero, exact in integers
         damage += powerDamage;
         int32_t dealt = Platform::SaturateToInt32(damage);

@@ -25,24 +25,33 @@ GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::v
     std::erase(ListHomeTeamCharacters, nullptr);
     std::erase(ListAwayTeamCharacters, nullptr);
 
+    homeGear.reserve(ListHomeTeamCharacters.size());
+    for (const auto& c : ListHomeTeamCharacters) homeGear.push_back(c->GetGear());
+    awayGear.reserve(ListAwayTeamCharacters.size());
+    for (const auto& c : ListAwayTeamCharacters) awayGear.push_back(c->GetGear());
+
     struct Entry {
         std::shared_ptr<GuildNpc> npc;
         bool isHome;
+        size_t sideIndex;
         int32_t roll;
     };
     std::vector<Entry> entries;
     entries.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
-    for (const auto& c : ListHomeTeamCharacters) entries.push_back({c, true, 0});
-    for (const auto& c : ListAwayTeamCharacters) entries.push_back({c, false, 0});
-    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll();
+    for (size_t i = 0; i < ListHomeTeamCharacters.size(); ++i) entries.push_back({ListHomeTeamCharacters[i], true, i, 0});
+    for (size_t i = 0; i < ListAwayTeamCharacters.size(); ++i) entries.push_back({ListAwayTeamCharacters[i], false, i, 0});
+    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll((e.isHome ? homeGear : awayGear)[e.sideIndex]);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.roll > b.roll; });
 
     listSortedCharacters.reserve(entries.size());
     sortedIsHome.reserve(entries.size());
+    sortedSideIndex.reserve(entries.size());
+    sortedLastAttackStatus.assign(entries.size(), std::nullopt);
     for (auto& e : entries) {
         e.npc->OnCombatStarted();
         listSortedCharacters.push_back(e.npc);
         sortedIsHome.push_back(e.isHome);
+        sortedSideIndex.push_back(e.sideIndex);
     }
 }
 
@@ -80,23 +89,27 @@ void GuildCombat::PlayCurrentTurn() {
     }
 
     const size_t index = static_cast<size_t>(CurrentTurn);
-    const std::shared_ptr<GuildNpc> attacker = listSortedCharacters[index];
+    // The turn order and the sides' lists stay as they are for the whole turn: no copies of them.
+    const std::shared_ptr<GuildNpc>& attacker = listSortedCharacters[index];
     attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
     LastAttacker = attacker;
     const std::shared_ptr<const GuildPower> power = GetPowerToUseByNpc(*attacker);
     const bool isHome = sortedIsHome[index];
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
-    std::shared_ptr<GuildNpc> target = BrakkaEngine::FindTarget(*attacker, targets);
-    LastTarget = target;
+    const size_t targetIndex = BrakkaEngine::FindTargetIndex(*attacker, targets);
+    if (targetIndex < targets.size()) LastTarget = targets[targetIndex];
+    else LastTarget = nullptr;
 
-    if (!target) {
+    if (!LastTarget) {
         IsFinished = true;
     } else if (!power || power->IsOffensiveSpell) {
-        PerformRegularAttack(attacker, targets, target, power.get());
+        const auto& attackerGear = (isHome ? homeGear : awayGear)[sortedSideIndex[index]];
+        const auto& targetGear = (isHome ? awayGear : homeGear)[targetIndex];
+        PerformRegularAttack(index, attacker, attackerGear, targets, targets[targetIndex], targetGear, power.get());
     } else {
         BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
-        mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+        RecordAttackStatus(index, true);
     }
     NextTurn();
 }
@@ -104,18 +117,27 @@ void GuildCombat::PlayCurrentTurn() {
 void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildPower* power) {
-    const int32_t damage = BrakkaEngine::Attack(*attacker, *target, targets, CurrentRound / 3, 0, 0, power);
+    const auto slot = static_cast<size_t>(
+        std::find(listSortedCharacters.begin(), listSortedCharacters.end(), attacker) - listSortedCharacters.begin());
+    PerformRegularAttack(slot, attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
+}
+
+void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+                                       const GuildNpc::Gear& attackerGear,
+                                       const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                                       const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
+                                       const GuildPower* power) {
+    const int32_t damage =
+        BrakkaEngine::Attack(*attacker, attackerGear, *target, targetGear, targets, CurrentRound / 3, 0, 0, power);
     if (damage <= 0) {
-        mapCharacterIdAndLastAttackStatus[attacker->Id] = false;
+        RecordAttackStatus(attackerSlot, false);
         return;
     }
     IsFinished = AllDead(targets);
-    mapCharacterIdAndLastAttackStatus[attacker->Id] = true;
+    RecordAttackStatus(attackerSlot, true);
 
-    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats) {
-        auto weapon = attacker->GetWeaponMetadata();
-        (*stats)->OnHit(target->IsDead(), damage, power, weapon.get(), target->MonsterMetadataId);
-    }
+    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats)
+        (*stats)->OnHit(target->IsDead(), damage, power, attackerGear.Weapon.get(), target->MonsterMetadataId);
     if (target->IsDead()) {
         AddMessageToNpc(*target, GuildCombatMessage::MessageType::Death);
     } else {
@@ -143,13 +165,19 @@ bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::str
     return mapCharacterIdAndUsedPowerId.contains(npcId);
 }
 
+void GuildCombat::RecordAttackStatus(size_t slot, bool hit) {
+    if (slot < sortedLastAttackStatus.size()) sortedLastAttackStatus[slot] = hit;
+}
+
 std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string& npcId) const {
-    const bool* status = mapCharacterIdAndLastAttackStatus.find(npcId);
-    return status ? std::optional<bool>(*status) : std::nullopt;
+    for (size_t i = 0; i < listSortedCharacters.size(); ++i)
+        if (listSortedCharacters[i]->Id == npcId) return sortedLastAttackStatus[i];
+    return std::nullopt;
 }
 
 std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
                                                                  std::string_view visualEffect) {
+    if (!QueuesMessages) return nullptr;
     auto message = std::make_shared<GuildCombatMessage>(npc.Id, type);
     message->MessageExtraData = std::string(visualEffect);
     ListQueueCombatMessages.push_back(message);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "guild/characters/GuildNpc.h"
 #include "guild/combat/GuildCombatMessage.h"
 #include "platform/serialization/OrderedMap.h"
 
@@ -35,6 +37,8 @@ public:
     // A map of the combat's own unless the quest's map was given to share.
     std::shared_ptr<CharacterStatsMap> MapCharacterIdAndStats = std::make_shared<CharacterStatsMap>();
     std::vector<std::shared_ptr<GuildCombatMessage>> ListQueueCombatMessages; // oldest first
+    // Whether AddMessageToNpc queues its message: an automatic fight that nobody watches does not.
+    bool QueuesMessages = true;
 
     // Each combatant rolls initiative once; the order runs from high to low, ties keeping home
     // before away and each side's own order. Every combatant's temporary bonuses are cleared.
@@ -52,6 +56,7 @@ public:
     bool HasCharacterUsedPower(const std::string& npcId, const std::string& powerId) const;
     // None until the combatant has acted; then whether its latest action hit.
     std::optional<bool> GetLastCharacterAttackStatus(const std::string& npcId) const;
+    // The queued message; none when the combat queues none.
     std::shared_ptr<GuildCombatMessage> AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
                                                         std::string_view visualEffect = {});
     std::shared_ptr<GuildCombatMessage> GetNextMessageForNpc(const GuildNpc& npc) const;
@@ -70,12 +75,24 @@ public:
 private:
     std::vector<std::shared_ptr<GuildNpc>> listSortedCharacters;
     std::vector<bool> sortedIsHome; // side of each entry of the turn order
-    Platform::OrderedMap<std::string, bool> mapCharacterIdAndLastAttackStatus;
+    std::vector<size_t> sortedSideIndex; // each entry's place in its side's list
+    // What each side's combatants wear, by their place in their list: looked up once, when the
+    // fight starts.
+    std::vector<GuildNpc::Gear> homeGear;
+    std::vector<GuildNpc::Gear> awayGear;
+    // Whether each entry of the turn order hit with its latest action; none until it has acted.
+    std::vector<std::optional<bool>> sortedLastAttackStatus;
     Platform::OrderedMap<std::string, std::string> mapCharacterIdAndInvokedPowerId;
     Platform::OrderedMap<std::string, std::string> mapCharacterIdAndUsedPowerId;
     bool roundCapReached = false;
 
     void NextTurn();
+    // The attacker stands at attackerSlot of the turn order (its size for one that does not).
+    void PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+                              const GuildNpc::Gear& attackerGear, const std::vector<std::shared_ptr<GuildNpc>>& targets,
+                              const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
+                              const GuildPower* power);
+    void RecordAttackStatus(size_t slot, bool hit);
 };
 
 } // namespace Guild

@@ -122,11 +122,8 @@ int GuildConfiguration::GetPowerUnlockPrice(const GuildCharacter& character, con
 bool GuildConfiguration::AddXpToCharacter(GuildCharacter& character, int32_t xp) const {
     if (auto knowledge = GetSkillByType(SkillType::Knowledge)) {
         int32_t level = character.GetSkillLevel(*knowledge);
-        if (level >= 1) {
-            float factor = 1.0f + static_cast<float>(knowledge->GetTotalBonus(level)) / 100.0f;
-            xp = knowledge->ApplyBonus(level, xp);
-            VexoEngine20::Logger::Log(Platform::Format("Skill: XP is now {0} and factor {1}", xp, factor));
-        }
+        // No log line here: every award to every trained member would write one.
+        if (level >= 1) xp = knowledge->ApplyBonus(level, xp);
     }
     if (character.Level == 1)
         xp = Platform::SaturateToInt32(int64_t{xp} * 2);

@@ -186,8 +186,11 @@ void GuildEngine::SavePlayer() {
 }
 
 void GuildEngine::SaveFeed() {
-    if (auto persona = GuildServices::Persona())
-        RunLoggedSave(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [&] { persona->SaveMessages(); });
+    // Inside a day's batch the feed is serialised once, as it stands at the day's end.
+    Saver().SaveAtBatchEnd(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [] {
+        if (auto persona = GuildServices::Persona())
+            RunLoggedSave(VexoEngine20::BasePersonaEngine::PREFS_PERSONA, [&] { persona->SaveMessages(); });
+    });
 }
 
 void GuildEngine::WaitForSaves() { Saver().WaitForWrites(); }

@@ -20,7 +20,6 @@ void GuildMonsterMetadatas::Visit(Platform::Archive& a) {
     a.Field("ListMetadatas", ListMetadatas);
 }
 
-using Candidates = std::vector<std::shared_ptr<const GuildMonsterMetadata>>;
 
 std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const GameMasterData& data) {
     auto [monsters, file] = Platform::Json::LoadAsset<GuildMonsterMetadatas>(MONSTERS_PATH);
@@ -54,21 +53,33 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
     int64_t high = int64_t{powerLevel} + maxPowerLevelFactor;
     if (powerLevel == 1) low = 0;
 
-    int64_t lowestLevel = std::numeric_limits<int64_t>::max();
-    int64_t highestLevel = std::numeric_limits<int64_t>::min();
-    for (const auto& m : ListMetadatas) {
-        if (!m || m->IsBoss != isBoss) continue;
-        lowestLevel = std::min<int64_t>(lowestLevel, m->PowerLevel);
-        highestLevel = std::max<int64_t>(highestLevel, m->PowerLevel);
-    }
-    if (lowestLevel > highestLevel) return nullptr; // no kind of that flag at all
-
+    // The candidates by their place in the catalogue, in its order: the draw is the same as over a
+    // list of the kinds themselves, without taking a reference to each.
+    std::vector<size_t> candidates;
+    candidates.reserve(ListMetadatas.size());
     auto collect = [&](int64_t lo, int64_t hi, const std::vector<PowerTag>* tags) {
-        Candidates out;
-        for (const auto& m : ListMetadatas)
+        candidates.clear();
+        for (size_t i = 0; i < ListMetadatas.size(); ++i) {
+            const auto& m = ListMetadatas[i];
             if (m && m->IsBoss == isBoss && m->PowerLevel >= lo && m->PowerLevel <= hi && (!tags || HasAnyTag(*m, *tags)))
-                out.push_back(m);
-        return out;
+                candidates.push_back(i);
+        }
+        return !candidates.empty();
+    };
+    auto draw = [&]() -> std::shared_ptr<const GuildMonsterMetadata> {
+        if (candidates.empty()) return nullptr;
+        return ListMetadatas[VexoEngine20::ListExtensions::Sample(candidates)];
+    };
+    // The levels the kinds of that flag span (lowest above highest when there is none), looked at
+    // only when the first window holds no kind.
+    auto span = [&] {
+        std::pair<int64_t, int64_t> levels{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+        for (const auto& m : ListMetadatas) {
+            if (!m || m->IsBoss != isBoss) continue;
+            levels.first = std::min<int64_t>(levels.first, m->PowerLevel);
+            levels.second = std::max<int64_t>(levels.second, m->PowerLevel);
+        }
+        return levels;
     };
 
     if (region) {
@@ -76,19 +87,21 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
             low = std::max<int64_t>(low, region->MinLevelRequired);
             high = std::max(low, high);
         }
-        for (int64_t lo = low, hi = high;; --lo, ++hi) {
-            Candidates fit = collect(lo, hi, &region->ListPossibleMonsterTags);
-            if (!fit.empty()) return VexoEngine20::ListExtensions::Sample(fit);
-            // Past this point a wider window holds no further kind.
-            if (lo <= lowestLevel && hi >= highestLevel) break;
-        }
+        if (collect(low, high, &region->ListPossibleMonsterTags)) return draw();
+        const auto [lowestLevel, highestLevel] = span();
+        if (lowestLevel > highestLevel) return nullptr; // no kind of that flag at all
+        // Past a window that spans every level, a wider one holds no further kind.
+        for (int64_t lo = low, hi = high; lo > lowestLevel || hi < highestLevel;)
+            if (collect(--lo, ++hi, &region->ListPossibleMonsterTags)) return draw();
         VexoEngine20::Logger::LogWarning(Platform::Format(
             "No {0} monster kind carries a theme of region \"{1}\": drawing by level alone", isBoss ? "boss" : "ordinary",
             region->Id));
     }
-    Candidates inWindow = collect(low, high, nullptr);
-    if (inWindow.empty()) inWindow = collect(lowestLevel, highestLevel, nullptr);
-    return VexoEngine20::ListExtensions::Sample(inWindow);
+    if (collect(low, high, nullptr)) return draw();
+    const auto [lowestLevel, highestLevel] = span();
+    if (lowestLevel > highestLevel) return nullptr; // no kind of that flag at all
+    collect(lowestLevel, highestLevel, nullptr);
+    return draw();
 }
 
 } // namespace Guild

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "guild/config/CatalogueIndex.h"
 #include "guild/powers/GuildPower.h"
 #include "platform/serialization/Record.h"
 
@@ -15,7 +16,11 @@ class GuildPowerMetadatas : public Platform::Record {
 
     void Visit(Platform::Archive& a) override;
 
+    // The first power of the list with this id (a fight looks one up for every power it plays).
     std::shared_ptr<const GuildPower> GetPowerById(const std::string& id) const;
+
+private:
+    CatalogueIndex<GuildPower> index;
 };
 
 } // namespace Guild

@@ -59,10 +59,7 @@ std::string GuildPowersTreeContainer::GetStartingPowerId() const {
 }
 
 std::shared_ptr<const GuildPower> GuildPowerMetadatas::GetPowerById(const std::string& id) const {
-    for (const auto& p : ListPowers)
-        if (p && p->Id == id)
-            return p;
-    return nullptr;
+    return index.Find(ListPowers, id);
 }
 
 } // namespace Guild

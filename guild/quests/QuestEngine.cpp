@@ -113,10 +113,11 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
         Logger::LogWarning("No quest template to generate a secondary quest");
         return nullptr;
     }
-    // The people of a plot are drawn for each quest; the configured plot stays as authored.
+    // The people of a plot are drawn for each quest; the configured plot stays as authored. The
+    // copy shares the authored adventures (only read) and gets people of its own.
     std::shared_ptr<QuestPlot> plot;
     if (auto configured = generator->GetPlotForTeam(team)) {
-        plot = Platform::DeepClone(*configured);
+        plot = std::make_shared<QuestPlot>(*configured);
         plot->GeneratePlot();
     } else {
         Logger::LogWarning(Platform::Format("No quest plot fits the power level {0}", level));

@@ -98,17 +98,25 @@ bool TriumphEngine::IsCategoryListed(const TriumphCategory& category) const {
 }
 
 bool TriumphEngine::CanClaimTriumph(const GuildHuman& human, const Triumph& triumph) {
-    return human.Character && !IsTriumphClaimed(*human.Character, triumph) &&
-           GetTriumphProgress(human, triumph) >= triumph.ConditionIntValue;
+    return human.Character && CanClaimTriumph(human, GetCharacterTriumphs(*human.Character), triumph);
+}
+
+bool TriumphEngine::CanClaimTriumph(const GuildHuman& human, const TriumphCharacterProfile& profile,
+                                    const Triumph& triumph) const {
+    return !profile.HasClaimedTriumph(triumph) && GetTriumphProgress(human, triumph) >= triumph.ConditionIntValue;
 }
 
 int32_t TriumphEngine::ClaimAllClaimableTriumphs(const GuildHuman& human) {
     int32_t claimed = 0;
+    // The avatar's record, found once for the whole walk, when the first triumph is checked.
+    TriumphCharacterProfile* profile = nullptr;
     for (const auto& category : GetTriumphes().ListCategories) {
         if (!category || !IsCategoryListed(*category)) continue;
         for (const auto& triumph : category->ListTriumphes) {
-            if (!triumph || !CanClaimTriumph(human, *triumph)) continue;
-            GetCharacterTriumphs(*human.Character).ClaimTriumph(*triumph);
+            if (!triumph || !human.Character) continue;
+            if (!profile) profile = &GetCharacterTriumphs(*human.Character);
+            if (!CanClaimTriumph(human, *profile, *triumph)) continue;
+            profile->ClaimTriumph(*triumph);
             ++claimed;
         }
     }

@@ -51,6 +51,8 @@ public:
 private:
     TriumphEngine() = default;
 
+    bool CanClaimTriumph(const GuildHuman& human, const TriumphCharacterProfile& profile, const Triumph& triumph) const;
+
     bool loaded = false;
     std::vector<std::shared_ptr<TriumphCharacterProfile>> listTriumphCharacterProfiles;
 };

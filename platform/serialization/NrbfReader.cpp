@@ -1,7 +1,9 @@
 // Turns a parsed stream into fresh values of our types (layout in NrbfLayout.h). The caller's value
 // is only written once everything has been read and checked.
 #include <cstring>
+#include <algorithm>
 #include <deque>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <unordered_set>
@@ -25,13 +27,33 @@ struct ReadFailure {
 
 [[noreturn]] void Fail(std::string what) { throw ReadFailure{{}, std::move(what)}; }
 
+// Lists a record's members into `out`, which keeps its size between records: Member runs for every
+// member of every record read, and its common case stores and returns.
 class MemberList final : public Archive {
 public:
-    std::vector<MemberRef>* out = nullptr;
+    void Start(std::vector<MemberRef>& list) {
+        out = &list;
+        count = 0;
+    }
+    std::span<const MemberRef> Listed() const { return {out->data(), count}; }
+
     bool IsLoading() const override { return true; }
     void Member(std::string_view name, void* value, const TypeDesc& desc) override {
-        out->push_back({name, value, &desc});
+        if (count < out->size()) [[likely]] {
+            (*out)[count++] = {name, value, &desc};
+            return;
+        }
+        Append(name, value, desc);
     }
+
+private:
+    [[gnu::noinline]] void Append(std::string_view name, void* value, const TypeDesc& desc) {
+        out->resize(std::max<size_t>(64, out->size() * 2));
+        (*out)[count++] = {name, value, &desc};
+    }
+
+    std::vector<MemberRef>* out = nullptr;
+    size_t count = 0;
 };
 
 class Materializer {
@@ -425,7 +447,10 @@ private:
     }
 
     // --- records ---
+    // What a class of the stream comes to in our types, worked out at its first object.
     struct ClassMap {
+        bool named = false;                     // factory looked up
+        TypeRegistry::Factory factory = nullptr; // null: no record type has the class's name
         const std::type_info* type = nullptr;
         std::vector<int32_t> fileIndex; // per record member: its index in the class, or -1
     };
@@ -447,7 +472,12 @@ private:
         if (o.kind != Object::Kind::Class || (!root && IsContainerClass(o)))
             Fail("expected a " + std::string(od.DeclaredName()) + ", found " + Describe(o));
         const ClassInfo& ci = doc.ClassOf(o);
-        std::shared_ptr<Record> rec = TypeRegistry::Instance().Create(ci.name);
+        ClassMap& cm = maps[o.classIndex];
+        if (!cm.named) {
+            cm.factory = TypeRegistry::Instance().FactoryOf(ci.name);
+            cm.named = true;
+        }
+        std::shared_ptr<Record> rec = cm.factory ? cm.factory() : nullptr;
         if (!rec) Fail("unknown class \"" + std::string(ci.name) + "\"");
         if (!od.Accepts(*rec)) {
             std::string what = "a " + std::string(ci.name) + " is not a " + std::string(od.DeclaredName());
@@ -463,10 +493,9 @@ private:
 
     void Fill(Record& rec, const Object& o, const ClassInfo& ci, int depth) {
         while (pool.size() <= static_cast<size_t>(depth)) pool.emplace_back();
-        std::vector<MemberRef>& ms = pool[static_cast<size_t>(depth)];
-        ms.clear();
-        collector.out = &ms;
+        collector.Start(pool[static_cast<size_t>(depth)]);
         rec.Visit(collector);
+        const std::span<const MemberRef> ms = collector.Listed();
 
         ClassMap& cm = maps[o.classIndex];
         if (cm.type != &typeid(rec) || cm.fileIndex.size() != ms.size()) {

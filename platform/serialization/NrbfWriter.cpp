@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <optional>
+#include <span>
 #include <string>
 #include <typeinfo>
 
@@ -16,17 +18,107 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "values are copied to the stream as they lie in memory");
 
-// Collects a record's members into a vector that keeps its capacity between records.
-class MemberList final : public Archive {
-public:
-    std::vector<MemberRef> members;
-    bool IsLoading() const override { return false; }
-    void Member(std::string_view name, void* value, const TypeDesc& desc) override {
-        members.push_back({name, value, &desc});
+bool IsPrimitiveKind(FieldKind k) { return k <= FieldKind::Double || k == FieldKind::DateTime || k == FieldKind::Enum; }
+
+// How a member's value goes into its record, resolved once when its class is declared.
+enum class Put : uint8_t { Bool, Bytes4, Bytes8, Date, Enum, Text, Slot };
+
+Put PutOf(FieldKind k) {
+    switch (k) {
+    case FieldKind::Bool: return Put::Bool;
+    case FieldKind::Int32:
+    case FieldKind::Float: return Put::Bytes4;
+    case FieldKind::Int64:
+    case FieldKind::Double: return Put::Bytes8;
+    case FieldKind::DateTime: return Put::Date;
+    case FieldKind::Enum: return Put::Enum;
+    case FieldKind::String: return Put::Text;
+    default: return Put::Slot;
     }
+}
+
+struct ClassMember {
+    std::string_view name;
+    const TypeDesc* desc;
+    Put put;
 };
 
-bool IsPrimitiveKind(FieldKind k) { return k <= FieldKind::Double || k == FieldKind::DateTime || k == FieldKind::Enum; }
+// A record class as last declared: its members in Visit order, and the object whose record carries
+// the metadata in the stream `declaredIn`. A later object of that stream whose Visit lists the same
+// members refers to it.
+struct ClassLayout {
+    std::vector<ClassMember> members;
+    uint32_t declaredIn = 0;
+    int32_t objectId = 0;
+};
+
+// Collects the members a record's Visit lists, checking on the way whether they are the members its
+// class was declared with (the usual case: then only their places are kept, and the class's
+// metadata is neither compared nor written again). Member runs for every member of every record
+// written: its common case stores one pointer and returns, anything else goes to Other.
+class MemberList final : public Archive {
+public:
+    void Start(const ClassLayout* layout) {
+        count = 0;
+        refs.clear();
+        expected = layout ? layout->members.data() : nullptr;
+        declaredCount = layout ? layout->members.size() : 0;
+        declared = layout != nullptr;
+        if (values.size() < declaredCount) values.resize(declaredCount);
+        fastCount = declaredCount;
+    }
+    // True when the members visited are exactly the declared ones.
+    bool AsDeclared() const { return declared && count == declaredCount; }
+    size_t Count() const { return count; }
+    const void* Value(size_t i) const { return values[i]; }
+    // The members visited, names and kinds included.
+    std::span<const MemberRef> Listed() {
+        if (declared) ListDeclared();
+        return refs;
+    }
+
+    bool IsLoading() const override { return false; }
+    void Member(std::string_view name, void* value, const TypeDesc& desc) override {
+        const size_t i = count;
+        if (i < fastCount && expected[i].desc == &desc && expected[i].name.data() == name.data()) [[likely]] {
+            values[i] = value;
+            count = i + 1;
+            return;
+        }
+        Other(name, value, desc);
+    }
+
+private:
+    [[gnu::noinline]] void Other(std::string_view name, void* value, const TypeDesc& desc) {
+        const size_t i = count;
+        if (i == values.size()) values.resize(std::max<size_t>(64, values.size() * 2));
+        values[i] = value;
+        count = i + 1;
+        // The same name held elsewhere still matches.
+        if (declared && i < declaredCount && expected[i].desc == &desc && expected[i].name == name) return;
+        if (declared) {
+            count = i;
+            ListDeclared();
+            count = i + 1;
+        }
+        refs.push_back({name, value, &desc});
+    }
+    // The members so far were the declared ones: lists them, and from now on every member.
+    void ListDeclared() {
+        declared = false;
+        fastCount = 0;
+        refs.clear();
+        for (size_t k = 0; k < count; ++k) refs.push_back({expected[k].name, values[k], expected[k].desc});
+    }
+
+    std::vector<void*> values; // grows, never shrinks: no allocation per record
+    std::vector<MemberRef> refs; // only while the members differ from the declared ones
+    size_t count = 0;
+    const ClassMember* expected = nullptr;
+    size_t declaredCount = 0;
+    size_t fastCount = 0; // members that may still match on the fast path
+    bool declared = false; // every member so far is the declared one at its place
+};
 
 PrimitiveType PrimitiveOf(FieldKind k) {
     switch (k) {
@@ -70,16 +162,30 @@ uint64_t HashText(std::string_view s) {
         h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
         h ^= h >> 29;
     }
+    // The last 0-7 bytes, gathered in a register: bytes stored one by one and read back as a word
+    // stall the load.
     uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    if (n >= 4) {
+        uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        w = lo | static_cast<uint64_t>(hi) << ((n - 4) * 8);
+    } else if (n) {
+        w = static_cast<uint64_t>(static_cast<uint8_t>(p[0])) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
+            static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
+    }
     return Mix(h ^ w);
 }
 
 // Flat open-addressing tables: the writer looks up every record and every text it meets, so these
-// avoid a heap node per entry. Entries are never removed.
+// avoid a heap node per entry. Entries are never removed one by one; Clear empties a table for the
+// next stream at once (a slot is taken only when it carries the table's current generation), and
+// gives back a table grown past kKeep slots.
+inline constexpr size_t kKeep = size_t{1} << 16;
+
 class RecordTable { // pointer -> index
 public:
-    explicit RecordTable(size_t capacity = 1024) { slots.resize(capacity); }
+    explicit RecordTable(size_t capacity = 1024) : initial(capacity) { slots.resize(capacity); }
     // Index of r's entry, `fresh` set when it was just added with the value `make()`.
     template <class Make>
     uint32_t FindOrAdd(const void* r, bool& fresh, Make make) {
@@ -87,17 +193,28 @@ public:
         size_t mask = slots.size() - 1;
         for (size_t i = Mix(reinterpret_cast<uintptr_t>(r)) & mask;; i = (i + 1) & mask) {
             Slot& s = slots[i];
-            if (s.key == r) {
-                fresh = false;
-                return s.value;
-            }
-            if (!s.key) {
+            if (s.gen != gen) {
                 s.key = r;
+                s.gen = gen;
                 s.value = make();
                 ++used;
                 fresh = true;
                 return s.value;
             }
+            if (s.key == r) {
+                fresh = false;
+                return s.value;
+            }
+        }
+    }
+    void Clear() {
+        used = 0;
+        if (slots.size() > kKeep) {
+            slots.assign(initial, Slot{});
+            gen = 1;
+        } else if (++gen == 0) {
+            std::fill(slots.begin(), slots.end(), Slot{});
+            gen = 1;
         }
     }
 
@@ -105,77 +222,98 @@ private:
     struct Slot {
         const void* key = nullptr;
         uint32_t value = 0;
+        uint32_t gen = 0;
     };
     void Grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         size_t mask = slots.size() - 1;
         for (const Slot& s : old) {
-            if (!s.key) continue;
+            if (s.gen != gen) continue;
             size_t i = Mix(reinterpret_cast<uintptr_t>(s.key)) & mask;
-            while (slots[i].key) i = (i + 1) & mask;
+            while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = s;
         }
     }
     std::vector<Slot> slots;
     size_t used = 0;
+    size_t initial;
+    uint32_t gen = 1;
 };
 
 class TextTable {
 public:
-    TextTable() { slots.resize(1024); }
+    TextTable() { slots.resize(kInitial); }
     // The id of an identical text seen before, or 0 after remembering `s` under `id`.
     int32_t FindOrAdd(std::string_view s, int32_t id) {
+        if (s.empty()) { // the commonest text of all, kept out of the table
+            if (emptyId) return emptyId;
+            emptyId = id;
+            return 0;
+        }
         if ((used + 1) * 2 > slots.size()) Grow();
-        uint64_t h = HashText(s);
+        const uint32_t h = static_cast<uint32_t>(HashText(s));
         size_t mask = slots.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& e = slots[i];
-            if (!e.id) {
-                e = Slot{h, s.data(), static_cast<uint32_t>(s.size()), id};
+            if (e.gen != gen) {
+                e = Slot{h, static_cast<uint32_t>(s.size()), id, gen, s.data()};
                 ++used;
                 return 0;
             }
             if (e.hash == h && e.size == s.size() && std::memcmp(e.data, s.data(), s.size()) == 0) return e.id;
         }
     }
+    void Clear() {
+        used = 0;
+        emptyId = 0;
+        if (slots.size() > kKeep) {
+            slots.assign(kInitial, Slot{});
+            gen = 1;
+        } else if (++gen == 0) {
+            std::fill(slots.begin(), slots.end(), Slot{});
+            gen = 1;
+        }
+    }
 
 private:
+    static constexpr size_t kInitial = 1024;
     struct Slot {
-        uint64_t hash = 0;
-        const char* data = nullptr;
+        uint32_t hash = 0;
         uint32_t size = 0;
         int32_t id = 0;
+        uint32_t gen = 0;
+        const char* data = nullptr;
     };
     void Grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         size_t mask = slots.size() - 1;
         for (const Slot& e : old) {
-            if (!e.id) continue;
+            if (e.gen != gen) continue;
             size_t i = e.hash & mask;
-            while (slots[i].id) i = (i + 1) & mask;
+            while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = e;
         }
     }
     std::vector<Slot> slots;
     size_t used = 0;
+    int32_t emptyId = 0;
+    uint32_t gen = 1;
 };
 
 class Writer {
 public:
-    Writer() {
-        // The thread's streams are written into one buffer that only grows: growing a fresh one by
-        // doubling costs a copy and fresh pages at every step, and zero-filling one the size of
-        // the largest stream costs more than writing a small record.
-        if (!scratch.inUse) {
-            scratch.inUse = true;
-            ownsScratch = true;
-            buf.swap(scratch.bytes);
+    Writer()
+        : kept(Take()), buf(kept.buf), recordIndex(kept.recordIndex), states(kept.states), strings(kept.strings),
+          layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), members(kept.members), kids(kept.kids) {
+        stream = ++kept.streams;
+        if (stream == 0) { // wrapped: no layout may look declared in this stream
+            for (ClassLayout& l : layouts) l.declaredIn = 0;
+            stream = kept.streams = 1;
         }
         if (buf.size() < (1 << 16)) buf.resize(1 << 16);
         states.reserve(1024);
-        members.members.reserve(64);
         kids.reserve(256);
     }
 
@@ -192,9 +330,11 @@ public:
         return std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
     }
     ~Writer() {
-        if (!ownsScratch) return;
-        buf.swap(scratch.bytes);
-        scratch.inUse = false;
+        recordIndex.Clear();
+        strings.Clear();
+        states.clear();
+        kids.clear();
+        if (&kept == &threadKept) threadKept.inUse = false;
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -229,10 +369,6 @@ private:
         int32_t id;
         uint8_t state; // 0 referred to, 1 being written, 2 written
     };
-    struct Meta {
-        int32_t objectId;
-        std::vector<std::pair<std::string_view, const TypeDesc*>> members;
-    };
 
     // --- bytes ---
     [[gnu::always_inline]] uint8_t* Grow(size_t k) {
@@ -243,6 +379,10 @@ private:
         return at;
     }
     [[gnu::noinline]] void Expand(size_t need) { buf.resize(std::max(buf.size() * 2, need)); }
+    void Reserve(size_t k) {
+        if (n + k > buf.size()) [[unlikely]]
+            Expand(n + k);
+    }
     void U8(uint8_t x) { *Grow(1) = x; }
     void Rec(RecordType t) {
         ++records;
@@ -412,54 +552,85 @@ private:
         Depth(depth);
         states[stateIndex].state = 1;
         const int32_t id = states[stateIndex].id;
-        auto& ms = members.members;
-        ms.clear();
-        const_cast<Record&>(r).Visit(members);
-
         Library();
         bool fresh;
-        uint32_t metaIndex = metaIndexOf.FindOrAdd(&typeid(r), fresh, [&] {
-            metas.emplace_back();
-            return static_cast<uint32_t>(metas.size() - 1);
+        const uint32_t layoutIndex = layoutIndexOf.FindOrAdd(&typeid(r), fresh, [&] {
+            layouts.emplace_back();
+            return static_cast<uint32_t>(layouts.size() - 1);
         });
-        Meta& meta = metas[metaIndex];
-        if (!fresh && SameMembers(meta, ms)) {
+        ClassLayout& layout = layouts[layoutIndex];
+        members.Start(fresh ? nullptr : &layout);
+        const_cast<Record&>(r).Visit(members);
+        const size_t count = members.Count();
+
+        if (members.AsDeclared() && layout.declaredIn == stream) {
             Rec(RecordType::ClassWithId);
             I32(id);
-            I32(meta.objectId);
+            I32(layout.objectId);
         } else {
-            meta.objectId = id;
-            meta.members.clear();
-            for (const MemberRef& m : ms) meta.members.emplace_back(m.name, m.desc);
+            if (!members.AsDeclared()) {
+                const std::span<const MemberRef> ms = members.Listed();
+                layout.members.clear();
+                for (const MemberRef& m : ms) layout.members.push_back({m.name, m.desc, PutOf(m.desc->kind)});
+            }
+            layout.objectId = id;
+            layout.declaredIn = stream;
+            const auto& ms = layout.members;
             Rec(RecordType::ClassWithMembersAndTypes);
             I32(id);
             Text(r.TypeName());
             I32(static_cast<int32_t>(ms.size()));
-            for (const MemberRef& m : ms) Text(m.name);
-            for (const MemberRef& m : ms) MemberType(*m.desc);
-            for (const MemberRef& m : ms) MemberTypeExtra(*m.desc);
+            for (const ClassMember& m : ms) Text(m.name);
+            for (const ClassMember& m : ms) MemberType(*m.desc);
+            for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
             I32(libraryId);
         }
-        values += ms.size();
-        size_t start = kids.size();
-        for (const MemberRef& m : ms) {
-            if (IsPrimitiveKind(m.desc->kind))
-                Scalar(m.value, *m.desc);
-            else
-                SlotValue(m.value, *m.desc);
+        values += count;
+        const size_t start = kids.size();
+        // Scalars go straight to the buffer through a cursor, with room made for all of them at once
+        // (none takes more than 8 bytes); texts and slots write through the buffer's own calls.
+        const ClassMember* declared = layout.members.data();
+        Reserve(8 * count);
+        uint8_t* at = buf.data() + n;
+        for (size_t i = 0; i < count; ++i) {
+            const void* v = members.Value(i);
+            switch (declared[i].put) {
+            case Put::Bool: *at++ = *static_cast<const bool*>(v) ? 1 : 0; break;
+            case Put::Bytes4:
+                std::memcpy(at, v, 4);
+                at += 4;
+                break;
+            case Put::Bytes8:
+                std::memcpy(at, v, 8);
+                at += 8;
+                break;
+            case Put::Date: {
+                const uint64_t bits = DateBits(*static_cast<const DateTime*>(v));
+                std::memcpy(at, &bits, 8);
+                at += 8;
+                break;
+            }
+            case Put::Enum: {
+                const int32_t x = static_cast<const EnumDesc&>(*declared[i].desc).Get(v);
+                std::memcpy(at, &x, 4);
+                at += 4;
+                break;
+            }
+            case Put::Text:
+            case Put::Slot:
+                n = static_cast<size_t>(at - buf.data());
+                if (declared[i].put == Put::Text)
+                    StringValue(*static_cast<const std::string*>(v));
+                else
+                    SlotValue(v, *declared[i].desc);
+                Reserve(8 * (count - i - 1));
+                at = buf.data() + n;
+                break;
+            }
         }
+        n = static_cast<size_t>(at - buf.data());
         Kids(start, depth);
         states[stateIndex].state = 2;
-    }
-
-    static bool SameMembers(const Meta& meta, const std::vector<MemberRef>& ms) {
-        if (meta.members.size() != ms.size()) return false;
-        for (size_t i = 0; i < ms.size(); ++i) {
-            const auto& [name, desc] = meta.members[i];
-            if (desc != ms[i].desc) return false;
-            if (name.data() != ms[i].name.data() && name != ms[i].name) return false;
-        }
-        return true;
     }
 
     // Writes the objects referred to since `start`, each below its referrer.
@@ -669,32 +840,55 @@ private:
         }
     }
 
-    struct Scratch {
-        std::vector<uint8_t> bytes;
-        bool inUse = false; // a value written while writing another gets a buffer of its own
+    // What a thread keeps between its streams: the buffer, which only grows (growing a fresh one by
+    // doubling costs a copy and fresh pages at every step, and zero-filling one the size of the
+    // largest stream costs more than writing a small record); the record and text tables, emptied
+    // after each stream; and the class layouts, built at a class's first object on the thread and
+    // refreshed only where a record lists other members.
+    struct Kept {
+        // Spelled out: the enclosing class makes one before it is complete.
+        Kept() : layoutIndexOf(64) {}
+        std::vector<uint8_t> buf;
+        RecordTable recordIndex;
+        std::vector<RecordState> states;
+        TextTable strings;
+        RecordTable layoutIndexOf; // type -> index in layouts
+        std::deque<ClassLayout> layouts; // stays put while records below add to it
+        MemberList members;
+        std::vector<Kid> kids;
+        uint32_t streams = 0;
+        bool inUse = false; // a value written while writing another gets tables of its own
     };
-    static thread_local Scratch scratch;
-    bool ownsScratch = false;
+    static thread_local Kept threadKept;
+    Kept& Take() {
+        if (threadKept.inUse) return nested.emplace();
+        threadKept.inUse = true;
+        return threadKept;
+    }
+
+    std::optional<Kept> nested;
+    Kept& kept;
+    std::vector<uint8_t>& buf;
+    RecordTable& recordIndex;
+    std::vector<RecordState>& states;
+    TextTable& strings;
+    RecordTable& layoutIndexOf;
+    std::deque<ClassLayout>& layouts;
+    MemberList& members;
+    std::vector<Kid>& kids;
+    uint32_t stream = 0; // this stream's serial on the thread
     size_t records = 0;
     size_t values = 0;
     size_t elements = 0;
     size_t textBytes = 0;
-    std::vector<uint8_t> buf;
     size_t n = 0;
     int32_t nextId = 1;
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;
-    RecordTable recordIndex;
-    std::vector<RecordState> states;
-    TextTable strings;
-    RecordTable metaIndexOf{64}; // type -> index in metas
-    std::deque<Meta> metas;
     int32_t mapClassId = 0; // the map object that carries the map class's metadata
-    MemberList members;
-    std::vector<Kid> kids;
 };
 
-thread_local Writer::Scratch Writer::scratch;
+thread_local Writer::Kept Writer::threadKept;
 
 } // namespace
 

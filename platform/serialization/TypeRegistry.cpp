@@ -22,8 +22,13 @@ bool TypeRegistry::Add(std::string_view name, Factory factory) {
 }
 
 std::shared_ptr<Record> TypeRegistry::Create(std::string_view name) const {
+    Factory f = FactoryOf(name);
+    return f ? f() : nullptr;
+}
+
+TypeRegistry::Factory TypeRegistry::FactoryOf(std::string_view name) const {
     auto it = factories.find(name);
-    return it == factories.end() ? nullptr : it->second();
+    return it == factories.end() ? nullptr : it->second;
 }
 
 bool TypeRegistry::Contains(std::string_view name) const { return factories.find(name) != factories.end(); }

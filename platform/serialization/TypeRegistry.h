@@ -29,6 +29,7 @@ public:
     // A second type under a name already taken is a programming error: it aborts at start-up.
     bool Add(std::string_view name, Factory factory);
     std::shared_ptr<Record> Create(std::string_view name) const; // null for an unknown name
+    Factory FactoryOf(std::string_view name) const;               // null for an unknown name
     bool Contains(std::string_view name) const;
     std::vector<std::string> Names() const;
 

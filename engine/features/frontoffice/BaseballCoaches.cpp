@@ -1,6 +1,7 @@
 #include "engine/features/frontoffice/BaseballCoaches.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/serialization/Archive.h"
@@ -66,7 +67,8 @@ int BaseballCoaches::GetTotalSkill(int originalSkill) const {
 
 void BaseballCoaches::OnSeasonEnds(IPostmanEngine& postmanEngine) {
     // Copies: a retirement empties the post while the walk goes on.
-    for (const CoachPtr coach : {LeaderCoach, BattingCoach, PitchingCoach, DefenseCoach}) OnSeasonEndForCoach(coach, postmanEngine);
+    const std::array<CoachPtr, 4> coaches{LeaderCoach, BattingCoach, PitchingCoach, DefenseCoach};
+    for (const CoachPtr& coach : coaches) OnSeasonEndForCoach(coach, postmanEngine);
 }
 
 void BaseballCoaches::OnSeasonEndForCoach(const CoachPtr& coach, IPostmanEngine& postmanEngine) {

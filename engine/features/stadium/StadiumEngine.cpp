@@ -64,10 +64,12 @@ std::shared_ptr<Stadium> StadiumEngine::MakeStadium(const std::string& teamId, c
 }
 
 std::vector<std::shared_ptr<StadiumShop>> StadiumEngine::GetListStadiumShops(const Stadium& stadium) const {
-    const std::unordered_set<int32_t> ids(stadium.ListShops.begin(), stadium.ListShops.end());
+    // The owned ids, sorted to be searched: a few dozen at most, read after every home game.
+    std::vector<int32_t> ids(stadium.ListShops.begin(), stadium.ListShops.end());
+    std::sort(ids.begin(), ids.end());
     std::vector<std::shared_ptr<StadiumShop>> owned;
     for (const auto& shop : GetStadiumData().ListShops)
-        if (shop && ids.count(shop->Id) != 0) owned.push_back(shop);
+        if (shop && std::binary_search(ids.begin(), ids.end(), shop->Id)) owned.push_back(shop);
     return owned;
 }
 

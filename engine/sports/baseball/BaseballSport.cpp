@@ -76,17 +76,31 @@ uint64_t BaseballSport::DaySeed(const BaseballSeason& season) {
     return seed.value;
 }
 
-uint64_t BaseballSport::Checksum(const BaseballSeason& season, int* playedGames) {
+BaseballSport::DayResults BaseballSport::DayResults::Of(const BaseballGameDay& day) {
+    DayResults results;
+    for (const auto& score : day.GetListGameScores())
+        results.Results.push_back({score->homeTeamId, score->homeTeamScore, score->visitorTeamScore, score->HasBeenPlayed()});
+    return results;
+}
+
+uint64_t BaseballSport::Checksum(const BaseballSeason& season, int* playedGames, const DayResultsById* noted) {
     Fnv sum;
     if (playedGames) *playedGames = 0;
     for (const auto& id : season.ListGamedaysIds) {
-        const auto day = season.GetNullableGameDayById(id);
-        if (!day) continue;
-        for (const auto& score : day->GetListGameScores()) {
-            if (playedGames && score->HasBeenPlayed()) ++*playedGames;
-            sum.Mix(score->homeTeamId);
-            sum.Mix(static_cast<uint64_t>(score->homeTeamScore));
-            sum.Mix(static_cast<uint64_t>(score->visitorTeamScore));
+        const DayResults* results = nullptr;
+        DayResults stored;
+        if (const auto it = noted ? noted->find(id) : DayResultsById::const_iterator{}; noted && it != noted->end()) {
+            results = &it->second;
+        } else if (const auto day = season.GetNullableGameDayById(id)) {
+            stored = DayResults::Of(*day);
+            results = &stored;
+        }
+        if (!results) continue;
+        for (const auto& r : results->Results) {
+            if (playedGames && r.Played) ++*playedGames;
+            sum.Mix(r.HomeTeamId);
+            sum.Mix(static_cast<uint64_t>(r.HomeScore));
+            sum.Mix(static_cast<uint64_t>(r.VisitorScore));
         }
     }
     for (const auto& row : season.ListTeamsStats) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include <string_view>
 
@@ -61,7 +62,20 @@ struct BaseballSport {
     // players' season lines and titles, and the champion. Equal for a season played straight
     // through and one saved and resumed.
     // `playedGames`, when given, also gets the games played: the stored days are read once for both.
-    static uint64_t Checksum(const Season& season, int* playedGames = nullptr);
+    // What the checksum takes of one day: its games' results in order.
+    struct DayResults {
+        struct Result {
+            std::string HomeTeamId;
+            int32_t HomeScore = 0;
+            int32_t VisitorScore = 0;
+            bool Played = false;
+        };
+        std::vector<Result> Results;
+        static DayResults Of(const Day& day);
+    };
+    // Days a driver noted as it played them, by id: the checksum reads only the others from the store.
+    using DayResultsById = std::unordered_map<std::string, DayResults>;
+    static uint64_t Checksum(const Season& season, int* playedGames = nullptr, const DayResultsById* noted = nullptr);
     // The seed a driven day starts from (the season's id and day), so a season resumed from its
     // save plays the days it would have played.
     static uint64_t DaySeed(const Season& season);

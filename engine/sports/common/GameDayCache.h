@@ -3,7 +3,7 @@
 // loaded on demand; a few stay cached between look-ups. One keep policy: a day leaves memory only
 // just after it was saved, so a result recorded on a cached day and not saved yet is never lost.
 // Once more days than the capacity are held, the next look-up or save writes them all and lets
-// them go. Without a saver the cache is the only copy of the days: it is kept whole.
+// them go, but for the day a look-up asks for, which stays unwritten. Without a saver the cache is the only copy of the days: it is kept whole.
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -35,10 +35,13 @@ public:
 
     static std::string Key(const std::string& id) { return std::string(DataContainer::PREFS_GAMEDAY) + id; }
 
-    // Day `day` of the calendar `ids` (the season's day ids in order); none out of range.
+    // Day `day` of the calendar `ids` (the season's day ids in order); none out of range. Past the
+    // capacity the other days are saved and let go first; the day asked for, when held, stays as
+    // it is (read back it would only be the same day again) and is saved with the next save.
     DayPtr GetDay(const std::vector<std::string>& ids, int day, const Rebuild& rebuild = {}, const Finished& finished = {}) {
-        if (days.size() > capacity) SaveAll(finished);
-        if (day < 0 || static_cast<size_t>(day) >= ids.size()) return nullptr;
+        const bool inCalendar = day >= 0 && static_cast<size_t>(day) < ids.size();
+        if (days.size() > capacity) SaveHeld(finished, inCalendar ? &ids[static_cast<size_t>(day)] : nullptr);
+        if (!inCalendar) return nullptr;
         return GetById(ids[static_cast<size_t>(day)], rebuild);
     }
 
@@ -66,17 +69,7 @@ public:
 
     // Saves the days held in memory (the others are saved already); past the capacity they are
     // then let go. A day `finished` says cannot change is written once finished, not again.
-    void SaveAll(const Finished& finished = {}) {
-        if (!Saver()) return;
-        for (const auto& [id, day] : days) {
-            if (!day) continue;
-            const bool done = finished && finished(*day);
-            if (done && savedFinished.contains(id)) continue;
-            Store(*day, day);
-            if (done) savedFinished.insert(id);
-        }
-        if (days.size() > capacity) days.clear();
-    }
+    void SaveAll(const Finished& finished = {}) { SaveHeld(finished, nullptr); }
 
     // Saves one day now, as a day routine does with the day it played; a day `finished` says
     // cannot change is then not written again by SaveAll.
@@ -108,6 +101,27 @@ public:
 
 private:
     static IDataSaver* Saver() { return DataContainer::Instance().DataSaver.get(); }
+
+    // SaveAll, but the day `keepId` (when held) is neither written nor let go.
+    void SaveHeld(const Finished& finished, const std::string* keepId) {
+        if (!Saver()) return;
+        DayPtr kept;
+        for (const auto& [id, day] : days) {
+            if (!day) continue;
+            if (keepId && id == *keepId) {
+                kept = day;
+                continue;
+            }
+            const bool done = finished && finished(*day);
+            if (done && savedFinished.contains(id)) continue;
+            Store(*day, day);
+            if (done) savedFinished.insert(id);
+        }
+        if (days.size() > capacity) {
+            days.clear();
+            if (kept) days.set(*keepId, kept);
+        }
+    }
 
     static DayPtr Load(const std::string& id, const Rebuild& rebuild) {
         IDataSaver* saver = Saver();

@@ -74,6 +74,10 @@ TEST_F(DraftClassTest, EachCallTriesOnlyTheFirstFavouriteNotYetRevealed) {
     draft.PotentiallySendScoutReport(&team, nullptr);
     EXPECT_EQ(draft.listRevealedPlayers, (std::vector<std::string>{"a"}));
     EXPECT_EQ(Platform::RandomSource::ScriptedIntsLeft(), 0u);
+    // The attempt's draw alone names whom it reveals and changes nothing.
+    Roll(74);
+    EXPECT_EQ(draft.DrawProspectToReveal(), "b");
+    EXPECT_EQ(draft.listRevealedPlayers, (std::vector<std::string>{"a"}));
     Roll(74);
     draft.PotentiallySendScoutReport(&team, nullptr);
     EXPECT_EQ(draft.listRevealedPlayers, (std::vector<std::string>{"a", "b"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -124,6 +125,39 @@ TEST_F(ExpanderTest, RandomNumbersShareOneDrawPerToken) {
     for (const Case& c : cases) {
         RandomSource::ScriptDoubles(c.doubles);
         EXPECT_EQ(engine.ReplaceProceduralNames("RN100 RN10 RN100 RN50"), c.expected);
+    }
+}
+
+TEST_F(ExpanderTest, EveryTextTakesTheSameDrawsWhateverTokensItHolds) {
+    // So that a template's wording never shifts the draws of what follows it.
+    const char* texts[] = {"plain words", "RN100 RN50 RN10", "FIELD and MOVIEC", "ACTIVITY COLOR",
+                           "the MONSTER_ADJECTIVE MONSTER of RCITY"};
+    std::optional<uint64_t> draws;
+    for (const char* text : texts) {
+        const uint64_t before = RandomSource::DrawCount();
+        engine.ReplaceProceduralNames(text);
+        const uint64_t taken = RandomSource::DrawCount() - before;
+        if (!draws) draws = taken;
+        EXPECT_EQ(taken, *draws) << text;
+    }
+}
+
+TEST_F(ExpanderTest, ATokenThatAReplacementFormsIsReplacedByItsLaterPass) {
+    // FIELD is replaced before COLOR: its word, or the neighbours it leaves touching, can form one.
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "COFIELDLOR", "teal"},
+        {"a COLOR field", "FIELD", "a teal field"},
+        {"LOR", "COFIELD", "teal"},
+        {"CO", "FIELDLOR!", "teal!"},
+    };
+    for (const Case& c : cases) {
+        engine.ProceduralTextMetadata->ListFields = Words({c.field});
+        EXPECT_EQ(engine.ReplaceProceduralNames(c.text), c.expected) << c.text;
     }
 }
 

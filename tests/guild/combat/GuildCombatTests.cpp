@@ -306,4 +306,5 @@ TEST_F(GuildCombatTest, AutomaticCombatOpensWithTheSelectedPower) {
     EXPECT_TRUE(m1->IsDead());
     EXPECT_TRUE(combat.HasCharacterUsedPower("H", "PBOLT01"));
     EXPECT_TRUE(combat.IsFinished);
+    EXPECT_TRUE(combat.ListQueueCombatMessages.empty()); // no screen shows an automatic fight
 }

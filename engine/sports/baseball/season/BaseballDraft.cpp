@@ -61,7 +61,7 @@ std::vector<BaseballDraft::Pick> BaseballDraft::Hold(BaseballSeason& season, Bas
     }
     season.SetHasDraftedPlayers(true);
     // The class lives until its draft is over; the day routine would write it every day after.
-    data.DataSaver->Delete(DataContainer::PREFS_DRAFT, true);
+    data.DeleteDraftClass();
     UniversityEngine::GetInstance().SaveListUniversities();
     return picks;
 }

@@ -104,7 +104,7 @@ int BaseballDraftClass::getDraftRankingByQelStaff(const SportsPlayer& player) co
 
 // --- Scouting ---
 
-int BaseballDraftClass::ChanceToRevealProspect() {
+int BaseballDraftClass::ChanceToRevealProspect() const {
     const DraftScouts& scouts = ScoutingEngine::GetInstance().GetDraftScouts();
     const int base = scouts.LeaderScout ? scouts.LeaderScout->LeaderSkill / 10 : 0;
     if (RandomExtension::RollD100() < 50) {

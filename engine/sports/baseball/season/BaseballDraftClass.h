@@ -45,7 +45,7 @@ public:
     void RankProspects();
     // The leader's tenth plus, on a d100 below 50 the pitching scout's, otherwise the batting
     // scout's draft skill and accuracy malus; 40 in place of a missing scout.
-    int ChanceToRevealProspect() override;
+    int ChanceToRevealProspect() const override;
     using DraftClass::GetPlayerById;
     // The batter of that id, else the pitcher; none when neither.
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override;

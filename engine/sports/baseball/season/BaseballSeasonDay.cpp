@@ -239,7 +239,7 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
         ScoutingEngine::GetInstance().GenerateScoutingDay(coachTeam.get(), postmanEngine, CurrentDay, DaysInSeason()).get();
 }
 
-void BaseballSeason::GenerateGamesForCurrentDay(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+void BaseballSeason::GenerateGamesForCurrentDay(const std::string& /*playerTeamId*/, IPersonaEngine* personaEngine,
                                                 IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
                                                 IAnalyticsSender* analyticsSender, const std::shared_ptr<PlayerProfile>& player,
                                                 const TeamPtr& playerTeam) {
@@ -411,13 +411,14 @@ void BaseballSeason::ManageInjuries(IPostmanEngine* postmanEngine, const std::st
 
 void BaseballSeason::ManageDraftClass(const SportsTeam* coachTeam, IPostmanEngine* postmanEngine) {
     auto& data = DataContainer::Instance();
+    // The day's reveal attempt draws on the stored class; a day that reveals no one leaves it as
+    // stored: it is not written again.
+    const auto stored = data.ReadDraftClass<DraftClass>();
+    if (!stored) return;
+    const std::string revealed = stored->DrawProspectToReveal();
+    if (revealed.empty()) return;
     const auto draftClass = data.GetDraftClass<DraftClass>();
-    if (!draftClass) return;
-    const size_t revealed = draftClass->listRevealedPlayers.size();
-    const size_t reports = draftClass->listScoutingReports.size();
-    draftClass->PotentiallySendScoutReport(const_cast<SportsTeam*>(coachTeam), postmanEngine);
-    // A day that revealed no one leaves the class as stored: it is not written again.
-    if (draftClass->listRevealedPlayers.size() == revealed && draftClass->listScoutingReports.size() == reports) return;
+    draftClass->ForceRevealPlayer(const_cast<SportsTeam*>(coachTeam), *draftClass->GetPlayerById(revealed), postmanEngine);
     data.SaveDraftClassAsync(draftClass).get();
 }
 

@@ -416,6 +416,9 @@ void BasketballGame::OnShotFailed(const PlayerPtr& shooter, bool isThreePointer)
 
 int BasketballGame::FieldGoalAttempts(const PlayerList& list, size_t slot) {
     if (slot >= list.size()) return 0;
+    if (actionRunning)
+        if (const BasketGameStats* stats = cache.FloorStats(&list == &HomePlayersOnFloor, slot, *list[slot]))
+            return stats->GetFieldGoalsAttempts();
     return Stats(list[slot]).GetFieldGoalsAttempts();
 }
 
@@ -557,8 +560,10 @@ void BasketballGame::CourtCache::Refresh(BasketballGame& game) {
 
 void BasketballGame::CourtCache::RefreshSide(BasketballGame& game, Side& side, const BasketballTeam& team,
                                              const PlayerList& floor, const BasketballGameStrategies* strategies) {
-    RefreshBonuses(side.offense, strategies, team.MainOffenseStrategy, team.SecondaryOffenseStrategy, true);
-    RefreshBonuses(side.defense, strategies, team.MainDefenseStrategy, team.SecondaryDefenseStrategy, false);
+    if (!side.offense.TakenFor(strategies, team.MainOffenseStrategy, team.SecondaryOffenseStrategy))
+        RefreshBonuses(side.offense, strategies, team.MainOffenseStrategy, team.SecondaryOffenseStrategy, true);
+    if (!side.defense.TakenFor(strategies, team.MainDefenseStrategy, team.SecondaryDefenseStrategy))
+        RefreshBonuses(side.defense, strategies, team.MainDefenseStrategy, team.SecondaryDefenseStrategy, false);
 
     if (side.roster != team.ListPlayers || side.floor != floor) {
         side.roster = team.ListPlayers;
@@ -584,7 +589,6 @@ void BasketballGame::CourtCache::RefreshSide(BasketballGame& game, Side& side, c
 
 void BasketballGame::CourtCache::RefreshBonuses(Bonuses& b, const BasketballGameStrategies* strategies,
                                                 int32_t mainId, int32_t secondaryId, bool isOffense) {
-    if (b.taken && b.strategies == strategies && b.mainId == mainId && b.secondaryId == secondaryId) return;
     b = Bonuses{strategies, mainId, secondaryId, true, {}};
     const auto main = strategies ? strategies->GetStrategyById(mainId, isOffense) : nullptr;
     const auto second = strategies ? strategies->GetStrategyById(secondaryId, isOffense) : nullptr;

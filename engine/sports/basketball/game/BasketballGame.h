@@ -130,6 +130,12 @@ public:
         const std::vector<BasketballPlayer*>& Bench(bool homeTeam) const { return (homeTeam ? home : visitor).bench; }
         // The player's box score when he was on a floor at the last step, else null.
         BasketGameStats* FloorStats(const BasketballPlayer& player) const;
+        // The same for a player the caller found at that slot of that team's floor.
+        BasketGameStats* FloorStats(bool homeTeam, size_t slot, const BasketballPlayer& player) const {
+            const Side& side = homeTeam ? home : visitor;
+            if (slot < side.floor.size() && side.floor[slot].get() == &player) return side.floorStats[slot].get();
+            return FloorStats(player);
+        }
         double Bonus(bool homeTeam, bool isOffense, BasketballGameStrategy::StrategyType type) const;
 
     private:
@@ -139,6 +145,9 @@ public:
             int32_t secondaryId = 0;
             bool taken = false;
             std::array<double, STRATEGY_TYPES_COUNT> byType{};
+            bool TakenFor(const BasketballGameStrategies* s, int32_t main, int32_t secondary) const {
+                return taken && strategies == s && mainId == main && secondaryId == secondary;
+            }
         };
         struct Side {
             PlayerList roster;
@@ -166,6 +175,7 @@ private:
     void EndOfRegulationPeriod();
     bool IsCoachTeam(const TeamPtr& team) const;
     bool IsOnHomeRoster(const PlayerPtr& player) const;
+    // The field goals tried by the player at that slot of the offense's floor; 0 for an empty slot.
     int FieldGoalAttempts(const PlayerList& list, size_t slot);
     // The player's box score: the cache's during an action, else the plain look-up.
     BasketGameStats& Stats(const PlayerPtr& player);

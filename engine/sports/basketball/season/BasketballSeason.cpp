@@ -194,21 +194,18 @@ bool BasketballSeason::IsGameDayFinished(const BasketballGameDay& day) const {
 std::shared_future<void> BasketballSeason::manageDraftClass(SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
     try {
         auto& data = DataContainer::Instance();
-        const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
-        if (!draftClass) {
-            std::promise<void> none;
-            none.set_value();
-            return none.get_future().share();
-        }
-        const int revealed = draftClass->GetRevealedPlayersCount();
-        const size_t reports = draftClass->listScoutingReports.size();
-        draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine);
-        // Written through the saver's own call, so that it lands with the rest of the day when
-        // the caller saves the day as one: a class a day ahead of its season would draw the next
-        // day's reveal differently after a restart. A day that revealed nobody left the stored
-        // class as it is, so it writes nothing.
-        if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+        // The day's reveal attempt draws on the stored class; a day that reveals nobody leaves it
+        // as it is and writes nothing.
+        const auto stored = data.ReadDraftClass<BasketballDraftClass>();
+        const std::string revealed = stored ? stored->DrawProspectToReveal() : std::string();
+        if (!revealed.empty()) {
+            const auto draftClass = data.GetDraftClass<BasketballDraftClass>();
+            draftClass->ForceRevealPlayer(playerTeam, *draftClass->GetPlayerById(revealed), postmanEngine);
+            // Written through the saver's own call, so that it lands with the rest of the day when
+            // the caller saves the day as one: a class a day ahead of its season would draw the
+            // next day's reveal differently after a restart.
             data.SaveDraftClass(draftClass);
+        }
         std::promise<void> saved;
         saved.set_value();
         return saved.get_future().share();

@@ -36,10 +36,6 @@ namespace VexoEngine20 {
 
 namespace {
 
-bool Holds(const std::vector<int32_t>& titles, int32_t title) {
-    return std::find(titles.begin(), titles.end(), title) != titles.end();
-}
-
 size_t CountOf(const std::vector<int32_t>& titles, int32_t title) {
     return static_cast<size_t>(std::count(titles.begin(), titles.end(), title));
 }

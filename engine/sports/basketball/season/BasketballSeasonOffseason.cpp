@@ -26,10 +26,6 @@ IPostmanEngine::PlayerList AsSportsPlayers(const std::vector<std::shared_ptr<Bas
     return IPostmanEngine::PlayerList(players.begin(), players.end());
 }
 
-bool HasPlayer(const std::vector<std::shared_ptr<BasketballPlayer>>& list, const BasketballPlayer& player) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == &player; });
-}
-
 } // namespace
 
 std::shared_ptr<BasketballTeam> BasketballSeason::GenerateNewFreeAgentsTeam() const {

@@ -71,20 +71,59 @@ bool IsFront(const FootballPlayer& p) {
            p.playerPosition == P::POSITION_LINEBACKER;
 }
 
-// The players of a kind on the field, ordered by code (stably).
+// The places of the players of a kind in the squad, ordered by code (stably).
 template <class Kind>
-void ByCode(const FootballGame::PlayerList& field, Kind kind, std::vector<const FootballGame::PlayerPtr*>& out) {
+void ByCode(const FootballLineup::PlayerList& squad, Kind kind, std::vector<size_t>& out) {
     out.clear();
-    for (const auto& p : field)
-        if (kind(*p)) out.push_back(&p);
-    std::stable_sort(out.begin(), out.end(), [](const FootballGame::PlayerPtr* a, const FootballGame::PlayerPtr* b) {
-        return (*a)->playerPosition < (*b)->playerPosition;
-    });
+    for (size_t i = 0; i < squad.size(); ++i)
+        if (kind(*squad[i])) out.push_back(i);
+    std::stable_sort(out.begin(), out.end(),
+                     [&](size_t a, size_t b) { return squad[a]->playerPosition < squad[b]->playerPosition; });
 }
 
 void Add(int32_t& counter, int64_t bonus) { counter = Platform::SaturateToInt32(counter + bonus); }
 
 } // namespace
+
+void FootballLineup::Refresh(const FootballTeam& team) {
+    offense.clear();
+    defense.clear();
+    for (const auto& p : team.ListPlayers) {
+        if (offense.size() == FootballTeam::PLAYERS_PER_SQUAD) break;
+        if (p && p->isOffensive()) offense.push_back(p);
+    }
+    for (const auto& p : team.ListPlayers) {
+        if (defense.size() == FootballTeam::PLAYERS_PER_SQUAD) break;
+        if (p && p->isDefensive()) defense.push_back(p);
+    }
+    ByCode(offense, IsLineman, blockers);
+    ByCode(defense, IsFront, rushers);
+}
+
+const FootballLineup::PlayerPtr* FootballLineup::Quarterback() const {
+    if (offense.empty()) return nullptr;
+    for (const auto& p : offense)
+        if (p->playerPosition == P::POSITION_QUATERBACK) return &p;
+    return &offense.front();
+}
+
+void FootballPlayAdvice::Refresh(const FootballStrategyLearner* learner) {
+    // A situation of each leverage, in the order of their codes.
+    static const std::array<FootballStrategyContext, LEVERAGES> situations{
+        FootballStrategyContext(40, 0, 10, true), FootballStrategyContext(10, 0, 10, true), FootballStrategyContext(10, 1, 10, true)};
+    for (size_t leverage = 0; leverage < LEVERAGES; ++leverage) {
+        offense[leverage].reset();
+        defense[leverage].reset();
+        if (!learner) continue;
+        if (const std::string* best = learner->GetBestStrategy(situations[leverage], true)) offense[leverage] = *best;
+        if (const std::string* best = learner->GetBestStrategy(situations[leverage], false)) defense[leverage] = *best;
+    }
+}
+
+const std::string* FootballPlayAdvice::Best(const FootballStrategyContext& situation, bool isOffense) const {
+    const auto& advice = (isOffense ? offense : defense)[static_cast<size_t>(FootballStrategyNode::getLeverageType(situation))];
+    return advice ? &*advice : nullptr;
+}
 
 FootballGame::FootballGame() : GameConfig(std::make_shared<FootballGameConfig>()) {}
 
@@ -140,9 +179,13 @@ GameDriveResult FootballGame::PlayNextSnap(IFootballOnFieldPersonaEngine* engine
     FootballTeam::StrategyList offenseJoined, defenseJoined;
     const auto& offensePlays = offense.PlaysWithCustom(book.listOffenseStrategies, true, offenseJoined);
     const auto& defensePlays = defense.PlaysWithCustom(book.listDefenseStrategies, false, defenseJoined);
+    if (!lineupsTaken) TakeLineups();
+    // The team with the ball picks both plays, on its own advice.
+    const FootballPlayAdvice& advice = currentTurn == TURN_HOME_TEAM ? homeAdvice : visitorAdvice;
+    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
     const StrategyPtr offensePlay =
-        offense.GetOffensiveStrategy(driveNumber, driveDistance, distanceToGoal, offensePlays, puntingOvertime);
-    const StrategyPtr defensePlay = offense.GetDefensiveStrategy(driveNumber, driveDistance, distanceToGoal, defensePlays);
+        offense.GetOffensiveStrategy(driveNumber, distanceToGoal, offensePlays, puntingOvertime, advice.Best(situation, true));
+    const StrategyPtr defensePlay = offense.GetDefensiveStrategy(defensePlays, advice.Best(situation, false));
     GameDriveResult result = playNextAction(engine, offensePlay, defensePlay);
     ++snapsPlayed;
     if (snapsPlayed > IMPOSSIBLE_GAME_SNAPS && !isFinished) onImpossibleGameSimulated();
@@ -180,17 +223,18 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine* engi
     return PlayFromScrimmage(engine, offense, defense);
 }
 
+void FootballGame::TakeLineups() {
+    homeLineup.Refresh(*homeTeam);
+    visitorLineup.Refresh(*visitorTeam);
+    homeAdvice.Refresh(homeTeam->StrategyLearner.get());
+    visitorAdvice.Refresh(visitorTeam->StrategyLearner.get());
+    lineupsTaken = true;
+}
+
 void FootballGame::TakeField() {
-    offenseOnField.clear();
-    defenseOnField.clear();
-    for (const auto& p : SnapOffense().ListPlayers) {
-        if (offenseOnField.size() == FootballTeam::PLAYERS_PER_SQUAD) break;
-        if (p && p->isOffensive()) offenseOnField.push_back(p);
-    }
-    for (const auto& p : SnapDefense().ListPlayers) {
-        if (defenseOnField.size() == FootballTeam::PLAYERS_PER_SQUAD) break;
-        if (p && p->isDefensive()) defenseOnField.push_back(p);
-    }
+    if (!lineupsTaken) TakeLineups();
+    offenseLineup = snap.turn == TURN_HOME_TEAM ? &homeLineup : &visitorLineup;
+    defenseLineup = snap.turn == TURN_HOME_TEAM ? &visitorLineup : &homeLineup;
 }
 
 // ---- Plays from scrimmage ----
@@ -198,30 +242,24 @@ void FootballGame::TakeField() {
 GameDriveResult FootballGame::PlayFromScrimmage(IFootballOnFieldPersonaEngine* engine, const StrategyPtr& offense,
                                                 const StrategyPtr& defense) {
     // Nobody to snap the ball: the down is lost.
-    if (offenseOnField.empty()) {
+    const PlayerPtr* quarterback = offenseLineup->Quarterback();
+    if (!quarterback) {
         IncreaseDriveCounter(engine, 0, true);
         return Result(GameDriveResult::TYPE_PASS_FAILED, TITLE_FAIL, TEXT_PASS_FAILED);
     }
     snap.countered = offense->type == defense->counter;
     if (snap.countered && engine) engine->OnPlayCountered();
-
-    const PlayerPtr* quarterback = &offenseOnField.front();
-    if ((*quarterback)->playerPosition != P::POSITION_QUATERBACK)
-        for (const auto& p : offenseOnField)
-            if (p->playerPosition == P::POSITION_QUATERBACK) {
-                quarterback = &p;
-                break;
-            }
     const bool isRunningPlay = offense->type == Strategy::TYPE_RUNNING_PLAY;
 
-    std::vector<const PlayerPtr*> blockers, rushers;
-    ByCode(offenseOnField, IsLineman, blockers);
-    ByCode(defenseOnField, IsFront, rushers);
-    PlayerList tacklers;
+    const auto& blockers = offenseLineup->Blockers();
+    const auto& rushers = defenseLineup->Rushers();
+    const PlayerList& offenseSquad = OffenseOnField();
+    const PlayerList& defenseSquad = DefenseOnField();
+    tacklers.clear();
     const size_t pairs = std::min(blockers.size(), rushers.size());
     for (size_t i = 0; i < pairs; ++i)
-        if (Rules().TryToPassGuard(**blockers[i], **rushers[i], snap.countered, isRunningPlay))
-            tacklers.push_back(*rushers[i]);
+        if (Rules().TryToPassGuard(*offenseSquad[blockers[i]], *defenseSquad[rushers[i]], snap.countered, isRunningPlay))
+            tacklers.push_back(defenseSquad[rushers[i]]);
 
     if (tacklers.empty()) {
         if (!isRunningPlay)
@@ -229,7 +267,7 @@ GameDriveResult FootballGame::PlayFromScrimmage(IFootballOnFieldPersonaEngine* e
         return doRunningPlay(engine, *quarterback, offense, defense);
     }
     for (const auto& t : tacklers) t->OnDefenseTackle();
-    PlayerList sackers;
+    sackers.clear();
     for (const auto& t : tacklers)
         if (Rules().TryToSackQb(**quarterback, *t, snap.countered)) sackers.push_back(t);
     if (sackers.empty()) {
@@ -265,11 +303,13 @@ GameDriveResult FootballGame::PlaySack(IFootballOnFieldPersonaEngine* engine, co
 
 GameDriveResult FootballGame::doRunningPlay(IFootballOnFieldPersonaEngine* engine, const PlayerPtr& qb,
                                             const StrategyPtr& offense, const StrategyPtr& defense) {
-    PlayerPtr carrier = Rules().getRandomPlayerAtPosition(offenseOnField, offense->listPlayerPositions);
-    if (!carrier) carrier = offenseOnField.size() > 1 ? offenseOnField[1] : offenseOnField.front();
-    PlayerPtr tackler = Rules().getRandomPlayerAtPosition(
-        defenseOnField, {carrier->playerPosition, P::POSITION_LINEBACKER, P::POSITION_SAFETY});
-    if (!tackler) tackler = RandomExtension::GetRandomElementOfList(defenseOnField);
+    const PlayerList& offenseSquad = OffenseOnField();
+    const PlayerList& defenseSquad = DefenseOnField();
+    PlayerPtr carrier = Rules().getRandomPlayerAtPosition(offenseSquad, offense->listPlayerPositions);
+    if (!carrier) carrier = offenseSquad.size() > 1 ? offenseSquad[1] : offenseSquad.front();
+    tacklerPositions.assign({carrier->playerPosition, P::POSITION_LINEBACKER, P::POSITION_SAFETY});
+    PlayerPtr tackler = Rules().getRandomPlayerAtPosition(defenseSquad, tacklerPositions);
+    if (!tackler) tackler = RandomExtension::GetRandomElementOfList(defenseSquad);
     const FootballPlayer& defender = tackler ? *tackler : Absent();
 
     FootballTeam& offenseTeam = SnapOffense();
@@ -342,7 +382,8 @@ GameDriveResult FootballGame::passBallAndContinueOffense(IFootballOnFieldPersona
     const bool home = snap.turn == TURN_HOME_TEAM;
     ++qb->seasonPassingAttempts;
     ++GetGameStatsByPlayerId(qb->Id, home).PassingAttempts;
-    const PlayerPtr receiver = Rules().getBestReceiver(offenseOnField, *offense);
+    const PlayerList& offenseSquad = OffenseOnField();
+    const PlayerPtr receiver = Rules().getBestReceiver(offenseSquad, *offense);
     FootballTeam& offenseTeam = SnapOffense();
     FootballTeam& defenseTeam = SnapDefense();
     const int yards = Rules().TryToMakePass(*qb, receiver.get(), malus, *offense, *defense, snap.countered,
@@ -358,8 +399,8 @@ GameDriveResult FootballGame::passBallAndContinueOffense(IFootballOnFieldPersona
     }
 
     size_t receiverIndex = 0;
-    while (receiverIndex < offenseOnField.size() && offenseOnField[receiverIndex] != receiver) ++receiverIndex;
-    const PlayerPtr covering = getDefenderAtIndex(defenseOnField, receiverIndex);
+    while (receiverIndex < offenseSquad.size() && offenseSquad[receiverIndex] != receiver) ++receiverIndex;
+    const PlayerPtr covering = getDefenderAtIndex(DefenseOnField(), receiverIndex);
     const FootballPlayer& defender = covering ? *covering : Absent();
     const bool caught = Rules().tryToReceivePass(*receiver, defender, yards, snap.countered);
     if (snap.offenseIsCoach && challengesEngine) challengesEngine->AddPassingYards(yards);
@@ -434,7 +475,7 @@ GameDriveResult FootballGame::playFieldGoal(IFootballOnFieldPersonaEngine* engin
             kicker = p;
             break;
         }
-    if (!kicker && !offenseOnField.empty()) kicker = offenseOnField.front();
+    if (!kicker && !OffenseOnField().empty()) kicker = OffenseOnField().front();
     // Nobody to kick: the attempt is missed.
     const bool success = kicker && Rules().TryToKickForFieldGoal(*kicker, distanceToGoal);
     if (kicker) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,49 @@ namespace VexoEngine20 {
 
 class ChallengesEngine;
 class IFootballOnFieldPersonaEngine;
+
+// The players a team sends on the field, taken from its roster once a game: a game's rosters do
+// not change while it is played, and every snap asks for them. The squads are the team's first
+// eleven offensive and first eleven defensive players in roster order; of them the linemen and the
+// defensive front, each ordered by position code (stably), meet at the line.
+class FootballLineup {
+public:
+    using PlayerPtr = std::shared_ptr<FootballPlayer>;
+    using PlayerList = std::vector<PlayerPtr>;
+
+    // The one place a lineup changes: the squads taken from the roster again.
+    void Refresh(const FootballTeam& team);
+
+    const PlayerList& Offense() const { return offense; }
+    const PlayerList& Defense() const { return defense; }
+    // Places in Offense() and Defense(), in the order they meet at the line.
+    const std::vector<size_t>& Blockers() const { return blockers; }
+    const std::vector<size_t>& Rushers() const { return rushers; }
+    // The first quarterback of the offence, else its first player; none for an empty offence.
+    const PlayerPtr* Quarterback() const;
+
+private:
+    PlayerList offense;
+    PlayerList defense;
+    std::vector<size_t> blockers;
+    std::vector<size_t> rushers;
+};
+
+// What a team's learner advises for each leverage of a situation, offence and defence, taken once a
+// game: a learner learns only once a game is over, and it rates a play by the situation's leverage
+// alone (FootballStrategyNode::GetNodeRating).
+class FootballPlayAdvice {
+public:
+    // The one place the advice changes: taken from the learner again (none: no advice).
+    void Refresh(const FootballStrategyLearner* learner);
+    // The learner's best play for the situation; none when it knows no play.
+    const std::string* Best(const FootballStrategyContext& situation, bool isOffense) const;
+
+private:
+    static constexpr size_t LEVERAGES = FootballStrategyNode::HIGH_LEVERAGE + 1;
+    std::array<std::optional<std::string>, LEVERAGES> offense;
+    std::array<std::optional<std::string>, LEVERAGES> defense;
+};
 
 // One football game snap by snap: the team with the ball chooses an offence and a defence play,
 // the rules of FootballGameHelper resolve the snap, the ball, downs, clock and score move, the
@@ -176,14 +221,29 @@ private:
                                                const StrategyPtr& defenseStrategy);
     GameDriveResult PlaySack(IFootballOnFieldPersonaEngine* personaEngine, const PlayerPtr& quarterback,
                              const PlayerList& sackers);
+    // The lineups of the snap's sides; both teams' lineups and advice are taken at the game's first
+    // snap (TakeLineups).
     void TakeField();
     void FlipField();
 
     const IFootballPlayRules* playRules = nullptr;
     Snap snap;
-    // The players on the field for the running snap (a scratch list refilled at every snap).
-    PlayerList offenseOnField;
-    PlayerList defenseOnField;
+    // Both teams' lineups (not saved: a restored game takes them again at its next snap).
+    FootballLineup homeLineup;
+    FootballLineup visitorLineup;
+    FootballPlayAdvice homeAdvice;
+    FootballPlayAdvice visitorAdvice;
+    bool lineupsTaken = false;
+    void TakeLineups();
+    // The lineups on the field for the running snap.
+    const FootballLineup* offenseLineup = nullptr;
+    const FootballLineup* defenseLineup = nullptr;
+    const PlayerList& OffenseOnField() const { return offenseLineup->Offense(); }
+    const PlayerList& DefenseOnField() const { return defenseLineup->Defense(); }
+    // Scratch lists refilled at every snap, kept for their room.
+    PlayerList tacklers;
+    PlayerList sackers;
+    std::vector<int32_t> tacklerPositions;
 };
 
 // One turn of the game loop on the store's play catalogue, without commentary (PlayToEnd).

@@ -1,6 +1,7 @@
 #include "engine/sports/football/game/FootballGameHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,11 +25,19 @@ double PerGame(double count, const FootballPlayer& p) { return Ratio(count, p.Pl
 
 template <class Match>
 FootballGameHelper::PlayerPtr RandomMatching(const FootballGameHelper::PlayerList& players, Match match) {
+    // The places of the first matching players are noted as they are counted: a squad on the field
+    // is short, so the pick rarely walks the list again.
+    constexpr int NOTED = 16;
+    std::array<size_t, NOTED> noted{};
     int matching = 0;
-    for (const auto& p : players)
-        if (p && match(*p)) ++matching;
+    for (size_t i = 0; i < players.size(); ++i)
+        if (players[i] && match(*players[i])) {
+            if (matching < NOTED) noted[static_cast<size_t>(matching)] = i;
+            ++matching;
+        }
     if (matching == 0) return nullptr;
     int k = RandomExtension::NextInt(0, matching - 1);
+    if (k < NOTED) return players[noted[static_cast<size_t>(k)]];
     for (const auto& p : players)
         if (p && match(*p) && k-- == 0) return p;
     return nullptr;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VexoEngine20 {
@@ -25,8 +26,9 @@ struct GameDriveResult {
     static constexpr int32_t TYPE_FG = 10;
 
     int32_t actionType = TYPE_PASS_FAILED;
-    std::string actionTitle;
-    std::string actionText;
+    // The game's own constant texts.
+    std::string_view actionTitle;
+    std::string_view actionText;
     bool isTouchDown = false;
     bool isFieldGoal = false;
 

@@ -1,7 +1,9 @@
 #include "engine/sports/football/roster/FootballPlayer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/RandomExtension.h"
@@ -171,6 +173,24 @@ int FootballPlayer::GetPlayerPrice() {
     else if (playerPosition == POSITION_KICKOFF_RETURNER) v /= 5;
     else if (playerPosition == POSITION_KICKER) v *= 0.25f;
     return Platform::RoundHalfToEvenToInt(std::max(0.0f, std::max(1.0f, v)));
+}
+
+bool FootballPlayer::IsPlayingAtPosition(const std::string& position) const {
+    // The need's digits read in place, without writing the code out: the free-agent search asks
+    // this of every free agent for every need. A code as std::to_string writes it: no sign, no
+    // leading zero.
+    if (playerPosition < 0) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, playerPosition);
+        return std::string_view(digits, static_cast<size_t>(written.ptr - digits)) == position;
+    }
+    if (position.empty() || position.size() > 10 || (position.size() > 1 && position[0] == '0')) return false;
+    int64_t code = 0;
+    for (const char c : position) {
+        if (c < '0' || c > '9') return false;
+        code = code * 10 + (c - '0');
+    }
+    return code == playerPosition;
 }
 
 bool FootballPlayer::IsReadyForRetirement() {

@@ -133,7 +133,7 @@ public:
     void CheckForTitles() override {}
     // His position code as text, the key the team's needs are listed under: without it the free-
     // agent search would find nobody for any need.
-    bool IsPlayingAtPosition(const std::string& position) const override { return position == std::to_string(playerPosition); }
+    bool IsPlayingAtPosition(const std::string& position) const override;
     // gameScore is not used.
     void FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore) override;
     bool IsHot() const override { return false; }

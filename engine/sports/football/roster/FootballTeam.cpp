@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <exception>
+#include <iterator>
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/Logger.h"
@@ -72,7 +73,7 @@ FootballTeam::PlayerList FillSlots(const FootballTeam::PlayerList& players, std:
     std::stable_sort(chosen.begin(), chosen.end(), [](const FootballTeam::PlayerPtr& a, const FootballTeam::PlayerPtr& b) {
         return a->playerPosition < b->playerPosition;
     });
-    chosen.insert(chosen.end(), others.begin(), others.end());
+    chosen.insert(chosen.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
     return chosen;
 }
 
@@ -311,14 +312,19 @@ int FootballTeam::getRequireNumberOfPlayersAtPosition(int position) {
 
 FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                                              const StrategyList& list, bool isOvertime) const {
+    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
+    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, true) : nullptr;
+    return GetOffensiveStrategy(driveNumber, distanceToGoal, list, isOvertime, advised);
+}
+
+FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, int distanceToGoal, const StrategyList& list,
+                                                             bool isOvertime, const std::string* advised) const {
     if (driveNumber == 3 && distanceToGoal > 5) {
         const bool punt = distanceToGoal > 34 || isOvertime;
         // A playbook without the kick goes for it instead.
         if (auto kick = FirstOfType(list, punt ? Strategy::TYPE_PUNT : Strategy::TYPE_FG)) return kick;
     }
     const auto regular = [](const Strategy& s) { return !IsSpecialPlay(s); };
-    const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, true);
-    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, true) : nullptr;
     if (advised && RandomExtension::RollD100() >= 70) {
         if (auto play = PlayById(list, *advised)) return play;
         return RandomPlay(list, regular);
@@ -334,9 +340,12 @@ FootballTeam::StrategyPtr FootballTeam::GetOffensiveStrategy(int driveNumber, in
 
 FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                                              const StrategyList& list) const {
-    const auto any = [](const Strategy&) { return true; };
     const FootballStrategyContext situation(distanceToGoal, driveNumber, driveDistance, false);
-    const std::string* advised = StrategyLearner ? StrategyLearner->GetBestStrategy(situation, false) : nullptr;
+    return GetDefensiveStrategy(list, StrategyLearner ? StrategyLearner->GetBestStrategy(situation, false) : nullptr);
+}
+
+FootballTeam::StrategyPtr FootballTeam::GetDefensiveStrategy(const StrategyList& list, const std::string* advised) const {
+    const auto any = [](const Strategy&) { return true; };
     StrategyPtr play;
     if (advised && RandomExtension::RollD100() >= 50)
         play = PlayById(list, *advised);
@@ -530,16 +539,20 @@ void FootballTeamHelper::OrganizeTeam(FootballTeam& team) {
         if (p) rated.push_back({p, p->GetPlayerRatingAdjusted()});
     std::stable_sort(rated.begin(), rated.end(), [](const Rated& a, const Rated& b) { return a.rating > b.rating; });
     FootballTeam::PlayerList offence, defence, special, others;
-    for (const auto& r : rated) {
-        if (r.player->isOffensive()) offence.push_back(r.player);
-        else if (r.player->isDefensive()) defence.push_back(r.player);
-        else if (r.player->isInSpecialTeam()) special.push_back(r.player);
-        else others.push_back(r.player); // a code of no squad stays on the roster, last
+    for (auto& r : rated) {
+        if (r.player->isOffensive()) offence.push_back(std::move(r.player));
+        else if (r.player->isDefensive()) defence.push_back(std::move(r.player));
+        else if (r.player->isInSpecialTeam()) special.push_back(std::move(r.player));
+        else others.push_back(std::move(r.player)); // a code of no squad stays on the roster, last
     }
+    const auto append = [](FootballTeam::PlayerList& to, FootballTeam::PlayerList from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    };
     FootballTeam::PlayerList roster = ReorganizeOffense(offence);
-    for (const auto& p : OrganizeDefenseTeam(defence)) roster.push_back(p);
-    for (const auto& p : OrganizeSpecialTeam(special)) roster.push_back(p);
-    roster.insert(roster.end(), others.begin(), others.end());
+    roster.reserve(rated.size());
+    append(roster, OrganizeDefenseTeam(defence));
+    append(roster, OrganizeSpecialTeam(special));
+    append(roster, std::move(others));
     team.onTeamOrganized(std::move(roster));
 }
 

@@ -113,6 +113,10 @@ public:
                                      const StrategyList& listOffenseStrategies, bool isOvertime) const;
     StrategyPtr GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                      const StrategyList& listDefenseStrategies) const;
+    // The same with the learner's advice for the situation given (none: it knows no play).
+    StrategyPtr GetOffensiveStrategy(int driveNumber, int distanceToGoal, const StrategyList& listOffenseStrategies,
+                                     bool isOvertime, const std::string* advised) const;
+    StrategyPtr GetDefensiveStrategy(const StrategyList& listDefenseStrategies, const std::string* advised) const;
 
     // Custom plays.
     // The catalogue's plays of one side followed by this team's custom plays of that side: what

@@ -44,7 +44,7 @@ void FootballDraftClass::RemovePlayerFromList(const SportsPlayer& player) {
     if (found != ListPlayers.end()) ListPlayers.erase(found);
 }
 
-int FootballDraftClass::ChanceToRevealProspect() {
+int FootballDraftClass::ChanceToRevealProspect() const {
     const DraftScouts& scouts = ScoutingEngine::GetInstance().GetDraftScouts();
     const int base = scouts.LeaderScout ? scouts.LeaderScout->LeaderSkill / 10 + BASE_REVEAL_CHANCE : BASE_REVEAL_CHANCE;
     if (RandomExtension::RollD100() < 50) return base + (scouts.PitchingScout ? scouts.PitchingScout->PitchingSkill : CHANCE_WITHOUT_SCOUT);

@@ -31,7 +31,7 @@ public:
 
     // The leader's tenth plus 15 (15 without a leader), then on a D100 below 50 the defence scout's
     // skill, else the offence scout's; 40 for a missing one.
-    int ChanceToRevealProspect() override;
+    int ChanceToRevealProspect() const override;
     using DraftClass::GetPlayerById;
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override;
     // 20 a round plus the draft rating.

@@ -71,10 +71,15 @@ void FootballSeason::FinishCurrentGameDay(IStringProvider* context, const std::s
         if (!IsPreseason) {
             if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender, context);
             else if (!container.getListTradeOffers().empty()) container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{});
-            // The draft class's scouts report now and then; the class is saved with the day.
-            if (const auto draftClass = container.GetDraftClass<FootballDraftClass>()) {
-                draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                container.SaveDraftClass(draftClass);
+            // The draft class's scouts report now and then: the day's reveal attempt draws on the
+            // stored class, and a day that reveals a prospect saves the class with the day; one that
+            // reveals nobody leaves it as stored.
+            if (const auto stored = container.ReadDraftClass<FootballDraftClass>()) {
+                if (const std::string revealed = stored->DrawProspectToReveal(); !revealed.empty()) {
+                    const auto draftClass = container.GetDraftClass<FootballDraftClass>();
+                    draftClass->ForceRevealPlayer(playerTeam.get(), *draftClass->GetPlayerById(revealed), postmanEngine);
+                    container.SaveDraftClass(draftClass);
+                }
             }
             const bool franchise = IsFranchiseMode();
             if (!franchise && playerTeam) {

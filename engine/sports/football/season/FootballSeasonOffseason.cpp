@@ -183,11 +183,24 @@ void FootballSeason::addPlayersToFreeAgency(const FootballTeam::PlayerList& list
     const auto pool = GetFreeAgentsTeam();
     for (const auto& p : listNewFreeAgents)
         if (p) pool->AddNewPlayer(p, false);
-    std::stable_sort(pool->ListPlayers.begin(), pool->ListPlayers.end(), [](const auto& a, const auto& b) {
-        const double pa = a->GetPlayerPrice(), pb = b->GetPlayerPrice();
-        if (pa != pb) return pa > pb;
-        return a->GetPlayerRating() > b->GetPlayerRating();
+    // Dearest first, then best rated: each player's price and rating taken once, not at every comparison.
+    struct Keyed {
+        FootballTeam::PlayerPtr player;
+        int price;
+        int rating;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(pool->ListPlayers.size());
+    for (auto& p : pool->ListPlayers) keyed.push_back({std::move(p), 0, 0});
+    for (auto& k : keyed) {
+        k.price = k.player->GetPlayerPrice();
+        k.rating = k.player->GetPlayerRating();
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.price != b.price) return a.price > b.price;
+        return a.rating > b.rating;
     });
+    for (size_t i = 0; i < keyed.size(); ++i) pool->ListPlayers[i] = std::move(keyed[i].player);
 }
 
 int FootballSeason::DecisionThreshold(size_t offers) {

@@ -1,6 +1,7 @@
 #include "engine/sports/football/text/FootballFieldPersonaEngine.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/ConfigAsset.h"
@@ -25,9 +26,9 @@ std::string Counted(int32_t count, std::string_view unit) {
     return std::to_string(magnitude) + " " + Strings::CountedText(unit, static_cast<double>(magnitude));
 }
 
-std::string NameOf(const FootballPlayer* p) { return p ? p->Name : std::string(); }
-std::string NameOf(const FootballGameStrategy* s) { return s ? s->name : std::string(); }
-std::string CityOf(const FootballTeam* t) { return t ? t->City : std::string(); }
+std::string_view NameOf(const FootballPlayer* p) { return p ? std::string_view(p->Name) : std::string_view(); }
+std::string_view NameOf(const FootballGameStrategy* s) { return s ? std::string_view(s->name) : std::string_view(); }
+std::string_view CityOf(const FootballTeam* t) { return t ? std::string_view(t->City) : std::string_view(); }
 
 // The lists in their declaration order, with their keys.
 template <class Data, class F>
@@ -131,21 +132,86 @@ std::string FootballFieldPersonaEngine::TrainingPoints(int32_t points) { return 
 
 void FootballFieldPersonaEngine::Init() { onFieldData = OnFieldData::LoadOrBuiltIn(); }
 
-std::string FootballFieldPersonaEngine::Sample(const OnFieldData::SampleList& list) {
-    const auto sample = RandomExtension::GetRandomElementOfList(list);
-    return sample ? sample->message : std::string();
+// ---- Lines ----
+
+void FootballCommentaryLine::Reset(std::shared_ptr<const PersonaSample> first, std::shared_ptr<const PersonaSample> then,
+                                   bool join) {
+    sample = std::move(first);
+    second = std::move(then);
+    joined = join;
+    ready.clear();
+    fillerCount = 0;
 }
 
-void FootballFieldPersonaEngine::addAction(std::string text) {
-    listMessages.push_back(std::move(text));
-    if (listMessages.size() > MAX_MESSAGES) listMessages.erase(listMessages.begin());
+void FootballCommentaryLine::ResetToText(std::string text) {
+    Reset(nullptr);
+    ready = std::move(text);
+}
+
+void FootballCommentaryLine::Fill(const std::string& token, std::string_view text) {
+    if (fillerCount == MAX_FILLERS) throw std::logic_error("FootballCommentaryLine: too many fillers");
+    Filler& f = fillers[fillerCount++];
+    f.token = &token;
+    f.count = Count::None;
+    f.text.assign(text);
+}
+
+void FootballCommentaryLine::Fill(const std::string& token, Count count, int32_t number) {
+    if (fillerCount == MAX_FILLERS) throw std::logic_error("FootballCommentaryLine: too many fillers");
+    Filler& f = fillers[fillerCount++];
+    f.token = &token;
+    f.count = count;
+    f.number = number;
+}
+
+std::string FootballCommentaryLine::Text() const {
+    std::string text = sample ? sample->message : ready;
+    if (joined) {
+        text += ' ';
+        if (second) text += second->message;
+    }
+    for (size_t i = 0; i < fillerCount; ++i) {
+        const Filler& f = fillers[i];
+        switch (f.count) {
+        case Count::None: TextReplace::ReplaceAllIn(text, *f.token, f.text); break;
+        case Count::Distance: TextReplace::ReplaceAllIn(text, *f.token, E::Distance(f.number)); break;
+        case Count::StoppedCarry: TextReplace::ReplaceAllIn(text, *f.token, E::StoppedCarry(f.number)); break;
+        case Count::AfterTheCatch: TextReplace::ReplaceAllIn(text, *f.token, E::AfterTheCatch(f.number)); break;
+        case Count::TrainingPoints: TextReplace::ReplaceAllIn(text, *f.token, E::TrainingPoints(f.number)); break;
+        }
+    }
+    return text;
+}
+
+// ---- The engine ----
+
+std::shared_ptr<const PersonaSample> FootballFieldPersonaEngine::Sample(const OnFieldData::SampleList& list) {
+    return RandomExtension::GetRandomElementOfList(list);
+}
+
+FootballCommentaryLine& FootballFieldPersonaEngine::NewLine() {
+    if (kept == MAX_MESSAGES) {
+        FootballCommentaryLine& reused = lines[oldest];
+        oldest = (oldest + 1) % MAX_MESSAGES;
+        return reused;
+    }
+    return lines[(oldest + kept++) % MAX_MESSAGES];
+}
+
+void FootballFieldPersonaEngine::addAction(std::string text) { NewLine().ResetToText(std::move(text)); }
+
+std::vector<std::string> FootballFieldPersonaEngine::GetListMessages() const {
+    std::vector<std::string> texts;
+    texts.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) texts.push_back(lines[(oldest + i) % MAX_MESSAGES].Text());
+    return texts;
 }
 
 std::string FootballFieldPersonaEngine::GetMessageToDisplay() {
     std::string text;
-    for (size_t i = 0; i < listMessages.size(); ++i) {
+    for (size_t i = 0; i < kept; ++i) {
         if (i > 0) text += ".\n";
-        text += listMessages[i];
+        text += lines[(oldest + i) % MAX_MESSAGES].Text();
     }
     return text;
 }
@@ -154,9 +220,9 @@ void FootballFieldPersonaEngine::addSuccessOrFailMessage(const std::vector<const
     for (const FootballPlayer* p : players) {
         if (!p || p->lastGameScore <= PRAISE_MIN_GAME_SCORE) continue;
         if (RandomExtension::RollD100() < PRAISE_CHANCE) {
-            std::string text = Sample(onFieldData->listSuccessMessages);
-            TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, p->Name);
-            addAction(std::move(text));
+            FootballCommentaryLine& line = NewLine();
+            line.Reset(Sample(onFieldData->listSuccessMessages));
+            line.Fill(PLAYER_TOKEN, p->Name);
             return;
         }
     }
@@ -164,39 +230,41 @@ void FootballFieldPersonaEngine::addSuccessOrFailMessage(const std::vector<const
 
 void FootballFieldPersonaEngine::onTurnChange(const TeamPtr& team) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listTurnChangeMessages);
-    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listTurnChangeMessages));
+    line.Fill(TEAM_TOKEN, CityOf(team.get()));
 }
 
 void FootballFieldPersonaEngine::onTurnover(const TeamPtr& team) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listTurnoverMessages);
-    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listTurnoverMessages));
+    line.Fill(TEAM_TOKEN, CityOf(team.get()));
 }
 
 void FootballFieldPersonaEngine::onTouchdown(const TeamPtr& team) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listTouchdownMessages);
-    TextReplace::ReplaceAllIn(text, TEAM_TOKEN, CityOf(team.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listTouchdownMessages));
+    line.Fill(TEAM_TOKEN, CityOf(team.get()));
 }
 
 void FootballFieldPersonaEngine::onPunt(int32_t distanceToGoal) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listPuntMessages);
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(distanceToGoal));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listPuntMessages));
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::Distance, distanceToGoal);
 }
 
 void FootballFieldPersonaEngine::onFieldGoal(const PlayerPtr& kicker, bool success, int32_t distanceToGoal) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listFieldGoalMessages) + " " +
-                       Sample(success ? onFieldData->listFieldGoalSuccessMessages : onFieldData->listFieldGoalFailMessages);
-    TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, NameOf(kicker.get()));
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(distanceToGoal));
-    addAction(std::move(text));
+    // The outcome's line is drawn first, then the attempt's.
+    auto outcome = Sample(success ? onFieldData->listFieldGoalSuccessMessages : onFieldData->listFieldGoalFailMessages);
+    auto attempt = Sample(onFieldData->listFieldGoalMessages);
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(std::move(attempt), std::move(outcome), true);
+    line.Fill(PLAYER_TOKEN, NameOf(kicker.get()));
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::Distance, distanceToGoal);
 }
 
 void FootballFieldPersonaEngine::onSack(const PlayerPtr& qb, const std::vector<PlayerPtr>& sackers) {
@@ -208,57 +276,57 @@ void FootballFieldPersonaEngine::onSack(const PlayerPtr& qb, const std::vector<P
         names += NameOf(s.get());
         praised.push_back(s.get());
     }
-    std::string text = Sample(onFieldData->listSackMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, SACKERS_TOKEN, names);
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listSackMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(SACKERS_TOKEN, names);
     addSuccessOrFailMessage(praised);
 }
 
 void FootballFieldPersonaEngine::onPassFailed(const PlayerPtr& qb, const StrategyPtr&, const StrategyPtr&) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listPassFailedMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listPassFailedMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
 }
 
 void FootballFieldPersonaEngine::onPassSuccessful(const PlayerPtr& qb, const PlayerPtr& receiver, int32_t yards,
                                                   const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listPassSuccessfulMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
-    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listPassSuccessfulMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(RECEIVER_TOKEN, NameOf(receiver.get()));
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::Distance, yards);
+    line.Fill(OFFENSE_TOKEN, NameOf(offense.get()));
+    line.Fill(DEFENSE_TOKEN, NameOf(defense.get()));
     addSuccessOrFailMessage({qb.get(), receiver.get()});
 }
 
 void FootballFieldPersonaEngine::onPassAndRush(const PlayerPtr& qb, const PlayerPtr& receiver, int32_t yards,
                                                int32_t run, const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listPassAndRushMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listPassAndRushMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(RECEIVER_TOKEN, NameOf(receiver.get()));
+    line.Fill(OFFENSE_TOKEN, NameOf(offense.get()));
+    line.Fill(DEFENSE_TOKEN, NameOf(defense.get()));
     // The longer token first, so that YARDS does not break RUSHYARDS.
-    TextReplace::ReplaceAllIn(text, YDS_RUSH_TOKEN, AfterTheCatch(run));
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
-    addAction(std::move(text));
+    line.Fill(YDS_RUSH_TOKEN, FootballCommentaryLine::Count::AfterTheCatch, run);
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::Distance, yards);
     addSuccessOrFailMessage({qb.get(), receiver.get()});
 }
 
 void FootballFieldPersonaEngine::onReceptionFailed(const PlayerPtr& qb, const PlayerPtr& receiver,
                                                    const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listReceptionFailedMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(receiver.get()));
-    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listReceptionFailedMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(RECEIVER_TOKEN, NameOf(receiver.get()));
+    line.Fill(OFFENSE_TOKEN, NameOf(offense.get()));
+    line.Fill(DEFENSE_TOKEN, NameOf(defense.get()));
 }
 
 void FootballFieldPersonaEngine::onRunningPlay(const PlayerPtr& qb, const PlayerPtr& rusher, int32_t yards,
@@ -267,54 +335,54 @@ void FootballFieldPersonaEngine::onRunningPlay(const PlayerPtr& qb, const Player
     // A carry that gained nothing reads as one that was stopped.
     if (yards <= 0) return onRushFailed(qb, rusher, yards, offense, defense);
     const bool quarterbackRun = qb && rusher && qb->Id == rusher->Id;
-    std::string text = Sample(quarterbackRun ? onFieldData->listRunningQbPlaysMessages : onFieldData->listRunningPlaysMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, Distance(yards));
-    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(rusher.get()));
-    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(quarterbackRun ? onFieldData->listRunningQbPlaysMessages : onFieldData->listRunningPlaysMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::Distance, yards);
+    line.Fill(RECEIVER_TOKEN, NameOf(rusher.get()));
+    line.Fill(OFFENSE_TOKEN, NameOf(offense.get()));
+    line.Fill(DEFENSE_TOKEN, NameOf(defense.get()));
 }
 
 void FootballFieldPersonaEngine::onRushFailed(const PlayerPtr& qb, const PlayerPtr& rusher, int32_t yards,
                                               const StrategyPtr& offense, const StrategyPtr& defense) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listRushFailedMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, YDS_TOKEN, StoppedCarry(yards));
-    TextReplace::ReplaceAllIn(text, RECEIVER_TOKEN, NameOf(rusher.get()));
-    TextReplace::ReplaceAllIn(text, OFFENSE_TOKEN, NameOf(offense.get()));
-    TextReplace::ReplaceAllIn(text, DEFENSE_TOKEN, NameOf(defense.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listRushFailedMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(YDS_TOKEN, FootballCommentaryLine::Count::StoppedCarry, yards);
+    line.Fill(RECEIVER_TOKEN, NameOf(rusher.get()));
+    line.Fill(OFFENSE_TOKEN, NameOf(offense.get()));
+    line.Fill(DEFENSE_TOKEN, NameOf(defense.get()));
 }
 
 void FootballFieldPersonaEngine::onInterception(const PlayerPtr& qb, const PlayerPtr& defender) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listInterceptionMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, DEFENDER_TOKEN, NameOf(defender.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listInterceptionMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(DEFENDER_TOKEN, NameOf(defender.get()));
 }
 
 void FootballFieldPersonaEngine::onFumble(const PlayerPtr& qb, const PlayerPtr& defender) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listFumbleMessages);
-    TextReplace::ReplaceAllIn(text, QB_TOKEN, NameOf(qb.get()));
-    TextReplace::ReplaceAllIn(text, DEFENDER_TOKEN, NameOf(defender.get()));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listFumbleMessages));
+    line.Fill(QB_TOKEN, NameOf(qb.get()));
+    line.Fill(DEFENDER_TOKEN, NameOf(defender.get()));
 }
 
 void FootballFieldPersonaEngine::OnPlayCountered() {
     if (!onFieldData) return;
-    addAction(Sample(onFieldData->listCounteredPlayMessages));
+    NewLine().Reset(Sample(onFieldData->listCounteredPlayMessages));
 }
 
 void FootballFieldPersonaEngine::OnTrainingBonusEarned(const PlayerPtr& player, int32_t bonus) {
     if (!onFieldData) return;
-    std::string text = Sample(onFieldData->listTrainingPointsMessages);
-    TextReplace::ReplaceAllIn(text, PLAYER_TOKEN, NameOf(player.get()));
-    TextReplace::ReplaceAllIn(text, BONUS_TOKEN, TrainingPoints(bonus));
-    addAction(std::move(text));
+    FootballCommentaryLine& line = NewLine();
+    line.Reset(Sample(onFieldData->listTrainingPointsMessages));
+    line.Fill(PLAYER_TOKEN, NameOf(player.get()));
+    line.Fill(BONUS_TOKEN, FootballCommentaryLine::Count::TrainingPoints, bonus);
 }
 
 } // namespace VexoEngine20

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,43 @@ public:
     // The asset, else (logged, with the reason) the plain lines built in.
     static std::shared_ptr<OnFieldData> LoadOrBuiltIn(std::string_view resourcePath = RESOURCE);
     static std::shared_ptr<OnFieldData> BuiltIn();
+};
+
+// One line of commentary kept as its template and what fills it, and written out only when it is
+// read: most games are simulated unseen and their lines dropped unread. Written out, it is the
+// template (or two joined by a space) with each token replaced in turn by its filler, as the
+// replacements would have run at once.
+class FootballCommentaryLine {
+public:
+    // How a filler's count is written (see the engine's tokens).
+    enum class Count : uint8_t { None, Distance, StoppedCarry, AfterTheCatch, TrainingPoints };
+
+    // A line of the sample's text; with `second`, the two joined by a space.
+    void Reset(std::shared_ptr<const PersonaSample> sample, std::shared_ptr<const PersonaSample> second = nullptr,
+               bool joined = false);
+    // A line of a ready text.
+    void ResetToText(std::string text);
+    // The next replacement: `token` by `text`, or by `number` written as `count` says.
+    void Fill(const std::string& token, std::string_view text);
+    void Fill(const std::string& token, Count count, int32_t number);
+
+    std::string Text() const;
+
+private:
+    struct Filler {
+        const std::string* token = nullptr;
+        Count count = Count::None;
+        int32_t number = 0;
+        std::string text;
+    };
+    static constexpr size_t MAX_FILLERS = 6;
+
+    std::shared_ptr<const PersonaSample> sample;
+    std::shared_ptr<const PersonaSample> second;
+    bool joined = false;
+    std::string ready;
+    std::array<Filler, MAX_FILLERS> fillers;
+    size_t fillerCount = 0;
 };
 
 // Turns the events of a football game into short lines from the templates, keeping the last
@@ -107,17 +146,23 @@ public:
     // The kept lines joined by ". " and a line break.
     std::string GetMessageToDisplay() override;
     void OnPlayCountered() override;
-    void Clear() override { listMessages.clear(); }
+    void Clear() override { kept = 0; }
 
-    const std::vector<std::string>& GetListMessages() const { return listMessages; }
+    // The kept lines, oldest first.
+    std::vector<std::string> GetListMessages() const;
     void addAction(std::string text);
 
 private:
-    // One random sample of the list; empty for an empty list.
-    static std::string Sample(const OnFieldData::SampleList& list);
+    // One random sample of the list; none for an empty list.
+    static std::shared_ptr<const PersonaSample> Sample(const OnFieldData::SampleList& list);
+    // The line after the newest, which drops the oldest past MAX_MESSAGES.
+    FootballCommentaryLine& NewLine();
     void addSuccessOrFailMessage(const std::vector<const FootballPlayer*>& players);
 
-    std::vector<std::string> listMessages;
+    // The last lines in a ring: the oldest at `oldest`, `kept` of them.
+    std::array<FootballCommentaryLine, MAX_MESSAGES> lines;
+    size_t oldest = 0;
+    size_t kept = 0;
     std::shared_ptr<OnFieldData> onFieldData;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/ListExtensions.h"
 #include "engine/core/RandomExtension.h"
@@ -22,16 +23,23 @@ using Ids = HockeyGameHelper::Ids;
 constexpr double ACTIONS = HockeyGameConsts::ACTIONS_PER_GAME;
 
 // A uniform pick among the list's players that pass the test: the same draw as sampling the
-// filtered list; no draw and null when none passes.
+// filtered list; no draw and null when none passes. Those passing are noted in one walk (a
+// line's few on the stack).
 template <class Pass>
 PlayerPtr RandomWhere(const PlayerList& list, Pass pass) {
+    constexpr size_t INLINE = 8;
+    const PlayerPtr* inlinePassing[INLINE];
+    std::vector<const PlayerPtr*> more;
+    const PlayerPtr** passing = inlinePassing;
+    if (list.size() > INLINE) {
+        more.resize(list.size());
+        passing = more.data();
+    }
     int count = 0;
-    for (const auto& p : list) count += p && pass(*p) ? 1 : 0;
-    if (count == 0) return nullptr;
-    int k = RandomExtension::NextInt(0, count - 1);
     for (const auto& p : list)
-        if (p && pass(*p) && k-- == 0) return p;
-    return nullptr;
+        if (p && pass(*p)) passing[count++] = &p;
+    if (count == 0) return nullptr;
+    return *passing[RandomExtension::NextInt(0, count - 1)];
 }
 
 PlayerPtr RandomAvailable(const PlayerList& list, const Ids& penalized) {

@@ -45,7 +45,7 @@ void HockeyDraftClass::RemovePlayerFromList(const HockeyPlayer& player) {
     if (found != ListPlayers.end()) ListPlayers.erase(found);
 }
 
-int HockeyDraftClass::ChanceToRevealProspect() {
+int HockeyDraftClass::ChanceToRevealProspect() const {
     const DraftScouts& scouts = ScoutingEngine::GetInstance().GetDraftScouts();
     const int base = scouts.LeaderScout ? scouts.LeaderScout->LeaderSkill / 10 : 0;
     if (RandomExtension::RollD100() < 50)

@@ -30,7 +30,7 @@ public:
 
     // The leader's tenth plus, on a d100 below 50 the pitching scout's, otherwise the batting
     // scout's draft skill; 40 in place of a missing scout.
-    int ChanceToRevealProspect() override;
+    int ChanceToRevealProspect() const override;
     using DraftClass::GetPlayerById;
     std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) const override;
     int GetDraftPickQuality(const SportsPlayer& player, int draftRound) const override;

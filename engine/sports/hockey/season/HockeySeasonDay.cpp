@@ -81,15 +81,16 @@ void HockeySeason::FinishCurrentGameDay(IStringProvider* context, const std::str
             if (AreTradesOpen() && !IsOffseason) GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender);
             else if (!container.getListTradeOffers().empty())
                 container.saveTradeOffers(std::vector<std::shared_ptr<TradeOffer>>{}); // the trade period is over
-            if (const auto draftClass = container.GetDraftClass<HockeyDraftClass>()) {
-                const int revealed = draftClass->GetRevealedPlayersCount();
-                const size_t reports = draftClass->listScoutingReports.size();
-                draftClass->PotentiallySendScoutReport(playerTeam.get(), postmanEngine);
-                // Saved with the day's other keys when a prospect was revealed: an awaited write on
-                // the worker would land ahead of the day, and a day stopped half-way would then
-                // reveal its prospect twice. A day that revealed nobody left it as stored.
-                if (draftClass->GetRevealedPlayersCount() != revealed || draftClass->listScoutingReports.size() != reports)
+            // The day's reveal attempt draws on the stored class; a day that reveals nobody leaves
+            // it as stored.
+            if (const auto stored = container.ReadDraftClass<HockeyDraftClass>()) {
+                if (const std::string revealed = stored->DrawProspectToReveal(); !revealed.empty()) {
+                    const auto draftClass = container.GetDraftClass<HockeyDraftClass>();
+                    draftClass->ForceRevealPlayer(playerTeam.get(), *draftClass->GetPlayerById(revealed), postmanEngine);
+                    // Saved with the day's other keys: an awaited write on the worker would land
+                    // ahead of the day, and a day stopped half-way would then reveal him twice.
                     container.SaveDraftClass(draftClass);
+                }
             }
             if (CurrentDay == UNIVERSITIES_RANKING_DAY)
                 UniversityEngine::GetInstance().GenerateUniversitiesRanking(*playerTeam, container.GetListLastNames(), postmanEngine);

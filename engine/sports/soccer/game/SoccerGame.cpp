@@ -9,6 +9,7 @@
 #include "engine/sports/soccer/text/SoccerInGameMessages.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Json.h"
+#include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
 
@@ -149,6 +150,16 @@ void SoccerGame::PlayNextAction() {
         Logger::Log(GAME_OVER_LOG);
         return;
     }
+    {
+        // An action takes a dozen draws: one hold of the generator instead of a lock for each.
+        Platform::RandomSource::Hold hold;
+        PlayAction();
+    }
+    // The match ends after the action that ends it.
+    if (IsFinished()) ClosingGame();
+}
+
+void SoccerGame::PlayAction() {
     ++ActionsPlayed;
     MessageToDisplay.clear();
     LastLoopGoalPlayerId.clear();
@@ -167,12 +178,10 @@ void SoccerGame::PlayNextAction() {
     // carried on; the action still counts, so the match ends on time.
     if (!holder) {
         ChangeBallOwner();
-        if (IsFinished()) ClosingGame();
         return;
     }
     if (!defender) {
         CurrentBallPositionY = Up(CurrentBallPositionY, 1);
-        if (IsFinished()) ClosingGame();
         return;
     }
     int range = 1;
@@ -195,7 +204,6 @@ void SoccerGame::PlayNextAction() {
         if (CurrentBallPositionY == Line::ReadyToShoot) ShootToGoal(holder, defender, range);
         else MovingByDefenseOrPassing(holder, defender);
     }
-    if (IsFinished()) ClosingGame();
 }
 
 void SoccerGame::PatiencePass(PlayerPtr& holder, PlayerPtr& defender) {

@@ -104,6 +104,8 @@ public:
     void ClosingGame();
 
 private:
+    // One action, without the match's end.
+    void PlayAction();
     void InitKickOff();
     bool IsUserTeam(const SoccerTeam& team) const;
     bool HasRedCard(const PlayerPtr& player);

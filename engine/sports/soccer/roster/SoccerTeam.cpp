@@ -127,18 +127,27 @@ SoccerTeam::PlayerPtr SoccerTeam::GetPlayerAtCoords(Wing wing, Line line) const 
 
 SoccerTeam::PlayerPtr SoccerTeam::GetPlayerClosestTooCoords(Wing wing, Line line) const {
     if (auto exact = GetPlayerAtCoords(wing, line)) return exact;
-    PlayerList nearest;
-    int best = 1000;
+    // One of the line's playing players nearest the wing, at random: they are counted and the
+    // drawn one is found in a second pass, the draw a list of them would take.
+    const auto onLine = [&](const SoccerPlayer& p) { return p.IsPlaying() && p.CurrentLineupPosition == line; };
+    const auto distance = [&](const SoccerPlayer& p) {
+        return std::abs(static_cast<int>(p.CurrentLineupWing) - static_cast<int>(wing));
+    };
+    int best = 1000, nearest = 0;
     for (const auto& p : ListPlayers) {
-        if (!p->IsPlaying() || p->CurrentLineupPosition != line) continue;
-        const int distance = std::abs(static_cast<int>(p->CurrentLineupWing) - static_cast<int>(wing));
-        if (distance < best) {
-            best = distance;
-            nearest.clear();
+        if (!onLine(*p)) continue;
+        const int d = distance(*p);
+        if (d < best) {
+            best = d;
+            nearest = 0;
         }
-        if (distance == best) nearest.push_back(p);
+        if (d == best) ++nearest;
     }
-    return nearest.empty() ? nullptr : ListExtensions::Sample(nearest);
+    if (nearest == 0) return nullptr;
+    int drawn = RandomExtension::NextInt(0, nearest - 1);
+    for (const auto& p : ListPlayers)
+        if (onLine(*p) && distance(*p) == best && drawn-- == 0) return p;
+    return nullptr;
 }
 
 SoccerTeam::PlayerPtr SoccerTeam::GetPlayingGoalie() const {

@@ -304,6 +304,52 @@ TEST_F(DraftClassGenerationTest, AWomensLeagueKeepsTheGeneratedGenders) {
     EXPECT_TRUE(anyFemale);
 }
 
+// The container keeps the stored class between reads, but each reader gets its own: what a day
+// changes without saving never reaches the next read, while a save, a delete or another saver does.
+TEST_F(DraftClassGenerationTest, EachReadIsTheStoredClassUntilASaveOrADeleteChangesIt) {
+    auto& data = DataContainer::Instance();
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>(), nullptr);
+    auto draft = std::make_shared<BasketballDraftClass>();
+    draft->listFavoritePlayers = {"a"};
+    data.SaveDraftClass(draft);
+    draft->listFavoritePlayers.push_back("changed after its save");
+
+    const auto read = data.GetDraftClass<BasketballDraftClass>();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->listFavoritePlayers, std::vector<std::string>{"a"});
+    read->listRevealedPlayers.push_back("a"); // a reveal not saved
+    const auto again = data.GetDraftClass<BasketballDraftClass>();
+    EXPECT_NE(again, read);
+    EXPECT_TRUE(again->listRevealedPlayers.empty());
+    // Read as the sport's base class, the same stored class; read only, the kept class itself.
+    ASSERT_NE(data.GetDraftClass<DraftClass>(), nullptr);
+    EXPECT_EQ(data.GetDraftClass<DraftClass>()->listFavoritePlayers, std::vector<std::string>{"a"});
+    const auto readOnly = data.ReadDraftClass<DraftClass>();
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_EQ(readOnly, data.ReadDraftClass<BasketballDraftClass>());
+    EXPECT_TRUE(readOnly->listRevealedPlayers.empty());
+
+    data.SaveDraftClassAsync(read).get();
+    read->listRevealedPlayers.push_back("b");
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>()->listRevealedPlayers, std::vector<std::string>{"a"});
+    EXPECT_EQ(data.ReadDraftClass<BasketballDraftClass>()->listRevealedPlayers, std::vector<std::string>{"a"});
+    EXPECT_TRUE(readOnly->listRevealedPlayers.empty()); // what a reader holds stays as it was read
+    // The game restarted: read back from its file, as saved.
+    data.RestartGame();
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>()->listRevealedPlayers, std::vector<std::string>{"a"});
+
+    // Deleted behind the container's back, then read through another saver: that saver's store.
+    saver->Delete(DataContainer::PREFS_DRAFT, true);
+    saver->WaitForWrites();
+    auto other = std::make_shared<DataSaver>();
+    other->Init();
+    data.DataSaver = other;
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>(), nullptr);
+    data.SaveDraftClass(draft);
+    data.DeleteDraftClass();
+    EXPECT_EQ(data.GetDraftClass<BasketballDraftClass>(), nullptr);
+}
+
 TEST_F(DraftClassGenerationTest, ADraftedPlayerBringsHisUniversityPointsAndACount) {
     universities().GenerateUniversitiesForTeams(NAMES);
     const auto draft = Generate<BasketballDraftClass>(GameType::Basketball, 12);

@@ -160,7 +160,7 @@ TEST_F(BaseballCupsTest, WorldCupTeamsComeFromTheContinentsOnCopiesOfThePlayers)
                   12) << team.City;
         for (const auto& b : team.listBatters) {
             const auto original = league->GetPlayerById(b->Id);
-            if (original) EXPECT_NE(original.get(), b.get()) << "the cup plays on the league's own player";
+            if (original) { EXPECT_NE(original.get(), b.get()) << "the cup plays on the league's own player"; }
         }
     }
     // Players of continent 0 go to team 0 only, ordered by career OPS.
@@ -402,8 +402,8 @@ TEST_F(BaseballCupsTest, TheCupsArePlayedInSpringTrainingWhenDueOnASeedOfTheSeas
         EXPECT_EQ(played.Skipped.size(), !c.metadata && c.worldWait == 0 ? 1u : 0u);
         EXPECT_EQ(season->SeasonsBeforeWorldCup, c.worldWaitAfter);
         EXPECT_EQ(season->SeasonsBeforeAlumniCup, c.alumniWaitAfter);
-        for (const std::shared_ptr<WorldCup> cup : {std::shared_ptr<WorldCup>(played.WorldCup), std::shared_ptr<WorldCup>(played.AlumniCup)})
-            if (cup) EXPECT_EQ(cup->CurrentStep, Step::FINISHED);
+        for (const WorldCup* cup : std::initializer_list<const WorldCup*>{played.WorldCup.get(), played.AlumniCup.get()})
+            if (cup) { EXPECT_EQ(cup->CurrentStep, Step::FINISHED); }
         // The league itself: only its counters moved.
         season->SeasonsBeforeWorldCup = before->SeasonsBeforeWorldCup;
         season->SeasonsBeforeAlumniCup = before->SeasonsBeforeAlumniCup;

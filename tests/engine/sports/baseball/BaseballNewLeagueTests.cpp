@@ -266,7 +266,7 @@ TEST_F(BaseballNewLeagueTest, ACustomRosterPlaysInAModdedScenarioOnly) {
             EXPECT_EQ(hasAda, c.played);
         }
         EXPECT_EQ(central != nullptr, c.played);
-        if (central) EXPECT_EQ(central->City, "C2-3") << "a listed team without names keeps its city";
+        if (central) { EXPECT_EQ(central->City, "C2-3") << "a listed team without names keeps its city"; }
     }
 }
 

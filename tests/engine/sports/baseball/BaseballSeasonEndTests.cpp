@@ -88,9 +88,9 @@ TEST_F(BaseballSeasonEndTest, TheMoneyBonusesFollowTheModes) {
         const auto other = season->GetBaseballTeamById("T1");
         const double coachMoney = coach->TeamMoney(), otherMoney = other->TeamMoney();
         season->AddTeamTitlesAtSeasonEnd(coach.get(), nullptr);
-        if (!c.dynamicDifficulty) EXPECT_DOUBLE_EQ(coach->TeamMoney() - coachMoney, c.coachBonus);
+        if (!c.dynamicDifficulty) { EXPECT_DOUBLE_EQ(coach->TeamMoney() - coachMoney, c.coachBonus); }
         EXPECT_DOUBLE_EQ(other->TeamMoney() - otherMoney, c.otherBonus);
-        if (c.hardMode) EXPECT_DOUBLE_EQ(coach->TeamMoney(), coachMoney);
+        if (c.hardMode) { EXPECT_DOUBLE_EQ(coach->TeamMoney(), coachMoney); }
     }
 }
 

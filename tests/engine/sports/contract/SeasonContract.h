@@ -238,8 +238,36 @@ TYPED_TEST_P(SeasonContract, ADayThatCannotBeSavedIsNeverDropped) {
     EXPECT_EQ(reloaded->GetListGameScores().front()->visitorTeamId, "recorded");
 }
 
+// Past the cache's size a look-up writes the other days and lets them go; the day it asks for
+// stays in memory as it is, and the next save writes it.
+TYPED_TEST_P(SeasonContract, ALookUpPastTheCacheSizeKeepsTheDayItAsksFor) {
+    Platform::ScopedRandomSeed seed(9);
+    auto season = TypeParam::NewLeague(4);
+    season->SaveGamedays();
+    ASSERT_GE(season->ListGamedaysIds.size(), 10u);
+    for (size_t d = 0; d < 10; ++d) ASSERT_NE(season->GetGameDayById(season->ListGamedaysIds[d]), nullptr);
+    const auto other = season->GetGameDayById(season->ListGamedaysIds[0]);
+    const auto asked = season->GetGameDayById(season->ListGamedaysIds[1]);
+    other->GetListGameScores().front()->visitorTeamId = "recorded";
+    asked->GetListGameScores().front()->visitorTeamId = "kept";
+
+    EXPECT_EQ(season->GetGameDay(1), asked);
+    EXPECT_EQ(season->CachedGameDaysCount(), 1u);
+    const auto reloaded = season->GetGameDayById(other->id);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, other);
+    EXPECT_EQ(reloaded->GetListGameScores().front()->visitorTeamId, "recorded");
+
+    season->SaveGamedays();
+    using DayPtr = std::decay_t<decltype(asked)>;
+    const auto stored = this->saver->template Load<DayPtr>(std::string(VexoEngine20::DataContainer::PREFS_GAMEDAY) + asked->id, true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetListGameScores().front()->visitorTeamId, "kept");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SeasonContract, ASeasonSavedBeforeTheFrameLoadsAndWritesTheSameBytes,
                             ATeamOfAnotherSportIsRefusedClearly, ATeamAddedLateIsScheduled,
-                            ASeasonPlayedStraightEqualsOneSavedAndResumed, ADayThatCannotBeSavedIsNeverDropped);
+                            ASeasonPlayedStraightEqualsOneSavedAndResumed, ADayThatCannotBeSavedIsNeverDropped,
+                            ALookUpPastTheCacheSizeKeepsTheDayItAsksFor);
 
 } // namespace VexoTest

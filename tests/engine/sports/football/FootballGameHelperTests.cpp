@@ -259,6 +259,24 @@ TEST_F(HelperTest, ReceiverChoiceAndProjection) {
     EXPECT_DOUBLE_EQ(Helper::GetPythagoreanProjection(team), 0.0);
 }
 
+// The pick is the drawn one among the players at the positions, in list order, however long the list.
+TEST_F(HelperTest, ARandomPlayerAtThePositionsIsTheDrawnOneOfThemInListOrder) {
+    FootballGameHelper::PlayerList roster;
+    for (int i = 0; i < 60; ++i) {
+        roster.push_back(i % 5 == 4 ? nullptr : std::make_shared<P>(Platform::LoadTag{}));
+        if (roster.back()) roster.back()->playerPosition = i % 2 == 0 ? P::POSITION_SAFETY : P::POSITION_CORNER_BACK;
+    }
+    FootballGameHelper::PlayerList safeties;
+    for (const auto& p : roster)
+        if (p && p->playerPosition == P::POSITION_SAFETY) safeties.push_back(p);
+    ASSERT_GT(safeties.size(), 16u);
+    for (size_t k = 0; k < safeties.size(); ++k) {
+        RandomSource::ScriptInts({static_cast<int>(k)});
+        EXPECT_EQ(Helper::getRandomPlayerAtPosition(roster, {P::POSITION_SAFETY, P::POSITION_KICKER}), safeties[k]) << k;
+    }
+    EXPECT_EQ(Helper::getRandomPlayerAtPosition(roster, {P::POSITION_KICKER}), nullptr);
+}
+
 TEST(FootballRunCurve, TheRunReadsTheRandomCurvesInstance) {
     Platform::ResetAllForTests();
     // As authored: 0.25 x 8^x.

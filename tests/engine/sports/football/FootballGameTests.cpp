@@ -2,11 +2,13 @@
 // clock and score checked after every snap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include "FootballFixtures.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/sports/common/PlayToEnd.h"
 #include "engine/sports/football/game/FootballGame.h"
 #include "engine/sports/football/season/FootballDataContainer.h"
@@ -452,6 +454,89 @@ TEST_F(FootballGameTest, SquadsShortOfPositionsStillPlayEveryGameToItsEnd) {
         EXPECT_LT(snaps, FootballGame::IMPOSSIBLE_GAME_SNAPS) << g;
         EXPECT_NE(short_.homeTeamScore, short_.visitorTeamScore) << g;
     }
+}
+
+// The lineup a game takes once equals the squads the roster puts on the field, and its line
+// blocks pair the linemen and the front by code, as sorting the squads would.
+TEST(FootballLineup, TheSquadsOnTheFieldOfAnyRoster) {
+    Platform::ScopedRandomSeed seed{5};
+    using P = FootballPlayer;
+    const auto generated = FootballTest::Generated("G");
+    auto shuffled = FootballTest::Generated("S");
+    std::reverse(shuffled->ListPlayers.begin(), shuffled->ListPlayers.end());
+    auto short_ = FootballTest::Generated("R");
+    short_->ListPlayers.resize(5);
+    short_->ListPlayers.push_back(nullptr);
+    auto noQuarterback = FootballTest::Generated("Q");
+    std::erase_if(noQuarterback->ListPlayers, [](const auto& p) { return p->playerPosition == P::POSITION_QUATERBACK; });
+    const auto empty = std::make_shared<FootballTeam>("CityE", "TeamE", "green");
+    const auto byCode = [](const FootballLineup::PlayerList& squad, auto kind) {
+        FootballLineup::PlayerList chosen;
+        for (const auto& p : squad)
+            if (kind(*p)) chosen.push_back(p);
+        std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) { return a->playerPosition < b->playerPosition; });
+        return chosen;
+    };
+    const auto lineman = [](const P& p) {
+        return p.playerPosition == P::POSITION_CENTER || p.playerPosition == P::POSITION_GUARD || p.playerPosition == P::POSITION_TACKLE;
+    };
+    const auto front = [](const P& p) {
+        return p.playerPosition == P::POSITION_DEFENSIVE_END || p.playerPosition == P::POSITION_DEFENSIVE_TACLE ||
+               p.playerPosition == P::POSITION_LINEBACKER;
+    };
+    for (const auto& team : {generated, shuffled, short_, noQuarterback, empty}) {
+        FootballLineup lineup;
+        lineup.Refresh(*team);
+        const auto offence = team->GetListPlayersOnOffense(true);
+        const auto defence = team->GetListPlayersOnDefense(true);
+        EXPECT_EQ(lineup.Offense(), offence) << team->Id;
+        EXPECT_EQ(lineup.Defense(), defence) << team->Id;
+        FootballLineup::PlayerList blockers, rushers;
+        for (size_t i : lineup.Blockers()) blockers.push_back(lineup.Offense()[i]);
+        for (size_t i : lineup.Rushers()) rushers.push_back(lineup.Defense()[i]);
+        EXPECT_EQ(blockers, byCode(offence, lineman)) << team->Id;
+        EXPECT_EQ(rushers, byCode(defence, front)) << team->Id;
+        const auto quarterback = std::find_if(offence.begin(), offence.end(),
+                                              [](const auto& p) { return p->playerPosition == P::POSITION_QUATERBACK; });
+        if (offence.empty()) {
+            EXPECT_EQ(lineup.Quarterback(), nullptr) << team->Id;
+        } else {
+            EXPECT_EQ(*lineup.Quarterback(), quarterback != offence.end() ? *quarterback : offence.front()) << team->Id;
+        }
+    }
+}
+
+// The advice a game takes once is the learner's own in every situation.
+TEST(FootballPlayAdvice, TheLearnersAdviceInEverySituation) {
+    Platform::ScopedRandomSeed seed{9};
+    FootballStrategyLearner learner;
+    std::vector<std::shared_ptr<FootballStrategyContext>> results;
+    for (int i = 0; i < 300; ++i)
+        results.push_back(std::make_shared<FootballStrategyContext>(
+            "p" + std::to_string(RandomExtension::NextInt(0, 5)), RandomExtension::NextInt(0, 1) == 1,
+            RandomExtension::NextInt(1, 99), RandomExtension::NextInt(0, 3), RandomExtension::NextInt(1, 12),
+            RandomExtension::NextInt(0, 1) == 1));
+    learner.OnGameFinished(results);
+    FootballStrategyLearner unlearned;
+    for (const FootballStrategyLearner* taught : {&learner, &unlearned}) {
+        FootballPlayAdvice advice;
+        advice.Refresh(taught);
+        for (int distance : {1, 10, 14, 15, 40, 99})
+            for (int down = 0; down <= 3; ++down)
+                for (int toGo : {1, 3, 4, 9, 10, 15})
+                    for (bool offence : {true, false}) {
+                        const FootballStrategyContext situation(distance, down, toGo, offence);
+                        const std::string* plain = taught->GetBestStrategy(situation, offence);
+                        const std::string* taken = advice.Best(situation, offence);
+                        ASSERT_EQ(plain == nullptr, taken == nullptr) << distance << " " << down << " " << toGo;
+                        if (plain) {
+                            EXPECT_EQ(*taken, *plain) << distance << " " << down << " " << toGo;
+                        }
+                    }
+    }
+    FootballPlayAdvice none;
+    none.Refresh(nullptr);
+    EXPECT_EQ(none.Best(FootballStrategyContext(10, 1, 10, true), true), nullptr);
 }
 
 TEST_F(FootballGameTest, TheLiveGameIsStoredAndRestored) {

@@ -75,11 +75,18 @@ TEST_F(FootballOffseason, ExpiredContractsSendTheBetterPlayersToThePoolAndTheOth
     for (const auto& p : before) {
         const bool inPool = pool->getFootballPlayerById(p->Id) != nullptr;
         EXPECT_EQ(inPool, p->GetPlayerRating() > FootballSeason::MIN_FREE_AGENT_RATING) << p->GetPlayerRating();
-        if (inPool) EXPECT_EQ(p->LastTeamId, pool->Id);
+        if (inPool) { EXPECT_EQ(p->LastTeamId, pool->Id); }
     }
     EXPECT_EQ(freed.size(), pool->ListPlayers.size());
     // The pool is ordered by price, then rating, highest first.
-    for (size_t i = 1; i < pool->ListPlayers.size(); ++i) EXPECT_GE(pool->ListPlayers[i - 1]->GetPlayerPrice(), pool->ListPlayers[i]->GetPlayerPrice());
+    for (size_t i = 1; i < pool->ListPlayers.size(); ++i) {
+        const auto& a = pool->ListPlayers[i - 1];
+        const auto& b = pool->ListPlayers[i];
+        EXPECT_GE(a->GetPlayerPrice(), b->GetPlayerPrice());
+        if (a->GetPlayerPrice() == b->GetPlayerPrice()) {
+            EXPECT_GE(a->GetPlayerRating(), b->GetPlayerRating());
+        }
+    }
 }
 
 TEST_F(FootballOffseason, TheOffseasonAlwaysPassesItsFreeAgencyDayAndEndsAtDayThirtyTwo) {
@@ -104,7 +111,7 @@ TEST_F(FootballOffseason, TheOffseasonAlwaysPassesItsFreeAgencyDayAndEndsAtDayTh
         EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<size_t>(FootballSeason::PRESEASON_LENGTH));
         for (const auto& t : season->ListTeams)
             for (int code = 0; code <= 16; ++code)
-                if (code != 8 && code != 9) EXPECT_TRUE(t->doesItHaveEnoughPlayersAtPosition(code)) << t->Id << " " << code;
+                if (code != 8 && code != 9) { EXPECT_TRUE(t->doesItHaveEnoughPlayersAtPosition(code)) << t->Id << " " << code; }
     }
 }
 
@@ -125,7 +132,7 @@ TEST_F(FootballOffseason, AWeakTeamChangesCoachAndAStrongOneStopsRebuilding) {
         season->getTeamStatsById("E1")->Wins = c.wins;
         season->UpgradeTeamsAfterSeason(false);
         EXPECT_EQ(team->CoachName != "Original", c.coachChanged);
-        if (c.stillRebuilding >= 0) EXPECT_EQ(team->EconomyIsRebuilding, c.stillRebuilding == 1);
+        if (c.stillRebuilding >= 0) { EXPECT_EQ(team->EconomyIsRebuilding, c.stillRebuilding == 1); }
         EXPECT_EQ(season->getTeamStatsById("E1")->Wins, 0) << "the rows start again";
     }
 }
@@ -360,6 +367,20 @@ TEST_F(FootballOffseason, AnAiTeamShortAtAPositionOffersAFreeAgentOfThatPosition
     }
     EXPECT_TRUE(spareKicker->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
     EXPECT_FALSE(quarterback->IsPlayingAtPosition(std::to_string(FootballPlayer::POSITION_KICKER)));
+    // Only the code as a need writes it names the position.
+    EXPECT_TRUE(quarterback->IsPlayingAtPosition("0"));
+    for (const char* other : {"", "00", " 0", "+0", "-0", "0 ", "10"}) EXPECT_FALSE(quarterback->IsPlayingAtPosition(other)) << other;
+    const struct {
+        int32_t code;
+        const char* need;
+        bool plays;
+    } codes[] = {{12, "12", true}, {12, "1", false}, {12, "012", false}, {1, "12", false}, {-1, "-1", true}, {-1, "1", false},
+                 {2147483647, "2147483647", true}, {7, "99999999999", false}};
+    for (const auto& c : codes) {
+        quarterback->playerPosition = c.code;
+        EXPECT_EQ(quarterback->IsPlayingAtPosition(c.need), c.plays) << c.code << " " << c.need;
+    }
+    quarterback->playerPosition = FootballPlayer::POSITION_QUATERBACK;
     team.SetTeamMoney(team.currentPayroll() + 1000);
     FreeAgentFinder::SearchForPotentialFreeAgents(team, pool->ListPlayers, 10);
     bool offered = false;

@@ -196,6 +196,23 @@ TEST(FootballCommentary, AStarMayEarnAPraiseLine) {
     EXPECT_EQ(engine.GetListMessages(), (std::vector<std::string>{"caught", "caught", "Holloway!"}));
 }
 
+// The outcome's line is drawn before the attempt's, on every compiler.
+TEST(FootballCommentary, AFieldGoalDrawsItsOutcomeLineFirst) {
+    auto data = OnFieldData::BuiltIn();
+    const auto sample = [](const char* text) {
+        auto s = std::make_shared<PersonaSample>();
+        s->message = text;
+        return s;
+    };
+    data->listFieldGoalMessages = {sample("PLAYER from YARDS"), sample("PLAYER lines up")};
+    data->listFieldGoalSuccessMessages = {sample("good"), sample("right through")};
+    FootballFieldPersonaEngine engine;
+    engine.Init(data);
+    Platform::RandomSource::ScriptInts({1, 0});
+    engine.onFieldGoal(Named("Ashdown"), true, 30);
+    EXPECT_EQ(engine.GetMessageToDisplay(), "Ashdown from 30 yards right through");
+}
+
 // Assets written to a resource root of their own.
 class FootballAssets : public ::testing::Test {
 protected:

@@ -234,9 +234,10 @@ TEST_F(FootballPlayoffs, TheRegularSeasonThenThreeSingleGameRoundsToAChampion) {
     int days = 0;
     while (!season->IsSeasonComplete()) {
         const bool secondRound = season->CurrentPlayoffsStep == FootballSeason::PlayoffsStep::SecondRound;
-        if (secondRound)
+        if (secondRound) {
             for (const auto& id : season->ListPlayoffsSecondRoundTeamIds)
                 EXPECT_EQ(season->getTeamStatsById(id)->PlayoffsWins, 0) << "a round starts from no wins";
+        }
         season->FinishCurrentGameDay(nullptr, "W0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         if (season->CurrentDay == FootballSeason::SEASON_LENGTH) {
             EXPECT_TRUE(season->IsInPlayoffs()) << "the playoffs start the evening of the last day";
@@ -256,7 +257,7 @@ TEST_F(FootballPlayoffs, TheRegularSeasonThenThreeSingleGameRoundsToAChampion) {
     // The draft order: fewest regular-season wins first.
     for (const auto& a : season->ListTeamsStats)
         for (const auto& b : season->ListTeamsStats)
-            if (a->Wins < b->Wins) EXPECT_LT(season->getTeamById(a->TeamId)->DraftOrder, season->getTeamById(b->TeamId)->DraftOrder);
+            if (a->Wins < b->Wins) { EXPECT_LT(season->getTeamById(a->TeamId)->DraftOrder, season->getTeamById(b->TeamId)->DraftOrder); }
 }
 
 TEST_F(FootballPlayoffs, ATiedFinaleRecordCrownsTheSecondFinalist) {

@@ -186,7 +186,7 @@ TEST_F(HockeyDay, TheCoachsGameAloneGetsItsFeedPostsAndATieCountsTheAwayClubAsWi
     const auto posts = feed.GetListMessages();
     ASSERT_FALSE(posts.empty());
     for (const auto& post : posts)
-        if (!post->GamescoreId.empty()) EXPECT_EQ(post->GamescoreId, coachGame) << post->Content;
+        if (!post->GamescoreId.empty()) { EXPECT_EQ(post->GamescoreId, coachGame) << post->Content; }
 
     // A tied score (a finished game never is one): the away club is the winner.
     feed.ClearMessages();

@@ -134,7 +134,7 @@ TEST_F(HockeyCalendar, InjuriesComeOnRegularDaysEightToSeventyFourAtNineteenInAH
         season->ManageInjuries(&mail, "T0");
         EXPECT_EQ(player->InjuryDays > 0, c.injured);
         EXPECT_EQ(mail.sent["injury"], c.injured && c.team == 0 ? 1 : 0) << "only the coach hears of his own";
-        if (c.injured) EXPECT_EQ(player->InjuryDays, 5);
+        if (c.injured) { EXPECT_EQ(player->InjuryDays, 5); }
         Platform::RandomSource::ClearScript();
     }
 }
