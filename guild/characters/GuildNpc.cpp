@@ -100,7 +100,9 @@ int32_t GuildNpc::GetTotalAttack(const Gear& gear) const {
     return Platform::SaturateToInt32(total);
 }
 
-int32_t GuildNpc::GetTotalDefense(bool isMagic) const { return GetTotalDefense(isMagic, Gear{nullptr, GetArmorMetadata()}); }
+int32_t GuildNpc::GetTotalDefense(bool isMagic) const {
+    return GetTotalDefense(isMagic, Gear{nullptr, GetArmorMetadata()});
+}
 
 int32_t GuildNpc::GetTotalDefense(bool isMagic, const Gear& gear) const {
     int64_t total = isMagic && MagicArmor > 0 ? MagicArmor : Defense;

@@ -49,7 +49,8 @@ int64_t RollDamageDice(const GuildNpc& attacker, const WeaponMetadata* weapon) {
 
 } // namespace
 
-std::shared_ptr<GuildNpc> BrakkaEngine::FindTarget(const GuildNpc& attacker, const std::vector<std::shared_ptr<GuildNpc>>& list) {
+std::shared_ptr<GuildNpc> BrakkaEngine::FindTarget(const GuildNpc& attacker,
+                                                 const std::vector<std::shared_ptr<GuildNpc>>& list) {
     const size_t index = FindTargetIndex(attacker, list);
     return index < list.size() ? list[index] : nullptr;
 }
@@ -97,8 +98,8 @@ void BrakkaEngine::SimulateCombat(GuildCombat& combat) {
 int32_t BrakkaEngine::Attack(GuildNpc& attacker, GuildNpc& target, const std::vector<std::shared_ptr<GuildNpc>>& targets,
                              int32_t externalAttackBonus, int32_t externalDefenseBonus, int32_t externalDamageBonus,
                              const GuildPower* power) {
-    return Attack(attacker, attacker.GetGear(), target, target.GetGear(), targets, externalAttackBonus, externalDefenseBonus,
-                  externalDamageBonus, power);
+    return Attack(attacker, attacker.GetGear(), target, target.GetGear(), targets, externalAttackBonus,
+                  externalDefenseBonus, externalDamageBonus, power);
 }
 
 int32_t BrakkaEngine::Attack(GuildNpc& attacker, const GuildNpc::Gear& attackerGear, GuildNpc& target,

@@ -38,8 +38,10 @@ GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::v
     };
     std::vector<Entry> entries;
     entries.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
-    for (size_t i = 0; i < ListHomeTeamCharacters.size(); ++i) entries.push_back({ListHomeTeamCharacters[i], true, i, 0});
-    for (size_t i = 0; i < ListAwayTeamCharacters.size(); ++i) entries.push_back({ListAwayTeamCharacters[i], false, i, 0});
+    for (size_t i = 0; i < ListHomeTeamCharacters.size(); ++i)
+        entries.push_back({ListHomeTeamCharacters[i], true, i, 0});
+    for (size_t i = 0; i < ListAwayTeamCharacters.size(); ++i)
+        entries.push_back({ListAwayTeamCharacters[i], false, i, 0});
     for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll((e.isHome ? homeGear : awayGear)[e.sideIndex]);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.roll > b.roll; });
 
