@@ -4,8 +4,9 @@
 //
 // Names in a folder: the key file "<key>.binary", its temporary file "<key>.binary.tmp" (a write
 // under way, or the spare: the version the last save replaced, written over by the next), the
-// folder's manifest "keys.manifest" (SaveManifest.h) with its temporary file, and copies of unreadable files kept aside as "<name>.unreadable", then
-// "<name>.unreadable-2", "-3", ... (<name> a key file, a temporary file or the manifest). No key
+// folder's manifest "keys.manifest" (SaveManifest.h) with its temporary file, and copies of
+// unreadable files kept aside as "<name>.unreadable", then "<name>.unreadable-2", "-3", ...
+// (<name> a key file, a temporary file or the manifest). No key
 // can take a kept-aside name: every key file ends in ".binary", every temporary file in ".tmp" (a
 // leftover backup of an older version in ".varbk"), and a kept-aside name ends in none of them.
 // Kept-aside copies stay until the player deletes them: DeleteAll, the prefix sweep and Delete

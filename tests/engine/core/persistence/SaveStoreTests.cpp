@@ -307,10 +307,12 @@ TEST_F(SaveStoreTest, CopySaveFolderCopiesSubFoldersAndLogsAMissingSource) {
     EXPECT_EQ(lines[0].message, "Dir for copy doesn't exist: " + SaveManager::GetSavePath("Save"));
 
     saver.Save("PREFS_PLAYER", Profile("a"), true);
+    saver.Save("PREFS_PLAYER", Profile("b"), true); // the key and the manifest have spares now
     WriteRaw(root.SaveFolder() / "nested" / "inner.bin", {1, 2, 3});
     saver.CopySaveFolder();
     const fs::path backup = root.HostFolder() / "pelk" / "Save_bck";
     EXPECT_EQ(FileNames(backup), (std::vector<std::string>{"PREFS_PLAYER.binary", "nested"}));
+    EXPECT_FALSE(fs::exists(backup / (std::string(SaveManifest::FILE_NAME) + SaveManager::TEMP_EXTENSION)));
     EXPECT_EQ(ReadRaw(backup / "nested" / "inner.bin"), (std::vector<uint8_t>{1, 2, 3}));
 }
 
