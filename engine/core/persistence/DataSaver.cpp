@@ -88,7 +88,7 @@ struct Pending {
     std::thread::id batchThread;
     std::exception_ptr unreported; // the first failed write nobody waited for
     uint64_t batchesEnded = 0;     // outermost batches handed over
-    uint64_t batchesOnDisk = 0;    // of those, the first ones whose every value is on disk
+    uint64_t batchesOnDisk = 0;    // of those, the first ones whose every value is on disk (or made)
     uint64_t writingCovers = 0;    // batches ended when the save under way was taken
     // Saves the batch makes at its end (SaveAtBatchEnd), by key, the first asked for first.
     std::vector<std::pair<std::string, std::function<void()>>> deferred;
@@ -174,11 +174,22 @@ void StartLocked(Pending& p, const Unit& unit) {
     for (const auto& key : unit.order) p.writing[key] = unit.keys.at(key).bytes;
 }
 
+// True for a save that failed after its manifest was on disk: what it covers is saved.
+bool IsMade(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SaveMadeNotPlaced&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Ends the save under way and tells everyone who waited on it. The values of a failed save wait,
 // beneath anything newer, for the next save to take them along.
 void FinishLocked(Pending& p, Unit& unit, std::exception_ptr error) {
     p.saving = false;
-    if (!error) p.batchesOnDisk = std::max(p.batchesOnDisk, p.writingCovers);
+    if (!error || IsMade(error)) p.batchesOnDisk = std::max(p.batchesOnDisk, p.writingCovers);
     p.writing.clear();
     bool unwatched = false;
     for (auto& [key, w] : unit.keys) {

@@ -51,6 +51,7 @@ struct State {
     int faultsSkipped = 0;
     bool restoreFault = false;
     std::optional<size_t> killAfterReplacements;
+    bool placeFault = false;
     // One lock per key file, so two writers never share a temporary file.
     Platform::OrderedMap<std::string, std::shared_ptr<std::mutex>> keyLocks;
     Platform::OrderedMap<std::string, size_t> maxFileBytes; // by key, where not the default
@@ -788,14 +789,18 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
         giveUp(e);
     }
     std::optional<size_t> killAfter;
+    bool placeFault = false;
     {
         State& s = TheState();
         std::lock_guard lock(s.mutex);
         if (unique.size() > 1) killAfter = std::exchange(s.killAfterReplacements, std::nullopt);
+        placeFault = std::exchange(s.placeFault, false);
     }
     std::optional<std::system_error> failed;
+    if (placeFault) failed.emplace(std::make_error_code(std::errc::read_only_file_system), "Cannot replace (injected) " + dir.string());
     size_t replaced = 0;
     for (const KeyWrite* k : unique) {
+        if (placeFault) break;
         if (killAfter && replaced == *killAfter) ::raise(SIGKILL);
         const fs::path file = fileOf(*k);
         // A file, link or FIFO at the key's name is replaced, never opened; the old key file is
@@ -820,7 +825,7 @@ void SaveManager::SaveKeys(std::span<const KeyWrite> keys, const std::string& fo
     // No fsync of the folder here: after a power cut, the next start completes the renames from
     // the manifest, which is on disk.
     if (failed)
-        throw std::system_error(failed->code(), WhatOf(*failed) + " (the save is made: the next start puts the key in place)");
+        throw SaveMadeNotPlaced(failed->code(), WhatOf(*failed) + " (the save is made: the next start puts the key in place)");
 }
 
 namespace {
@@ -1087,11 +1092,18 @@ void SaveManager::InjectKillAfterReplacementsForTests(size_t replacements) {
     s.killAfterReplacements = replacements;
 }
 
+void SaveManager::InjectPlaceFaultForTests() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.placeFault = true;
+}
+
 void SaveManager::ClearWriteFaultsForTests() {
     InjectWriteFaultsForTests(0, 0);
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     s.restoreFault = false;
+    s.placeFault = false;
     s.killAfterReplacements.reset();
 }
 

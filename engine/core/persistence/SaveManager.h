@@ -38,12 +38,20 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/IDataSaver.h"
 #include "platform/serialization/TypeDescFwd.h"
 
 namespace VexoEngine20 {
+
+// A save whose manifest is on disk but whose key files are not all in place: nothing it holds is
+// lost, since the next start puts the keys in place from the manifest.
+class SaveMadeNotPlaced : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 
 class SaveManager {
 public:
@@ -158,6 +166,9 @@ public:
     // Test seam: the next save of several keys kills the process (SIGKILL) once it has put
     // `replacements` of them in place.
     static void InjectKillAfterReplacementsForTests(size_t replacements);
+    // Test seam: the next save's files cannot be put in place once its manifest is written, as on
+    // a folder turned read-only just then (SaveMadeNotPlaced).
+    static void InjectPlaceFaultForTests();
     static void ClearWriteFaultsForTests();
     // Test seam: the next RestoreFolder fails as a disk error would, right after moving the
     // destination aside and before the source is moved in.

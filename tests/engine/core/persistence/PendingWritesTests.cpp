@@ -216,6 +216,18 @@ TEST_F(PendingWritesTest, TheBatchesOnDiskNameTheFirstDayAFailedWriteLost) {
     saver->WaitForWrites();
     EXPECT_EQ(saver->BatchesOnDisk(), start + 4);
     EXPECT_EQ(OnDisk("PREFS_SEASON"), "day 4");
+
+    // A write whose manifest is on disk lost nothing: the next start puts its files in place, so
+    // the days it covered count as on disk and the first day lost is the one after them.
+    SaveManager::InjectPlaceFaultForTests();
+    {
+        WorkerGate gate;
+        day("day 5");
+        day("day 6");
+    }
+    SaveWorker::WaitIdle();
+    EXPECT_EQ(saver->BatchesOnDisk(), start + 6);
+    EXPECT_THROW(saver->ReportFailedWrites(), SaveMadeNotPlaced);
 }
 
 // The sweep of old game days inside a batch (as a season change makes it) lands with the batch:
