@@ -21,6 +21,7 @@
 #include "platform/system/RandomSource.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
 #include "tests/engine/sports/football/FootballFixtures.h"
+#include "tests/common/KeyStrings.h"
 
 namespace VexoTest::Facade {
 namespace {
@@ -28,17 +29,10 @@ namespace {
 using namespace VexoEngine20;
 
 // Every text asked for is its key: the awards' and mails' wording is not under test here.
-class KeyStrings final : public IStringProvider {
-public:
-    std::string GetString(const std::string& res) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
-    std::vector<std::string> GetStringArray(const std::string& res) const override {
-        if (res == "player_positions") return {"Quarterback", "Halfback", "Fullback", "Center", "Guard", "Tackle"};
-        if (res == "player_positions_acronyms") return {"QB", "HB", "FB", "C", "G", "T"};
-        return {};
-    }
-};
+KeyStrings PositionStrings() {
+    return KeyStrings({{"player_positions", {"Quarterback", "Halfback", "Fullback", "Center", "Guard", "Tackle"}},
+                       {"player_positions_acronyms", {"QB", "HB", "FB", "C", "G", "T"}}});
+}
 
 class FootballFacadeTest : public Baseball::BaseballSaveFolderTest {
 protected:
@@ -72,7 +66,7 @@ protected:
         DataContainer::Instance().StringProvider = nullptr;
         BaseballSaveFolderTest::TearDown();
     }
-    KeyStrings strings;
+    KeyStrings strings = PositionStrings();
     Logger::ScopedCanLogForTests quiet{false};
 };
 

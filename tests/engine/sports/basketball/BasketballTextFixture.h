@@ -22,40 +22,29 @@
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
 #include "platform/system/Resources.h"
+#include "tests/common/KeyStrings.h"
 
 namespace VexoTest::Basketball {
 
 using namespace VexoEngine20;
 
-// Texts by key; an unknown key reads as itself, so a test sees which key was asked.
-class KeyStrings final : public IStringProvider {
-public:
-    std::map<std::string, std::string> texts = {
-        {"orvalent_baseball_team", "League Office"},
-        {"players_title_week", "Player of the week"},
-        {"players_title_month", "Player of the month"},
-        {"season_mvp_election", "Most valuable player"},
-        {"rookie_year_election", "Rookie of the year"},
-        {"players_dpoy", "Defensive player of the year"},
-    };
-    std::map<std::string, std::vector<std::string>> arrays = {
-        {"game_adjectives", {"a close one", "a tight win", "a clear win", "a solid win", "a big win", "a rout"}},
-        {"player_positions_acronyms", {"PG", "SG", "SF", "PF", "C"}},
-        {"player_positions", {"Point guard", "Shooting guard", "Small forward", "Power forward", "Center"}},
-    };
-    std::string GetString(const std::string& res) const override {
-        auto it = texts.find(res);
-        return it == texts.end() ? res : it->second;
-    }
-    std::string GetString(const std::string& res, const FormatArg&) const override { return GetString(res); }
-    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override {
-        return GetString(res);
-    }
-    std::vector<std::string> GetStringArray(const std::string& res) const override {
-        auto it = arrays.find(res);
-        return it == arrays.end() ? std::vector<std::string>{} : it->second;
-    }
-};
+// The texts the basketball writers ask for; an unknown key reads as itself.
+inline KeyStrings BasketballStrings() {
+    return KeyStrings(
+        {
+            {"game_adjectives", {"a close one", "a tight win", "a clear win", "a solid win", "a big win", "a rout"}},
+            {"player_positions_acronyms", {"PG", "SG", "SF", "PF", "C"}},
+            {"player_positions", {"Point guard", "Shooting guard", "Small forward", "Power forward", "Center"}},
+        },
+        {
+            {"orvalent_baseball_team", "League Office"},
+            {"players_title_week", "Player of the week"},
+            {"players_title_month", "Player of the month"},
+            {"season_mvp_election", "Most valuable player"},
+            {"rookie_year_election", "Rookie of the year"},
+            {"players_dpoy", "Defensive player of the year"},
+        });
+}
 
 class BasketballTextTest : public ::testing::Test {
 protected:
@@ -89,7 +78,7 @@ protected:
     Platform::ScopedRandomSeed seed{8128};
     Platform::FakeClock clock;
     Platform::ScopedClock scopedClock{clock};
-    KeyStrings strings;
+    KeyStrings strings = BasketballStrings();
 };
 
 // A player with nothing played, of that id and position.

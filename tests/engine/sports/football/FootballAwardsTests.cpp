@@ -12,21 +12,14 @@
 #include "engine/sports/football/season/FootballAwarder.h"
 #include "engine/sports/football/text/FootballPersonaEngine.h"
 #include "platform/system/RandomSource.h"
+#include "tests/common/KeyStrings.h"
 
 namespace FootballTest {
 namespace {
 
-class Strings final : public IStringProvider {
-public:
-    std::string GetString(const std::string& res) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
-    std::vector<std::string> GetStringArray(const std::string& res) const override {
-        if (res == "player_positions") return {"Quarterback", "", "Halfback"};
-        if (res == "player_positions_acronyms") return {"QB", "", "HB"};
-        return {};
-    }
-};
+VexoTest::KeyStrings PositionStrings() {
+    return VexoTest::KeyStrings({{"player_positions", {"Quarterback", "", "Halfback"}}, {"player_positions_acronyms", {"QB", "", "HB"}}});
+}
 
 int Titles(const SportsPlayer& p, int title) { return static_cast<int>(std::count(p.ListTitles.begin(), p.ListTitles.end(), title)); }
 
@@ -53,7 +46,7 @@ protected:
             --score;
         }
     }
-    Strings strings;
+    VexoTest::KeyStrings strings = PositionStrings();
 };
 
 TEST_F(FootballAwards, EachDayBringsItsElections) {

@@ -20,6 +20,7 @@
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "platform/system/RandomSource.h"
 #include "platform/system/ResetRegistry.h"
+#include "tests/common/KeyStrings.h"
 
 using namespace VexoEngine20;
 
@@ -53,16 +54,7 @@ public:
 };
 
 // Texts by key; the game adjectives the end summary needs.
-class KeyStrings final : public IStringProvider {
-public:
-    std::string GetString(const std::string& res) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
-    std::vector<std::string> GetStringArray(const std::string& res) const override {
-        if (res == "game_adjectives") return {"close", "tight", "clear", "solid", "big", "rout"};
-        return {};
-    }
-};
+VexoTest::KeyStrings SummaryStrings() { return VexoTest::KeyStrings({{"game_adjectives", {"close", "tight", "clear", "solid", "big", "rout"}}}); }
 
 struct HockeyDay : ::testing::Test {
     ScopedSaveRoot root{"vexo-hockey-day"};
@@ -174,7 +166,7 @@ TEST_F(HockeyDay, TheLastRegularDayStartsThePlayoffsAndTheDaysPlayThemToTheEnd) 
 }
 
 TEST_F(HockeyDay, TheCoachsGameAloneGetsItsFeedPostsAndATieCountsTheAwayClubAsWinner) {
-    KeyStrings strings;
+    VexoTest::KeyStrings strings = SummaryStrings();
     HockeyPersonaEngine feed;
     feed.Init();
     auto season = League();

@@ -19,6 +19,7 @@
 #include "engine/text/inbox/BasePostmanEngine.h"
 #include "engine/text/inbox/StadiumMailFacts.h"
 #include "platform/system/RandomSource.h"
+#include "tests/common/KeyStrings.h"
 
 using namespace VexoEngine20;
 using VexoEngine20::Testing::TestPlayer;
@@ -49,16 +50,8 @@ protected:
     }
 };
 
-class Titles final : public IStringProvider {
-public:
-    std::string GetString(const std::string& res) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&) const override { return res; }
-    std::string GetString(const std::string& res, const FormatArg&, const FormatArg&) const override { return res; }
-    std::vector<std::string> GetStringArray(const std::string& res) const override {
-        return res == "draft_player_titles" ? std::vector<std::string>{"All-Star", "Coastal Ace"}
-                                            : std::vector<std::string>{};
-    }
-};
+
+VexoTest::KeyStrings DraftTitles() { return VexoTest::KeyStrings({{"draft_player_titles", {"All-Star", "Coastal Ace"}}}); }
 
 // A class known only by its prospects' titles.
 class Prospects final : public DraftClass {
@@ -252,7 +245,7 @@ TEST_F(ArticleTest, EveryArticleShowsNamesAsTyped) {
     ada.id = "r7";
     ada.name = "Ada Reel";
     StadiumMailFacts park{typed, "Dir"};
-    Titles titles;
+    VexoTest::KeyStrings titles = DraftTitles();
     writer.fact = typed;
     OnlyIssue({Type::Trade}, {Type::Trade});
 
@@ -313,7 +306,7 @@ TEST_F(ArticleTest, DraftProjectionsListTheTenBestWithTheirTitlesAgainstTheTeams
     ada.id = "r7";
     ada.name = "Ada Reel";
     auto article = writer.GetArticleById(
-        writer.CreateArticleAboutDraftProjections(Titles(), ada, prospects, &draftClass, teams));
+        writer.CreateArticleAboutDraftProjections(DraftTitles(), ada, prospects, &draftClass, teams));
     ASSERT_NE(article, nullptr);
     const std::string& text = article->Content;
     EXPECT_NE(text.find("1. Pro11 (Coastal Ace) to City0\n"), std::string::npos) << text;
