@@ -23,19 +23,21 @@ std::string RandomExtension::GenerateId() {
     uint64_t lo = Platform::RandomSource::NextIdBits();
     hi = (hi & ~0xF000ULL) | 0x4000ULL;
     lo = (lo & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;
-    std::string out;
-    out.reserve(36);
+    // Written in place: the dashes stand at 8, 13, 18 and 23, the 32 digits around them.
+    std::string out(36, '-');
+    size_t at = 0;
     for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) out.push_back('-');
-        uint64_t word = i < 16 ? hi : lo;
-        int shift = (15 - (i % 16)) * 4;
-        out.push_back(HEX[(word >> shift) & 0xF]);
+        if (i == 8 || i == 12 || i == 16 || i == 20) ++at;
+        const uint64_t word = i < 16 ? hi : lo;
+        const int shift = (15 - (i % 16)) * 4;
+        out[at++] = HEX[(word >> shift) & 0xF];
     }
     return out;
 }
 
 std::string RandomExtension::GenerateGamertag() {
-    std::string id = GenerateId().substr(0, 7);
+    std::string id = GenerateId();
+    id.resize(7);
     for (char& c : id)
         if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
     return id;

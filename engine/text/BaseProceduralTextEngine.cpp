@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/core/DataContainer.h"
 #include "engine/core/ListExtensions.h"
@@ -167,6 +168,63 @@ void SkipGaussianRoll() {
     RandomExtension::NextDouble();
 }
 
+// The characters the passes after the names pass look for.
+bool HoldsSyntax(std::string_view text) {
+    return text.find_first_of("{}[]()") != std::string_view::npos;
+}
+
+bool IsRunChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// The tokens of the names pass, in replacement order.
+template <class F>
+bool AnyNamesToken(F&& f) {
+    if (f(ACTIVITY)) return true;
+    for (const WordToken& t : WORD_TOKENS)
+        if (f(t.token)) return true;
+    return f(NUMBER_100) || f(NUMBER_50) || f(NUMBER_10) || f(VISIT_PLACE);
+}
+
+// One run of upper-case letters, digits and '_' of a text with fixed draws: the place token
+// nowhere; otherwise one token of the names pass (none replaced before it stands inside it), one
+// later token holding no token of the names pass, or a run holding no token at all.
+bool RunIsPlain(std::string_view run, std::span<const std::string_view> laterTokens) {
+    if (run.find(VISIT_PLACE.text) != std::string_view::npos) return false;
+    // Tokens are tried in replacement order, so when the run is one, `holds` tells of those before it.
+    bool holds = false;
+    const bool isNamesToken = AnyNamesToken([&](const Token& t) {
+        if (t.text == run) return true;
+        holds = holds || run.find(t.text) != std::string_view::npos;
+        return false;
+    });
+    if (holds) return false;
+    if (isNamesToken) return true;
+    for (std::string_view later : laterTokens)
+        if (run == later) return true;
+    for (std::string_view later : laterTokens)
+        if (run.find(later) != std::string_view::npos) return false;
+    return true;
+}
+
+// Every run of two or more with a letter in it is plain; with tokens false, no such run at all.
+bool RunsArePlain(std::string_view text, std::span<const std::string_view> laterTokens, bool tokens) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!IsRunChar(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        bool letter = false;
+        while (j < text.size() && IsRunChar(text[j])) {
+            letter |= text[j] >= 'A' && text[j] <= 'Z';
+            ++j;
+        }
+        if (j - i >= 2 && letter && (!tokens || !RunIsPlain(text.substr(i, j - i), laterTokens))) return false;
+        i = j;
+    }
+    return true;
+}
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -215,8 +273,87 @@ const std::vector<std::string>& Plot(const Meta* m, std::vector<std::string> Met
 }
 } // namespace
 
+class BaseProceduralTextEngine::FixedDrawsCache {
+public:
+    // Words are plain when no word of a list the names pass draws from holds template syntax or a
+    // run of two upper-case letters, digits or '_' (capitalised as a list may put it in).
+    void Refresh(const Meta* m) {
+        verdicts.clear();
+        plainWords = m && PlainWords(*m);
+    }
+    bool PlainWords() const { return plainWords; }
+
+    // The verdict on the text with these later tokens, worked out by `decide` the first time.
+    template <class F>
+    bool Verdict(std::string_view text, std::span<const std::string_view> laterTokens, F&& decide) {
+        key.assign(text);
+        for (std::string_view t : laterTokens) {
+            key += '\0';
+            key += t;
+        }
+        if (auto it = verdicts.find(key); it != verdicts.end()) return it->second;
+        const bool verdict = decide();
+        // Only templates come here, but a caller's own texts must not grow it for ever.
+        if (verdicts.size() >= MAX_VERDICTS) verdicts.clear();
+        verdicts.emplace(key, verdict);
+        return verdict;
+    }
+
+private:
+    static constexpr size_t MAX_VERDICTS = 4096;
+
+    static bool PlainWords(const Meta& m) {
+        auto plainList = [](const std::vector<std::string>& words) {
+            for (const auto& w : words)
+                if (HoldsSyntax(w) || !RunsArePlain(StringExtensions::UcFirst(w), {}, false)) return false;
+            return true;
+        };
+        auto plainSample = [&](const ProceduralTextSample* sample) {
+            return !sample || (plainList(sample->ListWords) && plainList(sample->ListSecondWords) &&
+                               plainList(sample->ListThirdWords));
+        };
+        if (!plainList(m.ListPlotActivities) || !plainSample(m.ListPlacesToVisit.get())) return false;
+        for (const WordToken& t : WORD_TOKENS)
+            if (!plainSample((m.*(t.sample)).get())) return false;
+        return true;
+    }
+
+    bool plainWords = false;
+    std::string key; // the scratch key: the text, then each later token after a NUL
+    std::unordered_map<std::string, bool> verdicts;
+};
+
+BaseProceduralTextEngine::BaseProceduralTextEngine() : fixedDraws(std::make_unique<FixedDrawsCache>()) {}
+
+BaseProceduralTextEngine::~BaseProceduralTextEngine() = default;
+
 void BaseProceduralTextEngine::InitMetadata(std::shared_ptr<VexoEngine20::ProceduralTextMetadata> metadata) {
     ProceduralTextMetadata = std::move(metadata);
+    fixedDraws->Refresh(ProceduralTextMetadata.get());
+}
+
+bool BaseProceduralTextEngine::HasFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens) const {
+    // Without metadata the expander draws nothing at all.
+    if (!ProceduralTextMetadata) return true;
+    if (!fixedDraws->PlainWords()) return false;
+    return fixedDraws->Verdict(text, laterTokens,
+                               [&] { return !HoldsSyntax(text) && RunsArePlain(text, laterTokens, true); });
+}
+
+void BaseProceduralTextEngine::SkipAllProceduralText() {
+    const Meta* m = ProceduralTextMetadata.get();
+    if (!m) return;
+    // The names pass: every list and number draws whether or not its token is there; a text with
+    // fixed draws holds no place token.
+    if (!m->ListPlotActivities.empty()) RandomExtension::NextInt(0, static_cast<int>(m->ListPlotActivities.size()) - 1);
+    for (const WordToken& t : WORD_TOKENS)
+        if (const ProceduralTextSample* sample = (m->*(t.sample)).get()) sample->SkipText();
+    SkipGaussianRoll();
+    SkipGaussianRoll();
+    SkipGaussianRoll();
+    // The producers' review; no tag, condition, alternative or synonym stands in such a text.
+    if (BaseTextProducer* p = m->TeamTextProducer.get(); p && p->IsInterestedToDoFinalReview)
+        p->SkipFinalReview(producerContext.get());
 }
 
 std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view text) {

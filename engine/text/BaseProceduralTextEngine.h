@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,8 @@ public:
     static constexpr const char VISITPLACE_TOKEN[] = "VISITPLACE";
     static constexpr const char SPORTS_TOKEN[] = "SPORTS";
 
-    BaseProceduralTextEngine() = default;
-    virtual ~BaseProceduralTextEngine() = default;
+    BaseProceduralTextEngine();
+    virtual ~BaseProceduralTextEngine();
 
     // The word-list asset; none until InitMetadata.
     std::shared_ptr<VexoEngine20::ProceduralTextMetadata> ProceduralTextMetadata;
@@ -88,6 +89,17 @@ public:
     // The same, but what the producers insert stays protected in `values`: for callers that run
     // further token passes (gender texts) and resolve `values` after the last one.
     std::string ReplaceAllProceduralText(std::string_view text, VerbatimValues& values);
+
+    // Whether ReplaceAllProceduralText(text) makes the same draws whatever words it draws, so
+    // that SkipAllProceduralText can stand for it where nobody reads the text. It does when the
+    // text holds no template syntax ("{", "[", "(") and no place token, each run of upper-case
+    // letters, digits and '_' in it is one token or holds none (no token can form across what
+    // goes in), and every word the lists may put in is plain. `laterTokens` are the tokens the
+    // caller fills between expansions, with plain words or protected values only.
+    bool HasFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens = {}) const;
+    // The draws of ReplaceAllProceduralText for a text with fixed draws, in the same order,
+    // without writing the text.
+    void SkipAllProceduralText();
 
     std::string ReplaceProceduralNames(std::string_view text);
     std::string ReplaceAlternativeTexts(std::string_view text, char separator);
@@ -126,6 +138,12 @@ private:
     ProducerContext& GetProducerContext();
 
     std::unique_ptr<ProducerContext> producerContext;
+
+    // What HasFixedDraws knows: whether the installed metadata's words are all plain, and its
+    // verdicts on the texts asked about (the same authored templates come back for every quest).
+    // Refreshed when metadata is installed, which is read-only from then on.
+    class FixedDrawsCache;
+    std::unique_ptr<FixedDrawsCache> fixedDraws;
 };
 
 // Sets the producer context's team for the life of the scope and clears the context when the

@@ -1,6 +1,8 @@
 #include "guild/quests/QuestEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <optional>
 #include <stdexcept>
 
@@ -51,6 +53,8 @@ std::shared_ptr<GuildReward> MakeReward(RewardType type, int32_t amount) {
     return reward;
 }
 
+const std::string EMPTY_TEXT;
+
 VexoEngine20::BaseProceduralTextEngine* TextEngine() {
     return VexoEngine20::DataContainer::Instance().ProceduralTextEngine.get();
 }
@@ -58,6 +62,33 @@ VexoEngine20::BaseProceduralTextEngine* TextEngine() {
 std::string Expand(std::string_view text, VerbatimValues& values) {
     auto* engine = TextEngine();
     return engine ? engine->ReplaceAllProceduralText(text, values) : std::string(text);
+}
+
+// The draw of ListExtensions::Sample without the element.
+template <class T>
+void SkipSample(const std::vector<T>& list) {
+    if (!list.empty()) RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1);
+}
+
+// What the plot puts into a text between its two expansions: its person's names (protected) and
+// the person's pronouns.
+constexpr std::array<std::string_view, 6> PLOT_TOKENS = {
+    QuestEngine::NPC_FIRST_NAME_TOKEN,
+    QuestEngine::NPC_NAME_TOKEN,
+    VexoEngine20::BaseProceduralTextEngine::GENDER_ARTICLE_UPPER_TOKEN,
+    VexoEngine20::BaseProceduralTextEngine::GENDER_ARTICLE_TOKEN,
+    VexoEngine20::BaseProceduralTextEngine::GENDER_OWNING_TOKEN,
+    VexoEngine20::BaseProceduralTextEngine::GENDER_QUALIFIER_TOKEN,
+};
+
+// For a text nobody reads: the draws of `expansions` expansions of it, made without writing it.
+// False when its draws depend on what it says: then it has to be written.
+bool SkipExpansions(std::string_view text, int expansions, std::span<const std::string_view> laterTokens) {
+    auto* engine = TextEngine();
+    if (!engine) return true;
+    if (!engine->HasFixedDraws(text, laterTokens)) return false;
+    for (int i = 0; i < expansions; ++i) engine->SkipAllProceduralText();
+    return true;
 }
 
 // An item kind of exactly this rarity, any price; none when the catalogue has none.
@@ -96,8 +127,14 @@ QuestEngine::AvatarList QuestEngine::GetAvatars(const HumanList& humans) {
 
 // --- Generation ---
 
-std::shared_ptr<Quest> QuestEngine::NewQuestFromTemplate(const QuestTemplate& questTemplate) {
+std::shared_ptr<Quest> QuestEngine::NewQuestFromTemplate(const QuestTemplate& questTemplate, QuestTexts texts) {
     auto quest = std::make_shared<Quest>();
+    if (texts == QuestTexts::Unread) {
+        if (questTemplate.HasOverrideName && questTemplate.ListNameSamples) questTemplate.ListNameSamples->SkipText();
+        SkipSample(questTemplate.ListVictoryTexts);
+        SkipSample(questTemplate.ListDefeatTexts);
+        return quest;
+    }
     quest->Name = questTemplate.GenerateName();
     quest->VictoryText = ListExtensions::Sample(questTemplate.ListVictoryTexts);
     quest->LossText = ListExtensions::Sample(questTemplate.ListDefeatTexts);
@@ -105,7 +142,8 @@ std::shared_ptr<Quest> QuestEngine::NewQuestFromTemplate(const QuestTemplate& qu
 }
 
 std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& season, GuildTeam& team, bool withFriend,
-                                                           const GuildRegion* region, int32_t overridePowerLevel) {
+                                                           const GuildRegion* region, int32_t overridePowerLevel,
+                                                           QuestTexts texts) {
     const QuestGeneratorMetadatas* generator = Generator();
     const int32_t level = team.GetPowerLevel();
     auto questTemplate = generator ? generator->GetSecondaryQuestTemplate() : nullptr;
@@ -127,16 +165,20 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
     if (auto* engine = TextEngine())
         context.emplace(*engine, std::shared_ptr<VexoEngine20::SportsTeam>(std::shared_ptr<void>(), &team));
 
-    auto quest = NewQuestFromTemplate(*questTemplate);
+    auto quest = NewQuestFromTemplate(*questTemplate, texts);
     quest->Type = withFriend ? QuestType::Coop : QuestType::Secondary;
     quest->RegionId = region ? region->Id : std::string();
     if (!questTemplate->HasOverrideName && plot) {
-        std::string name = ListExtensions::Sample(plot->ListQuestNames);
-        if (!name.empty()) quest->Name = std::move(name);
+        if (texts == QuestTexts::Unread) {
+            SkipSample(plot->ListQuestNames);
+        } else {
+            std::string name = ListExtensions::Sample(plot->ListQuestNames);
+            if (!name.empty()) quest->Name = std::move(name);
+        }
     }
 
     FillQuestStepsFromTemplate(*questTemplate, *quest, overridePowerLevel > 0 ? overridePowerLevel : level, plot.get(),
-                               region);
+                               region, texts);
     if (quest->ListSteps.empty()) {
         // Only rests and traps were drawn, which a generated quest leaves out: nothing to play.
         Logger::LogWarning(Platform::Format("Quest template \"{0}\" gave a quest without steps", questTemplate->Id));
@@ -155,7 +197,7 @@ std::shared_ptr<Quest> QuestEngine::GenerateDungeon(GuildTeam& team) {
         Logger::LogWarning("No dungeon template to generate a dungeon");
         return nullptr;
     }
-    auto quest = NewQuestFromTemplate(*questTemplate);
+    auto quest = NewQuestFromTemplate(*questTemplate, QuestTexts::Written);
     quest->Type = QuestType::Dungeon;
     FillQuestStepsFromTemplate(*questTemplate, *quest, team.GetPowerLevel(), nullptr, nullptr);
     if (quest->ListSteps.empty()) {
@@ -166,23 +208,23 @@ std::shared_ptr<Quest> QuestEngine::GenerateDungeon(GuildTeam& team) {
 }
 
 void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
-                                             const QuestPlot* plot, const GuildRegion* region) {
+                                             const QuestPlot* plot, const GuildRegion* region, QuestTexts texts) {
     for (const auto& possible : questTemplate.ListSteps) {
         if (!possible) continue;
         auto alternative = ListExtensions::Sample(possible->ListPossibleTypes);
         if (!alternative) continue;
         switch (alternative->StepType) {
         case QuestStepType::Dialogue:
-            GenerateDialogStep(quest, plot, region);
+            GenerateDialogStep(quest, plot, region, texts);
             break;
         case QuestStepType::Combat:
-            GenerateCombatStep(quest, *alternative, powerLevel, region);
+            GenerateCombatStep(quest, *alternative, powerLevel, region, texts);
             break;
         case QuestStepType::PlotIntroduction:
-            if (plot) GeneratePlotIntroductionStep(quest, *plot);
+            if (plot) GeneratePlotIntroductionStep(quest, *plot, texts);
             break;
         case QuestStepType::PlotConclusion:
-            if (plot) GeneratePlotConclusionStep(quest, *plot);
+            if (plot) GeneratePlotConclusionStep(quest, *plot, texts);
             break;
         case QuestStepType::Rest:
         case QuestStepType::Trap:
@@ -210,7 +252,8 @@ void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate,
     }
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region) {
+std::shared_ptr<QuestStep> QuestEngine::GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region,
+                                                           QuestTexts texts) {
     static const std::vector<std::shared_ptr<QuestAdventure>> none;
     const QuestGeneratorMetadatas* generator = Generator();
     const auto& generic = generator ? generator->ListGenericAdventures : none;
@@ -221,20 +264,24 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateDialogStep(Quest& quest, const Q
     else if (plot && !plot->ListPlotPossibleAdventures.empty() && RandomExtension::GetRandomBool())
         list = &plot->ListPlotPossibleAdventures;
     auto adventure = ListExtensions::Sample(*list);
-
-    VerbatimValues values;
-    std::string text = Expand(adventure ? adventure->GetAdventureText() : std::string(), values);
-    if (plot) text = ReplacePlotText(*plot, text, values);
+    const std::string& adventureText = adventure ? adventure->GetAdventureText() : EMPTY_TEXT;
 
     auto step = std::make_shared<QuestStep>();
     step->Type = QuestStepType::Dialogue;
-    step->DialogText = values.Resolve(text);
+    // The adventure is expanded, then once more with the plot's person in it.
+    if (texts != QuestTexts::Unread || !SkipExpansions(adventureText, plot ? 2 : 1, PLOT_TOKENS)) {
+        VerbatimValues values;
+        std::string text = Expand(adventureText, values);
+        if (plot) text = ReplacePlotText(*plot, text, values);
+        step->DialogText = values.Resolve(text);
+    }
     quest.ListSteps.push_back(step);
     return step;
 }
 
 std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const QuestTemplateStepType& stepType,
-                                                           int32_t powerLevel, const GuildRegion* region) {
+                                                           int32_t powerLevel, const GuildRegion* region,
+                                                           QuestTexts texts) {
     auto step = std::make_shared<QuestStep>();
     step->Type = QuestStepType::Combat;
     const auto& xpClasses = Data().XpClasses;
@@ -250,30 +297,37 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
 
     const QuestGeneratorMetadatas* generator = Generator();
     std::string introduction = generator ? ListExtensions::Sample(generator->ListFightIntroductions) : std::string();
-    const std::string name = last ? last->Name : std::string();
-    VerbatimValues values;
-    introduction = values.Replace(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN,
-                                  VexoEngine20::BaseProceduralTextEngine::GetArticleForEpithet(name) + name);
-    step->DialogText = values.Resolve(Expand(introduction, values));
+    // The monster's name goes in protected, which the passes read as they read a blank.
+    if (texts != QuestTexts::Unread ||
+        !SkipExpansions(VexoEngine20::TextReplace::ReplaceAll(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN, " "),
+                        1, {})) {
+        const std::string name = last ? last->Name : std::string();
+        VerbatimValues values;
+        introduction = values.Replace(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN,
+                                      VexoEngine20::BaseProceduralTextEngine::GetArticleForEpithet(name) + name);
+        step->DialogText = values.Resolve(Expand(introduction, values));
+    }
     step->ListRewards.push_back(MakeReward(RewardType::Xp, Platform::SaturateToInt32(xp)));
     quest.ListSteps.push_back(step);
     return step;
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot) {
-    auto step = std::make_shared<QuestStep>();
-    step->Type = QuestStepType::Dialogue;
-    step->DialogText = plot.Introduction;
-    ReplacePlotText(plot, *step);
-    quest.ListSteps.push_back(step);
-    return step;
+std::shared_ptr<QuestStep> QuestEngine::GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot, QuestTexts texts) {
+    return NewPlotStep(quest, plot, plot.Introduction, texts);
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot) {
+std::shared_ptr<QuestStep> QuestEngine::GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot, QuestTexts texts) {
+    return NewPlotStep(quest, plot, plot.Conclusion, texts);
+}
+
+std::shared_ptr<QuestStep> QuestEngine::NewPlotStep(Quest& quest, const QuestPlot& plot, const std::string& text,
+                                                    QuestTexts texts) {
     auto step = std::make_shared<QuestStep>();
     step->Type = QuestStepType::Dialogue;
-    step->DialogText = plot.Conclusion;
-    ReplacePlotText(plot, *step);
+    if (texts != QuestTexts::Unread || !SkipExpansions(text, 1, PLOT_TOKENS)) {
+        step->DialogText = text;
+        ReplacePlotText(plot, *step);
+    }
     quest.ListSteps.push_back(step);
     return step;
 }
@@ -376,7 +430,8 @@ void QuestEngine::ApplyQuestStatsToTeam(const Quest& quest, GuildTeam& team, boo
 bool QuestEngine::SimulateAiQuest(const GuildSeason& season, GuildTeam& team, GuildHuman& human,
                                   GuildPersonaEngine* persona, bool isCoachTeam) {
     const int32_t level = human.Character ? human.Character->Level : 1;
-    auto quest = GenerateSecondaryQuest(season, team, false, nullptr, level);
+    // Nobody reads the texts of a member's automatic quest.
+    auto quest = GenerateSecondaryQuest(season, team, false, nullptr, level, QuestTexts::Unread);
     if (!quest) return false;
     return SimulateAiQuest(team, persona, isCoachTeam, quest, {Borrow(human)});
 }

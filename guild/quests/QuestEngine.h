@@ -41,6 +41,11 @@ public:
     static constexpr const char NPC_FIRST_NAME_TOKEN[] = "NPC_FNAME";
     static constexpr const char NPC_NAME_TOKEN[] = "NPC_NAME";
 
+    // Whether a generated quest's texts are written. An automatic quest nobody watches is
+    // Unread: it makes every draw its texts would take, in the same order, and writes a text
+    // only where its draws depend on what it says; its other texts stay empty.
+    enum class QuestTexts : uint8_t { Written, Unread };
+
     static QuestEngine& GetInstance();
     QuestEngine(const QuestEngine&) = delete;
     QuestEngine& operator=(const QuestEngine&) = delete;
@@ -51,18 +56,23 @@ public:
     // overridePowerLevel when it is above 0. None when the configuration offers no template or
     // plot for it, or when the drawn alternatives make no step at all.
     std::shared_ptr<Quest> GenerateSecondaryQuest(const GuildSeason& season, GuildTeam& team, bool withFriend,
-                                                  const GuildRegion* region, int32_t overridePowerLevel);
+                                                  const GuildRegion* region, int32_t overridePowerLevel,
+                                                  QuestTexts texts = QuestTexts::Written);
     // A dungeon from a dungeon template at the guild's level, without plot or region.
     std::shared_ptr<Quest> GenerateDungeon(GuildTeam& team);
 
     void FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
-                                    const QuestPlot* plot, const GuildRegion* region);
+                                    const QuestPlot* plot, const GuildRegion* region,
+                                    QuestTexts texts = QuestTexts::Written);
     // Each appends its step to the quest and returns it.
-    std::shared_ptr<QuestStep> GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region);
+    std::shared_ptr<QuestStep> GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region,
+                                                  QuestTexts texts = QuestTexts::Written);
     std::shared_ptr<QuestStep> GenerateCombatStep(Quest& quest, const QuestTemplateStepType& stepType, int32_t powerLevel,
-                                                  const GuildRegion* region);
-    std::shared_ptr<QuestStep> GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot);
-    std::shared_ptr<QuestStep> GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot);
+                                                  const GuildRegion* region, QuestTexts texts = QuestTexts::Written);
+    std::shared_ptr<QuestStep> GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot,
+                                                            QuestTexts texts = QuestTexts::Written);
+    std::shared_ptr<QuestStep> GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot,
+                                                          QuestTexts texts = QuestTexts::Written);
     // Draws one monster kind (its minions too, ahead of it in an empty step) into the step.
     std::shared_ptr<const GuildMonsterMetadata> AddMonsterToQuest(const QuestTemplateStepType& stepType,
                                                                   int32_t powerLevel, const GuildRegion* region,
@@ -102,7 +112,8 @@ private:
     static const QuestGeneratorMetadatas* Generator();
     static const GuildMonsterMetadatas* Monsters();
 
-    std::shared_ptr<Quest> NewQuestFromTemplate(const QuestTemplate& questTemplate);
+    std::shared_ptr<Quest> NewQuestFromTemplate(const QuestTemplate& questTemplate, QuestTexts texts);
+    std::shared_ptr<QuestStep> NewPlotStep(Quest& quest, const QuestPlot& plot, const std::string& text, QuestTexts texts);
     std::string ReplacePlotText(const QuestPlot& plot, std::string_view text, VexoEngine20::VerbatimValues& values);
     void DistributeXp(GuildTeam& team, int32_t xp, const AvatarList& avatars);
     void AddXpToGuild(GuildTeam& team, int32_t xp);

@@ -47,4 +47,6 @@ std::string BaseTextProducer::DoFinalReview(const ProducerContext*, std::string 
     return text;
 }
 
+void BaseTextProducer::SkipFinalReview(const ProducerContext*) {}
+
 } // namespace VexoEngine20

@@ -29,6 +29,8 @@ public:
     virtual bool IsInterestedInContext(ContextType type) const;
     // Values the review inserts that a later pass must not read go through `values`.
     virtual std::string DoFinalReview(const ProducerContext* context, std::string text, VerbatimValues& values);
+    // The draws of DoFinalReview without the text: for a text nobody reads.
+    virtual void SkipFinalReview(const ProducerContext* context);
 
     void Visit(Platform::Archive& a) override;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/proceduraltext/TeamTextProducer.h"
 
 #include "engine/core/ListExtensions.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/core/persons/Npc.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "platform/serialization/Archive.h"
@@ -48,6 +49,13 @@ std::string TeamTextProducer::DoFinalReview(const ProducerContext* context, std:
     else
         TextReplace::ReplaceAllIn(text, RANDOM_CHARACTER_TOKEN, "");
     return text;
+}
+
+void TeamTextProducer::SkipFinalReview(const ProducerContext* context) {
+    if (!context || !context->CurrentTeam) return;
+    // The member DoFinalReview draws for RANDOM_CHARACTER.
+    const auto characters = CharactersOf(context);
+    if (!characters.empty()) RandomExtension::NextInt(0, static_cast<int>(characters.size()) - 1);
 }
 
 } // namespace VexoEngine20

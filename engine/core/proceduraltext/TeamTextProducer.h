@@ -25,6 +25,7 @@ public:
 
     std::string GetTextForContext(ContextType type, const ProducerContext* context) override;
     std::string DoFinalReview(const ProducerContext* context, std::string text, VerbatimValues& values) override;
+    void SkipFinalReview(const ProducerContext* context) override;
 
     static constexpr const char COACH_FNAME_TOKEN[] = "COACH_FNAME";
     static constexpr const char RANDOM_CHARACTER_TOKEN[] = "RANDOM_CHARACTER";

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "TextFixture.h"
 #include "common/LogCapture.h"
 #include "engine/core/DataContainer.h"
 #include "engine/core/Logger.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/core/personality/MornelEngine.h"
 #include "engine/core/personality/PersonalityHooks.h"
 #include "engine/core/proceduraltext/TextReplace.h"
@@ -140,6 +142,65 @@ TEST_F(ExpanderTest, EveryTextTakesTheSameDrawsWhateverTokensItHolds) {
         if (!draws) draws = taken;
         EXPECT_EQ(taken, *draws) << text;
     }
+}
+
+TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) {
+    // Lists of several words, so that a draw out of place shows in what follows.
+    engine.ProceduralTextMetadata->ListColors = Words({"teal", "red", "ochre"});
+    engine.ProceduralTextMetadata->ListVillages = Words({"Ashford", "Brook"}, {"upon", "under"});
+    engine.InitMetadata(engine.ProceduralTextMetadata);
+    AvatarTeam guild;
+    guild.Add(Person("Ada Stone"));
+    guild.Add(Person("Bo Reed"));
+    guild.Install();
+    ScopedProducerContext context(engine, guild.team);
+
+    const std::string_view later[] = {"NPC_FNAME", "OWN", "UHEA"};
+    struct Case {
+        const char* text;
+        bool withLater;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"A plain line.", false, true},
+        {"A child from VILLAGE sees COLOR things, RN10 times, near RANDOM_CHARACTER.", false, true},
+        {"the MONSTER_ADJECTIVE MONSTER of RCITY", false, true},
+        {"NPC_FNAME says UHEA lost OWN bell in VILLAGE.", true, true},
+        {"A lone A, a date 1999, a run A1 with no token.", false, true},
+        {"{red|blue} sky", false, false},             // an alternative draws
+        {"a [syn:great] day", false, false},          // a synonym draws
+        {"(if:won=1) yes", false, false},             // syntax the passes read
+        {"off to VISITPLACE", false, false},          // the place draws only where it stands
+        {"XVILLAGE", false, false},                   // a token glued to a capital
+        {"MONSTER_NAME", false, false},               // a run holding a token it is not
+        {"the OWNER of VILLAGE", true, false},        // a later token inside a run
+        {"the OWNER of VILLAGE", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::span<const std::string_view> tokens = c.withLater ? std::span<const std::string_view>(later)
+                                                                     : std::span<const std::string_view>();
+        EXPECT_EQ(engine.HasFixedDraws(c.text, tokens), c.fixed);
+        if (!c.fixed) continue;
+        Platform::RandomSource::Seed(31);
+        engine.ReplaceAllProceduralText(c.text);
+        const uint64_t written = RandomSource::DrawCount();
+        const int next = RandomExtension::NextInt(0, 1 << 30);
+        Platform::RandomSource::Seed(31);
+        engine.SkipAllProceduralText();
+        EXPECT_EQ(RandomSource::DrawCount(), written);
+        EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), next);
+    }
+
+    // A word that could bring syntax or a token into a text makes no text fixed.
+    for (const char* word : {"{a|b}", "a [syn:great]", "USA", "VISITPLACE"}) {
+        engine.ProceduralTextMetadata->ListColors = Words({"teal", word});
+        engine.InitMetadata(engine.ProceduralTextMetadata);
+        EXPECT_FALSE(engine.HasFixedDraws("A plain line.")) << word;
+    }
+    // Without word lists nothing draws at all.
+    engine.InitMetadata(nullptr);
+    EXPECT_TRUE(engine.HasFixedDraws("{red|blue} VISITPLACE"));
 }
 
 TEST_F(ExpanderTest, ATokenThatAReplacementFormsIsReplacedByItsLaterPass) {

@@ -3,6 +3,7 @@
 #include "QuestTestSupport.h"
 #include "common/LogCapture.h"
 #include "engine/core/Logger.h"
+#include "engine/core/RandomExtension.h"
 #include "engine/core/persons/GenericNpc.h"
 #include "guild/world/GuildRegion.h"
 #include "guild/world/GuildWorld.h"
@@ -224,4 +225,72 @@ TEST_F(ShippedGenerationTest, GeneratedQuestsAtEveryLevelAndRegionHaveTheRightSh
             }
         }
     }
+}
+
+TEST_F(ShippedGenerationTest, AnUnreadQuestDrawsAsTheWrittenOneAndWritesOnlyTheTextsItMust) {
+    using Platform::RandomSource;
+    using Texts = QuestEngine::QuestTexts;
+    auto& engine = NewGame();
+    auto season = engine.GetSeason();
+    auto team = PlayerGuild();
+    auto& quests = QuestEngine::GetInstance();
+    const auto& world = *engine.GameMasterData().MainWorld;
+
+    int skipped = 0, written = 0;
+    for (int level : {1, 4, 10, 15}) {
+        std::vector<const GuildRegion*> regions{nullptr};
+        for (const auto& r : world.ListRegions)
+            if (r->IsOpenToLevel(level)) regions.push_back(r.get());
+        for (const GuildRegion* region : regions) {
+            for (uint64_t seed = 1; seed <= 6; ++seed) {
+                SCOPED_TRACE(testing::Message() << "level " << level << " in " << (region ? region->Id : "no region")
+                                                << ", seed " << seed);
+                auto generate = [&](Texts texts, uint64_t& draws, uint64_t& ids, int& next) {
+                    RandomSource::Seed(seed);
+                    auto q = quests.GenerateSecondaryQuest(*season, *team, seed % 2 == 0, region, level, texts);
+                    draws = RandomSource::DrawCount();
+                    ids = RandomSource::IdDrawCount();
+                    next = VexoEngine20::RandomExtension::NextInt(0, 1 << 30);
+                    return q;
+                };
+                uint64_t draws = 0, ids = 0, unreadDraws = 0, unreadIds = 0;
+                int next = 0, unreadNext = 0;
+                auto shown = generate(Texts::Written, draws, ids, next);
+                auto unread = generate(Texts::Unread, unreadDraws, unreadIds, unreadNext);
+                ASSERT_TRUE(shown && unread);
+                EXPECT_EQ(unreadDraws, draws);
+                EXPECT_EQ(unreadIds, ids);
+                EXPECT_EQ(unreadNext, next);
+
+                EXPECT_EQ(unread->Type, shown->Type);
+                EXPECT_EQ(unread->RegionId, shown->RegionId);
+                EXPECT_TRUE(unread->Name.empty() && unread->VictoryText.empty() && unread->LossText.empty());
+                ASSERT_EQ(unread->ListRewards.size(), shown->ListRewards.size());
+                for (size_t i = 0; i < shown->ListRewards.size(); ++i) {
+                    EXPECT_EQ(unread->ListRewards[i]->Type, shown->ListRewards[i]->Type);
+                    EXPECT_EQ(unread->ListRewards[i]->GoldReward, shown->ListRewards[i]->GoldReward);
+                    EXPECT_EQ(unread->ListRewards[i]->XpReward, shown->ListRewards[i]->XpReward);
+                    EXPECT_EQ(unread->ListRewards[i]->ItemMetaId, shown->ListRewards[i]->ItemMetaId);
+                }
+                ASSERT_EQ(unread->ListSteps.size(), shown->ListSteps.size());
+                for (size_t i = 0; i < shown->ListSteps.size(); ++i) {
+                    const QuestStep& a = *unread->ListSteps[i];
+                    const QuestStep& b = *shown->ListSteps[i];
+                    EXPECT_EQ(a.Type, b.Type);
+                    EXPECT_EQ(a.ListMonstersIds, b.ListMonstersIds);
+                    ASSERT_EQ(a.ListRewards.size(), b.ListRewards.size());
+                    for (size_t r = 0; r < b.ListRewards.size(); ++r) EXPECT_EQ(a.ListRewards[r]->XpReward, b.ListRewards[r]->XpReward);
+                    // A text whose draws depend on its words (a synonym) is written as it would be.
+                    if (a.DialogText.empty()) {
+                        ++skipped;
+                    } else {
+                        EXPECT_EQ(a.DialogText, b.DialogText);
+                        ++written;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(skipped, 0);
+    EXPECT_GT(written, 0);
 }
