@@ -1,6 +1,7 @@
 #include "engine/core/RandomExtension.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/system/Numeric.h"
 
@@ -23,15 +24,19 @@ std::string RandomExtension::GenerateId() {
     uint64_t lo = Platform::RandomSource::NextIdBits();
     hi = (hi & ~0xF000ULL) | 0x4000ULL;
     lo = (lo & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;
-    // Written in place: the dashes stand at 8, 13, 18 and 23, the 32 digits around them.
-    std::string out(36, '-');
-    size_t at = 0;
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) ++at;
-        const uint64_t word = i < 16 ? hi : lo;
-        const int shift = (15 - (i % 16)) * 4;
-        out[at++] = HEX[(word >> shift) & 0xF];
+    // The 32 digits, high word first, then written in place around the dashes at 8, 13, 18 and 23.
+    char digits[32];
+    for (int i = 0; i < 16; ++i) {
+        const int shift = 60 - 4 * i;
+        digits[i] = HEX[(hi >> shift) & 0xF];
+        digits[16 + i] = HEX[(lo >> shift) & 0xF];
     }
+    std::string out(36, '-');
+    std::memcpy(out.data(), digits, 8);
+    std::memcpy(out.data() + 9, digits + 8, 4);
+    std::memcpy(out.data() + 14, digits + 12, 4);
+    std::memcpy(out.data() + 19, digits + 16, 4);
+    std::memcpy(out.data() + 24, digits + 20, 12);
     return out;
 }
 

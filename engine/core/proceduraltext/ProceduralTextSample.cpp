@@ -46,14 +46,4 @@ std::string ProceduralTextSample::GenerateText() const {
     }
 }
 
-void ProceduralTextSample::SkipText() const {
-    if (ListWords.empty()) return;
-    auto skip = [](const std::vector<std::string>& list) {
-        if (!list.empty()) RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1);
-    };
-    skip(ListWords);
-    if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS) skip(ListSecondWords);
-    if (Type == SampleType::THREE_WORDS) skip(ListThirdWords);
-}
-
 } // namespace VexoEngine20

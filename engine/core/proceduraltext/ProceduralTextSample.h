@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RandomExtension.h"
 #include "platform/serialization/Record.h"
 
 namespace VexoEngine20 {
@@ -24,8 +25,13 @@ public:
     // second or third list leaves its place empty (the blank before it stays).
     std::string GenerateText() const;
     // The draws of GenerateText without building the text: for a caller that must keep the
-    // stream of draws but has no use for the words.
-    void SkipText() const;
+    // stream of draws but has no use for the words. Inline: a skipped expansion makes dozens.
+    void SkipText() const {
+        if (ListWords.empty()) return;
+        Skip(ListWords);
+        if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS) Skip(ListSecondWords);
+        if (Type == SampleType::THREE_WORDS) Skip(ListThirdWords);
+    }
 
     // GenerateText of a sample that may be missing (a missing sample gives the empty text).
     static std::string TextOf(const ProceduralTextSample* sample) { return sample ? sample->GenerateText() : std::string(); }
@@ -35,6 +41,11 @@ public:
     static void Check(const ProceduralTextSample* sample, const std::string& member, AssetCheck& c);
 
     void Visit(Platform::Archive& a) override;
+
+private:
+    static void Skip(const std::vector<std::string>& list) {
+        if (!list.empty()) RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1);
+    }
 };
 
 } // namespace VexoEngine20
