@@ -333,8 +333,8 @@ void BaseProceduralTextEngine::InitMetadata(std::shared_ptr<VexoEngine20::Proced
 }
 
 bool BaseProceduralTextEngine::HasFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens) const {
-    // Without metadata the expander draws nothing at all.
-    if (!ProceduralTextMetadata) return true;
+    // Without metadata only the alternatives draw.
+    if (!ProceduralTextMetadata) return !HoldsSyntax(text);
     if (!fixedDraws->PlainWords()) return false;
     return fixedDraws->Verdict(text, laterTokens,
                                [&] { return !HoldsSyntax(text) && RunsArePlain(text, laterTokens, true); });

@@ -198,9 +198,10 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         engine.InitMetadata(engine.ProceduralTextMetadata);
         EXPECT_FALSE(engine.HasFixedDraws("A plain line.")) << word;
     }
-    // Without word lists nothing draws at all.
+    // Without word lists only the alternatives draw.
     engine.InitMetadata(nullptr);
-    EXPECT_TRUE(engine.HasFixedDraws("{red|blue} VISITPLACE"));
+    EXPECT_TRUE(engine.HasFixedDraws("off to VISITPLACE"));
+    EXPECT_FALSE(engine.HasFixedDraws("{red|blue} sky"));
 }
 
 TEST_F(ExpanderTest, ATokenThatAReplacementFormsIsReplacedByItsLaterPass) {
