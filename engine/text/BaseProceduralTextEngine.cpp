@@ -1,5 +1,6 @@
 #include "engine/text/BaseProceduralTextEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cctype>
@@ -286,21 +287,51 @@ public:
     // The verdict on the text with these later tokens, worked out by `decide` the first time.
     template <class F>
     bool Verdict(std::string_view text, std::span<const std::string_view> laterTokens, F&& decide) {
-        key.assign(text);
-        for (std::string_view t : laterTokens) {
-            key += '\0';
-            key += t;
-        }
-        if (auto it = verdicts.find(key); it != verdicts.end()) return it->second;
+        const KeyView view{text, laterTokens};
+        if (auto it = verdicts.find(view); it != verdicts.end()) return it->second;
         const bool verdict = decide();
         // Only templates come here, but a caller's own texts must not grow it for ever.
         if (verdicts.size() >= MAX_VERDICTS) verdicts.clear();
-        verdicts.emplace(key, verdict);
+        Key key{std::string(text), {}};
+        key.laterTokens.assign(laterTokens.begin(), laterTokens.end());
+        verdicts.emplace(std::move(key), verdict);
         return verdict;
     }
 
 private:
     static constexpr size_t MAX_VERDICTS = 4096;
+
+    struct Key {
+        std::string text;
+        std::vector<std::string> laterTokens;
+    };
+    struct KeyView {
+        std::string_view text;
+        std::span<const std::string_view> laterTokens;
+    };
+    // Looked up by a view, so that asking builds no key. The hash reads the text's length and its
+    // two ends (templates differ there); equality compares everything.
+    struct Hash {
+        using is_transparent = void;
+        static size_t Of(std::string_view text, size_t tokens) {
+            constexpr size_t END = 24;
+            const std::hash<std::string_view> h;
+            size_t v = h(text.substr(0, END));
+            if (text.size() > END) v ^= h(text.substr(text.size() - std::min(END, text.size() - END))) * 31;
+            return v ^ (text.size() * 1000003u) ^ tokens;
+        }
+        size_t operator()(const Key& k) const { return Of(k.text, k.laterTokens.size()); }
+        size_t operator()(const KeyView& k) const { return Of(k.text, k.laterTokens.size()); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        static bool Same(std::string_view text, std::span<const std::string_view> tokens, const Key& k) {
+            return text == k.text && std::equal(tokens.begin(), tokens.end(), k.laterTokens.begin(), k.laterTokens.end());
+        }
+        bool operator()(const Key& a, const Key& b) const { return a.text == b.text && a.laterTokens == b.laterTokens; }
+        bool operator()(const KeyView& a, const Key& b) const { return Same(a.text, a.laterTokens, b); }
+        bool operator()(const Key& a, const KeyView& b) const { return Same(b.text, b.laterTokens, a); }
+    };
 
     static bool PlainWords(const Meta& m) {
         auto plainList = [](const std::vector<std::string>& words) {
@@ -319,8 +350,7 @@ private:
     }
 
     bool plainWords = false;
-    std::string key; // the scratch key: the text, then each later token after a NUL
-    std::unordered_map<std::string, bool> verdicts;
+    std::unordered_map<Key, bool, Hash, Equal> verdicts;
 };
 
 BaseProceduralTextEngine::BaseProceduralTextEngine() : fixedDraws(std::make_unique<FixedDrawsCache>()) {}
