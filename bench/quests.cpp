@@ -103,6 +103,18 @@ void BM_GenerateSecondaryQuest(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateSecondaryQuest)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// The same quest for a member nobody watches: every draw, none of the texts that do not need one.
+void BM_GenerateUnreadQuest(benchmark::State& state) {
+    auto& s = Shared();
+    auto team = MakeGuild(*s.configuration, static_cast<int>(state.range(0)));
+    auto& quests = QuestEngine::GetInstance();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            quests.GenerateSecondaryQuest(s.season, *team, false, nullptr, -1, QuestEngine::QuestTexts::Unread));
+    Rate(state);
+}
+BENCHMARK(BM_GenerateUnreadQuest)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+
 void BM_PlayerQuestRunner(benchmark::State& state) {
     auto& s = Shared();
     auto model = MakeGuild(*s.configuration, static_cast<int>(state.range(0)));

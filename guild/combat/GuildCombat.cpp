@@ -149,22 +149,26 @@ void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_pt
 }
 
 std::shared_ptr<const GuildPower> GuildCombat::GetPowerToUseByNpc(const GuildNpc& npc) {
-    if (mapCharacterIdAndInvokedPowerId.empty()) return nullptr;
-    const std::string* powerId = mapCharacterIdAndInvokedPowerId.find(npc.Id);
-    if (!powerId) return nullptr;
-    const std::string id = *powerId;
-    mapCharacterIdAndInvokedPowerId.erase(npc.Id);
+    auto invoked = std::find_if(invokedPowers.begin(), invokedPowers.end(),
+                                [&](const InvokedPower& p) { return p.npcId == npc.Id; });
+    if (invoked == invokedPowers.end()) return nullptr;
+    const std::string id = std::move(invoked->powerId);
+    invokedPowers.erase(invoked);
     auto configuration = GuildConfiguration::Current();
     return configuration ? configuration->GetPowerById(id) : nullptr;
 }
 
 void GuildCombat::InvokePower(const std::string& npcId, const std::string& powerId) {
-    mapCharacterIdAndInvokedPowerId[npcId] = powerId;
-    mapCharacterIdAndUsedPowerId[npcId] = powerId;
+    // A later invocation replaces the pending one.
+    auto invoked = std::find_if(invokedPowers.begin(), invokedPowers.end(),
+                                [&](const InvokedPower& p) { return p.npcId == npcId; });
+    if (invoked != invokedPowers.end()) invoked->powerId = powerId;
+    else invokedPowers.push_back({npcId, powerId});
+    if (!HasCharacterUsedPower(npcId, powerId)) npcsThatInvokedPowers.push_back(npcId);
 }
 
 bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::string&) const {
-    return mapCharacterIdAndUsedPowerId.contains(npcId);
+    return std::find(npcsThatInvokedPowers.begin(), npcsThatInvokedPowers.end(), npcId) != npcsThatInvokedPowers.end();
 }
 
 void GuildCombat::RecordAttackStatus(size_t slot, bool hit) {

@@ -82,8 +82,15 @@ private:
     std::vector<GuildNpc::Gear> awayGear;
     // Whether each entry of the turn order hit with its latest action; none until it has acted.
     std::vector<std::optional<bool>> sortedLastAttackStatus;
-    Platform::OrderedMap<std::string, std::string> mapCharacterIdAndInvokedPowerId;
-    Platform::OrderedMap<std::string, std::string> mapCharacterIdAndUsedPowerId;
+    // The powers invoked and not played yet, by combatant id, and every combatant that invoked
+    // one. A fight has a handful of combatants and rarely more than one pending power, and asks
+    // at every turn: a short list serves it better than a hashed map.
+    struct InvokedPower {
+        std::string npcId;
+        std::string powerId;
+    };
+    std::vector<InvokedPower> invokedPowers;
+    std::vector<std::string> npcsThatInvokedPowers;
     bool roundCapReached = false;
 
     void NextTurn();
