@@ -1,6 +1,6 @@
 #include "guild/quests/QuestGeneratorMetadatas.h"
 
-#include "engine/core/ListExtensions.h"
+#include "engine/core/RandomExtension.h"
 #include "guild/season/GuildTeam.h"
 #include "platform/serialization/Archive.h"
 
@@ -13,11 +13,26 @@ void QuestGeneratorMetadatas::Visit(Platform::Archive& a) {
     a.Field("ListFightIntroductions", ListFightIntroductions);
 }
 
+namespace {
+
+// One element of those that fit, drawn as ListExtensions::Sample draws over the list of them (one
+// roll when any fits, none otherwise), without building that list: a quest asks twice.
+template <class T, class Fits>
+std::shared_ptr<T> SampleOfFitting(const std::vector<std::shared_ptr<T>>& list, Fits fits) {
+    int count = 0;
+    for (const auto& e : list)
+        if (fits(e)) ++count;
+    if (count == 0) return nullptr;
+    int pick = VexoEngine20::RandomExtension::NextInt(0, count - 1);
+    for (const auto& e : list)
+        if (fits(e) && pick-- == 0) return e;
+    return nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<QuestTemplate> QuestGeneratorMetadatas::GetTemplateOfType(QuestTemplate::TemplateType type) const {
-    std::vector<std::shared_ptr<QuestTemplate>> fit;
-    for (const auto& t : ListTemplates)
-        if (t && t->Type == type) fit.push_back(t);
-    return VexoEngine20::ListExtensions::Sample(fit);
+    return SampleOfFitting(ListTemplates, [type](const auto& t) { return t && t->Type == type; });
 }
 
 std::shared_ptr<QuestTemplate> QuestGeneratorMetadatas::GetSecondaryQuestTemplate() const {
@@ -33,10 +48,7 @@ std::shared_ptr<QuestPlot> QuestGeneratorMetadatas::GetPlotForTeam(const GuildTe
 }
 
 std::shared_ptr<QuestPlot> QuestGeneratorMetadatas::GetPlotForLevel(int32_t powerLevel) const {
-    std::vector<std::shared_ptr<QuestPlot>> fit;
-    for (const auto& p : ListPlots)
-        if (p && p->IsEnabled && p->FitsLevel(powerLevel)) fit.push_back(p);
-    return VexoEngine20::ListExtensions::Sample(fit);
+    return SampleOfFitting(ListPlots, [powerLevel](const auto& p) { return p && p->IsEnabled && p->FitsLevel(powerLevel); });
 }
 
 } // namespace Guild
