@@ -28,7 +28,33 @@ std::shared_ptr<const GuildMonsterMetadatas> GuildMonsterMetadatas::Load(const G
     // The quests name monster kinds too; they can only be checked once the catalogue is read.
     QuestDataValidator::ValidateMonsters(data, *monsters, QuestDataValidator::DefaultSources(), report);
     if (!report.Ok()) throw Platform::SerializationError("invalid monster catalogue:\n" + report.Text());
+    monsters->levels.Build(monsters->ListMetadatas);
     return monsters;
+}
+
+void GuildMonsterMetadatas::LevelIndex::Build(const std::vector<std::shared_ptr<GuildMonsterMetadata>>& list) {
+    for (auto& entries : byFlag) entries.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (const auto& m = list[i]) byFlag[m->IsBoss ? 1 : 0].push_back({m->PowerLevel, i});
+    for (auto& entries : byFlag)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.level < b.level; });
+    built = true;
+}
+
+void GuildMonsterMetadatas::LevelIndex::Collect(bool isBoss, int64_t low, int64_t high, std::vector<size_t>& places) const {
+    const auto& entries = byFlag[isBoss ? 1 : 0];
+    auto first = std::lower_bound(entries.begin(), entries.end(), low,
+                                  [](const Entry& e, int64_t level) { return e.level < level; });
+    auto last = std::upper_bound(first, entries.end(), high,
+                                 [](int64_t level, const Entry& e) { return level < e.level; });
+    for (auto it = first; it < last; ++it) places.push_back(it->place);
+    std::sort(places.begin(), places.end());
+}
+
+std::pair<int64_t, int64_t> GuildMonsterMetadatas::LevelIndex::Span(bool isBoss) const {
+    const auto& entries = byFlag[isBoss ? 1 : 0];
+    if (entries.empty()) return {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+    return {entries.front().level, entries.back().level};
 }
 
 std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::GetMonsterById(const std::string& id) const {
@@ -59,6 +85,11 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
     candidates.reserve(ListMetadatas.size());
     auto collect = [&](int64_t lo, int64_t hi, const std::vector<PowerTag>* tags) {
         candidates.clear();
+        if (levels.IsBuilt()) {
+            levels.Collect(isBoss, lo, hi, candidates);
+            if (tags) std::erase_if(candidates, [&](size_t i) { return !HasAnyTag(*ListMetadatas[i], *tags); });
+            return !candidates.empty();
+        }
         for (size_t i = 0; i < ListMetadatas.size(); ++i) {
             const auto& m = ListMetadatas[i];
             if (m && m->IsBoss == isBoss && m->PowerLevel >= lo && m->PowerLevel <= hi && (!tags || HasAnyTag(*m, *tags)))
@@ -73,13 +104,14 @@ std::shared_ptr<const GuildMonsterMetadata> GuildMonsterMetadatas::DrawMonster(i
     // The levels the kinds of that flag span (lowest above highest when there is none), looked at
     // only when the first window holds no kind.
     auto span = [&] {
-        std::pair<int64_t, int64_t> levels{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+        if (levels.IsBuilt()) return levels.Span(isBoss);
+        std::pair<int64_t, int64_t> found{std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
         for (const auto& m : ListMetadatas) {
             if (!m || m->IsBoss != isBoss) continue;
-            levels.first = std::min<int64_t>(levels.first, m->PowerLevel);
-            levels.second = std::max<int64_t>(levels.second, m->PowerLevel);
+            found.first = std::min<int64_t>(found.first, m->PowerLevel);
+            found.second = std::max<int64_t>(found.second, m->PowerLevel);
         }
-        return levels;
+        return found;
     };
 
     if (region) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "guild/config/CatalogueIndex.h"
@@ -42,7 +43,35 @@ class GuildMonsterMetadatas : public Platform::Record {
                                                             const GuildPlace* region) const;
 
 private:
+    // The places of each boss flag's kinds in the catalogue, by level: a draw's windows are level
+    // ranges. Built once by Load, after which the catalogue is read-only; a catalogue made any
+    // other way (or a copy) has none, and a draw scans it.
+    class LevelIndex {
+    public:
+        LevelIndex() = default;
+        LevelIndex(const LevelIndex&) {}
+        LevelIndex& operator=(const LevelIndex&) {
+            built = false;
+            return *this;
+        }
+        void Build(const std::vector<std::shared_ptr<GuildMonsterMetadata>>& list);
+        bool IsBuilt() const { return built; }
+        // The places of the flag's kinds whose level lies in [low, high], in catalogue order.
+        void Collect(bool isBoss, int64_t low, int64_t high, std::vector<size_t>& places) const;
+        // The lowest and the highest level of the flag's kinds; lowest above highest for none.
+        std::pair<int64_t, int64_t> Span(bool isBoss) const;
+
+    private:
+        struct Entry {
+            int32_t level;
+            size_t place;
+        };
+        std::vector<Entry> byFlag[2]; // [isBoss], by level, then place
+        bool built = false;
+    };
+
     CatalogueIndex<GuildMonsterMetadata> index;
+    LevelIndex levels;
 };
 
 } // namespace Guild

@@ -12,6 +12,7 @@
 #include "guild/world/GuildRegion.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/Log.h"
+#include "platform/system/RandomSource.h"
 #include "platform/system/Resources.h"
 
 using namespace Guild;
@@ -242,6 +243,40 @@ TEST(MonsterTest, ShippedCatalogueIsSoundAndCoversEveryLevelAndRegion) {
             EXPECT_GE(count(level, true, &region->ListPossibleMonsterTags), 1) << region->Id << " boss level " << level;
         }
     }
+}
+
+TEST(MonsterTest, TheLoadedCatalogueDrawsAsAScanOfItsKindsDoes) {
+    // Load indexes the kinds by level; a copy has no index and scans: both must draw alike.
+    ScopedResourcesRoot root(GuildTest::SourceDataDir());
+    auto configuration = GuildConfiguration::Load();
+    const auto& data = configuration->GetGameMasterData();
+    auto indexed = GuildMonsterMetadatas::Load(data);
+    auto scanned = Platform::DeepClone(*indexed);
+    std::vector<const GuildRegion*> regions{nullptr};
+    for (const auto& r : data.MainWorld->ListRegions) regions.push_back(r.get());
+    auto narrow = Region({PowerTag::Lizard}, 9); // few kinds: the window has to widen
+    regions.push_back(narrow.get());
+    int draws = 0;
+    for (int level = 1; level <= data.MaxCharacterLevel + 3; level += 2)
+        for (auto [below, above] : {std::pair{0, 0}, std::pair{1, 2}, std::pair{3, 0}})
+            for (bool boss : {false, true})
+                for (const GuildRegion* region : regions) {
+                    SCOPED_TRACE(testing::Message() << "level " << level << " -" << below << " +" << above
+                                                    << (boss ? " boss" : "") << " in " << (region ? region->Id : "none"));
+                    Platform::ScopedLogCapture quiet; // a region without a fitting kind warns
+                    Platform::RandomSource::Seed(static_cast<uint64_t>(level * 7 + below));
+                    auto a = indexed->DrawMonster(level, below, above, boss, region);
+                    const uint64_t rolls = Platform::RandomSource::DrawCount();
+                    Platform::RandomSource::Seed(static_cast<uint64_t>(level * 7 + below));
+                    auto b = scanned->DrawMonster(level, below, above, boss, region);
+                    ASSERT_EQ(a != nullptr, b != nullptr);
+                    if (a) {
+                        EXPECT_EQ(a->Id, b->Id);
+                    }
+                    EXPECT_EQ(Platform::RandomSource::DrawCount(), rolls);
+                    ++draws;
+                }
+    EXPECT_GT(draws, 100);
 }
 
 TEST(MonsterTest, ValidatorNamesBrokenKinds) {
