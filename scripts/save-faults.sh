@@ -5,9 +5,9 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer and two basketball seasons killed
-#           (SIGKILL) at random moments, then played on; the end is compared with a run played
-#           straight (checksum and every file)
+#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer, two basketball and
+#           two football seasons killed (SIGKILL) at random moments, then played on; the end is
+#           compared with a run played straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
 #           reason, never "cannot be read"; one turned read-only while guild-sim plays: the run
 #           stops at the day whose save failed (needs unshare -rm or root for the mounts)
@@ -335,6 +335,9 @@ kills() {
     vexo_kills hockey "$long" --seasons 2 --seed 3
     vexo_kills soccer "$rounds" --seasons 2 --seed 3
     vexo_kills basketball "$long" --seasons 2 --seed 3
+    local once=$rounds
+    [ $QUICK -eq 1 ] && once=1 # the slowest of the five under the sanitizers
+    vexo_kills football "$once" --seasons 2 --seed 3
 }
 
 # Read-only and full folders from the start, as mounts in a namespace of their own.
