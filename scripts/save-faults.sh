@@ -189,7 +189,7 @@ future() {
         vexo --save "$straight" --seed 1 "${until[@]}"
         expected=$(tail -1 "$WORK/stdout")
     fi
-    local runs=0 rebuilt=0 stopped=0 lost=0 crashed=0 hung=0 unclear=0 differs=0 classes=$CLASSES
+    local runs=0 rebuilt=0 stopped=0 lost=0 crashed=0 hung=0 unclear=0 differs=0 unread=0 unreadKeys="" classes=$CLASSES
     [ $QUICK -eq 1 ] && classes="garbage folder"
     local other
     other="$dir/$(cd "$dir" && ls PREFS_GAMEDAY*.binary | head -1)"
@@ -220,6 +220,10 @@ future() {
                 # Made again: one warning naming the copy, then the season plays to its end.
                 if [ -n "$copy" ] && echo "$err1" | grep -qF "$copy"; then rebuilt=$((rebuilt + 1))
                 elif [ "$class" = link ] && [ "$copy" = "$f" ]; then rebuilt=$((rebuilt + 1)) # a link is replaced, its target untouched
+                elif [ "$copy" = "$f" ] && ! echo "$err1" | grep -qF "$key"; then
+                    # Never read again by the run (an article of a past day): left as it was, for
+                    # the read that needs it to keep aside and name.
+                    unread=$((unread + 1)); unreadKeys="$unreadKeys $key"
                 else unclear=$((unclear + 1)); echo "  future: $class $key played on without naming the copy" >&2; fi
                 # A future day made again from its twin plays the same games.
                 [ "$key" != PREFS_SEASON ] && [ "$out1" != "$expected" ] && differs=$((differs + 1))
@@ -255,7 +259,7 @@ future() {
         else unclear=$((unclear + 1)); echo "  future: $class $history: exit $code: $(tail -1 "$WORK/stderr" | cut -c1-200)" >&2; fi
     done
     keys="$keys $history"
-    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice but the finished season's history): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear"
+    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice but the finished season's history): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear, $unread left as they were (never read again: $(echo $unreadKeys | tr ' ' '\n' | sed 's/[0-9a-f-]\{36\}$/.../' | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}'))"
     [ $((lost + crashed + hung + unclear)) -eq 0 ] || FAILED=1
 }
 
