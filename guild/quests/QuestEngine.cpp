@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/DataContainer.h"
