@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cctype>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/DataContainer.h"
@@ -174,6 +175,38 @@ bool HoldsSyntax(std::string_view text) {
     return text.find_first_of("{}[]()") != std::string_view::npos;
 }
 
+constexpr std::string_view SYNONYM_OPEN = "[syn:";
+
+// A character a synonym tag may stand next to without another word joining it: no letter, digit,
+// '_', ':', bracket or protected value's edge.
+bool StandsApart(char c) {
+    return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+             c == '[' || c == ']' || c == '\x01' || c == '\x02');
+}
+
+// The words of the synonym tags of a text whose only brackets are such tags: "[syn:" then
+// letters, no two capitals in a row (so no token stands inside), then "]", standing apart. None
+// when a bracket stands any other way.
+std::optional<std::vector<std::string_view>> PlainSynonymTags(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while ((i = text.find_first_of("[]", i)) != std::string_view::npos) {
+        if (text.substr(i, SYNONYM_OPEN.size()) != SYNONYM_OPEN || (i > 0 && !StandsApart(text[i - 1]))) return std::nullopt;
+        size_t j = i + SYNONYM_OPEN.size();
+        bool capital = false;
+        while (j < text.size() && ((text[j] >= 'a' && text[j] <= 'z') || (text[j] >= 'A' && text[j] <= 'Z'))) {
+            const bool upper = text[j] <= 'Z';
+            if (upper && capital) return std::nullopt;
+            capital = upper;
+            ++j;
+        }
+        if (j >= text.size() || text[j] != ']' || (j + 1 < text.size() && !StandsApart(text[j + 1]))) return std::nullopt;
+        words.push_back(text.substr(i + SYNONYM_OPEN.size(), j - i - SYNONYM_OPEN.size()));
+        i = j + 1;
+    }
+    return words;
+}
+
 bool IsRunChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 
 // The tokens of the names pass, in replacement order.
@@ -284,18 +317,20 @@ public:
     }
     bool PlainWords() const { return plainWords; }
 
-    // The verdict on the text with these later tokens, worked out by `decide` the first time.
+    // The verdict on the text with these later tokens, worked out by `decide` the first time;
+    // it stays where it is until the next refresh.
     template <class F>
-    bool Verdict(std::string_view text, std::span<const std::string_view> laterTokens, F&& decide) {
+    const FixedDraws* Verdict(std::string_view text, std::span<const std::string_view> laterTokens, F&& decide) {
         const KeyView view{text, laterTokens};
-        if (auto it = verdicts.find(view); it != verdicts.end()) return it->second;
-        const bool verdict = decide();
-        // Only templates come here, but a caller's own texts must not grow it for ever.
-        if (verdicts.size() >= MAX_VERDICTS) verdicts.clear();
-        Key key{std::string(text), {}};
-        key.laterTokens.assign(laterTokens.begin(), laterTokens.end());
-        verdicts.emplace(std::move(key), verdict);
-        return verdict;
+        auto it = verdicts.find(view);
+        if (it == verdicts.end()) {
+            // Only templates come here, but a caller's own texts must not grow it for ever.
+            if (verdicts.size() >= MAX_VERDICTS) verdicts.clear();
+            Key key{std::string(text), {}};
+            key.laterTokens.assign(laterTokens.begin(), laterTokens.end());
+            it = verdicts.emplace(std::move(key), decide()).first;
+        }
+        return it->second ? &*it->second : nullptr;
     }
 
 private:
@@ -346,11 +381,14 @@ private:
         if (!plainList(m.ListPlotActivities) || !plainSample(m.ListPlacesToVisit.get())) return false;
         for (const WordToken& t : WORD_TOKENS)
             if (!plainSample((m.*(t.sample)).get())) return false;
+        // What a synonym tag becomes: one of its synonyms, or its token.
+        for (const auto& syn : m.ListSynonyms)
+            if (syn && (!plainList(syn->ListSynonyms) || !plainList({syn->Token}))) return false;
         return true;
     }
 
     bool plainWords = false;
-    std::unordered_map<Key, bool, Hash, Equal> verdicts;
+    std::unordered_map<Key, std::optional<FixedDraws>, Hash, Equal> verdicts;
 };
 
 BaseProceduralTextEngine::BaseProceduralTextEngine() : fixedDraws(std::make_unique<FixedDrawsCache>()) {}
@@ -362,15 +400,36 @@ void BaseProceduralTextEngine::InitMetadata(std::shared_ptr<VexoEngine20::Proced
     fixedDraws->Refresh(ProceduralTextMetadata.get());
 }
 
-bool BaseProceduralTextEngine::HasFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens) const {
+const BaseProceduralTextEngine::FixedDraws* BaseProceduralTextEngine::FindFixedDraws(
+    std::string_view text, std::span<const std::string_view> laterTokens) const {
+    const Meta* m = ProceduralTextMetadata.get();
     // Without metadata only the alternatives draw.
-    if (!ProceduralTextMetadata) return !HoldsSyntax(text);
-    if (!fixedDraws->PlainWords()) return false;
-    return fixedDraws->Verdict(text, laterTokens,
-                               [&] { return !HoldsSyntax(text) && RunsArePlain(text, laterTokens, true); });
+    static const FixedDraws NONE;
+    if (!m) return HoldsSyntax(text) ? nullptr : &NONE;
+    if (!fixedDraws->PlainWords()) return nullptr;
+    return fixedDraws->Verdict(text, laterTokens, [&]() -> std::optional<FixedDraws> {
+        if (text.find_first_of("{}()") != std::string_view::npos) return std::nullopt;
+        auto tags = PlainSynonymTags(text);
+        if (!tags || !RunsArePlain(text, laterTokens, true) || !TemplateScanner::ProducerTags(text).empty())
+            return std::nullopt;
+        // Each tag draws among its record's choices, as ReplaceSynonyms does; a word without a
+        // record, or a record without choices, draws nothing.
+        FixedDraws draws;
+        for (std::string_view word : *tags) {
+            const std::string key = Lower(word);
+            for (const auto& syn : m->ListSynonyms) {
+                if (!syn || syn->Token != key) continue;
+                const int32_t count = static_cast<int32_t>(syn->ListSynonyms.size()) + (syn->IsTokenAValidChoice ? 1 : 0);
+                if (count > 0) draws.synonymChoices.push_back(count);
+                break;
+            }
+        }
+        return draws;
+    });
 }
 
-void BaseProceduralTextEngine::SkipAllProceduralText() {
+// Flattened: a skipped expansion is some forty draws, none of which should cost a call.
+[[gnu::flatten]] void BaseProceduralTextEngine::SkipAllProceduralText(const FixedDraws& draws) {
     const Meta* m = ProceduralTextMetadata.get();
     if (!m) return;
     // The names pass: every list and number draws whether or not its token is there; a text with
@@ -381,9 +440,11 @@ void BaseProceduralTextEngine::SkipAllProceduralText() {
     SkipGaussianRoll();
     SkipGaussianRoll();
     SkipGaussianRoll();
-    // The producers' review; no tag, condition, alternative or synonym stands in such a text.
+    // The producers' review (no producer tag, condition or alternative stands in such a text),
+    // then the synonyms.
     if (BaseTextProducer* p = m->TeamTextProducer.get(); p && p->IsInterestedToDoFinalReview)
         p->SkipFinalReview(producerContext.get());
+    for (int32_t choices : draws.synonymChoices) RandomExtension::NextInt(0, choices - 1);
 }
 
 std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view text) {

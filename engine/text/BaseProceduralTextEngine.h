@@ -90,16 +90,23 @@ public:
     // further token passes (gender texts) and resolve `values` after the last one.
     std::string ReplaceAllProceduralText(std::string_view text, VerbatimValues& values);
 
-    // Whether ReplaceAllProceduralText(text) makes the same draws whatever words it draws, so
-    // that SkipAllProceduralText can stand for it where nobody reads the text. It does when the
-    // text holds no template syntax ("{", "[", "(") and no place token, each run of upper-case
-    // letters, digits and '_' in it is one token or holds none (no token can form across what
-    // goes in), and every word the lists may put in is plain. `laterTokens` are the tokens the
-    // caller fills between expansions, with plain words or protected values only.
-    bool HasFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens = {}) const;
-    // The draws of ReplaceAllProceduralText for a text with fixed draws, in the same order,
+    // The draws an expansion makes whatever words it draws: those of the names pass and of the
+    // review, then one roll among `synonymChoices[i]` for each synonym tag that has synonyms.
+    struct FixedDraws {
+        std::vector<int32_t> synonymChoices;
+    };
+    // The draws of ReplaceAllProceduralText(text) when they do not depend on the words it draws,
+    // so that SkipAllProceduralText can stand for it where nobody reads the text; none otherwise.
+    // They do not when the text holds no alternative, condition or producer tag and no place
+    // token, its synonym tags are plain words standing apart, each run of upper-case letters,
+    // digits and '_' in it is one token or holds none (no token can form across what goes in),
+    // and every word the lists may put in is plain. `laterTokens` are the tokens the caller fills
+    // between expansions, with plain words or protected values only; after one expansion such a
+    // text holds no tag, so that the next expansion's draws are FixedDraws{}.
+    const FixedDraws* FindFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens = {}) const;
+    // The draws of ReplaceAllProceduralText for a text with these fixed draws, in the same order,
     // without writing the text.
-    void SkipAllProceduralText();
+    void SkipAllProceduralText(const FixedDraws& draws);
 
     std::string ReplaceProceduralNames(std::string_view text);
     std::string ReplaceAlternativeTexts(std::string_view text, char separator);
@@ -139,7 +146,7 @@ private:
 
     std::unique_ptr<ProducerContext> producerContext;
 
-    // What HasFixedDraws knows: whether the installed metadata's words are all plain, and its
+    // What FindFixedDraws knows: whether the installed metadata's words are all plain, and its
     // verdicts on the texts asked about (the same authored templates come back for every quest).
     // Refreshed when metadata is installed, which is read-only from then on.
     class FixedDrawsCache;

@@ -86,8 +86,11 @@ constexpr std::array<std::string_view, 6> PLOT_TOKENS = {
 bool SkipExpansions(std::string_view text, int expansions, std::span<const std::string_view> laterTokens) {
     auto* engine = TextEngine();
     if (!engine) return true;
-    if (!engine->HasFixedDraws(text, laterTokens)) return false;
-    for (int i = 0; i < expansions; ++i) engine->SkipAllProceduralText();
+    const auto* draws = engine->FindFixedDraws(text, laterTokens);
+    if (!draws) return false;
+    // After the first expansion no tag is left.
+    engine->SkipAllProceduralText(*draws);
+    for (int i = 1; i < expansions; ++i) engine->SkipAllProceduralText({});
     return true;
 }
 
@@ -297,9 +300,10 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
 
     const QuestGeneratorMetadatas* generator = Generator();
     std::string introduction = generator ? ListExtensions::Sample(generator->ListFightIntroductions) : std::string();
-    // The monster's name goes in protected, which the passes read as they read a blank.
+    // The monster's name goes in protected, which the passes read as one word: a letter stands in
+    // for it.
     if (texts != QuestTexts::Unread ||
-        !SkipExpansions(VexoEngine20::TextReplace::ReplaceAll(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN, " "),
+        !SkipExpansions(VexoEngine20::TextReplace::ReplaceAll(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN, "x"),
                         1, {})) {
         const std::string name = last ? last->Name : std::string();
         VerbatimValues values;

@@ -146,8 +146,13 @@ TEST_F(ExpanderTest, EveryTextTakesTheSameDrawsWhateverTokensItHolds) {
 
 TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) {
     // Lists of several words, so that a draw out of place shows in what follows.
-    engine.ProceduralTextMetadata->ListColors = Words({"teal", "red", "ochre"});
-    engine.ProceduralTextMetadata->ListVillages = Words({"Ashford", "Brook"}, {"upon", "under"});
+    auto& m = *engine.ProceduralTextMetadata;
+    m.ListColors = Words({"teal", "red", "ochre"});
+    m.ListVillages = Words({"Ashford", "Brook"}, {"upon", "under"});
+    auto dark = std::make_shared<ProceduralTextSynonym>();
+    dark->Token = "dark";
+    dark->ListSynonyms = {"gloomy", "shadowed"};
+    m.ListSynonyms.push_back(dark);
     engine.InitMetadata(engine.ProceduralTextMetadata);
     AvatarTeam guild;
     guild.Add(Person("Ada Stone"));
@@ -160,6 +165,7 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         const char* text;
         bool withLater;
         bool fixed;
+        size_t synonymDraws = 0;
     };
     const Case cases[] = {
         {"A plain line.", false, true},
@@ -167,8 +173,14 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         {"the MONSTER_ADJECTIVE MONSTER of RCITY", false, true},
         {"NPC_FNAME says UHEA lost OWN bell in VILLAGE.", true, true},
         {"A lone A, a date 1999, a run A1 with no token.", false, true},
+        {"a [syn:great] day", false, true, 1},
+        {"A [syn:Dark], [syn:unknown] and [syn:dark] night in VILLAGE", false, true, 2}, // a word without synonyms draws nothing
         {"{red|blue} sky", false, false},             // an alternative draws
-        {"a [syn:great] day", false, false},          // a synonym draws
+        {"big[syn:great] day", false, false},         // a word glued to a tag joins it
+        {"a [syn:great]s day", false, false},
+        {"a [syn:MEAL] day", false, false},           // a token inside a tag
+        {"a [syn:great day", false, false},
+        {"Hi [producer:HeroFirstName]", false, false},
         {"(if:won=1) yes", false, false},             // syntax the passes read
         {"off to VISITPLACE", false, false},          // the place draws only where it stands
         {"XVILLAGE", false, false},                   // a token glued to a capital
@@ -180,28 +192,35 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         SCOPED_TRACE(c.text);
         const std::span<const std::string_view> tokens = c.withLater ? std::span<const std::string_view>(later)
                                                                      : std::span<const std::string_view>();
-        EXPECT_EQ(engine.HasFixedDraws(c.text, tokens), c.fixed);
-        if (!c.fixed) continue;
+        const auto* draws = engine.FindFixedDraws(c.text, tokens);
+        EXPECT_EQ(draws != nullptr, c.fixed);
+        if (!draws) continue;
+        EXPECT_EQ(draws->synonymChoices.size(), c.synonymDraws);
         Platform::RandomSource::Seed(31);
         engine.ReplaceAllProceduralText(c.text);
         const uint64_t written = RandomSource::DrawCount();
         const int next = RandomExtension::NextInt(0, 1 << 30);
         Platform::RandomSource::Seed(31);
-        engine.SkipAllProceduralText();
+        engine.SkipAllProceduralText(*draws);
         EXPECT_EQ(RandomSource::DrawCount(), written);
         EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), next);
     }
 
     // A word that could bring syntax or a token into a text makes no text fixed.
     for (const char* word : {"{a|b}", "a [syn:great]", "USA", "VISITPLACE"}) {
-        engine.ProceduralTextMetadata->ListColors = Words({"teal", word});
+        m.ListColors = Words({"teal", word});
         engine.InitMetadata(engine.ProceduralTextMetadata);
-        EXPECT_FALSE(engine.HasFixedDraws("A plain line.")) << word;
+        EXPECT_EQ(engine.FindFixedDraws("A plain line."), nullptr) << word;
+        m.ListColors = Words({"teal"});
+        dark->ListSynonyms = {"gloomy", word};
+        engine.InitMetadata(engine.ProceduralTextMetadata);
+        EXPECT_EQ(engine.FindFixedDraws("A plain line."), nullptr) << "synonym " << word;
+        dark->ListSynonyms = {"gloomy"};
     }
     // Without word lists only the alternatives draw.
     engine.InitMetadata(nullptr);
-    EXPECT_TRUE(engine.HasFixedDraws("off to VISITPLACE"));
-    EXPECT_FALSE(engine.HasFixedDraws("{red|blue} sky"));
+    EXPECT_NE(engine.FindFixedDraws("off to VISITPLACE"), nullptr);
+    EXPECT_EQ(engine.FindFixedDraws("{red|blue} sky"), nullptr);
 }
 
 TEST_F(ExpanderTest, ATokenThatAReplacementFormsIsReplacedByItsLaterPass) {
