@@ -103,7 +103,8 @@ public:
     // digits and '_' in it is one token or holds none (no token can form across what goes in),
     // and every word the lists may put in is plain. `laterTokens` are the tokens the caller fills
     // between expansions, with plain words or protected values only; after one expansion such a
-    // text holds no tag, so that the next expansion's draws are FixedDraws{}.
+    // text holds no tag, so that the next expansion's draws are FixedDraws{}. The answer stays
+    // valid until the next call or the next InitMetadata.
     const FixedDraws* FindFixedDraws(std::string_view text, std::span<const std::string_view> laterTokens = {}) const;
     // The draws of ReplaceAllProceduralText for a text with these fixed draws, in the same order,
     // without writing the text.
