@@ -172,29 +172,38 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
-uint64_t HashText(std::string_view s) {
+// 0-8 bytes of a text in one word, each byte in a place of its own: two texts of one length up to 8
+// bytes are equal exactly when their words are. Gathered in a register: bytes stored one by one
+// and read back as a word stall the load.
+[[gnu::always_inline]] inline uint64_t Word(const char* p, size_t n) {
+    if (n >= 4) {
+        uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | static_cast<uint64_t>(hi) << ((n - 4) * 8);
+    }
+    if (n == 0) return 0;
+    return static_cast<uint64_t>(static_cast<uint8_t>(p[0])) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
+           static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
+}
+
+[[gnu::always_inline]] inline uint64_t HashText(std::string_view s) {
     const char* p = s.data();
     size_t n = s.size();
     uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (; n >= 8; p += 8, n -= 8) {
+    for (; n > 8; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
         h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
         h ^= h >> 29;
     }
-    // The last 0-7 bytes, gathered in a register: bytes stored one by one and read back as a word
-    // stall the load.
-    uint64_t w = 0;
-    if (n >= 4) {
-        uint32_t lo, hi;
-        std::memcpy(&lo, p, 4);
-        std::memcpy(&hi, p + n - 4, 4);
-        w = lo | static_cast<uint64_t>(hi) << ((n - 4) * 8);
-    } else if (n) {
-        w = static_cast<uint64_t>(static_cast<uint8_t>(p[0])) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
-            static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
-    }
-    return Mix(h ^ w);
+    return Mix(h ^ Word(p, n));
+}
+
+// Texts of the same length with the same bytes; short ones, most of all, without a call.
+[[gnu::always_inline]] inline bool SameText(const char* a, const char* b, size_t n) {
+    if (n <= 8) return Word(a, n) == Word(b, n);
+    return std::memcmp(a, b, n) == 0;
 }
 
 // Flat open-addressing tables: the writer looks up every record and every text it meets, so these
@@ -283,7 +292,7 @@ public:
                 ++used;
                 return 0;
             }
-            if (e.hash == h && e.size == s.size() && std::memcmp(e.data, s.data(), s.size()) == 0) return e.id;
+            if (e.hash == h && e.size == s.size() && SameText(e.data, s.data(), s.size())) return e.id;
         }
     }
     void Clear() {
@@ -487,6 +496,11 @@ private:
         return false;
     }
 
+    [[noreturn, gnu::noinline, gnu::cold]] static void CycleThrough(const Record& r) {
+        throw SerializationError("nrbf: a reference cycle through a " + std::string(r.TypeName()) +
+                                 "; record graphs must be acyclic");
+    }
+
     // A value in an Object, Class, String or array-typed slot (a member or an object-array element).
     void SlotValue(const void* v, const TypeDesc& d) {
         switch (d.kind) {
@@ -505,9 +519,7 @@ private:
             if (!r) return Null();
             uint32_t index = StateOf(r);
             const RecordState st = states[index];
-            if (st.state == 1)
-                throw SerializationError("nrbf: a reference cycle through a " + std::string(r->TypeName()) +
-                                         "; record graphs must be acyclic");
+            if (st.state == 1) CycleThrough(*r);
             Reference(st.id);
             if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
             return;
@@ -710,66 +722,86 @@ private:
         Kids(start, depth);
     }
 
+    // Where an array's elements lie: a list's elements, or a map's keys or values, evenly spaced.
+    struct Elements {
+        const TypeDesc* desc;
+        size_t count;
+        const uint8_t* first; // null when there are none
+        size_t stride;
+        const void* operator[](size_t i) const { return first + i * stride; }
+    };
+    static Elements ElementsOf(const Kid& k) {
+        if (k.kind == KidKind::List) {
+            auto& ld = static_cast<const ListDesc&>(*k.desc);
+            const size_t count = ld.Size(k.value);
+            return {&ld.elem, count, count ? static_cast<const uint8_t*>(ld.At(k.value, 0)) : nullptr, ld.elemSize};
+        }
+        auto& md = static_cast<const MapDesc&>(*k.desc);
+        const size_t count = md.Size(k.value);
+        const bool keys = k.kind == KidKind::MapKeys;
+        const void* first = !count ? nullptr : keys ? md.KeyAt(k.value, 0) : md.ValueAt(k.value, 0);
+        return {keys ? &md.key : &md.value, count, static_cast<const uint8_t*>(first), md.entrySize};
+    }
+
     void WriteArray(const Kid& k, int depth) {
         Depth(depth);
-        const void* src = k.value;
-        const TypeDesc* elem;
-        size_t count;
-        const void* (*at)(const void*, const TypeDesc&, size_t);
-        const TypeDesc& owner = *k.desc;
-        if (k.kind == KidKind::List) {
-            elem = &static_cast<const ListDesc&>(owner).elem;
-            count = static_cast<const ListDesc&>(owner).Size(src);
-            at = [](const void* l, const TypeDesc& d, size_t i) { return static_cast<const ListDesc&>(d).At(l, i); };
-        } else {
-            auto& md = static_cast<const MapDesc&>(owner);
-            count = md.Size(src);
-            if (k.kind == KidKind::MapKeys) {
-                elem = &md.key;
-                at = [](const void* m, const TypeDesc& d, size_t i) { return static_cast<const MapDesc&>(d).KeyAt(m, i); };
-            } else {
-                elem = &md.value;
-                at = [](const void* m, const TypeDesc& d, size_t i) { return static_cast<const MapDesc&>(d).ValueAt(m, i); };
-            }
-        }
+        const Elements e = ElementsOf(k);
+        const TypeDesc& elem = *e.desc;
+        const size_t count = e.count;
         if (count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
         if (k.kind == KidKind::List) elements += count;
 
-        if (IsPrimitiveKind(elem->kind)) {
+        if (IsPrimitiveKind(elem.kind)) {
             Rec(RecordType::ArraySinglePrimitive);
             I32(k.id);
             I32(static_cast<int32_t>(count));
-            U8(static_cast<uint8_t>(PrimitiveOf(elem->kind)));
-            // Lists of 4- and 8-byte scalars lie contiguous in memory: one copy.
-            bool flat = k.kind == KidKind::List && count > 0 &&
-                        (elem->kind == FieldKind::Int32 || elem->kind == FieldKind::Int64 ||
-                         elem->kind == FieldKind::Float || elem->kind == FieldKind::Double);
-            if (flat) {
-                size_t size = elem->kind == FieldKind::Int32 || elem->kind == FieldKind::Float ? 4 : 8;
-                Raw(at(src, owner, 0), size * count);
-            } else {
-                for (size_t i = 0; i < count; ++i) Scalar(at(src, owner, i), *elem);
-            }
+            U8(static_cast<uint8_t>(PrimitiveOf(elem.kind)));
+            PrimitiveElements(e);
             return;
         }
         values += count;
-        bool strings = elem->kind == FieldKind::String;
-        Rec(strings ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
+        if (elem.kind == FieldKind::String) {
+            Rec(RecordType::ArraySingleString);
+            I32(k.id);
+            I32(static_cast<int32_t>(count));
+            for (size_t i = 0; i < count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
+            return;
+        }
+        Rec(RecordType::ArraySingleObject);
         I32(k.id);
         I32(static_cast<int32_t>(count));
         size_t start = kids.size();
         size_t nulls = 0;
         for (size_t i = 0; i < count; ++i) {
-            const void* e = at(src, owner, i);
-            if (!strings && IsNullSlot(e, *elem)) {
+            if (IsNullSlot(e[i], elem)) {
                 ++nulls;
                 continue;
             }
             Nulls(nulls);
-            SlotValue(e, *elem);
+            SlotValue(e[i], elem);
         }
         Nulls(nulls);
         Kids(start, depth);
+    }
+
+    // The elements' bytes as their primitive type. 4- and 8-byte numbers lying back to back (a list of
+    // them) are one copy; a map's numbers are gathered from its entries.
+    void PrimitiveElements(const Elements& e) {
+        const size_t count = e.count;
+        if (!count) return;
+        switch (PutOf(e.desc->kind)) {
+        case Put::Bytes4:
+            if (e.stride == 4) return Raw(e.first, 4 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(4), e[i], 4);
+            return;
+        case Put::Bytes8:
+            if (e.stride == 8) return Raw(e.first, 8 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(8), e[i], 8);
+            return;
+        default:
+            for (size_t i = 0; i < count; ++i) Scalar(e[i], *e.desc);
+            return;
+        }
     }
 
     void Nulls(size_t& count) {
