@@ -172,7 +172,7 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
-// 0-8 bytes of a text in one word, each byte in a place of its own: two texts of one length up to 8
+// 0-8 bytes of a text in one word, each byte in a place of its own: two runs of one length up to 8
 // bytes are equal exactly when their words are. Gathered in a register: bytes stored one by one
 // and read back as a word stall the load.
 [[gnu::always_inline]] inline uint64_t Word(const char* p, size_t n) {
@@ -187,10 +187,13 @@ uint64_t Mix(uint64_t h) {
            static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
 }
 
-[[gnu::always_inline]] inline uint64_t HashText(std::string_view s) {
+inline constexpr uint64_t kTextSeed = 0x9E3779B97F4A7C15ull;
+
+// 8 bytes at a time, then the last 1-8 (the text table hashes a text of up to 8 bytes by its word alone).
+uint64_t HashText(std::string_view s) {
     const char* p = s.data();
     size_t n = s.size();
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    uint64_t h = kTextSeed ^ n;
     for (; n > 8; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
@@ -198,12 +201,6 @@ uint64_t Mix(uint64_t h) {
         h ^= h >> 29;
     }
     return Mix(h ^ Word(p, n));
-}
-
-// Texts of the same length with the same bytes; short ones, most of all, without a call.
-[[gnu::always_inline]] inline bool SameText(const char* a, const char* b, size_t n) {
-    if (n <= 8) return Word(a, n) == Word(b, n);
-    return std::memcmp(a, b, n) == 0;
 }
 
 // Flat open-addressing tables: the writer looks up every record and every text it meets, so these
@@ -276,23 +273,28 @@ public:
         slots.resize(kInitial);
         Sized();
     }
-    // The id of an identical text seen before, or 0 after remembering `s` under `id`.
+    // The id of an identical text seen before, or 0 after remembering `s` under `id`. A slot keeps its
+    // text's first 8 bytes as one word: a text of up to 8 bytes (ids, the commonest) is matched by
+    // its length and that word alone, a longer one by the rest of its bytes as well.
     int32_t FindOrAdd(std::string_view s, int32_t id) {
         if (s.empty()) { // the commonest text of all, kept out of the table
             if (emptyId) return emptyId;
             emptyId = id;
             return 0;
         }
-        if (used >= maxUsed) Grow();
-        const uint32_t h = static_cast<uint32_t>(HashText(s));
+        if (used >= maxUsed) [[unlikely]]
+            Grow();
+        const size_t n = s.size();
+        const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
+        const uint32_t h = static_cast<uint32_t>(n <= 8 ? Mix(kTextSeed ^ n ^ head) : HashText(s));
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& e = slots[i];
             if (e.gen != gen) {
-                e = Slot{h, static_cast<uint32_t>(s.size()), id, gen, s.data()};
+                e = Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen};
                 ++used;
                 return 0;
             }
-            if (e.hash == h && e.size == s.size() && SameText(e.data, s.data(), s.size())) return e.id;
+            if (e.hash == h && e.size == n && e.head == head && (n <= 8 || SameTail(e.data, s.data(), n))) return e.id;
         }
     }
     void Clear() {
@@ -311,12 +313,16 @@ public:
 private:
     static constexpr size_t kInitial = 1024;
     struct Slot {
+        uint64_t head = 0;
+        const char* data = nullptr;
         uint32_t hash = 0;
         uint32_t size = 0;
         int32_t id = 0;
         uint32_t gen = 0;
-        const char* data = nullptr;
     };
+    [[gnu::noinline]] static bool SameTail(const char* a, const char* b, size_t n) {
+        return std::memcmp(a + 8, b + 8, n - 8) == 0;
+    }
     // Kept at most half full.
     void Sized() {
         mask = slots.size() - 1;
