@@ -282,18 +282,12 @@ public:
             emptyId = id;
             return 0;
         }
-        if (used >= maxUsed) [[unlikely]]
-            Grow();
         const size_t n = s.size();
         const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
         const uint32_t h = static_cast<uint32_t>(n <= 8 ? Mix(kTextSeed ^ n ^ head) : HashText(s));
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& e = slots[i];
-            if (e.gen != gen) {
-                e = Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen};
-                ++used;
-                return 0;
-            }
+            if (e.gen != gen) return Add(e, Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen});
             if (e.hash == h && e.size == n && e.head == head && (n <= 8 || SameTail(e.data, s.data(), n))) return e.id;
         }
     }
@@ -322,6 +316,12 @@ private:
     };
     [[gnu::noinline]] static bool SameTail(const char* a, const char* b, size_t n) {
         return std::memcmp(a + 8, b + 8, n - 8) == 0;
+    }
+    // Out of the way of a lookup that finds its text; grows the table once it is half full.
+    [[gnu::noinline]] int32_t Add(Slot& e, const Slot& fresh) {
+        e = fresh;
+        if (++used >= maxUsed) Grow();
+        return 0;
     }
     // Kept at most half full.
     void Sized() {
@@ -441,6 +441,14 @@ private:
         at[0] = static_cast<uint8_t>(t);
         std::memcpy(at + 1, &id, 4);
     }
+    // A type byte and two numbers (an id and a count, or the class's id): one check for room.
+    void RecIds(RecordType t, int32_t a, int32_t b) {
+        ++records;
+        uint8_t* at = Grow(9);
+        at[0] = static_cast<uint8_t>(t);
+        std::memcpy(at + 1, &a, 4);
+        std::memcpy(at + 5, &b, 4);
+    }
     void Raw(const void* p, size_t k) {
         if (k) std::memcpy(Grow(k), p, k);
     }
@@ -490,6 +498,10 @@ private:
     void StringValue(const std::string& s) {
         textBytes += s.size();
         if (int32_t seen = strings.FindOrAdd(s, nextId)) return RecId(RecordType::MemberReference, seen);
+        NewText(s);
+    }
+    // A text's first appearance, out of the way of the far commoner reference to it.
+    [[gnu::noinline]] void NewText(const std::string& s) {
         RecId(RecordType::BinaryObjectString, nextId++);
         Text(s);
     }
@@ -611,9 +623,7 @@ private:
         const size_t count = members.Count();
 
         if (members.AsDeclared() && layout.declaredIn == stream) {
-            Rec(RecordType::ClassWithId);
-            I32(id);
-            I32(layout.objectId);
+            RecIds(RecordType::ClassWithId, id, layout.objectId);
         } else {
             if (!members.AsDeclared()) layout.Assign(members.Listed());
             layout.objectId = id;
@@ -677,7 +687,7 @@ private:
             }
         }
         n = static_cast<size_t>(at - buf.data());
-        Kids(start, depth);
+        if (kids.size() > start) Kids(start, depth);
         states[stateIndex].state = 2;
     }
 
@@ -701,9 +711,7 @@ private:
         Depth(depth);
         Library();
         if (mapClassId) {
-            Rec(RecordType::ClassWithId);
-            I32(id);
-            I32(mapClassId);
+            RecIds(RecordType::ClassWithId, id, mapClassId);
         } else {
             mapClassId = id;
             Rec(RecordType::ClassWithMembersAndTypes);
@@ -752,39 +760,37 @@ private:
     void WriteArray(const Kid& k, int depth) {
         Depth(depth);
         const Elements e = ElementsOf(k);
-        const TypeDesc& elem = *e.desc;
-        const size_t count = e.count;
-        if (count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
-        if (k.kind == KidKind::List) elements += count;
+        if (e.count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
+        if (k.kind == KidKind::List) elements += e.count;
+        const FieldKind kind = e.desc->kind;
+        if (IsPrimitiveKind(kind)) {
+            RecIds(RecordType::ArraySinglePrimitive, k.id, static_cast<int32_t>(e.count));
+            U8(static_cast<uint8_t>(PrimitiveOf(kind)));
+            return PrimitiveElements(e);
+        }
+        values += e.count;
+        if (kind == FieldKind::String) {
+            RecIds(RecordType::ArraySingleString, k.id, static_cast<int32_t>(e.count));
+            return StringElements(e);
+        }
+        RecIds(RecordType::ArraySingleObject, k.id, static_cast<int32_t>(e.count));
+        if (e.count) ObjectElements(e, depth);
+    }
 
-        if (IsPrimitiveKind(elem.kind)) {
-            Rec(RecordType::ArraySinglePrimitive);
-            I32(k.id);
-            I32(static_cast<int32_t>(count));
-            U8(static_cast<uint8_t>(PrimitiveOf(elem.kind)));
-            PrimitiveElements(e);
-            return;
-        }
-        values += count;
-        if (elem.kind == FieldKind::String) {
-            Rec(RecordType::ArraySingleString);
-            I32(k.id);
-            I32(static_cast<int32_t>(count));
-            for (size_t i = 0; i < count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
-            return;
-        }
-        Rec(RecordType::ArraySingleObject);
-        I32(k.id);
-        I32(static_cast<int32_t>(count));
-        size_t start = kids.size();
+    void StringElements(const Elements& e) {
+        for (size_t i = 0; i < e.count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
+    }
+
+    void ObjectElements(const Elements& e, int depth) {
+        const size_t start = kids.size();
         size_t nulls = 0;
-        for (size_t i = 0; i < count; ++i) {
-            if (IsNullSlot(e[i], elem)) {
+        for (size_t i = 0; i < e.count; ++i) {
+            if (IsNullSlot(e[i], *e.desc)) {
                 ++nulls;
                 continue;
             }
             Nulls(nulls);
-            SlotValue(e[i], elem);
+            SlotValue(e[i], *e.desc);
         }
         Nulls(nulls);
         Kids(start, depth);
