@@ -357,7 +357,7 @@ public:
             for (ClassLayout& l : layouts) l.declaredIn = 0;
             stream = kept.streams = 1;
         }
-        if (buf.size() < (1 << 16)) buf.resize(1 << 16);
+        Expand(1 << 16);
         states.reserve(1024);
         kids.reserve(256);
     }
@@ -416,16 +416,25 @@ private:
     };
 
     // --- bytes ---
+    // Where the buffer lies and how much it holds, as every write checks it: refreshed by Expand, the
+    // one place the buffer grows.
+    struct Room {
+        uint8_t* data = nullptr;
+        size_t size = 0;
+    };
     [[gnu::always_inline]] uint8_t* Grow(size_t k) {
-        if (n + k > buf.size()) [[unlikely]]
+        if (n + k > room.size) [[unlikely]]
             Expand(n + k);
-        uint8_t* at = buf.data() + n;
+        uint8_t* at = room.data + n;
         n += k;
         return at;
     }
-    [[gnu::noinline]] void Expand(size_t need) { buf.resize(std::max(buf.size() * 2, need)); }
+    [[gnu::noinline]] void Expand(size_t need) {
+        if (need > buf.size()) buf.resize(std::max(buf.size() * 2, need));
+        room = {buf.data(), buf.size()};
+    }
     void Reserve(size_t k) {
-        if (n + k > buf.size()) [[unlikely]]
+        if (n + k > room.size) [[unlikely]]
             Expand(n + k);
     }
     void U8(uint8_t x) { *Grow(1) = x; }
@@ -646,7 +655,7 @@ private:
         const ClassMember* declared = layout.members.data();
         void* const* places = members.Values();
         Reserve(8 * count);
-        uint8_t* at = buf.data() + n;
+        uint8_t* at = room.data + n;
         size_t i = 0;
         for (const PutRun& run : layout.runs) {
             const size_t end = i + run.count;
@@ -675,18 +684,18 @@ private:
             case Put::Text:
             case Put::Slot:
                 for (; i < end; ++i) {
-                    n = static_cast<size_t>(at - buf.data());
+                    n = static_cast<size_t>(at - room.data);
                     if (run.put == Put::Text)
                         StringValue(*static_cast<const std::string*>(places[i]));
                     else
                         SlotValue(places[i], *declared[i].desc);
                     Reserve(8 * (count - i - 1));
-                    at = buf.data() + n;
+                    at = room.data + n;
                 }
                 break;
             }
         }
-        n = static_cast<size_t>(at - buf.data());
+        n = static_cast<size_t>(at - room.data);
         if (kids.size() > start) Kids(start, depth);
         states[stateIndex].state = 2;
     }
@@ -956,6 +965,7 @@ private:
     size_t elements = 0;
     size_t textBytes = 0;
     size_t n = 0;
+    Room room;
     int32_t nextId = 1;
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;
