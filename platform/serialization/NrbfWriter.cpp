@@ -21,7 +21,8 @@ static_assert(std::endian::native == std::endian::little, "values are copied to 
 bool IsPrimitiveKind(FieldKind k) { return k <= FieldKind::Double || k == FieldKind::DateTime || k == FieldKind::Enum; }
 
 // How a member's value goes into its record, resolved once when its class is declared.
-enum class Put : uint8_t { Bool, Bytes4, Bytes8, Date, Enum, Text, Slot };
+// Later: a reference to a list or map written after the record; Slot: the rest (records, optionals).
+enum class Put : uint8_t { Bool, Bytes4, Bytes8, Date, Enum, Text, Later, Slot };
 
 Put PutOf(FieldKind k) {
     switch (k) {
@@ -33,6 +34,8 @@ Put PutOf(FieldKind k) {
     case FieldKind::DateTime: return Put::Date;
     case FieldKind::Enum: return Put::Enum;
     case FieldKind::String: return Put::Text;
+    case FieldKind::List:
+    case FieldKind::Map: return Put::Later;
     default: return Put::Slot;
     }
 }
@@ -552,18 +555,20 @@ private:
             return;
         }
         case FieldKind::List:
-        case FieldKind::Map: {
-            int32_t id = nextId++;
-            Reference(id);
-            kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d, 0});
-            return;
-        }
+        case FieldKind::Map: return Later(v, d);
         default: // scalars never sit in object slots
             Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(d.kind)));
             Scalar(v, d);
             return;
         }
+    }
+
+    // A list or map: a reference now, the object itself once its referrer is written.
+    void Later(const void* v, const TypeDesc& d) {
+        const int32_t id = nextId++;
+        Reference(id);
+        kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d, 0});
     }
 
     // Member type info of a record member.
@@ -682,11 +687,14 @@ private:
                 }
                 break;
             case Put::Text:
+            case Put::Later:
             case Put::Slot:
                 for (; i < end; ++i) {
                     n = static_cast<size_t>(at - room.data);
                     if (run.put == Put::Text)
                         StringValue(*static_cast<const std::string*>(places[i]));
+                    else if (run.put == Put::Later)
+                        Later(places[i], *declared[i].desc);
                     else
                         SlotValue(places[i], *declared[i].desc);
                     Reserve(8 * (count - i - 1));
