@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -357,7 +357,7 @@ public:
           layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), members(kept.members), kids(kept.kids) {
         stream = ++kept.streams;
         if (stream == 0) { // wrapped: no layout may look declared in this stream
-            for (ClassLayout& l : layouts) l.declaredIn = 0;
+            for (auto& l : layouts) l->declaredIn = 0;
             stream = kept.streams = 1;
         }
         Expand(1 << 16);
@@ -628,30 +628,18 @@ private:
         Library();
         bool fresh;
         const uint32_t layoutIndex = layoutIndexOf.FindOrAdd(&typeid(r), fresh, [&] {
-            layouts.emplace_back();
+            layouts.push_back(std::make_unique<ClassLayout>());
             return static_cast<uint32_t>(layouts.size() - 1);
         });
-        ClassLayout& layout = layouts[layoutIndex];
+        ClassLayout& layout = *layouts[layoutIndex];
         members.Start(fresh ? nullptr : &layout);
         const_cast<Record&>(r).Visit(members);
         const size_t count = members.Count();
 
-        if (members.AsDeclared() && layout.declaredIn == stream) {
+        if (members.AsDeclared() && layout.declaredIn == stream)
             RecIds(RecordType::ClassWithId, id, layout.objectId);
-        } else {
-            if (!members.AsDeclared()) layout.Assign(members.Listed());
-            layout.objectId = id;
-            layout.declaredIn = stream;
-            const auto& ms = layout.members;
-            Rec(RecordType::ClassWithMembersAndTypes);
-            I32(id);
-            Text(r.TypeName());
-            I32(static_cast<int32_t>(ms.size()));
-            for (const ClassMember& m : ms) Text(m.name);
-            for (const ClassMember& m : ms) MemberType(*m.desc);
-            for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
-            I32(libraryId);
-        }
+        else
+            DeclareClass(r, layout, id);
         values += count;
         const size_t start = kids.size();
         // Scalars go straight to the buffer through a cursor, with room made for all of them at once
@@ -706,6 +694,23 @@ private:
         n = static_cast<size_t>(at - room.data);
         if (kids.size() > start) Kids(start, depth);
         states[stateIndex].state = 2;
+    }
+
+    // The first object of its class in the stream, or one whose Visit lists other members than the
+    // class's last object did: it carries the class's metadata, and later objects refer to it.
+    [[gnu::noinline]] void DeclareClass(const Record& r, ClassLayout& layout, int32_t id) {
+        if (!members.AsDeclared()) layout.Assign(members.Listed());
+        layout.objectId = id;
+        layout.declaredIn = stream;
+        const auto& ms = layout.members;
+        Rec(RecordType::ClassWithMembersAndTypes);
+        I32(id);
+        Text(r.TypeName());
+        I32(static_cast<int32_t>(ms.size()));
+        for (const ClassMember& m : ms) Text(m.name);
+        for (const ClassMember& m : ms) MemberType(*m.desc);
+        for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
+        I32(libraryId);
     }
 
     // Writes the objects referred to since `start`, each below its referrer.
@@ -944,7 +949,7 @@ private:
         std::vector<RecordState> states;
         TextTable strings;
         RecordTable layoutIndexOf; // type -> index in layouts
-        std::deque<ClassLayout> layouts; // stays put while records below add to it
+        std::vector<std::unique_ptr<ClassLayout>> layouts; // each stays put while records below add more
         MemberList members;
         std::vector<Kid> kids;
         uint32_t streams = 0;
@@ -964,7 +969,7 @@ private:
     std::vector<RecordState>& states;
     TextTable& strings;
     RecordTable& layoutIndexOf;
-    std::deque<ClassLayout>& layouts;
+    std::vector<std::unique_ptr<ClassLayout>>& layouts;
     MemberList& members;
     std::vector<Kid>& kids;
     uint32_t stream = 0; // this stream's serial on the thread
