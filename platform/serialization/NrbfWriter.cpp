@@ -748,14 +748,13 @@ private:
         }
         values += 2;
         elements += md.Size(map);
-        size_t start = kids.size();
-        int32_t keysId = nextId++;
-        Reference(keysId);
-        kids.push_back({KidKind::MapKeys, keysId, map, &md, 0});
-        int32_t valuesId = nextId++;
-        Reference(valuesId);
-        kids.push_back({KidKind::MapValues, valuesId, map, &md, 0});
-        Kids(start, depth);
+        const Kid keys{KidKind::MapKeys, nextId++, map, &md, 0};
+        Reference(keys.id);
+        const Kid entries{KidKind::MapValues, nextId++, map, &md, 0};
+        Reference(entries.id);
+        // Its two arrays follow at once, as its only objects.
+        WriteArray(keys, depth + 1);
+        WriteArray(entries, depth + 1);
     }
 
     // Where an array's elements lie: a list's elements, or a map's keys or values, evenly spaced.
