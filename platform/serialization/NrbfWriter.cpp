@@ -287,8 +287,9 @@ public:
         }
         const size_t n = s.size();
         const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
-        const uint32_t h = static_cast<uint32_t>(n <= 8 ? Mix(kTextSeed ^ n ^ head) : HashText(s));
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
+        // A short text's word spread by one multiplication: the top bits depend on every byte.
+        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kTextSeed : HashText(s)) >> 32);
+        for (size_t i = h >> shift;; i = (i + 1) & mask) {
             Slot& e = slots[i];
             if (e.gen != gen) return Add(e, Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen});
             if (e.hash == h && e.size == n && e.head == head && (n <= 8 || SameTail(e.data, s.data(), n))) return e.id;
@@ -329,6 +330,7 @@ private:
     // Kept at most half full.
     void Sized() {
         mask = slots.size() - 1;
+        shift = 32 - std::countr_zero(slots.size()); // a slot by the hash's top bits
         maxUsed = slots.size() / 2;
     }
     void Grow() {
@@ -337,13 +339,14 @@ private:
         Sized();
         for (const Slot& e : old) {
             if (e.gen != gen) continue;
-            size_t i = e.hash & mask;
+            size_t i = e.hash >> shift;
             while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = e;
         }
     }
     std::vector<Slot> slots;
     size_t mask = 0;
+    int shift = 0;
     size_t maxUsed = 0;
     size_t used = 0;
     int32_t emptyId = 0;
