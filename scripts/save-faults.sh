@@ -5,9 +5,9 @@
 #   future  each key of a baseball season stopped at day 20 damaged in the same 8 ways, then played
 #           to the end twice: a key the run can make again is made again with a warning naming
 #           the kept copy; the season itself stops every run with one message naming it
-#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer and two basketball seasons killed
-#           (SIGKILL) at random moments, then played on; the end is compared with a run played
-#           straight (checksum and every file)
+#   kills   guild-sim season, vexo-sim baseball season, two hockey, two soccer, two basketball and
+#           two football seasons killed (SIGKILL) at random moments, then played on; the end is
+#           compared with a run played straight (checksum and every file)
 #   disks   a save folder read-only or full from the start: the run exits 1 naming the system's
 #           reason, never "cannot be read"; one turned read-only while guild-sim plays: the run
 #           stops at the day whose save failed (needs unshare -rm or root for the mounts)
@@ -189,7 +189,7 @@ future() {
         vexo --save "$straight" --seed 1 "${until[@]}"
         expected=$(tail -1 "$WORK/stdout")
     fi
-    local runs=0 rebuilt=0 stopped=0 lost=0 crashed=0 hung=0 unclear=0 differs=0 classes=$CLASSES
+    local runs=0 rebuilt=0 stopped=0 lost=0 crashed=0 hung=0 unclear=0 differs=0 unread=0 unreadKeys="" classes=$CLASSES
     [ $QUICK -eq 1 ] && classes="garbage folder"
     local other
     other="$dir/$(cd "$dir" && ls PREFS_GAMEDAY*.binary | head -1)"
@@ -220,6 +220,10 @@ future() {
                 # Made again: one warning naming the copy, then the season plays to its end.
                 if [ -n "$copy" ] && echo "$err1" | grep -qF "$copy"; then rebuilt=$((rebuilt + 1))
                 elif [ "$class" = link ] && [ "$copy" = "$f" ]; then rebuilt=$((rebuilt + 1)) # a link is replaced, its target untouched
+                elif [ "$copy" = "$f" ] && ! echo "$err1" | grep -qF "$key"; then
+                    # Never read again by the run (an article of a past day): left as it was, for
+                    # the read that needs it to keep aside and name.
+                    unread=$((unread + 1)); unreadKeys="$unreadKeys $key"
                 else unclear=$((unclear + 1)); echo "  future: $class $key played on without naming the copy" >&2; fi
                 # A future day made again from its twin plays the same games.
                 [ "$key" != PREFS_SEASON ] && [ "$out1" != "$expected" ] && differs=$((differs + 1))
@@ -255,7 +259,7 @@ future() {
         else unclear=$((unclear + 1)); echo "  future: $class $history: exit $code: $(tail -1 "$WORK/stderr" | cut -c1-200)" >&2; fi
     done
     keys="$keys $history"
-    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice but the finished season's history): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear"
+    echo "future: $runs runs ($(echo $classes | wc -w) classes x $(echo $keys | wc -w) keys, each run twice but the finished season's history): $rebuilt made again and played on, $stopped stopped naming the file, $differs ended off the straight checksum (a played day lost with its scores), $lost lost, $crashed crashed, $hung hung, $unclear unclear, $unread left as they were (never read again: $(echo $unreadKeys | tr ' ' '\n' | sed 's/[0-9a-f-]\{36\}$/.../' | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}'))"
     [ $((lost + crashed + hung + unclear)) -eq 0 ] || FAILED=1
 }
 
@@ -335,6 +339,9 @@ kills() {
     vexo_kills hockey "$long" --seasons 2 --seed 3
     vexo_kills soccer "$rounds" --seasons 2 --seed 3
     vexo_kills basketball "$long" --seasons 2 --seed 3
+    local once=$rounds
+    [ $QUICK -eq 1 ] && once=1 # the slowest of the five under the sanitizers
+    vexo_kills football "$once" --seasons 2 --seed 3
 }
 
 # Read-only and full folders from the start, as mounts in a namespace of their own.

@@ -39,6 +39,7 @@
 #include "engine/sports/football/season/FootballSeason.h"
 #include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/inbox/IPostmanEngine.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Numeric.h"
 #include "platform/system/RandomSource.h"
 
@@ -52,6 +53,14 @@ namespace fs = std::filesystem;
 
 namespace VexoSim {
 namespace {
+
+// Where the season's calendar stands, as one count from the offseason's first day.
+int64_t CalendarDay(const FootballSeason& season) {
+    if (season.IsOffseason) return season.OffseasonDay;
+    if (season.IsPreseason) return 40 + season.CurrentDay;
+    if (season.seasonType == FootballSeason::SEASON_TYPE_PLAYOFFS) return 50 + season.CurrentDay + season.PlayoffsDay;
+    return 50 + season.CurrentDay;
+}
 
 // The endless-season story the scene hands the facade.
 constexpr const char STORY_RESOURCE[] = "Data/neverending";
@@ -348,6 +357,11 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
 
     TableStrings strings;
     for (const auto& error : strings.Errors()) std::fprintf(stderr, "vexo-sim: warning: %s\n", error.c_str());
+    // The league's calendar dates what it says; a resumed run writes what a straight one writes.
+    Platform::FakeClock leagueClock;
+    Platform::ScopedClock useLeagueClock(leagueClock);
+    const int64_t firstDayMs = leagueClock.UtcNowMs();
+    constexpr int64_t DAY_MS = 86400000;
     VexoEngine engine;
     engine.DataSaver = saver;
     std::shared_ptr<FootballSeason> season;
@@ -412,6 +426,9 @@ int RunFootballSeason(const FootballSeasonOptions& o) {
     steps.offseasonFirst = true;
     steps.isOffseason = [&] { return season->IsOffseason; };
     steps.isSeasonComplete = [&] { return season->IsSeasonComplete(); };
+    steps.beginTurn = [&] {
+        leagueClock.Set(firstDayMs + (static_cast<int64_t>(player->SeasonsCount) * 400 + CalendarDay(*season)) * DAY_MS);
+    };
     steps.offseason = [&] {
         const int year = player->SeasonsCount;
         // The offseason's moves, then spring training's days.

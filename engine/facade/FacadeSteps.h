@@ -22,6 +22,7 @@
 #include "engine/league/scouting/ScoutingEngine.h"
 #include "engine/league/universities/UniversityData.h"
 #include "engine/league/universities/UniversityEngine.h"
+#include "engine/text/feed/BasePersonaEngine.h"
 #include "engine/text/journal/ChroniclerEngine.h"
 #include "engine/core/IDataSaver.h"
 #include "engine/features/stadium/Stadium.h"
@@ -153,6 +154,9 @@ struct FacadeSteps {
         if constexpr (requires { S::SaveSeasonAndPlayer(*season, saveGameDays); }) {
             if (!season) throw std::invalid_argument(std::string(S::NAME) + " save: no season");
             S::SaveSeasonAndPlayer(*season, saveGameDays);
+            // Posts made "not saved" (an article's link, an interview) wait for the feed's next save:
+            // the day's save takes them, or a run stopped after this day would resume without them.
+            if (const auto feed = DataContainer::Instance().GetPersonaEngine()) feed->SaveUnsavedPosts();
         } else {
             throw std::logic_error(NotDrivenError<S>("season save"));
         }

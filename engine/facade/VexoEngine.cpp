@@ -130,8 +130,11 @@ void VexoEngine::Init(DataContainer::GameType type) {
                 S::DataContainer::Instance().DataSaver = DataSaver;
         }
         dc.Init(ScenarioMetadatas, SessionMapMetadatas);
-        if (const auto tresko = dc.GetTreskoEngine()) tresko->Init(TreskoData);
-        if (const auto neverending = dc.GetNeverendingEngine()) neverending->Init(NeverendingData);
+        // The generators load their own templates when they are made: an asset the caller did not
+        // hand over leaves those in place instead of emptying every article and story text.
+        if (const auto tresko = dc.GetTreskoEngine(); tresko && TreskoData) tresko->Init(TreskoData);
+        if (const auto neverending = dc.GetNeverendingEngine(); neverending && NeverendingData)
+            neverending->Init(NeverendingData);
         StadiumEngine::GetInstance().InitStadiumData(StadiumData);
         UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas);
         AchievementsEngine::GetInstance().Init(Achievements);

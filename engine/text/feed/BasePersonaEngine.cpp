@@ -84,7 +84,14 @@ IPersonaEngine::MessageList BasePersonaEngine::GetListMessages() {
     return listMessages;
 }
 
-void BasePersonaEngine::SaveMessages() { TextStore::SaveList(PREFS_PERSONA, Messages()); }
+void BasePersonaEngine::SaveMessages() {
+    TextStore::SaveList(PREFS_PERSONA, Messages());
+    unsavedPosts = false;
+}
+
+void BasePersonaEngine::SaveUnsavedPosts() {
+    if (unsavedPosts) SaveMessages();
+}
 
 std::string BasePersonaEngine::Expand(const std::string& content, VerbatimValues& values, bool ucFirst) {
     // A post is shown as markup: the protected names go back escaped, once.
@@ -97,6 +104,7 @@ IPersonaEngine::PostPtr BasePersonaEngine::Post(PostPtr post, bool shouldSave) {
     list.push_back(post);
     if (list.size() > static_cast<size_t>(MAX_PERSONA_MESSAGES)) list.erase(list.begin());
     if (shouldSave) SaveMessages();
+    else unsavedPosts = true;
     return post;
 }
 

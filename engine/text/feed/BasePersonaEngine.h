@@ -100,6 +100,9 @@ public:
     PostPtr AddGenericNpcMessage(const Npc& npc, const std::string& content, bool shouldSave);
     PostPtr AddGenericNpcMessage(const Npc& npc, const std::string& content, VerbatimValues& values, bool shouldSave);
     void SaveMessages();
+    // Saves the feed when a post was made "not saved" since its last save: the day's save calls it,
+    // so that a run stopped after the day resumes with every post the day made.
+    void SaveUnsavedPosts();
 
     // Award posts: the post, then the same text mailed through the inbox.
     void AddPlayerOfTheWeekMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
@@ -158,6 +161,7 @@ private:
 
     MessageList listMessages;
     bool loaded = false;
+    bool unsavedPosts = false;
 };
 
 } // namespace VexoEngine20

@@ -20,6 +20,11 @@
 #include "engine/sports/basketball/season/BasketballDataContainer.h"
 #include "engine/sports/basketball/text/OnCourtPersonaEngine.h"
 #include "engine/sports/hockey/season/HockeySeason.h"
+#include "engine/text/articles/ITreskoEngine.h"
+#include "engine/text/articles/TreskoArticle.h"
+#include "engine/text/feed/BasePersonaEngine.h"
+#include "engine/text/feed/PersonaData.h"
+#include "engine/text/feed/PersonaMessage.h"
 #include "engine/text/inbox/IPostmanEngine.h"
 #include "platform/system/RandomSource.h"
 #include "tests/engine/sports/baseball/BaseballSeasonFixtures.h"
@@ -221,6 +226,45 @@ TEST_F(FacadeTest, ABasketballStartUpMakesTheCourtCommentaryOnlyFromSamplesAndOn
     ASSERT_NE(first, nullptr);
     engine.Init(GameType::Basketball);
     EXPECT_EQ(court.getOnFieldPersonaEngine(), first);
+}
+
+TEST_F(FacadeTest, AnAssetNotHandedOverKeepsTheGeneratorsOwnTemplates) {
+    // Basketball's start-up hands no article templates: its writer keeps those it loaded.
+    VexoEngine engine;
+    engine.DataSaver = saver;
+    engine.Init(GameType::Basketball);
+    const auto writer = DataContainer::Instance().GetTreskoEngine();
+    ASSERT_NE(writer, nullptr);
+    VexoEngine20::PersonaCommentator reporter;
+    reporter.id = "2";
+    reporter.name = "Dov Ashgrove";
+    const std::string id = writer->CreateArticleAboutPowerRankings(reporter, {}, std::string());
+    const auto article = writer->GetArticleById(id);
+    ASSERT_NE(article, nullptr);
+    EXPECT_FALSE(article->Title.empty());
+    EXPECT_FALSE(article->Content.empty());
+}
+
+TEST_F(FacadeTest, TheDaysSaveTakesTheFeedPostsMadeNotSaved) {
+    // An article's link is posted "not saved": a run stopped after the day must find it on disk.
+    auto season = NewLeague(3);
+    BaseballDataContainer::Instance().LoadGameSave(season);
+    auto& dc = DataContainer::Instance();
+    dc.Player = std::make_shared<VexoEngine20::PlayerProfile>();
+    const auto feed = dc.GetPersonaEngine();
+    feed->AddGenericMessage("Dov", "saved", true, 0, "", VexoEngine20::PersonaMessage::AuthorTypes::Fan);
+    feed->AddGenericMessage("Dov", "linked", false, 10, "", VexoEngine20::PersonaMessage::AuthorTypes::Fan);
+    auto stored = [] {
+        VexoEngine20::BasePersonaEngine fresh;
+        std::vector<std::string> contents;
+        for (const auto& m : fresh.GetListMessages()) contents.push_back(m->Content);
+        return contents;
+    };
+    saver->WaitForWrites();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"saved"}));
+    VexoEngine::SaveSeasonAndPlayer(season, false);
+    saver->WaitForWrites();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"saved", "linked"}));
 }
 
 TEST_F(FacadeTest, RestartReachesTheCurrentSportsStoreOnly) {
