@@ -190,13 +190,14 @@ uint64_t Mix(uint64_t h) {
            static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
 }
 
-inline constexpr uint64_t kTextSeed = 0x9E3779B97F4A7C15ull;
+// 2^64 over the golden ratio, odd: the texts' hash seed, and the multiplier that spreads a short one.
+inline constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
 
 // 8 bytes at a time, then the last 1-8 (the text table hashes a text of up to 8 bytes by its word alone).
 uint64_t HashText(std::string_view s) {
     const char* p = s.data();
     size_t n = s.size();
-    uint64_t h = kTextSeed ^ n;
+    uint64_t h = kGoldenRatio ^ n;
     for (; n > 8; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
@@ -288,7 +289,7 @@ public:
         const size_t n = s.size();
         const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
         // A short text's word spread by one multiplication: the top bits depend on every byte.
-        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kTextSeed : HashText(s)) >> 32);
+        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kGoldenRatio : HashText(s)) >> 32);
         for (size_t i = h >> shift;; i = (i + 1) & mask) {
             Slot& e = slots[i];
             if (e.gen != gen) return Add(e, Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen});
