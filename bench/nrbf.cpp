@@ -1,7 +1,9 @@
 // Save-file throughput on synthetic seasons: 30 teams of 40 players, each with lists, maps and
 // texts; and records of the shapes the games save most: a baseball season (30 teams of 23 players
 // of about a hundred members, most of them numbers and empty texts, each with a contract) and a
-// guild season (6 teams of 8 heroes, each with a character, its stats, items and lists of texts).
+// guild season (6 teams of 8 heroes, each with a character, its stats, items and lists of texts), and
+// that guild season thousands of seasons on (each character's tallies kept in maps keyed by catalogue
+// ids: the kills per monster, the quests per region, the skills, most lists empty).
 // Each writing benchmark reports its time per KB written.
 #include <benchmark/benchmark.h>
 
@@ -164,6 +166,37 @@ class BnHero : public BnPlayer {
     }
 };
 
+// A long game's character tallies, keyed by catalogue ids.
+class BnTally : public Record {
+    VEXO_RECORD(BnTally)
+    std::array<int32_t, 8> Ints{};
+    OrderedMap<std::string, int32_t> QuestsPerRegion;
+    OrderedMap<std::string, int32_t> KillsPerMonster;
+    void Visit(Archive& a) override {
+        Fields<'q'>(a, Ints);
+        a.Field("QuestsPerRegion", QuestsPerRegion);
+        a.Field("KillsPerMonster", KillsPerMonster);
+    }
+};
+
+class BnVeteran : public BnCharacter {
+    VEXO_RECORD(BnVeteran)
+    std::shared_ptr<BnItem> FirstHand, SecondHand, Armour;
+    std::vector<std::shared_ptr<BnItem>> Bonuses;
+    OrderedMap<std::string, int32_t> SkillLevels, SkillProgress;
+    std::shared_ptr<BnTally> Tally;
+    void Visit(Archive& a) override {
+        BnCharacter::Visit(a);
+        a.Field("FirstHand", FirstHand);
+        a.Field("SecondHand", SecondHand);
+        a.Field("Armour", Armour);
+        a.Field("Bonuses", Bonuses);
+        a.Field("SkillLevels", SkillLevels);
+        a.Field("SkillProgress", SkillProgress);
+        a.Field("Tally", Tally);
+    }
+};
+
 std::string Guid(int n) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%08x-%04x-4%03x-a%03x-%012x", n * 2654435761u, n & 0xFFFF, n % 4096, (n * 7) % 4096,
@@ -244,6 +277,45 @@ std::shared_ptr<BnSeason> GuildShapedSeason() {
     return s;
 }
 
+// The guild season after thousands of seasons: each character has met most of a hundred monsters
+// (its own order of first meeting), keeps counts per region and skill, and carries a few items.
+std::shared_ptr<BnSeason> LongGuildSeason() {
+    static const char* const regions[] = {"RGMEADW", "RGSOLDW", "RGQUOVJ", "RGLIBON"};
+    static const char* const skills[] = {"SKCRAFT", "SKKNOWL", "SKTRADE", "SKGUILD"};
+    auto s = GuildShapedSeason();
+    int n = 0;
+    for (auto& team : s->Teams)
+        for (auto& player : team->Players) {
+            auto& hero = static_cast<BnHero&>(*player);
+            auto veteran = std::make_shared<BnVeteran>();
+            static_cast<BnCharacter&>(*veteran) = *hero.Character;
+            auto item = [&](int i) {
+                auto it = std::make_shared<BnItem>();
+                it->Id = Guid(70000 + n * 8 + i);
+                it->Name = "W" + std::to_string(100 + (n + i) % 40);
+                return it;
+            };
+            veteran->FirstHand = item(0);
+            veteran->Armour = item(1);
+            for (int k = 0; k < 4; ++k) {
+                veteran->SkillLevels.set(skills[(n + k) % 4], 5 * (1 + k % 2));
+                veteran->SkillProgress.set(skills[(n + 3 * k) % 4], 0);
+            }
+            veteran->Tally = std::make_shared<BnTally>();
+            for (int k = 0; k < 8; ++k) veteran->Tally->Ints[k] = 1000 * (n + 1) + k;
+            for (int k = 0; k < 4; ++k) veteran->Tally->QuestsPerRegion.set(regions[(n + k) % 4], 13000 + n * 7 + k);
+            for (int k = 0; k < 77; ++k) {
+                const int monster = (n * 13 + k * 7) % 100; // each character its own order
+                char id[8];
+                std::snprintf(id, sizeof id, "M%03d%03d", monster, monster % 16);
+                veteran->Tally->KillsPerMonster.set(id, (k * 37 + n) % 6000);
+            }
+            hero.Character = veteran;
+            ++n;
+        }
+    return s;
+}
+
 template <class Make>
 void WriteBench(benchmark::State& state, Make make) {
     auto value = make();
@@ -265,6 +337,9 @@ BENCHMARK(BM_NrbfWriteBaseballSeason)->Unit(benchmark::kMicrosecond);
 
 void BM_NrbfWriteGuildSeason(benchmark::State& state) { WriteBench(state, GuildShapedSeason); }
 BENCHMARK(BM_NrbfWriteGuildSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfWriteLongGuildSeason(benchmark::State& state) { WriteBench(state, LongGuildSeason); }
+BENCHMARK(BM_NrbfWriteLongGuildSeason)->Unit(benchmark::kMicrosecond);
 
 // A key of a few hundred bytes, as most of a day's saves are: what a stream costs besides its records.
 std::shared_ptr<BnCharacter> SmallRecord() {
@@ -300,6 +375,9 @@ BENCHMARK(BM_NrbfReadBaseballSeason)->Unit(benchmark::kMicrosecond);
 
 void BM_NrbfReadGuildSeason(benchmark::State& state) { ReadBench(state, GuildShapedSeason); }
 BENCHMARK(BM_NrbfReadGuildSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfReadLongGuildSeason(benchmark::State& state) { ReadBench(state, LongGuildSeason); }
+BENCHMARK(BM_NrbfReadLongGuildSeason)->Unit(benchmark::kMicrosecond);
 
 void BM_NrbfWrite(benchmark::State& state) {
     WriteBench(state, [] { return VexoTest::MakeSeason(); });
@@ -341,5 +419,7 @@ int main(int argc, char** argv) {
     types.Register<BnStats>();
     types.Register<BnCharacter>();
     types.Register<BnHero>();
+    types.Register<BnTally>();
+    types.Register<BnVeteran>();
     return VexoBench::Run(argc, argv);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,7 +21,8 @@ static_assert(std::endian::native == std::endian::little, "values are copied to 
 bool IsPrimitiveKind(FieldKind k) { return k <= FieldKind::Double || k == FieldKind::DateTime || k == FieldKind::Enum; }
 
 // How a member's value goes into its record, resolved once when its class is declared.
-enum class Put : uint8_t { Bool, Bytes4, Bytes8, Date, Enum, Text, Slot };
+// Later: a reference to a list or map written after the record; Slot: the rest (records, optionals).
+enum class Put : uint8_t { Bool, Bytes4, Bytes8, Date, Enum, Text, Later, Slot };
 
 Put PutOf(FieldKind k) {
     switch (k) {
@@ -33,6 +34,8 @@ Put PutOf(FieldKind k) {
     case FieldKind::DateTime: return Put::Date;
     case FieldKind::Enum: return Put::Enum;
     case FieldKind::String: return Put::Text;
+    case FieldKind::List:
+    case FieldKind::Map: return Put::Later;
     default: return Put::Slot;
     }
 }
@@ -172,29 +175,36 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
+// 0-8 bytes of a text in one word, each byte in a place of its own: two runs of one length up to 8
+// bytes are equal exactly when their words are. Gathered in a register: bytes stored one by one
+// and read back as a word stall the load.
+[[gnu::always_inline]] inline uint64_t Word(const char* p, size_t n) {
+    if (n >= 4) {
+        uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | static_cast<uint64_t>(hi) << ((n - 4) * 8);
+    }
+    if (n == 0) return 0;
+    return static_cast<uint64_t>(static_cast<uint8_t>(p[0])) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
+           static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
+}
+
+// 2^64 over the golden ratio, odd: the texts' hash seed, and the multiplier that spreads a short one.
+inline constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
+
+// 8 bytes at a time, then the last 1-8 (the text table hashes a text of up to 8 bytes by its word alone).
 uint64_t HashText(std::string_view s) {
     const char* p = s.data();
     size_t n = s.size();
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (; n >= 8; p += 8, n -= 8) {
+    uint64_t h = kGoldenRatio ^ n;
+    for (; n > 8; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
         h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
         h ^= h >> 29;
     }
-    // The last 0-7 bytes, gathered in a register: bytes stored one by one and read back as a word
-    // stall the load.
-    uint64_t w = 0;
-    if (n >= 4) {
-        uint32_t lo, hi;
-        std::memcpy(&lo, p, 4);
-        std::memcpy(&hi, p + n - 4, 4);
-        w = lo | static_cast<uint64_t>(hi) << ((n - 4) * 8);
-    } else if (n) {
-        w = static_cast<uint64_t>(static_cast<uint8_t>(p[0])) | static_cast<uint64_t>(static_cast<uint8_t>(p[n / 2])) << 8 |
-            static_cast<uint64_t>(static_cast<uint8_t>(p[n - 1])) << 16;
-    }
-    return Mix(h ^ w);
+    return Mix(h ^ Word(p, n));
 }
 
 // Flat open-addressing tables: the writer looks up every record and every text it meets, so these
@@ -267,23 +277,23 @@ public:
         slots.resize(kInitial);
         Sized();
     }
-    // The id of an identical text seen before, or 0 after remembering `s` under `id`.
+    // The id of an identical text seen before, or 0 after remembering `s` under `id`. A slot keeps its
+    // text's first 8 bytes as one word: a text of up to 8 bytes (ids, the commonest) is matched by
+    // its length and that word alone, a longer one by the rest of its bytes as well.
     int32_t FindOrAdd(std::string_view s, int32_t id) {
         if (s.empty()) { // the commonest text of all, kept out of the table
             if (emptyId) return emptyId;
             emptyId = id;
             return 0;
         }
-        if (used >= maxUsed) Grow();
-        const uint32_t h = static_cast<uint32_t>(HashText(s));
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const size_t n = s.size();
+        const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
+        // A short text's word spread by one multiplication: the top bits depend on every byte.
+        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kGoldenRatio : HashText(s)) >> 32);
+        for (size_t i = h >> shift;; i = (i + 1) & mask) {
             Slot& e = slots[i];
-            if (e.gen != gen) {
-                e = Slot{h, static_cast<uint32_t>(s.size()), id, gen, s.data()};
-                ++used;
-                return 0;
-            }
-            if (e.hash == h && e.size == s.size() && std::memcmp(e.data, s.data(), s.size()) == 0) return e.id;
+            if (e.gen != gen) return Add(e, Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen});
+            if (e.hash == h && e.size == n && e.head == head && (n <= 8 || SameTail(e.data, s.data(), n))) return e.id;
         }
     }
     void Clear() {
@@ -302,15 +312,26 @@ public:
 private:
     static constexpr size_t kInitial = 1024;
     struct Slot {
+        uint64_t head = 0;
+        const char* data = nullptr;
         uint32_t hash = 0;
         uint32_t size = 0;
         int32_t id = 0;
         uint32_t gen = 0;
-        const char* data = nullptr;
     };
+    [[gnu::noinline]] static bool SameTail(const char* a, const char* b, size_t n) {
+        return std::memcmp(a + 8, b + 8, n - 8) == 0;
+    }
+    // Out of the way of a lookup that finds its text; grows the table once it is half full.
+    [[gnu::noinline]] int32_t Add(Slot& e, const Slot& fresh) {
+        e = fresh;
+        if (++used >= maxUsed) Grow();
+        return 0;
+    }
     // Kept at most half full.
     void Sized() {
         mask = slots.size() - 1;
+        shift = 32 - std::countr_zero(slots.size()); // a slot by the hash's top bits
         maxUsed = slots.size() / 2;
     }
     void Grow() {
@@ -319,13 +340,14 @@ private:
         Sized();
         for (const Slot& e : old) {
             if (e.gen != gen) continue;
-            size_t i = e.hash & mask;
+            size_t i = e.hash >> shift;
             while (slots[i].gen == gen) i = (i + 1) & mask;
             slots[i] = e;
         }
     }
     std::vector<Slot> slots;
     size_t mask = 0;
+    int shift = 0;
     size_t maxUsed = 0;
     size_t used = 0;
     int32_t emptyId = 0;
@@ -339,10 +361,10 @@ public:
           layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), members(kept.members), kids(kept.kids) {
         stream = ++kept.streams;
         if (stream == 0) { // wrapped: no layout may look declared in this stream
-            for (ClassLayout& l : layouts) l.declaredIn = 0;
+            for (auto& l : layouts) l->declaredIn = 0;
             stream = kept.streams = 1;
         }
-        if (buf.size() < (1 << 16)) buf.resize(1 << 16);
+        Expand(1 << 16);
         states.reserve(1024);
         kids.reserve(256);
     }
@@ -401,16 +423,25 @@ private:
     };
 
     // --- bytes ---
+    // Where the buffer lies and how much it holds, as every write checks it: refreshed by Expand, the
+    // one place the buffer grows.
+    struct Room {
+        uint8_t* data = nullptr;
+        size_t size = 0;
+    };
     [[gnu::always_inline]] uint8_t* Grow(size_t k) {
-        if (n + k > buf.size()) [[unlikely]]
+        if (n + k > room.size) [[unlikely]]
             Expand(n + k);
-        uint8_t* at = buf.data() + n;
+        uint8_t* at = room.data + n;
         n += k;
         return at;
     }
-    [[gnu::noinline]] void Expand(size_t need) { buf.resize(std::max(buf.size() * 2, need)); }
+    [[gnu::noinline]] void Expand(size_t need) {
+        if (need > buf.size()) buf.resize(std::max(buf.size() * 2, need));
+        room = {buf.data(), buf.size()};
+    }
     void Reserve(size_t k) {
-        if (n + k > buf.size()) [[unlikely]]
+        if (n + k > room.size) [[unlikely]]
             Expand(n + k);
     }
     void U8(uint8_t x) { *Grow(1) = x; }
@@ -425,6 +456,14 @@ private:
         uint8_t* at = Grow(5);
         at[0] = static_cast<uint8_t>(t);
         std::memcpy(at + 1, &id, 4);
+    }
+    // A type byte and two numbers (an id and a count, or the class's id): one check for room.
+    void RecIds(RecordType t, int32_t a, int32_t b) {
+        ++records;
+        uint8_t* at = Grow(9);
+        at[0] = static_cast<uint8_t>(t);
+        std::memcpy(at + 1, &a, 4);
+        std::memcpy(at + 5, &b, 4);
     }
     void Raw(const void* p, size_t k) {
         if (k) std::memcpy(Grow(k), p, k);
@@ -475,6 +514,10 @@ private:
     void StringValue(const std::string& s) {
         textBytes += s.size();
         if (int32_t seen = strings.FindOrAdd(s, nextId)) return RecId(RecordType::MemberReference, seen);
+        NewText(s);
+    }
+    // A text's first appearance, out of the way of the far commoner reference to it.
+    [[gnu::noinline]] void NewText(const std::string& s) {
         RecId(RecordType::BinaryObjectString, nextId++);
         Text(s);
     }
@@ -485,6 +528,11 @@ private:
         if (d.kind == FieldKind::Object) return static_cast<const ObjectDesc&>(d).Get(v) == nullptr;
         if (d.kind == FieldKind::Optional) return !static_cast<const OptionalDesc&>(d).Has(v);
         return false;
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] static void CycleThrough(const Record& r) {
+        throw SerializationError("nrbf: a reference cycle through a " + std::string(r.TypeName()) +
+                                 "; record graphs must be acyclic");
     }
 
     // A value in an Object, Class, String or array-typed slot (a member or an object-array element).
@@ -505,26 +553,26 @@ private:
             if (!r) return Null();
             uint32_t index = StateOf(r);
             const RecordState st = states[index];
-            if (st.state == 1)
-                throw SerializationError("nrbf: a reference cycle through a " + std::string(r->TypeName()) +
-                                         "; record graphs must be acyclic");
+            if (st.state == 1) CycleThrough(*r);
             Reference(st.id);
             if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
             return;
         }
         case FieldKind::List:
-        case FieldKind::Map: {
-            int32_t id = nextId++;
-            Reference(id);
-            kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d, 0});
-            return;
-        }
+        case FieldKind::Map: return Later(v, d);
         default: // scalars never sit in object slots
             Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(d.kind)));
             Scalar(v, d);
             return;
         }
+    }
+
+    // A list or map: a reference now, the object itself once its referrer is written.
+    void Later(const void* v, const TypeDesc& d) {
+        const int32_t id = nextId++;
+        Reference(id);
+        kids.push_back({d.kind == FieldKind::List ? KidKind::List : KidKind::Map, id, v, &d, 0});
     }
 
     // Member type info of a record member.
@@ -584,32 +632,18 @@ private:
         Library();
         bool fresh;
         const uint32_t layoutIndex = layoutIndexOf.FindOrAdd(&typeid(r), fresh, [&] {
-            layouts.emplace_back();
+            layouts.push_back(std::make_unique<ClassLayout>());
             return static_cast<uint32_t>(layouts.size() - 1);
         });
-        ClassLayout& layout = layouts[layoutIndex];
+        ClassLayout& layout = *layouts[layoutIndex];
         members.Start(fresh ? nullptr : &layout);
         const_cast<Record&>(r).Visit(members);
         const size_t count = members.Count();
 
-        if (members.AsDeclared() && layout.declaredIn == stream) {
-            Rec(RecordType::ClassWithId);
-            I32(id);
-            I32(layout.objectId);
-        } else {
-            if (!members.AsDeclared()) layout.Assign(members.Listed());
-            layout.objectId = id;
-            layout.declaredIn = stream;
-            const auto& ms = layout.members;
-            Rec(RecordType::ClassWithMembersAndTypes);
-            I32(id);
-            Text(r.TypeName());
-            I32(static_cast<int32_t>(ms.size()));
-            for (const ClassMember& m : ms) Text(m.name);
-            for (const ClassMember& m : ms) MemberType(*m.desc);
-            for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
-            I32(libraryId);
-        }
+        if (members.AsDeclared() && layout.declaredIn == stream)
+            RecIds(RecordType::ClassWithId, id, layout.objectId);
+        else
+            DeclareClass(r, layout, id);
         values += count;
         const size_t start = kids.size();
         // Scalars go straight to the buffer through a cursor, with room made for all of them at once
@@ -618,7 +652,7 @@ private:
         const ClassMember* declared = layout.members.data();
         void* const* places = members.Values();
         Reserve(8 * count);
-        uint8_t* at = buf.data() + n;
+        uint8_t* at = room.data + n;
         size_t i = 0;
         for (const PutRun& run : layout.runs) {
             const size_t end = i + run.count;
@@ -645,22 +679,42 @@ private:
                 }
                 break;
             case Put::Text:
+            case Put::Later:
             case Put::Slot:
                 for (; i < end; ++i) {
-                    n = static_cast<size_t>(at - buf.data());
+                    n = static_cast<size_t>(at - room.data);
                     if (run.put == Put::Text)
                         StringValue(*static_cast<const std::string*>(places[i]));
+                    else if (run.put == Put::Later)
+                        Later(places[i], *declared[i].desc);
                     else
                         SlotValue(places[i], *declared[i].desc);
                     Reserve(8 * (count - i - 1));
-                    at = buf.data() + n;
+                    at = room.data + n;
                 }
                 break;
             }
         }
-        n = static_cast<size_t>(at - buf.data());
-        Kids(start, depth);
+        n = static_cast<size_t>(at - room.data);
+        if (kids.size() > start) Kids(start, depth);
         states[stateIndex].state = 2;
+    }
+
+    // The first object of its class in the stream, or one whose Visit lists other members than the
+    // class's last object did: it carries the class's metadata, and later objects refer to it.
+    [[gnu::noinline]] void DeclareClass(const Record& r, ClassLayout& layout, int32_t id) {
+        if (!members.AsDeclared()) layout.Assign(members.Listed());
+        layout.objectId = id;
+        layout.declaredIn = stream;
+        const auto& ms = layout.members;
+        Rec(RecordType::ClassWithMembersAndTypes);
+        I32(id);
+        Text(r.TypeName());
+        I32(static_cast<int32_t>(ms.size()));
+        for (const ClassMember& m : ms) Text(m.name);
+        for (const ClassMember& m : ms) MemberType(*m.desc);
+        for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
+        I32(libraryId);
     }
 
     // Writes the objects referred to since `start`, each below its referrer.
@@ -683,9 +737,7 @@ private:
         Depth(depth);
         Library();
         if (mapClassId) {
-            Rec(RecordType::ClassWithId);
-            I32(id);
-            I32(mapClassId);
+            RecIds(RecordType::ClassWithId, id, mapClassId);
         } else {
             mapClassId = id;
             Rec(RecordType::ClassWithMembersAndTypes);
@@ -700,76 +752,93 @@ private:
         }
         values += 2;
         elements += md.Size(map);
-        size_t start = kids.size();
-        int32_t keysId = nextId++;
-        Reference(keysId);
-        kids.push_back({KidKind::MapKeys, keysId, map, &md, 0});
-        int32_t valuesId = nextId++;
-        Reference(valuesId);
-        kids.push_back({KidKind::MapValues, valuesId, map, &md, 0});
-        Kids(start, depth);
+        const Kid keys{KidKind::MapKeys, nextId++, map, &md, 0};
+        Reference(keys.id);
+        const Kid entries{KidKind::MapValues, nextId++, map, &md, 0};
+        Reference(entries.id);
+        // Its two arrays follow at once, as its only objects.
+        WriteArray(keys, depth + 1);
+        WriteArray(entries, depth + 1);
+    }
+
+    // Where an array's elements lie: a list's elements, or a map's keys or values, evenly spaced.
+    struct Elements {
+        const TypeDesc* desc;
+        size_t count;
+        const uint8_t* first; // null when there are none
+        size_t stride;
+        const void* operator[](size_t i) const { return first + i * stride; }
+    };
+    static Elements ElementsOf(const Kid& k) {
+        if (k.kind == KidKind::List) {
+            auto& ld = static_cast<const ListDesc&>(*k.desc);
+            const size_t count = ld.Size(k.value);
+            return {&ld.elem, count, count ? static_cast<const uint8_t*>(ld.At(k.value, 0)) : nullptr, ld.elemSize};
+        }
+        auto& md = static_cast<const MapDesc&>(*k.desc);
+        const size_t count = md.Size(k.value);
+        const bool keys = k.kind == KidKind::MapKeys;
+        const void* first = !count ? nullptr : keys ? md.KeyAt(k.value, 0) : md.ValueAt(k.value, 0);
+        return {keys ? &md.key : &md.value, count, static_cast<const uint8_t*>(first), md.entrySize};
     }
 
     void WriteArray(const Kid& k, int depth) {
         Depth(depth);
-        const void* src = k.value;
-        const TypeDesc* elem;
-        size_t count;
-        const void* (*at)(const void*, const TypeDesc&, size_t);
-        const TypeDesc& owner = *k.desc;
-        if (k.kind == KidKind::List) {
-            elem = &static_cast<const ListDesc&>(owner).elem;
-            count = static_cast<const ListDesc&>(owner).Size(src);
-            at = [](const void* l, const TypeDesc& d, size_t i) { return static_cast<const ListDesc&>(d).At(l, i); };
-        } else {
-            auto& md = static_cast<const MapDesc&>(owner);
-            count = md.Size(src);
-            if (k.kind == KidKind::MapKeys) {
-                elem = &md.key;
-                at = [](const void* m, const TypeDesc& d, size_t i) { return static_cast<const MapDesc&>(d).KeyAt(m, i); };
-            } else {
-                elem = &md.value;
-                at = [](const void* m, const TypeDesc& d, size_t i) { return static_cast<const MapDesc&>(d).ValueAt(m, i); };
-            }
+        const Elements e = ElementsOf(k);
+        if (e.count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
+        if (k.kind == KidKind::List) elements += e.count;
+        const FieldKind kind = e.desc->kind;
+        if (IsPrimitiveKind(kind)) {
+            RecIds(RecordType::ArraySinglePrimitive, k.id, static_cast<int32_t>(e.count));
+            U8(static_cast<uint8_t>(PrimitiveOf(kind)));
+            return PrimitiveElements(e);
         }
-        if (count > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a list is too long");
-        if (k.kind == KidKind::List) elements += count;
+        values += e.count;
+        if (kind == FieldKind::String) {
+            RecIds(RecordType::ArraySingleString, k.id, static_cast<int32_t>(e.count));
+            return StringElements(e);
+        }
+        RecIds(RecordType::ArraySingleObject, k.id, static_cast<int32_t>(e.count));
+        if (e.count) ObjectElements(e, depth);
+    }
 
-        if (IsPrimitiveKind(elem->kind)) {
-            Rec(RecordType::ArraySinglePrimitive);
-            I32(k.id);
-            I32(static_cast<int32_t>(count));
-            U8(static_cast<uint8_t>(PrimitiveOf(elem->kind)));
-            // Lists of 4- and 8-byte scalars lie contiguous in memory: one copy.
-            bool flat = k.kind == KidKind::List && count > 0 &&
-                        (elem->kind == FieldKind::Int32 || elem->kind == FieldKind::Int64 ||
-                         elem->kind == FieldKind::Float || elem->kind == FieldKind::Double);
-            if (flat) {
-                size_t size = elem->kind == FieldKind::Int32 || elem->kind == FieldKind::Float ? 4 : 8;
-                Raw(at(src, owner, 0), size * count);
-            } else {
-                for (size_t i = 0; i < count; ++i) Scalar(at(src, owner, i), *elem);
-            }
-            return;
-        }
-        values += count;
-        bool strings = elem->kind == FieldKind::String;
-        Rec(strings ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
-        I32(k.id);
-        I32(static_cast<int32_t>(count));
-        size_t start = kids.size();
+    void StringElements(const Elements& e) {
+        for (size_t i = 0; i < e.count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
+    }
+
+    void ObjectElements(const Elements& e, int depth) {
+        const size_t start = kids.size();
         size_t nulls = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const void* e = at(src, owner, i);
-            if (!strings && IsNullSlot(e, *elem)) {
+        for (size_t i = 0; i < e.count; ++i) {
+            if (IsNullSlot(e[i], *e.desc)) {
                 ++nulls;
                 continue;
             }
             Nulls(nulls);
-            SlotValue(e, *elem);
+            SlotValue(e[i], *e.desc);
         }
         Nulls(nulls);
         Kids(start, depth);
+    }
+
+    // The elements' bytes as their primitive type. 4- and 8-byte numbers lying back to back (a list of
+    // them) are one copy; a map's numbers are gathered from its entries.
+    void PrimitiveElements(const Elements& e) {
+        const size_t count = e.count;
+        if (!count) return;
+        switch (PutOf(e.desc->kind)) {
+        case Put::Bytes4:
+            if (e.stride == 4) return Raw(e.first, 4 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(4), e[i], 4);
+            return;
+        case Put::Bytes8:
+            if (e.stride == 8) return Raw(e.first, 8 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(8), e[i], 8);
+            return;
+        default:
+            for (size_t i = 0; i < count; ++i) Scalar(e[i], *e.desc);
+            return;
+        }
     }
 
     void Nulls(size_t& count) {
@@ -883,7 +952,7 @@ private:
         std::vector<RecordState> states;
         TextTable strings;
         RecordTable layoutIndexOf; // type -> index in layouts
-        std::deque<ClassLayout> layouts; // stays put while records below add to it
+        std::vector<std::unique_ptr<ClassLayout>> layouts; // each stays put while records below add more
         MemberList members;
         std::vector<Kid> kids;
         uint32_t streams = 0;
@@ -903,7 +972,7 @@ private:
     std::vector<RecordState>& states;
     TextTable& strings;
     RecordTable& layoutIndexOf;
-    std::deque<ClassLayout>& layouts;
+    std::vector<std::unique_ptr<ClassLayout>>& layouts;
     MemberList& members;
     std::vector<Kid>& kids;
     uint32_t stream = 0; // this stream's serial on the thread
@@ -912,6 +981,7 @@ private:
     size_t elements = 0;
     size_t textBytes = 0;
     size_t n = 0;
+    Room room;
     int32_t nextId = 1;
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;

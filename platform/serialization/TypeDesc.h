@@ -58,19 +58,24 @@ struct ObjectDesc : TypeDesc {
     virtual std::string_view DeclaredName() const = 0;
 };
 
+// The elements lie in one run of memory: element i is i * elemSize bytes after element 0.
 struct ListDesc : TypeDesc {
     const TypeDesc& elem;
-    explicit ListDesc(const TypeDesc& e) : TypeDesc(FieldKind::List), elem(e) {}
+    const size_t elemSize;
+    ListDesc(const TypeDesc& e, size_t size) : TypeDesc(FieldKind::List), elem(e), elemSize(size) {}
     virtual size_t Size(const void* list) const = 0;
     virtual void Resize(void* list, size_t n) const = 0;
     virtual void* At(void* list, size_t i) const = 0;
     const void* At(const void* list, size_t i) const { return At(const_cast<void*>(list), i); }
 };
 
+// The entries lie in one run of memory: entry i's key and value are i * entrySize bytes after entry 0's.
 struct MapDesc : TypeDesc {
     const TypeDesc& key;
     const TypeDesc& value;
-    MapDesc(const TypeDesc& k, const TypeDesc& v) : TypeDesc(FieldKind::Map), key(k), value(v) {}
+    const size_t entrySize;
+    MapDesc(const TypeDesc& k, const TypeDesc& v, size_t size)
+        : TypeDesc(FieldKind::Map), key(k), value(v), entrySize(size) {}
     virtual size_t Size(const void* map) const = 0;
     virtual const void* KeyAt(const void* map, size_t i) const = 0;
     virtual void* ValueAt(void* map, size_t i) const = 0;
@@ -185,7 +190,7 @@ struct DescFor<std::vector<T>> {
     static_assert(!std::is_same_v<T, bool>, "std::vector<bool> has no addressable elements");
     struct D final : ListDesc {
         using L = std::vector<T>;
-        D() : ListDesc(DescOf<T>()) {}
+        D() : ListDesc(DescOf<T>(), sizeof(T)) {}
         size_t Size(const void* l) const override { return static_cast<const L*>(l)->size(); }
         void Resize(void* l, size_t n) const override { static_cast<L*>(l)->resize(n); }
         void* At(void* l, size_t i) const override { return &(*static_cast<L*>(l))[i]; }
@@ -203,7 +208,7 @@ struct DescFor<OrderedMap<K, V>> {
                   "map keys are strings, integers or enums");
     struct D final : MapDesc {
         using M = OrderedMap<K, V>;
-        D() : MapDesc(DescOf<K>(), DescOf<V>()) {}
+        D() : MapDesc(DescOf<K>(), DescOf<V>(), sizeof(typename M::value_type)) {}
         size_t Size(const void* m) const override { return static_cast<const M*>(m)->size(); }
         const void* KeyAt(const void* m, size_t i) const override { return &static_cast<const M*>(m)->entry(i).first; }
         void* ValueAt(void* m, size_t i) const override { return &static_cast<M*>(m)->entry(i).second; }

@@ -190,6 +190,36 @@ TEST_F(NrbfTest, WritesThePublishedRecordLayout) {
     EXPECT_EQ(boxed, expectedBoxed);
 }
 
+// A text written again is a reference to the first; texts that share a length, a prefix or their
+// first 8 bytes and differ in one byte anywhere are each written in full.
+TEST_F(NrbfTest, ATextIsReferredToOnlyWhereItIsIdentical) {
+    std::vector<std::string> texts;
+    for (size_t n = 1; n <= 20; ++n) {
+        const std::string plain(n, 'a');
+        texts.push_back(plain);
+        for (size_t i = 0; i < n; ++i) {
+            std::string t = plain;
+            t[i] = 'b';
+            texts.push_back(t);
+        }
+    }
+    texts.push_back(std::string("ab\0", 3));
+    texts.push_back(std::string("ab\0\0\0\0\0\0\0", 9));
+    std::vector<std::string> twice = texts;
+    twice.insert(twice.end(), texts.begin(), texts.end());
+
+    const Bytes once = Nrbf::Write(texts), again = Nrbf::Write(twice);
+    EXPECT_EQ(Nrbf::Read<std::vector<std::string>>(once), texts);
+    EXPECT_EQ(Nrbf::Read<std::vector<std::string>>(again), twice);
+    EXPECT_EQ(again.size(), once.size() + 5 * texts.size()); // every second copy a 5-byte reference
+
+    // Map keys too: the keys of a second map are references to the first map's.
+    OrderedMap<std::string, int32_t> kills{{"MRAT001", 4}, {"MBND001", 5}, {"MORC0011", 2}};
+    std::vector<OrderedMap<std::string, int32_t>> maps{kills, kills};
+    maps[1].set("MRAT001", 9);
+    EXPECT_EQ(RoundTrip(maps), maps);
+}
+
 TEST_F(NrbfTest, DateTimesCarryTheirKindInTheTopBits) {
     DateTime d{0x123456789ABCll, DateTime::Kind::Local};
     Bytes bytes = Nrbf::Write(std::vector<DateTime>{d});
