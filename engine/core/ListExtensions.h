@@ -15,6 +15,11 @@ public:
     static T Sample(const std::vector<T>& list) {
         return RandomExtension::GetRandomElementOfList(list);
     }
+    // The draw of Sample without the element.
+    template <class T>
+    static void SkipSample(const std::vector<T>& list) {
+        RandomExtension::SkipRandomElementOfList(list);
+    }
     // Arrays draw exactly as a list of the same elements would.
     template <class T, size_t N>
     static T Sample(const T (&array)[N]) {

@@ -47,6 +47,12 @@ public:
         if (list.empty()) return T{};
         return list[static_cast<size_t>(NextInt(0, static_cast<int>(list.size()) - 1))];
     }
+    // The draw of GetRandomElementOfList without the element: for a caller that keeps the stream
+    // of draws but has no use for what is drawn.
+    template <class T>
+    static void SkipRandomElementOfList(const std::vector<T>& list) {
+        if (!list.empty()) NextInt(0, static_cast<int>(list.size()) - 1);
+    }
 
     static std::string GenerateId();
     static std::string GenerateGamertag();

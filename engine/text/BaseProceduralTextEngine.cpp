@@ -434,7 +434,7 @@ const BaseProceduralTextEngine::FixedDraws* BaseProceduralTextEngine::FindFixedD
     if (!m) return;
     // The names pass: every list and number draws whether or not its token is there; a text with
     // fixed draws holds no place token.
-    if (!m->ListPlotActivities.empty()) RandomExtension::NextInt(0, static_cast<int>(m->ListPlotActivities.size()) - 1);
+    ListExtensions::SkipSample(m->ListPlotActivities);
     for (const WordToken& t : WORD_TOKENS)
         if (const ProceduralTextSample* sample = (m->*(t.sample)).get()) sample->SkipText();
     SkipGaussianRoll();
@@ -473,8 +473,8 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(std::string_view in
     TokenFilter filter(text);
     if (Holds(text, filter, ACTIVITY))
         ReplaceToken(text, filter, ACTIVITY, ListExtensions::Sample(m->ListPlotActivities));
-    else if (!m->ListPlotActivities.empty())
-        RandomExtension::NextInt(0, static_cast<int>(m->ListPlotActivities.size()) - 1);
+    else
+        ListExtensions::SkipSample(m->ListPlotActivities);
     for (const WordToken& t : WORD_TOKENS) {
         const ProceduralTextSample* sample = (m->*(t.sample)).get();
         if (!Holds(text, filter, t.token)) {

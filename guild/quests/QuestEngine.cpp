@@ -64,12 +64,6 @@ std::string Expand(std::string_view text, VerbatimValues& values) {
     return engine ? engine->ReplaceAllProceduralText(text, values) : std::string(text);
 }
 
-// The draw of ListExtensions::Sample without the element.
-template <class T>
-void SkipSample(const std::vector<T>& list) {
-    if (!list.empty()) RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1);
-}
-
 // What the plot puts into a text between its two expansions: its person's names (protected) and
 // the person's pronouns.
 constexpr std::array<std::string_view, 6> PLOT_TOKENS = {
@@ -134,8 +128,8 @@ std::shared_ptr<Quest> QuestEngine::NewQuestFromTemplate(const QuestTemplate& qu
     auto quest = std::make_shared<Quest>();
     if (texts == QuestTexts::Unread) {
         if (questTemplate.HasOverrideName && questTemplate.ListNameSamples) questTemplate.ListNameSamples->SkipText();
-        SkipSample(questTemplate.ListVictoryTexts);
-        SkipSample(questTemplate.ListDefeatTexts);
+        ListExtensions::SkipSample(questTemplate.ListVictoryTexts);
+        ListExtensions::SkipSample(questTemplate.ListDefeatTexts);
         return quest;
     }
     quest->Name = questTemplate.GenerateName();
@@ -173,7 +167,7 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
     quest->RegionId = region ? region->Id : std::string();
     if (!questTemplate->HasOverrideName && plot) {
         if (texts == QuestTexts::Unread) {
-            SkipSample(plot->ListQuestNames);
+            ListExtensions::SkipSample(plot->ListQuestNames);
         } else {
             std::string name = ListExtensions::Sample(plot->ListQuestNames);
             if (!name.empty()) quest->Name = std::move(name);

@@ -28,9 +28,10 @@ public:
     // stream of draws but has no use for the words. Inline: a skipped expansion makes dozens.
     void SkipText() const {
         if (ListWords.empty()) return;
-        Skip(ListWords);
-        if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS) Skip(ListSecondWords);
-        if (Type == SampleType::THREE_WORDS) Skip(ListThirdWords);
+        RandomExtension::SkipRandomElementOfList(ListWords);
+        if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS)
+            RandomExtension::SkipRandomElementOfList(ListSecondWords);
+        if (Type == SampleType::THREE_WORDS) RandomExtension::SkipRandomElementOfList(ListThirdWords);
     }
 
     // GenerateText of a sample that may be missing (a missing sample gives the empty text).
@@ -41,11 +42,6 @@ public:
     static void Check(const ProceduralTextSample* sample, const std::string& member, AssetCheck& c);
 
     void Visit(Platform::Archive& a) override;
-
-private:
-    static void Skip(const std::vector<std::string>& list) {
-        if (!list.empty()) RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1);
-    }
 };
 
 } // namespace VexoEngine20

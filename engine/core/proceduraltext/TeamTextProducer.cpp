@@ -55,7 +55,7 @@ void TeamTextProducer::SkipFinalReview(const ProducerContext* context) {
     if (!context || !context->CurrentTeam) return;
     // The member DoFinalReview draws for RANDOM_CHARACTER.
     const auto characters = CharactersOf(context);
-    if (!characters.empty()) RandomExtension::NextInt(0, static_cast<int>(characters.size()) - 1);
+    ListExtensions::SkipSample(characters);
 }
 
 } // namespace VexoEngine20
