@@ -115,13 +115,6 @@ uint64_t DaySeed(uint64_t seed, const BasketballSeason& season, int seasonNumber
     return c.Value() & 0x7fffffffffffffffull;
 }
 
-// Where the season's calendar stands, as one count from the offseason's first day.
-int64_t CalendarDay(const BasketballSeason& season) {
-    if (season.IsOffseason) return season.OffseasonDay;
-    if (season.IsPreseason) return 40 + season.CurrentDay;
-    return 50 + season.CurrentDay;
-}
-
 // The league's figures per team-game over the stored days of one phase.
 struct Figures {
     double games = 0; // team-games

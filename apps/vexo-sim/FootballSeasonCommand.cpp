@@ -54,14 +54,6 @@ namespace fs = std::filesystem;
 namespace VexoSim {
 namespace {
 
-// Where the season's calendar stands, as one count from the offseason's first day.
-int64_t CalendarDay(const FootballSeason& season) {
-    if (season.IsOffseason) return season.OffseasonDay;
-    if (season.IsPreseason) return 40 + season.CurrentDay;
-    if (season.seasonType == FootballSeason::SEASON_TYPE_PLAYOFFS) return 50 + season.CurrentDay + season.PlayoffsDay;
-    return 50 + season.CurrentDay;
-}
-
 // The endless-season story the scene hands the facade.
 constexpr const char STORY_RESOURCE[] = "Data/neverending";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -54,6 +55,17 @@ struct SeasonLoopEnd {
     int days = 0;                // the days this run played
     std::optional<int> exitCode; // set when a step failed: the command returns it
 };
+
+// Where a season's calendar stands, as one count from the offseason's first day: the offseason's
+// days, then spring training's from 40, then the season's and its playoffs' from 50 (the day count
+// runs on through the playoffs). For the league clock of a sport whose offseason and spring
+// training are counted in days.
+template <class Season>
+int64_t CalendarDay(const Season& season) {
+    if (season.IsOffseason) return season.OffseasonDay;
+    if (season.IsPreseason) return 40 + season.CurrentDay;
+    return 50 + season.CurrentDay;
+}
 
 // The day loop every season command shares: one step a turn until --days runs out, the last season
 // ends or a step fails.
