@@ -74,6 +74,7 @@ BasePersonaEngine::MessageList& BasePersonaEngine::Messages() {
 void BasePersonaEngine::ClearMessages() {
     listMessages.clear();
     loaded = true;
+    unsavedPosts = false; // the posts it held are gone, saved or not
 }
 
 IPersonaEngine::MessageList BasePersonaEngine::GetListMessages() {
