@@ -3,7 +3,7 @@
 // of about a hundred members, most of them numbers and empty texts, each with a contract) and a
 // guild season (6 teams of 8 heroes, each with a character, its stats, items and lists of texts), and
 // that guild season thousands of seasons on (each character's tallies kept in maps keyed by catalogue
-// ids: the kills per monster, the quests per region, the skills, most lists empty).
+// ids: the kills per monster, the quests per region, the skills, most lists empty), and its mail.
 // Each writing benchmark reports its time per KB written.
 #include <benchmark/benchmark.h>
 
@@ -316,6 +316,47 @@ std::shared_ptr<BnSeason> LongGuildSeason() {
     return s;
 }
 
+// A long game's mail: the last 200 messages, each with its sender, subject and a body of a few
+// hundred bytes (results and rankings), most of the tags empty.
+class BnMessage : public Record {
+    VEXO_RECORD(BnMessage)
+    std::string Id, Sender, Subject, Body, Tag, TagId, SenderTeamId;
+    bool IsRead = false, IsNews = false;
+    void Visit(Archive& a) override {
+        a.Field("id", Id);
+        a.Field("sender", Sender);
+        a.Field("subject", Subject);
+        a.Field("body", Body);
+        a.Field("tag", Tag);
+        a.Field("tagId", TagId);
+        a.Field("senderTeamId", SenderTeamId);
+        a.Field("IsRead", IsRead);
+        a.Field("IsNews", IsNews);
+    }
+};
+
+std::vector<std::shared_ptr<BnMessage>> LongGuildMail() {
+    static const char* const senders[] = {"Dungeon Keeper", "Guild Council", "Adventurers' Board"};
+    static const char* const guilds[] = {"Shadow Pilgrims", "Midnight Tricksters", "Iron Blades", "Velvet Ravens",
+                                         "The Lantern Keepers", "Midnight Hammers"};
+    std::vector<std::shared_ptr<BnMessage>> mail;
+    for (int n = 0; n < 200; ++n) {
+        auto m = std::make_shared<BnMessage>();
+        m->Id = Guid(90000 + n);
+        m->Sender = senders[n % 3];
+        m->Subject = n % 2 ? "Season results" : "Dungeon ranking";
+        m->Body = "The dust has settled in The Ember Deep. Hats off to " + std::string(guilds[n % 6]) +
+                  ", the best guild of the week, who collect " + std::to_string(1000 + n) + " gold. Full results:\n\n";
+        for (int g = 0; g < 6; ++g)
+            m->Body += std::to_string(g + 1) + ". " + guilds[(n + g) % 6] + " (" + std::to_string(122 - g - n % 3) +
+                       " dungeon points)\n";
+        m->Tag = "SEASON";
+        m->IsRead = n % 7 == 0;
+        mail.push_back(m);
+    }
+    return mail;
+}
+
 template <class Make>
 void WriteBench(benchmark::State& state, Make make) {
     auto value = make();
@@ -363,7 +404,7 @@ void ReadBench(benchmark::State& state, Make make) {
     using Root = decltype(make());
     for (auto _ : state) {
         auto back = Nrbf::Read<Root>(bytes);
-        benchmark::DoNotOptimize(back.get());
+        benchmark::DoNotOptimize(back);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes.size()) / 1024,
@@ -378,6 +419,9 @@ BENCHMARK(BM_NrbfReadGuildSeason)->Unit(benchmark::kMicrosecond);
 
 void BM_NrbfReadLongGuildSeason(benchmark::State& state) { ReadBench(state, LongGuildSeason); }
 BENCHMARK(BM_NrbfReadLongGuildSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfReadLongGuildMail(benchmark::State& state) { ReadBench(state, LongGuildMail); }
+BENCHMARK(BM_NrbfReadLongGuildMail)->Unit(benchmark::kMicrosecond);
 
 void BM_NrbfWrite(benchmark::State& state) {
     WriteBench(state, [] { return VexoTest::MakeSeason(); });
@@ -421,5 +465,6 @@ int main(int argc, char** argv) {
     types.Register<BnHero>();
     types.Register<BnTally>();
     types.Register<BnVeteran>();
+    types.Register<BnMessage>();
     return VexoBench::Run(argc, argv);
 }

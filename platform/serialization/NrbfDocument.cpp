@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <string>
 
 namespace Platform::Nrbf {
@@ -72,6 +71,9 @@ const std::array<uint8_t, 256>& FixedSizes() {
     }();
     return sizes;
 }
+
+// A slot read as a record rather than as a primitive of its declared type (no primitive has code 0).
+inline constexpr uint8_t RECORD_SLOT = 0;
 
 Value DecodeFixed(PrimitiveType p, const uint8_t* at) {
     Value v;
@@ -146,25 +148,41 @@ public:
             ParseObject(rt, 0);
         }
         if (p != end) Fail("data after the end of the message");
-        for (Value& v : doc.values)
-            if (v.tag == Value::Tag::Ref) {
-                int32_t id = static_cast<int32_t>(static_cast<uint32_t>(v.bits));
-                v.object = Resolve(id, "a reference to the missing object #");
-                v.tag = Value::Tag::Object;
-                v.bits = 0;
-            }
+        ResolveReferences();
         if (rootId == 0) Fail("the stream has no root object");
         doc.rootIndex = Resolve(rootId, "the root object is missing: #");
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what, size_t back = 0) const {
+    // Every reference points at an object of the stream. A reference to a missing one is reported
+    // as met in the objects' order of completion, then their slots' order.
+    void ResolveReferences() {
+        bool missing = false;
+        for (uint32_t at : pendingRefs) {
+            Value& v = doc.values[at];
+            uint32_t index;
+            if (!Lookup(static_cast<int32_t>(static_cast<uint32_t>(v.bits)), index)) {
+                missing = true;
+                continue;
+            }
+            v.object = index;
+            v.tag = Value::Tag::Object;
+            v.bits = 0;
+        }
+        if (!missing) return;
+        for (uint32_t o : completed)
+            for (const Value& v : doc.Values(doc.objects[o]))
+                if (v.tag == Value::Tag::Ref)
+                    Resolve(static_cast<int32_t>(static_cast<uint32_t>(v.bits)), "a reference to the missing object #");
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const std::string& what, size_t back = 0) const {
         size_t at = static_cast<size_t>(p - begin) - back;
         throw SerializationError("nrbf: " + what + " (at byte " + std::to_string(at) + ")");
     }
 
     void Need(size_t n) const {
-        if (static_cast<size_t>(end - p) < n) Fail("the stream ends too early");
+        if (static_cast<size_t>(end - p) < n) [[unlikely]] Fail("the stream ends too early");
     }
     uint8_t U8() {
         Need(1);
@@ -199,7 +217,7 @@ private:
     uint32_t Offset(std::string_view s) const { return static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(s.data()) - begin); }
 
     void CountRecord() {
-        if (++records > limits.maxRecords) Fail("more than " + std::to_string(limits.maxRecords) + " records");
+        if (++records > limits.maxRecords) [[unlikely]] Fail("more than " + std::to_string(limits.maxRecords) + " records");
     }
     // Charged with a declared count before its slots are read, so a count the stream cannot
     // plausibly hold (a run of millions of nulls in a few bytes) fails before anything is built.
@@ -292,17 +310,6 @@ private:
         return index;
     }
 
-    std::vector<Value>& Scratch(int depth) {
-        while (scratch.size() <= static_cast<size_t>(depth)) scratch.emplace_back();
-        std::vector<Value>& s = scratch[static_cast<size_t>(depth)];
-        s.clear();
-        return s;
-    }
-    uint32_t Commit(std::vector<Value>& s) {
-        uint32_t first = static_cast<uint32_t>(doc.values.size());
-        doc.values.insert(doc.values.end(), s.begin(), s.end());
-        return first;
-    }
 
     Value Primitive(uint8_t code) {
         const size_t size = FixedSizes()[code];
@@ -408,24 +415,34 @@ private:
         }
     }
 
-    // Values of `n` slots declared by `type` (members pass one type per slot).
-    template <class TypeOf>
-    void Slots(std::vector<Value>& out, size_t n, int depth, TypeOf typeOf) {
+    // Fills the `n` slots of object `index`, each read as `codeOf(i)` gives: a primitive code, or
+    // RECORD_SLOT for a value given as a record. The slots are placed in the value table before they
+    // are read, so objects nested inline take their own slots after them.
+    template <class CodeOf>
+    void Slots(uint32_t index, size_t n, int depth, CodeOf codeOf) {
         ChargeValues(n);
+        const size_t first = doc.values.size();
+        if (first + n > UINT32_MAX) Fail("too many values");
+        doc.values.resize(first + n);
+        doc.objects[index].first = static_cast<uint32_t>(first);
+        doc.objects[index].count = static_cast<uint32_t>(n);
         int64_t nulls = 0;
         for (size_t i = 0; i < n; ++i) {
-            if (nulls > 0) {
-                out.push_back(Value{});
+            if (nulls > 0) { // the slot is null already
                 --nulls;
                 continue;
             }
-            auto [bt, prim] = typeOf(i);
-            if (bt == BinaryType::Primitive)
-                out.push_back(Primitive(static_cast<uint8_t>(prim)));
-            else
-                out.push_back(RecordValue(depth, nulls));
+            const uint8_t code = codeOf(i);
+            if (code != RECORD_SLOT) {
+                doc.values[first + i] = Primitive(code);
+                continue;
+            }
+            const Value v = RecordValue(depth, nulls);
+            doc.values[first + i] = v;
+            if (v.tag == Value::Tag::Ref) pendingRefs.push_back(static_cast<uint32_t>(first + i));
         }
         if (nulls > 0) Fail("a run of nulls runs past its object");
+        completed.push_back(index);
     }
 
     uint32_t ParseObject(uint8_t rt, int depth) {
@@ -470,6 +487,10 @@ private:
                 }
                 for (int32_t i = 0; i < n; ++i) AdditionalInfo(m[i].type, m[i].prim, m[i].className);
             }
+            slotCodes.resize(doc.members.size(), RECORD_SLOT);
+            if (typed)
+                for (int32_t i = 0; i < n; ++i)
+                    if (m[i].type == BinaryType::Primitive) slotCodes[ci.firstMember + static_cast<uint32_t>(i)] = static_cast<uint8_t>(m[i].prim);
             if (!system) {
                 ci.libraryId = I32();
                 if (!doc.libraries.count(ci.libraryId)) Fail("a class refers to the undefined library #" + std::to_string(ci.libraryId), 4);
@@ -545,18 +566,10 @@ private:
         o.kind = Object::Kind::Class;
         o.id = id;
         o.classIndex = classIndex;
-        uint32_t index = NewObject(o);
+        const uint32_t index = NewObject(o);
         const ClassInfo& ci = doc.classes[classIndex];
-        std::vector<Value>& vals = Scratch(depth);
-        const uint32_t first = ci.firstMember;
-        const bool typed = ci.typed;
-        Slots(vals, ci.memberCount, depth, [&](size_t i) {
-            const MemberInfo& m = doc.members[first + i];
-            return std::pair{typed ? m.type : BinaryType::Object, m.prim};
-        });
-        Object& placed = doc.objects[index];
-        placed.count = static_cast<uint32_t>(vals.size());
-        placed.first = Commit(vals);
+        const size_t first = ci.firstMember; // by index: a class declared inline may move the codes
+        Slots(index, ci.memberCount, depth, [this, first](size_t i) { return slotCodes[first + i]; });
         return index;
     }
 
@@ -568,12 +581,8 @@ private:
         size_t size = PrimitiveSize(prim);
         if (size == 0) { // Char and Decimal elements vary in width
             o.kind = Object::Kind::ValueArray;
-            uint32_t index = NewObject(o);
-            std::vector<Value>& vals = Scratch(depth);
-            Slots(vals, n, depth, [&](size_t) { return std::pair{BinaryType::Primitive, prim}; });
-            Object& placed = doc.objects[index];
-            placed.count = static_cast<uint32_t>(vals.size());
-            placed.first = Commit(vals);
+            const uint32_t index = NewObject(o);
+            Slots(index, n, depth, [prim](size_t) { return static_cast<uint8_t>(prim); });
             return index;
         }
         if (n > static_cast<size_t>(end - p) / size) Fail("an array longer than the stream");
@@ -589,12 +598,8 @@ private:
         o.kind = Object::Kind::ValueArray;
         o.id = id;
         o.elemType = bt;
-        uint32_t index = NewObject(o);
-        std::vector<Value>& vals = Scratch(depth);
-        Slots(vals, n, depth, [](size_t) { return std::pair{BinaryType::Object, PrimitiveType::None}; });
-        Object& placed = doc.objects[index];
-        placed.count = static_cast<uint32_t>(vals.size());
-        placed.first = Commit(vals);
+        const uint32_t index = NewObject(o);
+        Slots(index, n, depth, [](size_t) { return RECORD_SLOT; });
         return index;
     }
 
@@ -609,7 +614,9 @@ private:
     size_t denseLimit = 0;
     std::vector<uint32_t> dense; // id -> index + 1
     std::unordered_map<int32_t, uint32_t> sparse;
-    std::deque<std::vector<Value>> scratch; // one per nesting depth, reused
+    std::vector<uint8_t> slotCodes;    // by member index: how its slots are read
+    std::vector<uint32_t> pendingRefs; // slots holding a reference, resolved at the end
+    std::vector<uint32_t> completed;   // objects with slots, in the order they were completed
 };
 
 Document Document::Parse(std::span<const uint8_t> bytes, const Limits& limits) {

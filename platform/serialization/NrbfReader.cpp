@@ -60,7 +60,10 @@ class Materializer {
 public:
     Materializer(const Document& d, const Limits& l, size_t streamBytes)
         : doc(d), limits(l), records(d.Objects().size()), state(d.Objects().size(), 0), maps(d.ClassCount()),
-          elementBudget(l.ElementBudget(streamBytes)), textBudget(l.TextBudget(streamBytes)) {}
+          elementBudget(l.ElementBudget(streamBytes)), textBudget(l.TextBudget(streamBytes)) {
+        for (const Object& o : d.Objects())
+            if (o.kind == Object::Kind::Class && !maps[o.classIndex].shaped) maps[o.classIndex].Shape(d, o);
+    }
 
     void ReadRoot(void* value, const TypeDesc& desc) {
         const uint32_t rootIndex = doc.RootIndex();
@@ -113,10 +116,7 @@ private:
         }
     }
 
-    bool IsContainerClass(const Object& o) const {
-        std::string_view name = doc.ClassOf(o).name;
-        return name == LIST_CLASS || name == MAP_CLASS;
-    }
+    bool IsContainerClass(const Object& o) const { return maps[o.classIndex].container; }
 
     // The value a non-record root stands for, or an invalid cast when the root is of another kind.
     Value RootValue(uint32_t index, const TypeDesc& d) {
@@ -162,10 +162,10 @@ private:
     }
 
     bool IsListClass(const Object& o) const {
-        return o.kind == Object::Kind::Class && doc.FindMember(o, LIST_ITEMS) >= 0 && doc.FindMember(o, LIST_SIZE) >= 0;
+        return o.kind == Object::Kind::Class && maps[o.classIndex].listItems >= 0 && maps[o.classIndex].listSize >= 0;
     }
     bool IsMapClass(const Object& o) const {
-        return o.kind == Object::Kind::Class && doc.FindMember(o, MAP_KEYS) >= 0 && doc.FindMember(o, MAP_VALUES) >= 0;
+        return o.kind == Object::Kind::Class && maps[o.classIndex].mapKeys >= 0 && maps[o.classIndex].mapValues >= 0;
     }
 
     void Depth(int depth) const {
@@ -180,15 +180,23 @@ private:
     }
     void ChargeText(size_t bytes) {
         if (!charging) return;
-        if (bytes > textBudget - textBytes)
-            Fail("the stream expands to more than " + std::to_string(textBudget) + " bytes of text");
+        if (bytes > textBudget - textBytes) [[unlikely]]
+            TextBudgetFail();
         textBytes += bytes;
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void TextBudgetFail() const {
+        Fail("the stream expands to more than " + std::to_string(textBudget) + " bytes of text");
     }
 
     const Object& Target(const Value& v) const { return doc.At(v.object); }
 
     // --- scalars ---
     int64_t Integer(const Value& v, bool wide, const char* asked) const {
+        if (v.tag == Value::Tag::Primitive && v.prim == PrimitiveType::Int32) [[likely]]
+            return static_cast<int64_t>(v.bits);
+        return OtherInteger(v, wide, asked);
+    }
+    [[gnu::noinline]] int64_t OtherInteger(const Value& v, bool wide, const char* asked) const {
         if (v.tag == Value::Tag::Primitive) {
             switch (v.prim) {
             case PrimitiveType::SByte:
@@ -233,9 +241,12 @@ private:
         return d;
     }
     std::string_view TextOf(const Value& v) const {
-        if (v.tag != Value::Tag::Object || Target(v).kind != Object::Kind::String)
-            Fail("expected a text, found " + Describe(v));
+        if (v.tag != Value::Tag::Object || Target(v).kind != Object::Kind::String) [[unlikely]]
+            ExpectedFail("a text", v);
         return doc.Text(Target(v));
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void ExpectedFail(const char* what, const Value& v) const {
+        Fail(std::string("expected ") + what + ", found " + Describe(v));
     }
 
     // Reads `v` as `d`. With Write false only checks (and builds records); `t` is then unused.
@@ -284,7 +295,13 @@ private:
             }
             std::string_view s = TextOf(v);
             ChargeText(s.size());
-            if constexpr (Write) static_cast<std::string*>(t)->assign(s);
+            if constexpr (Write) {
+                auto& out = *static_cast<std::string*>(t);
+                if (s.empty())
+                    out.clear();
+                else
+                    out.assign(s);
+            }
             return;
         }
         case FieldKind::Optional: {
@@ -320,7 +337,7 @@ private:
         if (v.tag != Value::Tag::Object) Fail("expected a list, found " + Describe(v));
         const Object* o = &Target(v);
         if (o->kind == Object::Kind::Class) {
-            int items = doc.FindMember(*o, LIST_ITEMS), sz = doc.FindMember(*o, LIST_SIZE);
+            const int items = maps[o->classIndex].listItems, sz = maps[o->classIndex].listSize;
             if (items < 0 || sz < 0) Fail("expected a list, found " + Describe(*o));
             Depth(++depth);
             const Value& iv = doc.Values(*o)[static_cast<size_t>(items)];
@@ -363,10 +380,12 @@ private:
                 return;
             }
         }
+        // The elements lie elemSize apart from the first: no call per element to find them.
+        char* const elems = Write && n ? static_cast<char*>(ld.At(t, 0)) : nullptr;
         for (size_t i = 0; i < n; ++i) {
             try {
                 castOnClassMismatch = rootElements && ld.elem.kind == FieldKind::Object;
-                Convert<Write>(doc.Element(arr, i), Write ? ld.At(t, i) : nullptr, ld.elem, depth);
+                Convert<Write>(doc.Element(arr, i), Write ? elems + i * ld.elemSize : nullptr, ld.elem, depth);
                 castOnClassMismatch = false;
             } catch (ReadFailure& f) {
                 f.path.insert(0, "[" + std::to_string(i) + "]");
@@ -390,8 +409,8 @@ private:
                (p == PrimitiveType::Single && k == FieldKind::Float) || (p == PrimitiveType::Double && k == FieldKind::Double);
     }
 
-    const Object* MapArray(const Object& map, std::string_view member, int depth) {
-        const Value& a = doc.Values(map)[static_cast<size_t>(doc.FindMember(map, member))];
+    const Object* MapArray(const Object& map, std::string_view member, int index, int depth) {
+        const Value& a = doc.Values(map)[static_cast<size_t>(index)];
         if (a.IsNull()) return nullptr;
         if (a.tag != Value::Tag::Object || !Target(a).IsArray()) Fail("map " + std::string(member) + " that are not an array");
         Depth(depth);
@@ -408,8 +427,9 @@ private:
         const Object& map = Target(v);
         const bool rootElements = std::exchange(rootContainer, false);
         Depth(++depth);
-        const Object* keys = MapArray(map, MAP_KEYS, depth + 1);
-        const Object* vals = MapArray(map, MAP_VALUES, depth + 1);
+        const ClassMap& cm = maps[map.classIndex];
+        const Object* keys = MapArray(map, MAP_KEYS, cm.mapKeys, depth + 1);
+        const Object* vals = MapArray(map, MAP_VALUES, cm.mapValues, depth + 1);
         size_t n = keys ? doc.Length(*keys) : 0;
         if (n != (vals ? doc.Length(*vals) : 0)) Fail("a map with different numbers of keys and values");
         Charge(n);
@@ -426,9 +446,12 @@ private:
                 if constexpr (Write) {
                     auto [kp, vp] = md.Append(t);
                     Convert<true>(k, kp, md.key, depth + 1);
-                    castOnClassMismatch = rootElements && md.value.kind == FieldKind::Object;
-                    Convert<true>(doc.Element(*vals, i), vp, md.value, depth + 1);
-                    castOnClassMismatch = false;
+                    const Value value = doc.Element(*vals, i);
+                    if (!SameScalar(value, vp, md.value)) {
+                        castOnClassMismatch = rootElements && md.value.kind == FieldKind::Object;
+                        Convert<true>(value, vp, md.value, depth + 1);
+                        castOnClassMismatch = false;
+                    }
                     if (!md.Commit(t)) Fail("a duplicate map key");
                 } else {
                     Convert<false>(k, nullptr, md.key, depth + 1);
@@ -447,19 +470,46 @@ private:
     }
 
     // --- records ---
-    // What a class of the stream comes to in our types, worked out at its first object.
+    // What a class of the stream comes to in our types: its shape when the stream is taken, the rest
+    // at its first record.
     struct ClassMap {
+        // What the stream's class declares, set by Shape.
+        bool shaped = false;
+        bool container = false; // our list or map class
+        int listItems = -1, listSize = -1, mapKeys = -1, mapValues = -1; // member indices, or -1
+        // Worked out at the class's first record.
         bool named = false;                     // factory looked up
         TypeRegistry::Factory factory = nullptr; // null: no record type has the class's name
         const std::type_info* type = nullptr;
         std::vector<int32_t> fileIndex; // per record member: its index in the class, or -1
+        // Whether the last description asked took the class's records (every record of a class
+        // comes from its one factory, so the answer holds for all of them).
+        const ObjectDesc* askedBy = nullptr;
+        bool accepted = false;
+
+        void Shape(const Document& d, const Object& o) {
+            shaped = true;
+            const std::string_view name = d.ClassOf(o).name;
+            container = name == LIST_CLASS || name == MAP_CLASS;
+            listItems = d.FindMember(o, LIST_ITEMS);
+            listSize = d.FindMember(o, LIST_SIZE);
+            mapKeys = d.FindMember(o, MAP_KEYS);
+            mapValues = d.FindMember(o, MAP_VALUES);
+        }
+        bool Accepts(const ObjectDesc& od, const Record& r) {
+            if (askedBy != &od) {
+                askedBy = &od;
+                accepted = od.Accepts(r);
+            }
+            return accepted;
+        }
     };
 
     std::shared_ptr<Record> RecordAt(uint32_t index, int depth, const ObjectDesc& od, bool root) {
         // Only the record itself, not what it holds, is an element of the root container.
         const bool cast = root || std::exchange(castOnClassMismatch, false);
         if (state[index] == 2) { // a shared record, already built: no deeper nesting
-            if (!od.Accepts(*records[index])) {
+            if (!maps[doc.At(index).classIndex].Accepts(od, *records[index])) {
                 std::string what = "a " + std::string(records[index]->TypeName()) + " is not a " + std::string(od.DeclaredName());
                 if (cast) CastFail(what);
                 Fail(what);
@@ -479,7 +529,7 @@ private:
         }
         std::shared_ptr<Record> rec = cm.factory ? cm.factory() : nullptr;
         if (!rec) Fail("unknown class \"" + std::string(ci.name) + "\"");
-        if (!od.Accepts(*rec)) {
+        if (!cm.Accepts(od, *rec)) {
             std::string what = "a " + std::string(ci.name) + " is not a " + std::string(od.DeclaredName());
             if (cast) CastFail(what);
             Fail(what);
