@@ -1,8 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace Platform {
 
 // Insertion-ordered map: iteration follows first insertion, lookups are hashed.
 // Erase is linear (it reindexes); collect keys first when erasing during iteration.
+// The index is a table of entry positions (open addressing), so keys live only in the entries and
+// adding one allocates nothing but the entries' and the table's growth.
 template <class K, class V>
 class OrderedMap {
 public:
@@ -24,24 +27,30 @@ public:
 
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
-    void clear() { entries.clear(); index.clear(); }
-    void reserve(size_t n) { entries.reserve(n); index.reserve(n); }
+    void clear() {
+        entries.clear();
+        slots.clear();
+    }
+    void reserve(size_t n) {
+        entries.reserve(n);
+        if (SlotsFor(n) > slots.size()) Reindex(entries.size(), SlotsFor(n));
+    }
 
     iterator begin() { return entries.begin(); }
     iterator end() { return entries.end(); }
     const_iterator begin() const { return entries.begin(); }
     const_iterator end() const { return entries.end(); }
 
-    bool contains(const K& key) const { return index.count(key) != 0; }
-    size_t count(const K& key) const { return index.count(key); }
+    bool contains(const K& key) const { return Find(key) != NONE; }
+    size_t count(const K& key) const { return contains(key) ? 1 : 0; }
 
     V* find(const K& key) {
-        auto it = index.find(key);
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        const size_t pos = Find(key);
+        return pos == NONE ? nullptr : &entries[pos].second;
     }
     const V* find(const K& key) const {
-        auto it = index.find(key);
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        const size_t pos = Find(key);
+        return pos == NONE ? nullptr : &entries[pos].second;
     }
     V& at(const K& key) {
         if (V* v = find(key)) return *v;
@@ -52,21 +61,19 @@ public:
         throw std::out_of_range("OrderedMap::at: key not found");
     }
     V& operator[](const K& key) {
-        auto it = index.find(key);
-        if (it != index.end()) return entries[it->second].second;
-        index.emplace(key, entries.size());
+        const size_t pos = Find(key);
+        if (pos != NONE) return entries[pos].second;
         entries.emplace_back(key, V{});
+        Index(entries.size() - 1);
         return entries.back().second;
     }
     // Inserts or overwrites; an existing key keeps its position.
     V& set(const K& key, V value) { return (*this)[key] = std::move(value); }
     bool erase(const K& key) {
-        auto it = index.find(key);
-        if (it == index.end()) return false;
-        size_t pos = it->second;
+        const size_t pos = Find(key);
+        if (pos == NONE) return false;
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pos));
-        index.erase(it);
-        for (size_t i = pos; i < entries.size(); ++i) index[entries[i].first] = i;
+        Reindex(entries.size(), slots.size());
         return true;
     }
     std::vector<K> keys() const {
@@ -79,9 +86,12 @@ public:
     // and reported by commit_last returning false.
     value_type& append_uncommitted() { return entries.emplace_back(); }
     bool commit_last() {
-        auto [it, fresh] = index.emplace(entries.back().first, entries.size() - 1);
-        if (!fresh) entries.pop_back();
-        return fresh;
+        if (Find(entries.back().first) != NONE) {
+            entries.pop_back();
+            return false;
+        }
+        Index(entries.size() - 1);
+        return true;
     }
     const value_type& entry(size_t i) const { return entries[i]; }
     value_type& entry(size_t i) { return entries[i]; }
@@ -89,8 +99,46 @@ public:
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries == b.entries; }
 
 private:
+    static constexpr size_t NONE = SIZE_MAX;
+
+    // At most half the table is used, so a probe soon meets an empty slot.
+    static size_t SlotsFor(size_t n) {
+        size_t size = 8;
+        while (size < 2 * n) size *= 2;
+        return size;
+    }
+    // The key's hash spread over the word (Fibonacci hashing), so keys that differ only in their
+    // high bits, or integers in a regular step, do not crowd one run of slots.
+    size_t Home(const K& key) const {
+        const uint64_t h = static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 32) & (slots.size() - 1);
+    }
+    size_t Find(const K& key) const {
+        if (slots.empty()) return NONE;
+        for (size_t i = Home(key);; i = (i + 1) & (slots.size() - 1)) {
+            const uint32_t s = slots[i];
+            if (s == 0) return NONE;
+            if (entries[s - 1].first == key) return s - 1;
+        }
+    }
+    // Puts the entry at `pos`, whose key is not in the table yet.
+    void Place(size_t pos) {
+        size_t i = Home(entries[pos].first);
+        while (slots[i] != 0) i = (i + 1) & (slots.size() - 1);
+        slots[i] = static_cast<uint32_t>(pos + 1);
+    }
+    void Index(size_t pos) {
+        if (SlotsFor(pos + 1) > slots.size()) Reindex(pos, SlotsFor(pos + 1));
+        Place(pos);
+    }
+    // A table of `size` slots holding the first `count` entries.
+    void Reindex(size_t count, size_t size) {
+        slots.assign(size, 0);
+        for (size_t pos = 0; pos < count; ++pos) Place(pos);
+    }
+
     std::vector<value_type> entries;
-    std::unordered_map<K, size_t> index;
+    std::vector<uint32_t> slots; // 0: empty, else an entry's position + 1; a power of two in size, or none
 };
 
 } // namespace Platform

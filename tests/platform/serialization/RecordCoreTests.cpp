@@ -2,6 +2,7 @@
 
 #include "common/FixtureRecords.h"
 #include "platform/serialization/Json.h"
+#include "platform/serialization/OrderedMap.h"
 #include "platform/serialization/RecordOps.h"
 #include "platform/system/DateTime.h"
 
@@ -207,4 +208,49 @@ TEST_F(RecordCore, DateTimeCivilRoundTrip) {
     EXPECT_EQ(c.Day, 29);
     EXPECT_EQ(leap.DayOfWeek(), 4); // a Thursday
     EXPECT_EQ(leap.DayOfYear(), 60);
+}
+
+// The map's index holds positions: it must find every key through growth, erasure and copies,
+// keep first-insertion order, and drop a duplicate a loader commits.
+TEST_F(RecordCore, OrderedMapFindsEveryKeyThroughGrowthEraseAndCopy) {
+    OrderedMap<int64_t, int32_t> steps; // keys in a regular step, which a plain mask would crowd
+    for (int32_t i = 0; i < 3000; ++i) steps.set(int64_t{i} << 20, i);
+    ASSERT_EQ(steps.size(), 3000u);
+    for (int32_t i = 0; i < 3000; ++i) ASSERT_EQ(steps.at(int64_t{i} << 20), i) << i;
+    EXPECT_FALSE(steps.contains(1));
+    EXPECT_EQ(steps.find(int64_t{3000} << 20), nullptr);
+
+    OrderedMap<std::string, int32_t> words;
+    for (int32_t i = 0; i < 200; ++i) words["w" + std::to_string(i)] = i;
+    words.set("w7", 70); // an existing key keeps its place
+    EXPECT_TRUE(words.erase("w0"));
+    EXPECT_FALSE(words.erase("w0"));
+    EXPECT_TRUE(words.erase("w100"));
+    ASSERT_EQ(words.size(), 198u);
+    EXPECT_EQ(words.entry(0).first, "w1");
+    EXPECT_EQ(words.entry(6).first, "w7");
+    EXPECT_EQ(words.at("w7"), 70);
+    EXPECT_EQ(words.entry(99).first, "w101"); // later entries moved up one more place
+    for (int32_t i = 1; i < 200; ++i)
+        if (i != 100 && i != 7) ASSERT_EQ(words.at("w" + std::to_string(i)), i) << i;
+
+    OrderedMap<std::string, int32_t> copy = words;
+    words.clear();
+    EXPECT_EQ(words.find("w5"), nullptr);
+    words.set("w5", 1);
+    EXPECT_EQ(words.at("w5"), 1);
+    EXPECT_EQ(copy.at("w5"), 5);
+    EXPECT_EQ(copy.size(), 198u);
+
+    OrderedMap<std::string, int32_t> loaded;
+    loaded.reserve(3);
+    const std::pair<const char*, bool> commits[] = {{"a", true}, {"b", true}, {"a", false}, {"c", true}};
+    for (const auto& [key, fresh] : commits) {
+        auto& e = loaded.append_uncommitted();
+        e.first = key;
+        e.second = 1;
+        EXPECT_EQ(loaded.commit_last(), fresh) << key;
+    }
+    EXPECT_EQ(loaded.keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(loaded.at("c"), 1);
 }
