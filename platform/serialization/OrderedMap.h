@@ -61,10 +61,11 @@ public:
         throw std::out_of_range("OrderedMap::at: key not found");
     }
     V& operator[](const K& key) {
-        const size_t pos = Find(key);
-        if (pos != NONE) return entries[pos].second;
+        Room(entries.size() + 1);
+        const Probe at = Search(key);
+        if (at.pos != NONE) return entries[at.pos].second;
         entries.emplace_back(key, V{});
-        Index(entries.size() - 1);
+        slots[at.slot] = static_cast<uint32_t>(entries.size());
         return entries.back().second;
     }
     // Inserts or overwrites; an existing key keeps its position.
@@ -86,11 +87,13 @@ public:
     // and reported by commit_last returning false.
     value_type& append_uncommitted() { return entries.emplace_back(); }
     bool commit_last() {
-        if (Find(entries.back().first) != NONE) {
+        Room(entries.size()); // counting the entry to commit
+        const Probe at = Search(entries.back().first);
+        if (at.pos != NONE) {
             entries.pop_back();
             return false;
         }
-        Index(entries.size() - 1);
+        slots[at.slot] = static_cast<uint32_t>(entries.size());
         return true;
     }
     const value_type& entry(size_t i) const { return entries[i]; }
@@ -113,23 +116,28 @@ private:
         const uint64_t h = static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> 32) & (slots.size() - 1);
     }
-    size_t Find(const K& key) const {
-        if (slots.empty()) return NONE;
+    // Where the key is (its entry's position, or NONE) and the slot where the search ended.
+    struct Probe {
+        size_t pos;
+        size_t slot;
+    };
+    Probe Search(const K& key) const {
         for (size_t i = Home(key);; i = (i + 1) & (slots.size() - 1)) {
             const uint32_t s = slots[i];
-            if (s == 0) return NONE;
-            if (entries[s - 1].first == key) return s - 1;
+            if (s == 0) return {NONE, i};
+            if (entries[s - 1].first == key) return {s - 1, i};
         }
     }
+    size_t Find(const K& key) const { return slots.empty() ? NONE : Search(key).pos; }
     // Puts the entry at `pos`, whose key is not in the table yet.
     void Place(size_t pos) {
         size_t i = Home(entries[pos].first);
         while (slots[i] != 0) i = (i + 1) & (slots.size() - 1);
         slots[i] = static_cast<uint32_t>(pos + 1);
     }
-    void Index(size_t pos) {
-        if (SlotsFor(pos + 1) > slots.size()) Reindex(pos, SlotsFor(pos + 1));
-        Place(pos);
+    // A table with room for `n` entries, holding the first n - 1.
+    void Room(size_t n) {
+        if (SlotsFor(n) > slots.size()) Reindex(n - 1, SlotsFor(n));
     }
     // A table of `size` slots holding the first `count` entries.
     void Reindex(size_t count, size_t size) {
