@@ -637,10 +637,8 @@ int Document::FindMember(const Object& o, std::string_view name) const {
     return -1;
 }
 
-Value Document::Element(const Object& array, size_t i) const {
-    if (array.kind == Object::Kind::PrimitiveArray)
-        return DecodeFixed(array.elemPrim, bytes.data() + array.first + i * PrimitiveSize(array.elemPrim));
-    return values[array.first + i];
+Value Document::PrimitiveElement(const Object& array, size_t i) const {
+    return DecodeFixed(array.elemPrim, bytes.data() + array.first + i * PrimitiveSize(array.elemPrim));
 }
 
 std::string_view Document::LibraryName(int32_t id) const {

@@ -87,7 +87,9 @@ public:
         return Chars(static_cast<uint32_t>(v.bits >> 32), static_cast<uint32_t>(v.bits));
     }
     size_t Length(const Object& array) const { return array.count; }
-    Value Element(const Object& array, size_t i) const;
+    Value Element(const Object& array, size_t i) const {
+        return array.kind == Object::Kind::PrimitiveArray ? PrimitiveElement(array, i) : values[array.first + i];
+    }
     // Raw little-endian elements of a PrimitiveArray.
     const uint8_t* RawElements(const Object& array) const { return bytes.data() + array.first; }
     std::string_view LibraryName(int32_t id) const;
@@ -96,6 +98,7 @@ public:
 
 private:
     friend class Parser;
+    Value PrimitiveElement(const Object& array, size_t i) const;
     std::string_view Chars(uint32_t offset, uint32_t length) const {
         return {reinterpret_cast<const char*>(bytes.data()) + offset, length};
     }

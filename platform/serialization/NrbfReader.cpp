@@ -249,6 +249,21 @@ private:
         Fail(std::string("expected ") + what + ", found " + Describe(v));
     }
 
+    template <bool Write>
+    void Text(const Value& v, void* t) {
+        if (v.IsNull()) { // a null text from another writer
+            if constexpr (Write) static_cast<std::string*>(t)->clear();
+            return;
+        }
+        const std::string_view s = TextOf(v);
+        ChargeText(s.size());
+        if constexpr (Write) {
+            auto& out = *static_cast<std::string*>(t);
+            out.clear(); // then appended: the stream's bytes never overlap the member
+            if (!s.empty()) out.append(s);
+        }
+    }
+
     // Reads `v` as `d`. With Write false only checks (and builds records); `t` is then unused.
     template <bool Write>
     void Convert(const Value& v, void* t, const TypeDesc& d, int depth) {
@@ -288,22 +303,7 @@ private:
             if constexpr (Write) static_cast<const EnumDesc&>(d).Set(t, x);
             return;
         }
-        case FieldKind::String: {
-            if (v.IsNull()) { // a null text from another writer
-                if constexpr (Write) static_cast<std::string*>(t)->clear();
-                return;
-            }
-            std::string_view s = TextOf(v);
-            ChargeText(s.size());
-            if constexpr (Write) {
-                auto& out = *static_cast<std::string*>(t);
-                if (s.empty())
-                    out.clear();
-                else
-                    out.assign(s);
-            }
-            return;
-        }
+        case FieldKind::String: return Text<Write>(v, t);
         case FieldKind::Optional: {
             auto& od = static_cast<const OptionalDesc&>(d);
             if (v.IsNull()) {
@@ -445,7 +445,10 @@ private:
                 if (k.IsNull()) Fail("a null map key");
                 if constexpr (Write) {
                     auto [kp, vp] = md.Append(t);
-                    Convert<true>(k, kp, md.key, depth + 1);
+                    if (md.key.kind == FieldKind::String)
+                        Text<true>(k, kp);
+                    else
+                        Convert<true>(k, kp, md.key, depth + 1);
                     const Value value = doc.Element(*vals, i);
                     if (!SameScalar(value, vp, md.value)) {
                         castOnClassMismatch = rootElements && md.value.kind == FieldKind::Object;
@@ -601,6 +604,10 @@ private:
             const Value& v = vals[static_cast<size_t>(fi)];
             if (SameScalar(v, ms[i].value, *ms[i].desc)) continue;
             try {
+                if (ms[i].desc->kind == FieldKind::String) { // the next commonest case, without the switch
+                    Text<true>(v, ms[i].value);
+                    continue;
+                }
                 Convert<true>(v, ms[i].value, *ms[i].desc, depth);
             } catch (ReadFailure& f) {
                 f.path.insert(0, "." + std::string(ms[i].name));
