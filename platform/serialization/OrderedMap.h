@@ -1,9 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -113,8 +116,30 @@ private:
     // The key's hash spread over the word (Fibonacci hashing), so keys that differ only in their
     // high bits, or integers in a regular step, do not crowd one run of slots.
     size_t Home(const K& key) const {
-        const uint64_t h = static_cast<uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+        const uint64_t h = Hash(key) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> 32) & (slots.size() - 1);
+    }
+    // A text is hashed eight bytes at a time: keys are mostly short catalogue ids.
+    static uint64_t Hash(const K& key) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            const char* p = key.data();
+            size_t n = key.size();
+            uint64_t h = n;
+            for (; n >= 8; p += 8, n -= 8) {
+                uint64_t word;
+                std::memcpy(&word, p, 8);
+                h = Mix(h ^ word);
+            }
+            uint64_t tail = 0;
+            for (size_t i = 0; i < n; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+            return Mix(h ^ tail);
+        } else {
+            return static_cast<uint64_t>(std::hash<K>{}(key));
+        }
+    }
+    static uint64_t Mix(uint64_t h) {
+        h *= 0xFF51AFD7ED558CCDull;
+        return h ^ (h >> 32);
     }
     // Where the key is (its entry's position, or NONE) and the slot where the search ended.
     struct Probe {
