@@ -194,31 +194,50 @@ private:
 };
 
 class TextTable {
+    struct Slot;
+
 public:
+    // Where the slots lie and how they are picked: a loop over many texts holds it in registers
+    // (bytes stored into the stream could alias the table's own members), and a lookup that adds a
+    // text refreshes it, the table having maybe grown.
+    struct Shape {
+        Slot* slots;
+        size_t mask;
+        int shift;
+        uint64_t current; // the generation as a slot's tag holds it
+    };
+
     TextTable() {
         slots.resize(kInitial);
         Sized();
     }
+    Shape Current() { return {slots.data(), mask, shift, current}; }
+
     // The id of an identical text seen before, or 0 after remembering `s` under `id`. A slot keeps its
     // text's first 8 bytes as one word, and its length with the table's generation as another: a text
     // of up to 8 bytes (ids, the commonest) is matched by those two words alone, a longer one by its
     // hash and the rest of its bytes as well.
-    int32_t FindOrAdd(std::string_view s, int32_t id) {
-        if (s.empty()) { // the commonest text of all, kept out of the table
-            if (emptyId) return emptyId;
-            emptyId = id;
-            return 0;
-        }
+    int32_t FindOrAdd(std::string_view s, int32_t id, Shape& shape) {
+        if (s.empty()) return Empty(id);
         const size_t n = s.size();
         const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
         // A short text's word spread by one multiplication: the top bits depend on every byte.
         const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kGoldenRatio : LongHash(s)) >> 32);
-        const uint64_t tag = current | static_cast<uint32_t>(n); // LongHash refuses lengths that do not fit
-        for (size_t i = h >> shift;; i = (i + 1) & mask) {
-            Slot& e = slots[i];
+        const uint64_t tag = shape.current | static_cast<uint32_t>(n); // LongHash refuses lengths that do not fit
+        for (size_t i = h >> shape.shift;; i = (i + 1) & shape.mask) {
+            Slot& e = shape.slots[i];
             if (e.tag == tag && e.head == head && (n <= 8 || (e.hash == h && SameTail(e.data, s.data(), n)))) return e.id;
-            if (e.tag < current) return Add(e, Slot{head, tag, s.data(), id, h});
+            if (e.tag < shape.current) {
+                Add(e, Slot{head, tag, s.data(), id, h});
+                shape = Current();
+                return 0;
+            }
         }
+    }
+    int32_t FindOrAdd(std::string_view s, int32_t id) {
+        if (s.empty()) return Empty(id);
+        Shape shape = Current();
+        return FindOrAdd(s, id, shape);
     }
     void Clear() {
         used = 0;
@@ -244,6 +263,12 @@ private:
         uint32_t hash = 0;
     };
     uint64_t Generation() const { return static_cast<uint64_t>(gen) << 32; }
+    // The commonest text of all, kept out of the table.
+    int32_t Empty(int32_t id) {
+        if (emptyId) return emptyId;
+        emptyId = id;
+        return 0;
+    }
     static uint64_t LongHash(std::string_view s) {
         if (s.size() > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a text is longer than 2 GB");
         return HashText(s);
@@ -252,10 +277,9 @@ private:
         return std::memcmp(a + 8, b + 8, n - 8) == 0;
     }
     // Out of the way of a lookup that finds its text; grows the table once it is half full.
-    [[gnu::noinline]] int32_t Add(Slot& e, const Slot& fresh) {
+    [[gnu::noinline]] void Add(Slot& e, const Slot& fresh) {
         e = fresh;
         if (++used >= maxUsed) Grow();
-        return 0;
     }
     // Kept at most half full.
     void Sized() {
@@ -281,7 +305,7 @@ private:
     size_t used = 0;
     int32_t emptyId = 0;
     uint32_t gen = 1;
-    uint64_t current = Generation(); // the generation as a slot's tag holds it
+    uint64_t current = Generation();
 };
 
 class Writer {
@@ -792,8 +816,33 @@ private:
         if (e.count) ObjectElements(e, depth);
     }
 
+    // A list's or map's texts, most of them references to texts written before (a map's keys above
+    // all): the text table's shape and the cursor are held in locals, with room made for every
+    // reference at once, and refreshed after a new text.
     void StringElements(const Elements& e) {
-        for (size_t i = 0; i < e.count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
+        if (!e.count) return;
+        TextTable::Shape shape = strings.Current();
+        size_t bytes = 0, references = 0;
+        Reserve(5 * e.count);
+        uint8_t* at = room.data + n;
+        for (size_t i = 0; i < e.count; ++i) {
+            const std::string& s = *static_cast<const std::string*>(e[i]);
+            bytes += s.size();
+            if (const int32_t seen = strings.FindOrAdd(s, nextId, shape)) {
+                at[0] = static_cast<uint8_t>(RecordType::MemberReference);
+                std::memcpy(at + 1, &seen, 4);
+                at += 5;
+                ++references;
+                continue;
+            }
+            n = static_cast<size_t>(at - room.data);
+            NewText(s);
+            Reserve(5 * (e.count - i - 1));
+            at = room.data + n;
+        }
+        n = static_cast<size_t>(at - room.data);
+        records += references;
+        textBytes += bytes;
     }
 
     void ObjectElements(const Elements& e, int depth) {
