@@ -212,6 +212,8 @@ public:
         Sized();
     }
     Shape Current() { return {slots.data(), mask, shift, current}; }
+    // The id of the empty text, once seen.
+    int32_t EmptyId() const { return emptyId; }
 
     // The id of an identical text seen before, or 0 after remembering `s` under `id`. A slot keeps its
     // text's first 8 bytes as one word, and its length with the table's generation as another: a text
@@ -481,6 +483,13 @@ private:
         RecId(RecordType::BinaryObjectString, nextId++);
         Text(s);
     }
+    // A reference in room made already.
+    void TakeReference(int32_t id) {
+        ++records;
+        uint8_t* at = Take(5);
+        at[0] = static_cast<uint8_t>(RecordType::MemberReference);
+        std::memcpy(at + 1, &id, 4);
+    }
     void Null() { Rec(RecordType::ObjectNull); }
     void Reference(int32_t id) { RecId(RecordType::MemberReference, id); }
 
@@ -648,6 +657,10 @@ private:
                 std::memcpy(w.Take(4), &x, 4);
                 return;
             }
+            case Put::Text: // an empty text met before, the commonest member text, fits the room made
+                if (static_cast<const std::string*>(v)->empty())
+                    if (const int32_t seen = w.strings.EmptyId()) return w.TakeReference(seen);
+                return WriteOther(put, v, d);
             default: return WriteOther(put, v, d);
             }
         }
