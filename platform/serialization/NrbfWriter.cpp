@@ -56,12 +56,17 @@ struct ClassLayout {
     std::vector<ClassMember> members{kEndMark};
     uint32_t declaredIn = 0;
     int32_t objectId = 0;
+    // The metadata's bytes after the object's id (the class's name, its members' names and kinds) as
+    // last written, for the library id they name: the next stream declaring the class copies them.
+    std::vector<uint8_t> metadata;
+    int32_t metadataLibrary = 0; // none yet: library ids start at 1
 
     size_t Count() const { return members.size() - 1; }
     std::span<const ClassMember> Listed() const { return {members.data(), Count()}; }
     void Assign(std::span<const ClassMember> listed) {
         members.assign(listed.begin(), listed.end());
         members.push_back(kEndMark);
+        metadataLibrary = 0;
     }
 };
 
@@ -720,15 +725,19 @@ private:
     [[gnu::noinline]] void DeclareClass(const Record& r, ClassLayout& layout, int32_t id) {
         layout.objectId = id;
         layout.declaredIn = stream;
-        const std::span<const ClassMember> ms = layout.Listed();
         Rec(RecordType::ClassWithMembersAndTypes);
         I32(id);
+        if (layout.metadataLibrary == libraryId) return Raw(layout.metadata.data(), layout.metadata.size());
+        const size_t from = n;
+        const std::span<const ClassMember> ms = layout.Listed();
         Text(r.TypeName());
         I32(static_cast<int32_t>(ms.size()));
         for (const ClassMember& m : ms) Text(m.name);
         for (const ClassMember& m : ms) MemberType(*m.desc);
         for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
         I32(libraryId);
+        layout.metadata.assign(room.data + from, room.data + n);
+        layout.metadataLibrary = libraryId;
     }
 
     // A record whose Visit listed other members than its class's last object did (or the first of

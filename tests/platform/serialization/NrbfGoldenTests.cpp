@@ -164,6 +164,17 @@ std::vector<GoldenCase> Cases() {
                  Trailing(2, "up"), Trailing(0), Trailing(0), Trailing(3, "up"), Trailing(0, "unseen"), Trailing(1, "")});
          },
          367, 0xd73b1671b77950e0ull},
+        // A class's metadata is written again in every stream, as its last object there listed it.
+        {"one class over streams whose first objects list other members",
+         [] {
+             Bytes all;
+             for (Bytes b : {Nrbf::Write(Trailing(0)), Nrbf::Write(Trailing(4, "deep")), Nrbf::Write(Trailing(5, "deep")),
+                             Nrbf::Write(std::vector<std::shared_ptr<GdTrailing>>{Trailing(0), Trailing(6, "x")}),
+                             Nrbf::Write(Trailing(7, "y"))})
+                 all.insert(all.end(), b.begin(), b.end());
+             return all;
+         },
+         523, 0xa3a1d7c64336bab9ull},
         {"a record holding its own class and a polymorphic list",
          [] {
              auto sq = std::make_shared<FxSquare>();
