@@ -653,9 +653,12 @@ private:
         // Scalars take the room made for them; the others go out of line (a text, a reference), which
         // keeps this a leaf for the scalars.
         [[gnu::always_inline]] void Write(Put put, const void* v, const TypeDesc& d) {
+            if (put == Put::Bytes4) [[likely]] { // the commonest member of all, tested before the rest
+                std::memcpy(w.Take(4), v, 4);
+                return;
+            }
             switch (put) {
             case Put::Bool: *w.Take(1) = *static_cast<const bool*>(v) ? 1 : 0; return;
-            case Put::Bytes4: std::memcpy(w.Take(4), v, 4); return;
             case Put::Bytes8: std::memcpy(w.Take(8), v, 8); return;
             case Put::Enum: {
                 const int32_t x = static_cast<const EnumDesc&>(d).Get(v);
