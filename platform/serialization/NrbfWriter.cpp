@@ -511,6 +511,19 @@ private:
 
     // A value in an Object, Class, String or array-typed slot (a member or an object-array element).
     void SlotValue(const void* v, const TypeDesc& d) {
+        if (d.kind == FieldKind::Object) return RecordValue(static_cast<const ObjectDesc&>(d).Get(v));
+        OtherSlotValue(v, d);
+    }
+    // A record slot, the commonest: a reference to the record, written below its referrer if new.
+    void RecordValue(const Record* r) {
+        if (!r) return Null();
+        uint32_t index = StateOf(r);
+        const RecordState st = states[index];
+        if (st.state == 1) CycleThrough(*r);
+        Reference(st.id);
+        if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
+    }
+    [[gnu::noinline]] void OtherSlotValue(const void* v, const TypeDesc& d) {
         switch (d.kind) {
         case FieldKind::String: StringValue(*static_cast<const std::string*>(v)); return;
         case FieldKind::Optional: {
@@ -520,16 +533,6 @@ private:
             Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(od.inner.kind)));
             Scalar(od.Get(v), od.inner);
-            return;
-        }
-        case FieldKind::Object: {
-            const Record* r = static_cast<const ObjectDesc&>(d).Get(v);
-            if (!r) return Null();
-            uint32_t index = StateOf(r);
-            const RecordState st = states[index];
-            if (st.state == 1) CycleThrough(*r);
-            Reference(st.id);
-            if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
             return;
         }
         case FieldKind::List:
