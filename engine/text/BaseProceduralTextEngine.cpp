@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -367,15 +368,21 @@ private:
         std::span<const std::string_view> laterTokens;
     };
     // Looked up by a view, so that asking builds no key. The hash reads the text's length and its
-    // two ends (templates differ there); equality compares everything.
+    // two ends (templates differ there), each end's eight characters as one number spread by a
+    // multiplication; equality compares everything.
     struct Hash {
         using is_transparent = void;
         static size_t Of(std::string_view text, size_t tokens) {
-            constexpr size_t END = 24;
-            const std::hash<std::string_view> h;
-            size_t v = h(text.substr(0, END));
-            if (text.size() > END) v ^= h(text.substr(text.size() - std::min(END, text.size() - END))) * 31;
-            return v ^ (text.size() * 1000003u) ^ tokens;
+            constexpr size_t END = 8;
+            const size_t n = std::min(END, text.size());
+            uint64_t head = 0, tail = 0;
+            if (n > 0) {
+                std::memcpy(&head, text.data(), n);
+                std::memcpy(&tail, text.data() + text.size() - n, n);
+            }
+            uint64_t v = head * 0x9E3779B97F4A7C15u;
+            v = (v ^ (v >> 29) ^ tail) * 0xBF58476D1CE4E5B9u;
+            return static_cast<size_t>(v ^ (v >> 32) ^ (text.size() * 1000003u) ^ tokens);
         }
         size_t operator()(const Key& k) const { return Of(k.text, k.laterTokens.size()); }
         size_t operator()(const KeyView& k) const { return Of(k.text, k.laterTokens.size()); }
