@@ -181,14 +181,14 @@ private:
         throw SerializationError("nrbf: " + what + " (at byte " + std::to_string(at) + ")");
     }
 
-    void Need(size_t n) const {
+    [[gnu::always_inline]] void Need(size_t n) const {
         if (static_cast<size_t>(end - p) < n) [[unlikely]] Fail("the stream ends too early");
     }
-    uint8_t U8() {
+    [[gnu::always_inline]] uint8_t U8() {
         Need(1);
         return *p++;
     }
-    int32_t I32() {
+    [[gnu::always_inline]] int32_t I32() {
         Need(4);
         int32_t x;
         std::memcpy(&x, p, 4);
@@ -202,6 +202,13 @@ private:
     }
     // 7-bit length-prefixed UTF-8.
     std::string_view Text() {
+        if (p != end && *p < 0x80) [[likely]] { // a length under 128: one byte
+            const uint32_t len = *p++;
+            Need(len);
+            std::string_view s(reinterpret_cast<const char*>(p), len);
+            p += len;
+            return s;
+        }
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
             uint8_t b = U8();
@@ -405,6 +412,14 @@ private:
                     Fail("MemberPrimitiveTyped cannot hold " + std::string(PrimitiveName(static_cast<PrimitiveType>(code))), 1);
                 return Primitive(code);
             }
+            case RecordType::BinaryObjectString: // the commonest object met inline
+                if (depth + 1 <= limits.maxDepth) {
+                    Value v;
+                    v.tag = Value::Tag::Object;
+                    v.object = StringObject();
+                    return v;
+                }
+                [[fallthrough]]; // refused as nested too deep, as any object
             default:
                 if (!IsReferenceable(rt)) Fail(RecordName(rt) + " where a value was expected", 1);
                 Value v;
@@ -498,15 +513,7 @@ private:
             doc.classes.push_back(ci);
             return ClassBody(id, static_cast<uint32_t>(doc.classes.size() - 1), depth);
         }
-        case RecordType::BinaryObjectString: {
-            Object o;
-            o.kind = Object::Kind::String;
-            o.id = I32();
-            std::string_view s = Text();
-            o.first = Offset(s);
-            o.count = static_cast<uint32_t>(s.size());
-            return NewObject(o);
-        }
+        case RecordType::BinaryObjectString: return StringObject();
         case RecordType::ArraySinglePrimitive: {
             int32_t id = I32();
             int32_t n = Count("array length");
@@ -541,6 +548,16 @@ private:
         }
         default: Fail(RecordName(rt) + " is not an object", 1);
         }
+    }
+
+    uint32_t StringObject() {
+        Object o;
+        o.kind = Object::Kind::String;
+        o.id = I32();
+        std::string_view s = Text();
+        o.first = Offset(s);
+        o.count = static_cast<uint32_t>(s.size());
+        return NewObject(o);
     }
 
     void AdditionalInfo(BinaryType bt, PrimitiveType& prim, std::string_view& className) {
