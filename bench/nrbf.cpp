@@ -4,7 +4,7 @@
 // guild season (6 teams of 8 heroes, each with a character, its stats, items and lists of texts), and
 // that guild season thousands of seasons on (each character's tallies kept in maps keyed by catalogue
 // ids: the kills per monster, the quests per region, the skills, most lists empty), and its mail.
-// Each writing benchmark reports its time per KB written.
+// Each benchmark reports its file's size and its time per KB written or read.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -407,6 +407,7 @@ void ReadBench(benchmark::State& state, Make make) {
         benchmark::DoNotOptimize(back);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
     state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(bytes.size()) / 1024,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
