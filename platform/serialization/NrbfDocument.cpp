@@ -452,6 +452,18 @@ private:
                 doc.values[first + i] = Primitive(code);
                 continue;
             }
+            if (end - p >= 5 && *p == static_cast<uint8_t>(RecordType::MemberReference)) { // the commonest record
+                CountRecord();
+                int32_t id;
+                std::memcpy(&id, p + 1, 4);
+                p += 5;
+                if (id == 0) Fail("a reference to object id 0", 4);
+                Value& v = doc.values[first + i];
+                v.tag = Value::Tag::Ref;
+                v.bits = static_cast<uint32_t>(id);
+                pendingRefs.push_back(static_cast<uint32_t>(first + i));
+                continue;
+            }
             const Value v = RecordValue(depth, nulls);
             doc.values[first + i] = v;
             if (v.tag == Value::Tag::Ref) pendingRefs.push_back(static_cast<uint32_t>(first + i));
