@@ -223,7 +223,7 @@ private:
     }
     uint32_t Offset(std::string_view s) const { return static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(s.data()) - begin); }
 
-    void CountRecord() {
+    [[gnu::always_inline]] void CountRecord() {
         if (++records > limits.maxRecords) [[unlikely]] Fail("more than " + std::to_string(limits.maxRecords) + " records");
     }
     // Charged with a declared count before its slots are read, so a count the stream cannot
