@@ -211,6 +211,8 @@ std::shared_ptr<Quest> QuestEngine::GenerateDungeon(GuildTeam& team) {
 
 void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
                                              const QuestPlot* plot, const GuildRegion* region, QuestTexts texts) {
+    quest.ListSteps.reserve(quest.ListSteps.size() + questTemplate.ListSteps.size());
+    quest.ListRewards.reserve(quest.ListRewards.size() + 2 + questTemplate.ListDropTables.size());
     for (const auto& possible : questTemplate.ListSteps) {
         if (!possible) continue;
         auto alternative = ListExtensions::Sample(possible->ListPossibleTypes);
