@@ -70,11 +70,12 @@ public:
     bool erase(const K& key) {
         const size_t pos = position(key);
         if (pos == NONE) return false;
+        // Out of the index first: the key may be the erased entry's own.
+        const bool indexed = !index.empty();
+        if (indexed) index.erase(entries[pos].first);
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pos));
-        if (!index.empty()) {
-            index.erase(key);
+        if (indexed)
             for (size_t i = pos; i < entries.size(); ++i) index[entries[i].first] = i;
-        }
         return true;
     }
     std::vector<K> keys() const {

@@ -70,7 +70,11 @@ TEST(OrderedMapTest, EraseKeepsTheOrderAndTheLookupsOfWhatRemainsAtEverySize) {
         map[Key(1)] = 100;
         EXPECT_EQ(map.entry(n - 1).first, Key(1));
         EXPECT_EQ(map.at(Key(1)), 100);
-        // Emptied one key at a time, the map starts over.
+        // The first entry erased by its own key, then the rest one at a time: the map starts over.
+        const std::string second = map.entry(1).first;
+        EXPECT_TRUE(map.erase(map.entry(0).first));
+        EXPECT_EQ(map.entry(0).first, second);
+        EXPECT_EQ(map.size(), n - 1);
         for (const auto& key : map.keys()) EXPECT_TRUE(map.erase(key));
         EXPECT_TRUE(map.empty());
         map[Key(2)] = 2;
