@@ -109,7 +109,7 @@ void GuildCombat::PlayCurrentTurn() {
     const std::shared_ptr<GuildNpc>& attacker = NpcOf(fighter);
     attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
     LastAttacker = attacker;
-    const std::shared_ptr<const GuildPower> power = TakePendingPower(fighter);
+    const std::shared_ptr<const GuildPower> power = fighter.pendingPowerId ? TakePendingPower(fighter) : nullptr;
     const bool isHome = fighter.isHome;
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
