@@ -199,9 +199,8 @@ std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string&
     return fighter ? fighter->lastHit : std::nullopt;
 }
 
-std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
-                                                                 std::string_view visualEffect) {
-    if (!QueuesMessages) return nullptr;
+std::shared_ptr<GuildCombatMessage> GuildCombat::QueueMessage(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                              std::string_view visualEffect) {
     auto message = std::make_shared<GuildCombatMessage>(npc.Id, type);
     message->MessageExtraData = std::string(visualEffect);
     ListQueueCombatMessages.push_back(message);

@@ -61,7 +61,9 @@ public:
     std::optional<bool> GetLastCharacterAttackStatus(const std::string& npcId) const;
     // The queued message; none when the combat queues none.
     std::shared_ptr<GuildCombatMessage> AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
-                                                        std::string_view visualEffect = {});
+                                                        std::string_view visualEffect = {}) {
+        return QueuesMessages ? QueueMessage(npc, type, visualEffect) : nullptr;
+    }
     std::shared_ptr<GuildCombatMessage> GetNextMessageForNpc(const GuildNpc& npc) const;
     void ConsumeMessage(const std::shared_ptr<GuildCombatMessage>& message);
     bool HasHomeTeamWon() const; // every away combatant is dead
@@ -107,6 +109,8 @@ private:
     Fighter* FindFighter(const std::string& npcId);
     const Fighter* FindFighter(const std::string& npcId) const;
     std::shared_ptr<const GuildPower> TakePendingPower(Fighter& fighter);
+    std::shared_ptr<GuildCombatMessage> QueueMessage(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                     std::string_view visualEffect);
     void NextTurn();
     void PerformRegularAttack(Fighter* attackerFighter, const std::shared_ptr<GuildNpc>& attacker,
                               const GuildNpc::Gear& attackerGear, const std::vector<std::shared_ptr<GuildNpc>>& targets,
