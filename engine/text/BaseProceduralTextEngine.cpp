@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "engine/core/persons/Npc.h"
 #include "engine/core/proceduraltext/TextReplace.h"
 #include "engine/text/TemplateScanner.h"
+#include "platform/system/RandomSource.h"
 
 namespace VexoEngine20 {
 namespace {
@@ -165,9 +167,17 @@ bool Holds(const std::string& text, const TokenFilter& filter, const Token& toke
 }
 
 // The draws of RandomExtension::RollGaussianD100 (two doubles) without its value.
-void SkipGaussianRoll() {
-    RandomExtension::NextDouble();
-    RandomExtension::NextDouble();
+constexpr size_t GAUSSIAN_ROLL_DOUBLES = 2;
+void SkipGaussianRoll() { Platform::RandomSource::SkipDoubles(GAUSSIAN_ROLL_DOUBLES); }
+
+// The number tokens of the names pass, each rolled whether or not it is there.
+constexpr size_t NUMBER_TOKENS = 3;
+
+// What NextInt(0, size - 1) asks the generator for when an element of a list of this size is
+// drawn: Next(0, range).
+int32_t ElementDrawRange(size_t size) {
+    const int64_t upper = int64_t{static_cast<int>(size) - 1} + 1;
+    return static_cast<int32_t>(std::min<int64_t>(upper, INT32_MAX));
 }
 
 // The characters the passes after the names pass look for.
@@ -313,9 +323,22 @@ public:
     // run of two upper-case letters, digits or '_' (capitalised as a list may put it in).
     void Refresh(const Meta* m) {
         verdicts.clear();
+        source = m;
         plainWords = m && PlainWords(*m);
+        namesPassRanges.clear();
+        if (!m) return;
+        auto add = [&](const std::vector<std::string>& list) {
+            if (!list.empty()) namesPassRanges.push_back(ElementDrawRange(list.size()));
+        };
+        add(m->ListPlotActivities);
+        for (const WordToken& t : WORD_TOKENS)
+            if (const ProceduralTextSample* sample = (m->*(t.sample)).get()) sample->ForEachDrawnList(add);
     }
+    // Whether this is what the cache was refreshed for.
+    bool Describes(const Meta* m) const { return m == source; }
     bool PlainWords() const { return plainWords; }
+    // The names pass's draws of word lists, in order, whatever the text: the range of each.
+    std::span<const int32_t> NamesPassRanges() const { return namesPassRanges; }
 
     // The verdict on the text with these later tokens, worked out by `decide` the first time;
     // it stays where it is until the next refresh.
@@ -345,15 +368,21 @@ private:
         std::span<const std::string_view> laterTokens;
     };
     // Looked up by a view, so that asking builds no key. The hash reads the text's length and its
-    // two ends (templates differ there); equality compares everything.
+    // two ends (templates differ there), each end's eight characters as one number spread by a
+    // multiplication; equality compares everything.
     struct Hash {
         using is_transparent = void;
         static size_t Of(std::string_view text, size_t tokens) {
-            constexpr size_t END = 24;
-            const std::hash<std::string_view> h;
-            size_t v = h(text.substr(0, END));
-            if (text.size() > END) v ^= h(text.substr(text.size() - std::min(END, text.size() - END))) * 31;
-            return v ^ (text.size() * 1000003u) ^ tokens;
+            constexpr size_t END = 8;
+            const size_t n = std::min(END, text.size());
+            uint64_t head = 0, tail = 0;
+            if (n > 0) {
+                std::memcpy(&head, text.data(), n);
+                std::memcpy(&tail, text.data() + text.size() - n, n);
+            }
+            uint64_t v = head * 0x9E3779B97F4A7C15u;
+            v = (v ^ (v >> 29) ^ tail) * 0xBF58476D1CE4E5B9u;
+            return static_cast<size_t>(v ^ (v >> 32) ^ (text.size() * 1000003u) ^ tokens);
         }
         size_t operator()(const Key& k) const { return Of(k.text, k.laterTokens.size()); }
         size_t operator()(const KeyView& k) const { return Of(k.text, k.laterTokens.size()); }
@@ -387,7 +416,9 @@ private:
         return true;
     }
 
+    const Meta* source = nullptr;
     bool plainWords = false;
+    std::vector<int32_t> namesPassRanges;
     std::unordered_map<Key, std::optional<FixedDraws>, Hash, Equal> verdicts;
 };
 
@@ -406,7 +437,8 @@ const BaseProceduralTextEngine::FixedDraws* BaseProceduralTextEngine::FindFixedD
     // Without metadata only the alternatives draw.
     static const FixedDraws NONE;
     if (!m) return HoldsSyntax(text) ? nullptr : &NONE;
-    if (!fixedDraws->PlainWords()) return nullptr;
+    // Metadata put in place without InitMetadata has not been looked at.
+    if (!fixedDraws->Describes(m) || !fixedDraws->PlainWords()) return nullptr;
     return fixedDraws->Verdict(text, laterTokens, [&]() -> std::optional<FixedDraws> {
         if (text.find_first_of("{}()") != std::string_view::npos) return std::nullopt;
         auto tags = PlainSynonymTags(text);
@@ -428,23 +460,18 @@ const BaseProceduralTextEngine::FixedDraws* BaseProceduralTextEngine::FindFixedD
     });
 }
 
-// Flattened: a skipped expansion is some forty draws, none of which should cost a call.
-[[gnu::flatten]] void BaseProceduralTextEngine::SkipAllProceduralText(const FixedDraws& draws) {
+void BaseProceduralTextEngine::SkipAllProceduralText(const FixedDraws& draws) {
     const Meta* m = ProceduralTextMetadata.get();
     if (!m) return;
     // The names pass: every list and number draws whether or not its token is there; a text with
-    // fixed draws holds no place token.
-    ListExtensions::SkipSample(m->ListPlotActivities);
-    for (const WordToken& t : WORD_TOKENS)
-        if (const ProceduralTextSample* sample = (m->*(t.sample)).get()) sample->SkipText();
-    SkipGaussianRoll();
-    SkipGaussianRoll();
-    SkipGaussianRoll();
+    // fixed draws holds no place token. The lists' draws were planned when the metadata came.
+    Platform::RandomSource::SkipInts(fixedDraws->NamesPassRanges());
+    Platform::RandomSource::SkipDoubles(NUMBER_TOKENS * GAUSSIAN_ROLL_DOUBLES);
     // The producers' review (no producer tag, condition or alternative stands in such a text),
-    // then the synonyms.
+    // then one roll among each synonym tag's choices.
     if (BaseTextProducer* p = m->TeamTextProducer.get(); p && p->IsInterestedToDoFinalReview)
         p->SkipFinalReview(producerContext.get());
-    for (int32_t choices : draws.synonymChoices) RandomExtension::NextInt(0, choices - 1);
+    Platform::RandomSource::SkipInts(draws.synonymChoices);
 }
 
 std::string BaseProceduralTextEngine::ReplaceAllProceduralText(std::string_view text) {

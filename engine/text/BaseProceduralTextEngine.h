@@ -149,7 +149,8 @@ private:
     std::unique_ptr<ProducerContext> producerContext;
 
     // What FindFixedDraws knows: whether the installed metadata's words are all plain, and its
-    // verdicts on the texts asked about (the same authored templates come back for every quest).
+    // verdicts on the texts asked about (the same authored templates come back for every quest);
+    // and the ranges of the word lists' draws, which SkipAllProceduralText makes in one run.
     // Refreshed when metadata is installed, which is read-only from then on.
     class FixedDrawsCache;
     std::unique_ptr<FixedDrawsCache> fixedDraws;

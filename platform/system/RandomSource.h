@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 namespace Platform {
 
@@ -61,6 +62,23 @@ public:
         }
         for (size_t i = 0; i < count; ++i) out[i] = LockedNext(minInclusive, maxExclusive);
     }
+    // The draws of Next(0, n) for each n of `ranges` in order, and of `count` NextDouble() calls,
+    // without their results: for a caller that keeps the stream of draws but has no use for the
+    // values. Scripted results are taken and checked as the single calls would.
+    static void SkipInts(std::span<const int32_t> ranges) {
+        if (Draws* d = held; d && !d->scripted) {
+            d->SkipInts(ranges);
+            return;
+        }
+        for (int32_t n : ranges) LockedNext(0, n);
+    }
+    static void SkipDoubles(size_t count) {
+        if (Draws* d = held; d && !d->scripted) {
+            d->SkipDoubles(count);
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) LockedNextDouble();
+    }
     // 64 random bits from the identifier stream.
     static uint64_t NextIdBits();
 
@@ -111,6 +129,18 @@ public:
             for (size_t i = 0; i < n; ++i)
                 out[i] = static_cast<int32_t>(int64_t{minInclusive} + static_cast<int64_t>(stream.Bounded(range)));
             main = stream;
+        }
+        void SkipInts(std::span<const int32_t> ranges) {
+            count += ranges.size();
+            RandomStream stream = main;
+            // An empty range takes no draw from the stream, as in Int.
+            for (int32_t n : ranges)
+                if (n > 0) stream.Bounded(static_cast<uint64_t>(n));
+            main = stream;
+        }
+        void SkipDoubles(size_t n) {
+            count += n;
+            for (size_t i = 0; i < n; ++i) main.Next();
         }
         double Double() {
             ++count;

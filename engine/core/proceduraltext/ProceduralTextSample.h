@@ -27,11 +27,16 @@ public:
     // The draws of GenerateText without building the text: for a caller that must keep the
     // stream of draws but has no use for the words. Inline: a skipped expansion makes dozens.
     void SkipText() const {
+        ForEachDrawnList([](const std::vector<std::string>& list) { RandomExtension::SkipRandomElementOfList(list); });
+    }
+    // The lists GenerateText draws an element of, in order (an empty one draws nothing): for a
+    // caller that plans the draws ahead.
+    template <class F>
+    void ForEachDrawnList(F&& f) const {
         if (ListWords.empty()) return;
-        RandomExtension::SkipRandomElementOfList(ListWords);
-        if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS)
-            RandomExtension::SkipRandomElementOfList(ListSecondWords);
-        if (Type == SampleType::THREE_WORDS) RandomExtension::SkipRandomElementOfList(ListThirdWords);
+        f(ListWords);
+        if (Type == SampleType::TWO_WORDS || Type == SampleType::THREE_WORDS) f(ListSecondWords);
+        if (Type == SampleType::THREE_WORDS) f(ListThirdWords);
     }
 
     // GenerateText of a sample that may be missing (a missing sample gives the empty text).

@@ -196,12 +196,37 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         EXPECT_EQ(draws != nullptr, c.fixed);
         if (!draws) continue;
         EXPECT_EQ(draws->synonymChoices.size(), c.synonymDraws);
+        // Under a hold of the generator the skipped draws are made in one run.
+        for (const bool hold : {false, true}) {
+            SCOPED_TRACE(hold ? "held" : "free");
+            std::optional<RandomSource::Hold> held;
+            if (hold) held.emplace();
+            Platform::RandomSource::Seed(31);
+            engine.ReplaceAllProceduralText(c.text);
+            const uint64_t written = RandomSource::DrawCount();
+            const int next = RandomExtension::NextInt(0, 1 << 30);
+            Platform::RandomSource::Seed(31);
+            engine.SkipAllProceduralText(*draws);
+            EXPECT_EQ(RandomSource::DrawCount(), written);
+            EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), next);
+        }
+    }
+    // Scripted results are taken by the skipped draws as by the written ones.
+    {
+        const auto* found = engine.FindFixedDraws("a [syn:dark] night");
+        ASSERT_NE(found, nullptr);
+        const auto draws = *found;
         Platform::RandomSource::Seed(31);
-        engine.ReplaceAllProceduralText(c.text);
+        RandomSource::ScriptInts({0, 0});
+        RandomSource::ScriptDoubles({0.5});
+        engine.ReplaceAllProceduralText("a [syn:dark] night");
         const uint64_t written = RandomSource::DrawCount();
         const int next = RandomExtension::NextInt(0, 1 << 30);
         Platform::RandomSource::Seed(31);
-        engine.SkipAllProceduralText(*draws);
+        RandomSource::ScriptInts({0, 0});
+        RandomSource::ScriptDoubles({0.5});
+        engine.SkipAllProceduralText(draws);
+        EXPECT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
         EXPECT_EQ(RandomSource::DrawCount(), written);
         EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), next);
     }
@@ -217,6 +242,12 @@ TEST_F(ExpanderTest, ATextWithFixedDrawsIsSkippedWithTheDrawsItsExpansionTakes) 
         EXPECT_EQ(engine.FindFixedDraws("A plain line."), nullptr) << "synonym " << word;
         dark->ListSynonyms = {"gloomy"};
     }
+    // Metadata put in place without InitMetadata was never looked at: nothing is skipped.
+    auto other = SmallTextMetadata();
+    engine.ProceduralTextMetadata = other;
+    EXPECT_EQ(engine.FindFixedDraws("A plain line."), nullptr);
+    engine.InitMetadata(other);
+    EXPECT_NE(engine.FindFixedDraws("A plain line."), nullptr);
     // Without word lists only the alternatives draw.
     engine.InitMetadata(nullptr);
     EXPECT_NE(engine.FindFixedDraws("off to VISITPLACE"), nullptr);

@@ -1,10 +1,15 @@
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "QuestTestSupport.h"
 #include "common/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RandomExtension.h"
 #include "engine/core/persons/GenericNpc.h"
+#include "engine/core/proceduraltext/TextReplace.h"
+#include "guild/quests/QuestAdventure.h"
+#include "guild/quests/QuestPlot.h"
 #include "guild/world/GuildRegion.h"
 #include "guild/world/GuildWorld.h"
 #include "platform/system/Log.h"
@@ -245,7 +250,10 @@ TEST_F(ShippedGenerationTest, AnUnreadQuestDrawsAsTheWrittenOneAndWritesOnlyTheT
             for (uint64_t seed = 1; seed <= 6; ++seed) {
                 SCOPED_TRACE(testing::Message() << "level " << level << " in " << (region ? region->Id : "no region")
                                                 << ", seed " << seed);
-                auto generate = [&](Texts texts, uint64_t& draws, uint64_t& ids, int& next) {
+                auto generate = [&](Texts texts, uint64_t& draws, uint64_t& ids, int& next, bool hold = false) {
+                    // The daily simulation generates under a hold of the generator.
+                    std::optional<RandomSource::Hold> held;
+                    if (hold) held.emplace();
                     RandomSource::Seed(seed);
                     auto q = quests.GenerateSecondaryQuest(*season, *team, seed % 2 == 0, region, level, texts);
                     draws = RandomSource::DrawCount();
@@ -261,6 +269,12 @@ TEST_F(ShippedGenerationTest, AnUnreadQuestDrawsAsTheWrittenOneAndWritesOnlyTheT
                 EXPECT_EQ(unreadDraws, draws);
                 EXPECT_EQ(unreadIds, ids);
                 EXPECT_EQ(unreadNext, next);
+                uint64_t heldDraws = 0, heldIds = 0;
+                int heldNext = 0;
+                ASSERT_TRUE(generate(Texts::Unread, heldDraws, heldIds, heldNext, true));
+                EXPECT_EQ(heldDraws, draws);
+                EXPECT_EQ(heldIds, ids);
+                EXPECT_EQ(heldNext, next);
 
                 EXPECT_EQ(unread->Type, shown->Type);
                 EXPECT_EQ(unread->RegionId, shown->RegionId);
@@ -291,4 +305,56 @@ TEST_F(ShippedGenerationTest, AnUnreadQuestDrawsAsTheWrittenOneAndWritesOnlyTheT
         }
     }
     EXPECT_GT(skipped, 0);
+}
+
+TEST_F(ShippedGenerationTest, EveryShippedTextWithFixedDrawsIsSkippedWithTheDrawsOfItsExpansion) {
+    using Platform::RandomSource;
+    using Text = VexoEngine20::BaseProceduralTextEngine;
+    auto& engine = NewGame();
+    const auto& data = engine.GameMasterData();
+    const auto& generator = *data.QuestGeneratorMetadatas;
+    auto& text = *VexoEngine20::DataContainer::Instance().ProceduralTextEngine;
+    // With a guild in the context the producers' review draws a member.
+    VexoEngine20::ScopedProducerContext context(text, PlayerGuild());
+
+    std::vector<std::string> texts;
+    auto adventures = [&](const std::vector<std::shared_ptr<QuestAdventure>>& list) {
+        for (const auto& a : list)
+            if (a) texts.push_back(a->GetAdventureText());
+    };
+    adventures(generator.ListGenericAdventures);
+    for (const auto& region : data.MainWorld->ListRegions) adventures(region->ListAdventures);
+    for (const auto& plot : generator.ListPlots) {
+        adventures(plot->ListPlotPossibleAdventures);
+        texts.push_back(plot->Introduction);
+        texts.push_back(plot->Conclusion);
+    }
+    for (const auto& introduction : generator.ListFightIntroductions)
+        texts.push_back(VexoEngine20::TextReplace::ReplaceAll(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN, "x"));
+    const std::string_view later[] = {QuestEngine::NPC_FIRST_NAME_TOKEN, QuestEngine::NPC_NAME_TOKEN,
+                                      Text::GENDER_ARTICLE_UPPER_TOKEN,   Text::GENDER_ARTICLE_TOKEN,
+                                      Text::GENDER_OWNING_TOKEN,          Text::GENDER_QUALIFIER_TOKEN};
+
+    size_t fixed = 0;
+    for (const std::string& t : texts) {
+        const auto* found = text.FindFixedDraws(t, later);
+        if (!found) continue;
+        ++fixed;
+        const Text::FixedDraws draws = *found;
+        for (const bool hold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (hold ? "held: " : "free: ") << t);
+            std::optional<RandomSource::Hold> held;
+            if (hold) held.emplace();
+            RandomSource::Seed(3);
+            text.ReplaceAllProceduralText(t);
+            const uint64_t written = RandomSource::DrawCount();
+            const int next = VexoEngine20::RandomExtension::NextInt(0, 1 << 30);
+            RandomSource::Seed(3);
+            text.SkipAllProceduralText(draws);
+            EXPECT_EQ(RandomSource::DrawCount(), written);
+            EXPECT_EQ(VexoEngine20::RandomExtension::NextInt(0, 1 << 30), next);
+        }
+    }
+    // Most of the shipped texts are skipped; the rest hold alternatives or producer tags.
+    EXPECT_GT(fixed, texts.size() / 2);
 }

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -58,6 +60,49 @@ TEST(RandomSourceHold, ARunOfIntsIsTheSameAsOneCallEach) {
         expected.resize(24);
         EXPECT_EQ(run, expected) << (hold ? "held" : "free");
         EXPECT_EQ(RandomSource::DrawCount(), 22u);
+    }
+}
+
+TEST(RandomSourceHold, SkippedDrawsAreTheDrawsOfTheSingleCalls) {
+    // A range of one, an empty one (counted, yet no draw from the stream) and the widest.
+    const std::vector<int32_t> ranges = {3, 1, 0, 100, INT32_MAX, 7};
+    Platform::ScopedRandomSeed seed{11};
+    for (int32_t n : ranges) RandomSource::Next(0, n);
+    for (int i = 0; i < 3; ++i) RandomSource::NextDouble();
+    const uint64_t count = RandomSource::DrawCount();
+    const int32_t next = RandomSource::Next(0, 1 << 30);
+    for (const bool hold : {false, true}) {
+        SCOPED_TRACE(hold ? "held" : "free");
+        RandomSource::Seed(11);
+        {
+            std::optional<RandomSource::Hold> held;
+            if (hold) held.emplace();
+            RandomSource::SkipInts(ranges);
+            RandomSource::SkipDoubles(3);
+        }
+        EXPECT_EQ(RandomSource::DrawCount(), count);
+        EXPECT_EQ(RandomSource::Next(0, 1 << 30), next);
+
+        // Scripted results are taken first and checked against their ranges; then the generator
+        // goes on where it was.
+        RandomSource::Seed(11);
+        RandomSource::Next(0, 100);
+        RandomSource::NextDouble();
+        const int32_t after = RandomSource::Next(0, 1 << 30);
+        RandomSource::Seed(11);
+        {
+            std::optional<RandomSource::Hold> held;
+            if (hold) held.emplace();
+            RandomSource::ScriptInts({2, 0});
+            RandomSource::ScriptDoubles({0.5});
+            RandomSource::SkipInts(std::vector<int32_t>{3, 1, 100});
+            RandomSource::SkipDoubles(2);
+            EXPECT_EQ(RandomSource::ScriptedIntsLeft(), 0u);
+            EXPECT_EQ(RandomSource::DrawCount(), 2u);
+            EXPECT_EQ(RandomSource::Next(0, 1 << 30), after);
+            RandomSource::ScriptInts({5});
+            EXPECT_THROW(RandomSource::SkipInts(std::vector<int32_t>{3}), std::logic_error);
+        }
     }
 }
 
