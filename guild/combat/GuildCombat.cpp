@@ -156,7 +156,9 @@ void GuildCombat::PerformRegularAttack(Fighter* attackerFighter, const std::shar
     IsFinished = AllDead(targets);
     if (attackerFighter) attackerFighter->lastHit = true;
 
-    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats)
+    // The map holds the avatars' statistics: a monster of the away side has none to look for.
+    const bool mayHaveStats = !attackerFighter || attackerFighter->isHome;
+    if (const auto* stats = mayHaveStats ? MapCharacterIdAndStats->find(attacker->Id) : nullptr; stats && *stats)
         (*stats)->OnHit(target->IsDead(), damage, power, attackerGear.Weapon.get(), target->MonsterMetadataId);
     if (target->IsDead()) {
         AddMessageToNpc(*target, GuildCombatMessage::MessageType::Death);
