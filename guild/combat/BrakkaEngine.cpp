@@ -89,8 +89,7 @@ int64_t BrakkaEngine::GeneratedCombatsCount() { return generatedCombats.load(std
 
 void BrakkaEngine::SimulateCombat(GuildCombat& combat) {
     combat.QueuesMessages = false; // nobody watches an automatic fight
-    for (const auto& c : combat.ListHomeTeamCharacters)
-        if (!c->SelectedPowerId.empty()) combat.InvokePower(c->Id, c->SelectedPowerId);
+    combat.InvokeSelectedPowers();
     while (!combat.IsFinished) combat.PlayCurrentTurn();
 }
 

@@ -190,6 +190,16 @@ void GuildCombat::InvokePower(const std::string& npcId, const std::string& power
     }
 }
 
+void GuildCombat::InvokeSelectedPowers() {
+    for (Fighter& fighter : fighters) {
+        if (!fighter.isHome) continue;
+        const std::string& powerId = NpcOf(fighter)->SelectedPowerId;
+        if (powerId.empty()) continue;
+        fighter.pendingPowerId = powerId;
+        fighter.invokedPower = true;
+    }
+}
+
 bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::string&) const {
     if (const Fighter* fighter = FindFighter(npcId)) return fighter->invokedPower;
     return std::find(outsidersThatInvokedPowers.begin(), outsidersThatInvokedPowers.end(), npcId) !=

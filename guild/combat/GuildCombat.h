@@ -55,6 +55,8 @@ public:
     // A later invocation replaces the pending one. An id of nobody in the fight is only
     // remembered as having invoked: nobody of that id acts here to play it.
     void InvokePower(const std::string& npcId, const std::string& powerId);
+    // Every home combatant with a selected power invokes it.
+    void InvokeSelectedPowers();
     // Whether the combatant has invoked any power in this combat (the power is not compared).
     bool HasCharacterUsedPower(const std::string& npcId, const std::string& powerId) const;
     // None until the combatant has acted; then whether its latest action hit.
