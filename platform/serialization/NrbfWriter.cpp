@@ -46,101 +46,28 @@ struct ClassMember {
     Put put;
 };
 
-// Consecutive members written the same way: a record's values are written run by run.
-struct PutRun {
-    Put put;
-    uint32_t count;
-};
+// A record class as last declared: its members in Visit order, closed by an end mark (a member of
+// no kind, which no member a Visit names matches), and the object whose record carries the metadata
+// in the stream `declaredIn`. A later object of that stream whose Visit lists the same members
+// refers to it.
+inline constexpr ClassMember kEndMark{};
 
-// A record class as last declared: its members in Visit order (and their runs), and the object whose
-// record carries the metadata in the stream `declaredIn`. A later object of that stream whose Visit
-// lists the same members refers to it.
 struct ClassLayout {
-    std::vector<ClassMember> members;
-    std::vector<PutRun> runs;
+    std::vector<ClassMember> members{kEndMark};
     uint32_t declaredIn = 0;
     int32_t objectId = 0;
+    // The metadata's bytes after the object's id (the class's name, its members' names and kinds) as
+    // last written, for the library id they name: the next stream declaring the class copies them.
+    std::vector<uint8_t> metadata;
+    int32_t metadataLibrary = 0; // none yet: library ids start at 1
 
-    void Assign(std::span<const MemberRef> listed) {
-        members.clear();
-        runs.clear();
-        for (const MemberRef& m : listed) {
-            const Put put = PutOf(m.desc->kind);
-            members.push_back({m.name, m.desc, put});
-            if (runs.empty() || runs.back().put != put)
-                runs.push_back({put, 1});
-            else
-                ++runs.back().count;
-        }
+    size_t Count() const { return members.size() - 1; }
+    std::span<const ClassMember> Listed() const { return {members.data(), Count()}; }
+    void Assign(std::span<const ClassMember> listed) {
+        members.assign(listed.begin(), listed.end());
+        members.push_back(kEndMark);
+        metadataLibrary = 0;
     }
-};
-
-// Collects the members a record's Visit lists, checking on the way whether they are the members its
-// class was declared with (the usual case: then only their places are kept, and the class's
-// metadata is neither compared nor written again). Member runs for every member of every record
-// written: its common case stores one pointer and returns, anything else goes to Other.
-class MemberList final : public Archive {
-public:
-    void Start(const ClassLayout* layout) {
-        count = 0;
-        refs.clear();
-        expected = layout ? layout->members.data() : nullptr;
-        declaredCount = layout ? layout->members.size() : 0;
-        declared = layout != nullptr;
-        if (values.size() < declaredCount) values.resize(declaredCount);
-        fastCount = declaredCount;
-    }
-    // True when the members visited are exactly the declared ones.
-    bool AsDeclared() const { return declared && count == declaredCount; }
-    size_t Count() const { return count; }
-    void* const* Values() const { return values.data(); }
-    // The members visited, names and kinds included.
-    std::span<const MemberRef> Listed() {
-        if (declared) ListDeclared();
-        return refs;
-    }
-
-    bool IsLoading() const override { return false; }
-    void Member(std::string_view name, void* value, const TypeDesc& desc) override {
-        const size_t i = count;
-        if (i < fastCount && expected[i].desc == &desc && expected[i].name.data() == name.data()) [[likely]] {
-            values[i] = value;
-            count = i + 1;
-            return;
-        }
-        Other(name, value, desc);
-    }
-
-private:
-    [[gnu::noinline]] void Other(std::string_view name, void* value, const TypeDesc& desc) {
-        const size_t i = count;
-        if (i == values.size()) values.resize(std::max<size_t>(64, values.size() * 2));
-        values[i] = value;
-        count = i + 1;
-        // The same name held elsewhere still matches.
-        if (declared && i < declaredCount && expected[i].desc == &desc && expected[i].name == name) return;
-        if (declared) {
-            count = i;
-            ListDeclared();
-            count = i + 1;
-        }
-        refs.push_back({name, value, &desc});
-    }
-    // The members so far were the declared ones: lists them, and from now on every member.
-    void ListDeclared() {
-        declared = false;
-        fastCount = 0;
-        refs.clear();
-        for (size_t k = 0; k < count; ++k) refs.push_back({expected[k].name, values[k], expected[k].desc});
-    }
-
-    std::vector<void*> values; // grows, never shrinks: no allocation per record
-    std::vector<MemberRef> refs; // only while the members differ from the declared ones
-    size_t count = 0;
-    const ClassMember* expected = nullptr;
-    size_t declaredCount = 0;
-    size_t fastCount = 0; // members that may still match on the fast path
-    bool declared = false; // every member so far is the declared one at its place
 };
 
 PrimitiveType PrimitiveOf(FieldKind k) {
@@ -272,29 +199,52 @@ private:
 };
 
 class TextTable {
+    struct Slot;
+
 public:
+    // Where the slots lie and how they are picked: a loop over many texts holds it in registers
+    // (bytes stored into the stream could alias the table's own members), and a lookup that adds a
+    // text refreshes it, the table having maybe grown.
+    struct Shape {
+        Slot* slots;
+        size_t mask;
+        int shift;
+        uint64_t current; // the generation as a slot's tag holds it
+    };
+
     TextTable() {
         slots.resize(kInitial);
         Sized();
     }
+    Shape Current() { return {slots.data(), mask, shift, current}; }
+    // The id of the empty text, once seen.
+    int32_t EmptyId() const { return emptyId; }
+
     // The id of an identical text seen before, or 0 after remembering `s` under `id`. A slot keeps its
-    // text's first 8 bytes as one word: a text of up to 8 bytes (ids, the commonest) is matched by
-    // its length and that word alone, a longer one by the rest of its bytes as well.
-    int32_t FindOrAdd(std::string_view s, int32_t id) {
-        if (s.empty()) { // the commonest text of all, kept out of the table
-            if (emptyId) return emptyId;
-            emptyId = id;
-            return 0;
-        }
+    // text's first 8 bytes as one word, and its length with the table's generation as another: a text
+    // of up to 8 bytes (ids, the commonest) is matched by those two words alone, a longer one by its
+    // hash and the rest of its bytes as well.
+    int32_t FindOrAdd(std::string_view s, int32_t id, Shape& shape) {
+        if (s.empty()) return Empty(id);
         const size_t n = s.size();
         const uint64_t head = Word(s.data(), std::min<size_t>(n, 8));
         // A short text's word spread by one multiplication: the top bits depend on every byte.
-        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kGoldenRatio : HashText(s)) >> 32);
-        for (size_t i = h >> shift;; i = (i + 1) & mask) {
-            Slot& e = slots[i];
-            if (e.gen != gen) return Add(e, Slot{head, s.data(), h, static_cast<uint32_t>(n), id, gen});
-            if (e.hash == h && e.size == n && e.head == head && (n <= 8 || SameTail(e.data, s.data(), n))) return e.id;
+        const uint32_t h = static_cast<uint32_t>((n <= 8 ? (head ^ n) * kGoldenRatio : LongHash(s)) >> 32);
+        const uint64_t tag = shape.current | static_cast<uint32_t>(n); // LongHash refuses lengths that do not fit
+        for (size_t i = h >> shape.shift;; i = (i + 1) & shape.mask) {
+            Slot& e = shape.slots[i];
+            if (e.tag == tag && e.head == head && (n <= 8 || (e.hash == h && SameTail(e.data, s.data(), n)))) return e.id;
+            if (e.tag < shape.current) {
+                Add(e, Slot{head, tag, s.data(), id, h});
+                shape = Current();
+                return 0;
+            }
         }
+    }
+    int32_t FindOrAdd(std::string_view s, int32_t id) {
+        if (s.empty()) return Empty(id);
+        Shape shape = Current();
+        return FindOrAdd(s, id, shape);
     }
     void Clear() {
         used = 0;
@@ -307,26 +257,36 @@ public:
             std::fill(slots.begin(), slots.end(), Slot{});
             gen = 1;
         }
+        current = Generation();
     }
 
 private:
     static constexpr size_t kInitial = 1024;
     struct Slot {
         uint64_t head = 0;
+        uint64_t tag = 0; // generation above, length below: a slot below the current generation is empty
         const char* data = nullptr;
-        uint32_t hash = 0;
-        uint32_t size = 0;
         int32_t id = 0;
-        uint32_t gen = 0;
+        uint32_t hash = 0;
     };
+    uint64_t Generation() const { return static_cast<uint64_t>(gen) << 32; }
+    // The commonest text of all, kept out of the table.
+    int32_t Empty(int32_t id) {
+        if (emptyId) return emptyId;
+        emptyId = id;
+        return 0;
+    }
+    static uint64_t LongHash(std::string_view s) {
+        if (s.size() > static_cast<size_t>(INT32_MAX)) throw SerializationError("nrbf: a text is longer than 2 GB");
+        return HashText(s);
+    }
     [[gnu::noinline]] static bool SameTail(const char* a, const char* b, size_t n) {
         return std::memcmp(a + 8, b + 8, n - 8) == 0;
     }
     // Out of the way of a lookup that finds its text; grows the table once it is half full.
-    [[gnu::noinline]] int32_t Add(Slot& e, const Slot& fresh) {
+    [[gnu::noinline]] void Add(Slot& e, const Slot& fresh) {
         e = fresh;
         if (++used >= maxUsed) Grow();
-        return 0;
     }
     // Kept at most half full.
     void Sized() {
@@ -339,9 +299,9 @@ private:
         old.swap(slots);
         Sized();
         for (const Slot& e : old) {
-            if (e.gen != gen) continue;
+            if (e.tag < current) continue;
             size_t i = e.hash >> shift;
-            while (slots[i].gen == gen) i = (i + 1) & mask;
+            while (slots[i].tag >= current) i = (i + 1) & mask;
             slots[i] = e;
         }
     }
@@ -352,13 +312,14 @@ private:
     size_t used = 0;
     int32_t emptyId = 0;
     uint32_t gen = 1;
+    uint64_t current = Generation();
 };
 
 class Writer {
 public:
     Writer()
         : kept(Take()), buf(kept.buf), recordIndex(kept.recordIndex), states(kept.states), strings(kept.strings),
-          layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), members(kept.members), kids(kept.kids) {
+          layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), kids(kept.kids) {
         stream = ++kept.streams;
         if (stream == 0) { // wrapped: no layout may look declared in this stream
             for (auto& l : layouts) l->declaredIn = 0;
@@ -432,6 +393,12 @@ private:
     [[gnu::always_inline]] uint8_t* Grow(size_t k) {
         if (n + k > room.size) [[unlikely]]
             Expand(n + k);
+        uint8_t* at = room.data + n;
+        n += k;
+        return at;
+    }
+    // Room made already: by Reserve, or for a record's scalars.
+    [[gnu::always_inline]] uint8_t* Take(size_t k) {
         uint8_t* at = room.data + n;
         n += k;
         return at;
@@ -521,6 +488,13 @@ private:
         RecId(RecordType::BinaryObjectString, nextId++);
         Text(s);
     }
+    // A reference in room made already.
+    void TakeReference(int32_t id) {
+        ++records;
+        uint8_t* at = Take(5);
+        at[0] = static_cast<uint8_t>(RecordType::MemberReference);
+        std::memcpy(at + 1, &id, 4);
+    }
     void Null() { Rec(RecordType::ObjectNull); }
     void Reference(int32_t id) { RecId(RecordType::MemberReference, id); }
 
@@ -537,6 +511,19 @@ private:
 
     // A value in an Object, Class, String or array-typed slot (a member or an object-array element).
     void SlotValue(const void* v, const TypeDesc& d) {
+        if (d.kind == FieldKind::Object) return RecordValue(static_cast<const ObjectDesc&>(d).Get(v));
+        OtherSlotValue(v, d);
+    }
+    // A record slot, the commonest: a reference to the record, written below its referrer if new.
+    void RecordValue(const Record* r) {
+        if (!r) return Null();
+        uint32_t index = StateOf(r);
+        const RecordState st = states[index];
+        if (st.state == 1) CycleThrough(*r);
+        Reference(st.id);
+        if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
+    }
+    [[gnu::noinline]] void OtherSlotValue(const void* v, const TypeDesc& d) {
         switch (d.kind) {
         case FieldKind::String: StringValue(*static_cast<const std::string*>(v)); return;
         case FieldKind::Optional: {
@@ -546,16 +533,6 @@ private:
             Rec(RecordType::MemberPrimitiveTyped);
             U8(static_cast<uint8_t>(PrimitiveOf(od.inner.kind)));
             Scalar(od.Get(v), od.inner);
-            return;
-        }
-        case FieldKind::Object: {
-            const Record* r = static_cast<const ObjectDesc&>(d).Get(v);
-            if (!r) return Null();
-            uint32_t index = StateOf(r);
-            const RecordState st = states[index];
-            if (st.state == 1) CycleThrough(*r);
-            Reference(st.id);
-            if (st.state == 0) kids.push_back({KidKind::Record, st.id, r, nullptr, index});
             return;
         }
         case FieldKind::List:
@@ -625,6 +602,104 @@ private:
         });
     }
 
+    // Writes a record's values as its Visit names them. While they are the members its class was
+    // declared with (the usual case) each goes straight into the stream the way its class says, with
+    // room made ahead for the scalars still to come; from the first one that differs, the rest are
+    // written by their kinds and listed, and the record declares its class again.
+    class RecordValues final : public Archive {
+    public:
+        explicit RecordValues(Writer& writer) : w(writer) {}
+        void Start(const ClassLayout& layout) {
+            begin = next = layout.members.data();
+            end = begin + layout.Count();
+            declared = true;
+            w.Reserve(8 * layout.Count());
+        }
+        // True when the members visited are exactly the declared ones.
+        bool AsDeclared() const { return declared && next == end; }
+        size_t Count() const { return declared ? static_cast<size_t>(next - begin) : listed.size(); }
+        // The members visited, once they are not the declared ones.
+        std::span<const ClassMember> Listed() {
+            if (declared) Undeclare();
+            return listed;
+        }
+
+        bool IsLoading() const override { return false; }
+        void Member(std::string_view name, void* value, const TypeDesc& desc) override {
+            const ClassMember* m = next;
+            if (m->desc == &desc && m->name.data() == name.data()) [[likely]] {
+                next = m + 1;
+                return Write(m->put, value, desc);
+            }
+            Other(name, value, desc);
+        }
+
+    private:
+        [[gnu::noinline]] void Other(std::string_view name, void* value, const TypeDesc& desc) {
+            const ClassMember* m = next;
+            if (declared && m->desc == &desc && m->name == name) { // the same name held elsewhere
+                next = m + 1;
+                return Write(m->put, value, desc);
+            }
+            if (declared) Undeclare();
+            const Put put = PutOf(desc.kind);
+            listed.push_back({name, &desc, put});
+            w.Reserve(8);
+            Write(put, value, desc);
+        }
+        // The members so far were the declared ones: lists them, and every member from now on.
+        void Undeclare() {
+            listed.assign(begin, next);
+            declared = false;
+            begin = next = end = &kEndMark;
+        }
+        // Scalars take the room made for them; the others go out of line (a text, a reference), which
+        // keeps this a leaf for the scalars.
+        [[gnu::always_inline]] void Write(Put put, const void* v, const TypeDesc& d) {
+            if (put == Put::Bytes4) [[likely]] { // the commonest member of all, tested before the rest
+                std::memcpy(w.Take(4), v, 4);
+                return;
+            }
+            switch (put) {
+            case Put::Bool: *w.Take(1) = *static_cast<const bool*>(v) ? 1 : 0; return;
+            case Put::Bytes8: std::memcpy(w.Take(8), v, 8); return;
+            case Put::Enum: {
+                const int32_t x = static_cast<const EnumDesc&>(d).Get(v);
+                std::memcpy(w.Take(4), &x, 4);
+                return;
+            }
+            case Put::Text: // an empty text met before, the commonest member text, fits the room made
+                if (static_cast<const std::string*>(v)->empty())
+                    if (const int32_t seen = w.strings.EmptyId()) return w.TakeReference(seen);
+                return WriteOther(put, v, d);
+            default: return WriteOther(put, v, d);
+            }
+        }
+        // Then makes room for the declared scalars still to come.
+        [[gnu::noinline]] void WriteOther(Put put, const void* v, const TypeDesc& d) {
+            switch (put) {
+            case Put::Date: {
+                const uint64_t bits = DateBits(*static_cast<const DateTime*>(v));
+                std::memcpy(w.Take(8), &bits, 8);
+                return;
+            }
+            case Put::Text: w.StringValue(*static_cast<const std::string*>(v)); break;
+            case Put::Later: w.Later(v, d); break;
+            default: w.SlotValue(v, d); break;
+            }
+            w.Reserve(8 * static_cast<size_t>(end - next));
+        }
+
+        Writer& w;
+        const ClassMember* begin = &kEndMark;
+        const ClassMember* next = &kEndMark;
+        const ClassMember* end = &kEndMark;
+        bool declared = false; // every member so far is the declared one at its place
+        std::vector<ClassMember> listed; // only once the members differ from the declared ones
+    };
+
+    // The header is written for the class as last declared, before its Visit shows whether the
+    // record lists the same members.
     void WriteRecord(const Record& r, uint32_t stateIndex, int depth) {
         Depth(depth);
         states[stateIndex].state = 1;
@@ -636,85 +711,52 @@ private:
             return static_cast<uint32_t>(layouts.size() - 1);
         });
         ClassLayout& layout = *layouts[layoutIndex];
-        members.Start(fresh ? nullptr : &layout);
-        const_cast<Record&>(r).Visit(members);
-        const size_t count = members.Count();
-
-        if (members.AsDeclared() && layout.declaredIn == stream)
+        const size_t head = n;
+        if (layout.declaredIn == stream)
             RecIds(RecordType::ClassWithId, id, layout.objectId);
         else
             DeclareClass(r, layout, id);
-        values += count;
+        const size_t body = n;
         const size_t start = kids.size();
-        // Scalars go straight to the buffer through a cursor, with room made for all of them at once
-        // (none takes more than 8 bytes); texts and slots write through the buffer's own calls.
-        // Held in locals: the bytes stored through the cursor could alias anything in memory.
-        const ClassMember* declared = layout.members.data();
-        void* const* places = members.Values();
-        Reserve(8 * count);
-        uint8_t* at = room.data + n;
-        size_t i = 0;
-        for (const PutRun& run : layout.runs) {
-            const size_t end = i + run.count;
-            switch (run.put) {
-            case Put::Bool:
-                for (; i < end; ++i) *at++ = *static_cast<const bool*>(places[i]) ? 1 : 0;
-                break;
-            case Put::Bytes4:
-                for (; i < end; ++i, at += 4) std::memcpy(at, places[i], 4);
-                break;
-            case Put::Bytes8:
-                for (; i < end; ++i, at += 8) std::memcpy(at, places[i], 8);
-                break;
-            case Put::Date:
-                for (; i < end; ++i, at += 8) {
-                    const uint64_t bits = DateBits(*static_cast<const DateTime*>(places[i]));
-                    std::memcpy(at, &bits, 8);
-                }
-                break;
-            case Put::Enum:
-                for (; i < end; ++i, at += 4) {
-                    const int32_t x = static_cast<const EnumDesc&>(*declared[i].desc).Get(places[i]);
-                    std::memcpy(at, &x, 4);
-                }
-                break;
-            case Put::Text:
-            case Put::Later:
-            case Put::Slot:
-                for (; i < end; ++i) {
-                    n = static_cast<size_t>(at - room.data);
-                    if (run.put == Put::Text)
-                        StringValue(*static_cast<const std::string*>(places[i]));
-                    else if (run.put == Put::Later)
-                        Later(places[i], *declared[i].desc);
-                    else
-                        SlotValue(places[i], *declared[i].desc);
-                    Reserve(8 * (count - i - 1));
-                    at = room.data + n;
-                }
-                break;
-            }
-        }
-        n = static_cast<size_t>(at - room.data);
+        visitor.Start(layout);
+        const_cast<Record&>(r).Visit(visitor);
+        if (!visitor.AsDeclared()) Redeclare(r, layout, id, head, body);
+        values += visitor.Count();
         if (kids.size() > start) Kids(start, depth);
         states[stateIndex].state = 2;
     }
 
-    // The first object of its class in the stream, or one whose Visit lists other members than the
-    // class's last object did: it carries the class's metadata, and later objects refer to it.
+    // The first object of its class in the stream carries the class's metadata, and later objects
+    // refer to it.
     [[gnu::noinline]] void DeclareClass(const Record& r, ClassLayout& layout, int32_t id) {
-        if (!members.AsDeclared()) layout.Assign(members.Listed());
         layout.objectId = id;
         layout.declaredIn = stream;
-        const auto& ms = layout.members;
         Rec(RecordType::ClassWithMembersAndTypes);
         I32(id);
+        if (layout.metadataLibrary == libraryId) return Raw(layout.metadata.data(), layout.metadata.size());
+        const size_t from = n;
+        const std::span<const ClassMember> ms = layout.Listed();
         Text(r.TypeName());
         I32(static_cast<int32_t>(ms.size()));
         for (const ClassMember& m : ms) Text(m.name);
         for (const ClassMember& m : ms) MemberType(*m.desc);
         for (const ClassMember& m : ms) MemberTypeExtra(*m.desc);
         I32(libraryId);
+        layout.metadata.assign(room.data + from, room.data + n);
+        layout.metadataLibrary = libraryId;
+    }
+
+    // A record whose Visit listed other members than its class's last object did (or the first of
+    // its class on this thread): its class is declared again with those members, in place of the
+    // header written before its values.
+    [[gnu::noinline]] void Redeclare(const Record& r, ClassLayout& layout, int32_t id, size_t head, size_t body) {
+        layout.Assign(visitor.Listed());
+        std::vector<uint8_t>& held = kept.held;
+        held.assign(room.data + body, room.data + n);
+        n = head;
+        --records; // the header it replaces
+        DeclareClass(r, layout, id);
+        Raw(held.data(), held.size());
     }
 
     // Writes the objects referred to since `start`, each below its referrer.
@@ -802,8 +844,33 @@ private:
         if (e.count) ObjectElements(e, depth);
     }
 
+    // A list's or map's texts, most of them references to texts written before (a map's keys above
+    // all): the text table's shape and the cursor are held in locals, with room made for every
+    // reference at once, and refreshed after a new text.
     void StringElements(const Elements& e) {
-        for (size_t i = 0; i < e.count; ++i) StringValue(*static_cast<const std::string*>(e[i]));
+        if (!e.count) return;
+        TextTable::Shape shape = strings.Current();
+        size_t bytes = 0, references = 0;
+        Reserve(5 * e.count);
+        uint8_t* at = room.data + n;
+        for (size_t i = 0; i < e.count; ++i) {
+            const std::string& s = *static_cast<const std::string*>(e[i]);
+            bytes += s.size();
+            if (const int32_t seen = strings.FindOrAdd(s, nextId, shape)) {
+                at[0] = static_cast<uint8_t>(RecordType::MemberReference);
+                std::memcpy(at + 1, &seen, 4);
+                at += 5;
+                ++references;
+                continue;
+            }
+            n = static_cast<size_t>(at - room.data);
+            NewText(s);
+            Reserve(5 * (e.count - i - 1));
+            at = room.data + n;
+        }
+        n = static_cast<size_t>(at - room.data);
+        records += references;
+        textBytes += bytes;
     }
 
     void ObjectElements(const Elements& e, int depth) {
@@ -829,11 +896,13 @@ private:
         switch (PutOf(e.desc->kind)) {
         case Put::Bytes4:
             if (e.stride == 4) return Raw(e.first, 4 * count);
-            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(4), e[i], 4);
+            Reserve(4 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Take(4), e[i], 4);
             return;
         case Put::Bytes8:
             if (e.stride == 8) return Raw(e.first, 8 * count);
-            for (size_t i = 0; i < count; ++i) std::memcpy(Grow(8), e[i], 8);
+            Reserve(8 * count);
+            for (size_t i = 0; i < count; ++i) std::memcpy(Take(8), e[i], 8);
             return;
         default:
             for (size_t i = 0; i < count; ++i) Scalar(e[i], *e.desc);
@@ -953,7 +1022,7 @@ private:
         TextTable strings;
         RecordTable layoutIndexOf; // type -> index in layouts
         std::vector<std::unique_ptr<ClassLayout>> layouts; // each stays put while records below add more
-        MemberList members;
+        std::vector<uint8_t> held; // a record's values while its header is written again
         std::vector<Kid> kids;
         uint32_t streams = 0;
         bool inUse = false; // a value written while writing another gets tables of its own
@@ -973,7 +1042,6 @@ private:
     TextTable& strings;
     RecordTable& layoutIndexOf;
     std::vector<std::unique_ptr<ClassLayout>>& layouts;
-    MemberList& members;
     std::vector<Kid>& kids;
     uint32_t stream = 0; // this stream's serial on the thread
     size_t records = 0;
@@ -986,6 +1054,7 @@ private:
     int32_t libraryId = 0;
     const int maxDepth = Limits{}.maxDepth;
     int32_t mapClassId = 0; // the map object that carries the map class's metadata
+    RecordValues visitor{*this};
 };
 
 thread_local Writer::Kept Writer::threadKept;

@@ -36,6 +36,25 @@ class GdVarying : public Record {
     }
 };
 
+// A record whose last member depends on its state: a record that stops short of its class's members
+// declares the class again as well.
+class GdTrailing : public Record {
+    VEXO_RECORD(GdTrailing)
+    int32_t Level = 0;
+    std::string Note;
+    void Visit(Archive& a) override {
+        a.Field("Level", Level);
+        if (Level > 0) a.Field("Note", Note);
+    }
+};
+
+std::shared_ptr<GdTrailing> Trailing(int32_t level, std::string note = {}) {
+    auto t = std::make_shared<GdTrailing>();
+    t->Level = level;
+    t->Note = std::move(note);
+    return t;
+}
+
 // A record that writes another value while it is being written (the size of its tail's stream, as
 // a cache might keep): the inner streams must not disturb the outer one.
 class GdNesting : public Record {
@@ -139,6 +158,23 @@ std::vector<GoldenCase> Cases() {
              return Nrbf::Write(root);
          },
          404, 0x2cb4695dd81bed41ull},
+        {"class declared again when a record stops short of its members",
+         [] {
+             return Nrbf::Write(std::vector<std::shared_ptr<GdTrailing>>{
+                 Trailing(2, "up"), Trailing(0), Trailing(0), Trailing(3, "up"), Trailing(0, "unseen"), Trailing(1, "")});
+         },
+         367, 0xd73b1671b77950e0ull},
+        // A class's metadata is written again in every stream, as its last object there listed it.
+        {"one class over streams whose first objects list other members",
+         [] {
+             Bytes all;
+             for (Bytes b : {Nrbf::Write(Trailing(0)), Nrbf::Write(Trailing(4, "deep")), Nrbf::Write(Trailing(5, "deep")),
+                             Nrbf::Write(std::vector<std::shared_ptr<GdTrailing>>{Trailing(0), Trailing(6, "x")}),
+                             Nrbf::Write(Trailing(7, "y"))})
+                 all.insert(all.end(), b.begin(), b.end());
+             return all;
+         },
+         523, 0xa3a1d7c64336bab9ull},
         {"a record holding its own class and a polymorphic list",
          [] {
              auto sq = std::make_shared<FxSquare>();
