@@ -41,11 +41,14 @@ std::string RandomExtension::GenerateId() {
 }
 
 std::string RandomExtension::GenerateGamertag() {
-    std::string id = GenerateId();
-    id.resize(7);
-    for (char& c : id)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    return id;
+    // The first seven digits of the id the same draws make, upper-case: they all come from the
+    // high word, which the version bits leave alone that far; the low word is drawn all the same.
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    const uint64_t hi = Platform::RandomSource::NextIdBits();
+    Platform::RandomSource::NextIdBits();
+    std::string out(7, '0');
+    for (int i = 0; i < 7; ++i) out[static_cast<size_t>(i)] = HEX[(hi >> (60 - 4 * i)) & 0xF];
+    return out;
 }
 
 } // namespace VexoEngine20

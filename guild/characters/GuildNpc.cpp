@@ -131,6 +131,19 @@ int32_t GuildNpc::DoInitiativeRoll(const Gear& gear) const {
     return Platform::SaturateToInt32(roll + InitiativeBonus);
 }
 
+GuildNpc::Gear GuildNpc::GetGear() const { return GetGear(GuildConfiguration::Current().get()); }
+
+GuildNpc::Gear GuildNpc::GetGear(const GuildConfiguration* configuration) const {
+    Gear gear;
+    if (!configuration)
+        return gear;
+    if (FirstHandItem)
+        gear.Weapon = configuration->GetWeaponById(FirstHandItem->MetadataId());
+    if (ArmorItem)
+        gear.Armor = configuration->GetArmorById(ArmorItem->MetadataId());
+    return gear;
+}
+
 std::shared_ptr<const WeaponMetadata> GuildNpc::GetWeaponMetadata() const {
     if (!FirstHandItem)
         return nullptr;

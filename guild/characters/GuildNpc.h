@@ -13,6 +13,7 @@
 namespace Guild {
 
 class ArmorMetadata;
+class GuildConfiguration;
 class GuildPower;
 class GuildReward;
 class InventoryItemMetadata;
@@ -71,7 +72,9 @@ class GuildNpc : public VexoEngine20::Npc {
         std::shared_ptr<const WeaponMetadata> Weapon;
         std::shared_ptr<const ArmorMetadata> Armor;
     };
-    Gear GetGear() const { return {GetWeaponMetadata(), GetArmorMetadata()}; }
+    Gear GetGear() const;
+    // The same from a configuration the caller holds; none finds nothing.
+    Gear GetGear(const GuildConfiguration* configuration) const;
     int32_t GetTotalAttack() const;
     int32_t GetTotalAttack(const Gear& gear) const;
     int32_t GetTotalDefense(bool isMagic) const;

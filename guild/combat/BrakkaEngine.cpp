@@ -80,8 +80,7 @@ std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMeta
         if (modifiers && i < modifiers->size() && (*modifiers)[i]) (*modifiers)[i]->ApplyToMonster(*monster, *metadata);
         awayTeam.push_back(std::move(monster));
     }
-    auto combat = std::make_shared<GuildCombat>(homeTeam, std::move(awayTeam));
-    if (questStats) combat->MapCharacterIdAndStats = std::move(questStats);
+    auto combat = std::make_shared<GuildCombat>(homeTeam, std::move(awayTeam), std::move(questStats));
     generatedCombats.fetch_add(1, std::memory_order_relaxed);
     return combat;
 }
@@ -90,8 +89,7 @@ int64_t BrakkaEngine::GeneratedCombatsCount() { return generatedCombats.load(std
 
 void BrakkaEngine::SimulateCombat(GuildCombat& combat) {
     combat.QueuesMessages = false; // nobody watches an automatic fight
-    for (const auto& c : combat.ListHomeTeamCharacters)
-        if (!c->SelectedPowerId.empty()) combat.InvokePower(c->Id, c->SelectedPowerId);
+    combat.InvokeSelectedPowers();
     while (!combat.IsFinished) combat.PlayCurrentTurn();
 }
 
@@ -159,15 +157,18 @@ int32_t BrakkaEngine::Attack(GuildNpc& attacker, const GuildNpc::Gear& attackerG
     const bool isMagic = attacker.Magic > attacker.Attack || (power && power->IsMagic());
     const WeaponMetadata* weapon = attackerGear.Weapon.get();
     const bool weaponHasTags = weapon && !weapon->ListPowerTags.empty();
+    // Hits change nobody's bonuses: both totals hold for every attack of the turn.
+    const int64_t attackBonus = int64_t{attacker.GetTotalAttack(attackerGear)} + hitBonus + externalAttackBonus;
+    const int64_t toBeat = 8 + int64_t{target.GetTotalDefense(isMagic, targetGear)} + externalDefenseBonus;
+    const int64_t damageBonus = int64_t{attacker.GetExtraDamagesBonus()} + externalDamageBonus;
     int64_t total = 0;
     for (int32_t i = 0; i < attackCount; ++i) {
         const int32_t roll = RandomExtension::RollD20();
-        const int64_t toHit = int64_t{roll} + attacker.GetTotalAttack(attackerGear) + hitBonus + externalAttackBonus;
-        const int64_t toBeat = 8 + int64_t{target.GetTotalDefense(isMagic, targetGear)} + externalDefenseBonus;
+        const int64_t toHit = int64_t{roll} + attackBonus;
         const bool hit = roll >= 2 && (roll == 20 || toHit >= toBeat);
         if (!hit) continue;
 
-        int64_t damage = RollDamageDice(attacker, weapon) + attacker.GetExtraDamagesBonus() + externalDamageBonus;
+        int64_t damage = RollDamageDice(attacker, weapon) + damageBonus;
         if (roll == 20) damage = damage * 6 / 5; // x1.2 toward zero, exact in integers
         damage += powerDamage;
         int32_t dealt = Platform::SaturateToInt32(damage);

@@ -1,7 +1,6 @@
 #include "guild/combat/GuildCombat.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "guild/characters/GuildNpc.h"
 #include "guild/combat/BrakkaEngine.h"
@@ -20,45 +19,60 @@ bool AllDead(const std::vector<std::shared_ptr<GuildNpc>>& list) {
 
 } // namespace
 
-GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam)
-    : ListHomeTeamCharacters(std::move(homeTeam)), ListAwayTeamCharacters(std::move(awayTeam)) {
+GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam,
+                         std::shared_ptr<CharacterStatsMap> questStats)
+    : ListHomeTeamCharacters(std::move(homeTeam)), ListAwayTeamCharacters(std::move(awayTeam)),
+      MapCharacterIdAndStats(questStats ? std::move(questStats) : std::make_shared<CharacterStatsMap>()) {
     std::erase(ListHomeTeamCharacters, nullptr);
     std::erase(ListAwayTeamCharacters, nullptr);
 
-    homeGear.reserve(ListHomeTeamCharacters.size());
-    for (const auto& c : ListHomeTeamCharacters) homeGear.push_back(c->GetGear());
-    awayGear.reserve(ListAwayTeamCharacters.size());
-    for (const auto& c : ListAwayTeamCharacters) awayGear.push_back(c->GetGear());
-
-    struct Entry {
-        std::shared_ptr<GuildNpc> npc;
-        bool isHome;
-        size_t sideIndex;
-        int32_t roll;
+    // One configuration for the whole fight's equipment.
+    const auto configuration = GuildConfiguration::Current();
+    fighters.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
+    auto enlist = [&](const std::vector<std::shared_ptr<GuildNpc>>& side, bool isHome) {
+        for (size_t i = 0; i < side.size(); ++i) {
+            Fighter& f = fighters.emplace_back();
+            f.isHome = isHome;
+            f.sideIndex = i;
+            f.gear = side[i]->GetGear(configuration.get());
+        }
     };
-    std::vector<Entry> entries;
-    entries.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
-    for (size_t i = 0; i < ListHomeTeamCharacters.size(); ++i)
-        entries.push_back({ListHomeTeamCharacters[i], true, i, 0});
-    for (size_t i = 0; i < ListAwayTeamCharacters.size(); ++i)
-        entries.push_back({ListAwayTeamCharacters[i], false, i, 0});
-    for (auto& e : entries) e.roll = e.npc->DoInitiativeRoll((e.isHome ? homeGear : awayGear)[e.sideIndex]);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.roll > b.roll; });
+    enlist(ListHomeTeamCharacters, true);
+    enlist(ListAwayTeamCharacters, false);
+    for (auto& f : fighters) f.initiative = NpcOf(f)->DoInitiativeRoll(f.gear);
 
-    listSortedCharacters.reserve(entries.size());
-    sortedIsHome.reserve(entries.size());
-    sortedSideIndex.reserve(entries.size());
-    sortedLastAttackStatus.assign(entries.size(), std::nullopt);
-    for (auto& e : entries) {
-        e.npc->OnCombatStarted();
-        listSortedCharacters.push_back(e.npc);
-        sortedIsHome.push_back(e.isHome);
-        sortedSideIndex.push_back(e.sideIndex);
+    // A stable insertion sort, high to low: a fight has a handful of combatants.
+    turnOrder.resize(fighters.size());
+    for (size_t i = 0; i < turnOrder.size(); ++i) {
+        const int32_t initiative = fighters[i].initiative;
+        size_t j = i;
+        for (; j > 0 && fighters[turnOrder[j - 1]].initiative < initiative; --j) turnOrder[j] = turnOrder[j - 1];
+        turnOrder[j] = i;
     }
+    for (size_t place : turnOrder) NpcOf(fighters[place])->OnCombatStarted();
+}
+
+std::vector<std::shared_ptr<GuildNpc>> GuildCombat::GetSortedCharacters() const {
+    std::vector<std::shared_ptr<GuildNpc>> sorted;
+    sorted.reserve(turnOrder.size());
+    for (size_t place : turnOrder) sorted.push_back(NpcOf(fighters[place]));
+    return sorted;
+}
+
+GuildCombat::Fighter* GuildCombat::FindFighter(const std::string& npcId) {
+    for (size_t place : turnOrder)
+        if (NpcOf(fighters[place])->Id == npcId) return &fighters[place];
+    return nullptr;
+}
+
+const GuildCombat::Fighter* GuildCombat::FindFighter(const std::string& npcId) const {
+    for (size_t place : turnOrder)
+        if (NpcOf(fighters[place])->Id == npcId) return &fighters[place];
+    return nullptr;
 }
 
 void GuildCombat::NextTurn() {
-    if (++CurrentTurn >= static_cast<int32_t>(listSortedCharacters.size())) {
+    if (++CurrentTurn >= static_cast<int32_t>(turnOrder.size())) {
         CurrentTurn = 0;
         ++CurrentRound;
     }
@@ -66,7 +80,7 @@ void GuildCombat::NextTurn() {
 
 void GuildCombat::PlayCurrentTurn() {
     if (IsFinished) return;
-    const auto n = static_cast<int32_t>(listSortedCharacters.size());
+    const auto n = static_cast<int32_t>(turnOrder.size());
     if (n == 0) {
         IsFinished = true;
         return;
@@ -82,7 +96,7 @@ void GuildCombat::PlayCurrentTurn() {
         return;
     }
     // The dead are skipped; a whole lap of skips means nobody is left to act.
-    for (int32_t skips = 0; listSortedCharacters[static_cast<size_t>(CurrentTurn)]->IsDead(); ++skips) {
+    for (int32_t skips = 0; NpcOf(FighterAt(static_cast<size_t>(CurrentTurn)))->IsDead(); ++skips) {
         if (skips + 1 >= n) {
             IsFinished = true;
             return;
@@ -90,13 +104,13 @@ void GuildCombat::PlayCurrentTurn() {
         NextTurn();
     }
 
-    const size_t index = static_cast<size_t>(CurrentTurn);
-    // The turn order and the sides' lists stay as they are for the whole turn: no copies of them.
-    const std::shared_ptr<GuildNpc>& attacker = listSortedCharacters[index];
+    Fighter& fighter = FighterAt(static_cast<size_t>(CurrentTurn));
+    // The sides' lists stay as they are for the whole turn: no copies of them.
+    const std::shared_ptr<GuildNpc>& attacker = NpcOf(fighter);
     attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
     LastAttacker = attacker;
-    const std::shared_ptr<const GuildPower> power = GetPowerToUseByNpc(*attacker);
-    const bool isHome = sortedIsHome[index];
+    const std::shared_ptr<const GuildPower> power = fighter.pendingPowerId ? TakePendingPower(fighter) : nullptr;
+    const bool isHome = fighter.isHome;
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
     const size_t targetIndex = BrakkaEngine::FindTargetIndex(*attacker, targets);
@@ -106,12 +120,12 @@ void GuildCombat::PlayCurrentTurn() {
     if (!LastTarget) {
         IsFinished = true;
     } else if (!power || power->IsOffensiveSpell) {
-        const auto& attackerGear = (isHome ? homeGear : awayGear)[sortedSideIndex[index]];
-        const auto& targetGear = (isHome ? awayGear : homeGear)[targetIndex];
-        PerformRegularAttack(index, attacker, attackerGear, targets, targets[targetIndex], targetGear, power.get());
+        // The away side's fighters follow the home side's.
+        const auto& targetGear = fighters[(isHome ? ListHomeTeamCharacters.size() : 0) + targetIndex].gear;
+        PerformRegularAttack(&fighter, attacker, fighter.gear, targets, targets[targetIndex], targetGear, power.get());
     } else {
         BrakkaEngine::InvokeNonOffensiveSpell(*this, *attacker, allies, targets, *power);
-        RecordAttackStatus(index, true);
+        fighter.lastHit = true;
     }
     NextTurn();
 }
@@ -119,12 +133,16 @@ void GuildCombat::PlayCurrentTurn() {
 void GuildCombat::PerformRegularAttack(const std::shared_ptr<GuildNpc>& attacker,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildPower* power) {
-    const auto slot = static_cast<size_t>(
-        std::find(listSortedCharacters.begin(), listSortedCharacters.end(), attacker) - listSortedCharacters.begin());
-    PerformRegularAttack(slot, attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
+    Fighter* attackerFighter = nullptr;
+    for (size_t place : turnOrder)
+        if (NpcOf(fighters[place]) == attacker) {
+            attackerFighter = &fighters[place];
+            break;
+        }
+    PerformRegularAttack(attackerFighter, attacker, attacker->GetGear(), targets, target, target->GetGear(), power);
 }
 
-void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+void GuildCombat::PerformRegularAttack(Fighter* attackerFighter, const std::shared_ptr<GuildNpc>& attacker,
                                        const GuildNpc::Gear& attackerGear,
                                        const std::vector<std::shared_ptr<GuildNpc>>& targets,
                                        const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
@@ -132,13 +150,15 @@ void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_pt
     const int32_t damage =
         BrakkaEngine::Attack(*attacker, attackerGear, *target, targetGear, targets, CurrentRound / 3, 0, 0, power);
     if (damage <= 0) {
-        RecordAttackStatus(attackerSlot, false);
+        if (attackerFighter) attackerFighter->lastHit = false;
         return;
     }
     IsFinished = AllDead(targets);
-    RecordAttackStatus(attackerSlot, true);
+    if (attackerFighter) attackerFighter->lastHit = true;
 
-    if (const auto* stats = MapCharacterIdAndStats->find(attacker->Id); stats && *stats)
+    // The map holds the avatars' statistics: a monster of the away side has none to look for.
+    const bool mayHaveStats = !attackerFighter || attackerFighter->isHome;
+    if (const auto* stats = mayHaveStats ? MapCharacterIdAndStats->find(attacker->Id) : nullptr; stats && *stats)
         (*stats)->OnHit(target->IsDead(), damage, power, attackerGear.Weapon.get(), target->MonsterMetadataId);
     if (target->IsDead()) {
         AddMessageToNpc(*target, GuildCombatMessage::MessageType::Death);
@@ -148,42 +168,51 @@ void GuildCombat::PerformRegularAttack(size_t attackerSlot, const std::shared_pt
     }
 }
 
-std::shared_ptr<const GuildPower> GuildCombat::GetPowerToUseByNpc(const GuildNpc& npc) {
-    auto invoked = std::find_if(invokedPowers.begin(), invokedPowers.end(),
-                                [&](const InvokedPower& p) { return p.npcId == npc.Id; });
-    if (invoked == invokedPowers.end()) return nullptr;
-    const std::string id = std::move(invoked->powerId);
-    invokedPowers.erase(invoked);
+std::shared_ptr<const GuildPower> GuildCombat::TakePendingPower(Fighter& fighter) {
+    if (!fighter.pendingPowerId) return nullptr;
+    const std::string id = std::move(*fighter.pendingPowerId);
+    fighter.pendingPowerId.reset();
     auto configuration = GuildConfiguration::Current();
     return configuration ? configuration->GetPowerById(id) : nullptr;
 }
 
+std::shared_ptr<const GuildPower> GuildCombat::GetPowerToUseByNpc(const GuildNpc& npc) {
+    Fighter* fighter = FindFighter(npc.Id);
+    return fighter ? TakePendingPower(*fighter) : nullptr;
+}
+
 void GuildCombat::InvokePower(const std::string& npcId, const std::string& powerId) {
-    // A later invocation replaces the pending one.
-    auto invoked = std::find_if(invokedPowers.begin(), invokedPowers.end(),
-                                [&](const InvokedPower& p) { return p.npcId == npcId; });
-    if (invoked != invokedPowers.end()) invoked->powerId = powerId;
-    else invokedPowers.push_back({npcId, powerId});
-    if (!HasCharacterUsedPower(npcId, powerId)) npcsThatInvokedPowers.push_back(npcId);
+    if (Fighter* fighter = FindFighter(npcId)) {
+        fighter->pendingPowerId = powerId;
+        fighter->invokedPower = true;
+    } else if (!HasCharacterUsedPower(npcId, powerId)) {
+        outsidersThatInvokedPowers.push_back(npcId);
+    }
+}
+
+void GuildCombat::InvokeSelectedPowers() {
+    for (Fighter& fighter : fighters) {
+        if (!fighter.isHome) continue;
+        const std::string& powerId = NpcOf(fighter)->SelectedPowerId;
+        if (powerId.empty()) continue;
+        fighter.pendingPowerId = powerId;
+        fighter.invokedPower = true;
+    }
 }
 
 bool GuildCombat::HasCharacterUsedPower(const std::string& npcId, const std::string&) const {
-    return std::find(npcsThatInvokedPowers.begin(), npcsThatInvokedPowers.end(), npcId) != npcsThatInvokedPowers.end();
-}
-
-void GuildCombat::RecordAttackStatus(size_t slot, bool hit) {
-    if (slot < sortedLastAttackStatus.size()) sortedLastAttackStatus[slot] = hit;
+    if (const Fighter* fighter = FindFighter(npcId)) return fighter->invokedPower;
+    return std::find(outsidersThatInvokedPowers.begin(), outsidersThatInvokedPowers.end(), npcId) !=
+           outsidersThatInvokedPowers.end();
 }
 
 std::optional<bool> GuildCombat::GetLastCharacterAttackStatus(const std::string& npcId) const {
-    for (size_t i = 0; i < listSortedCharacters.size(); ++i)
-        if (listSortedCharacters[i]->Id == npcId) return sortedLastAttackStatus[i];
-    return std::nullopt;
+    const Fighter* fighter = FindFighter(npcId);
+    return fighter ? fighter->lastHit : std::nullopt;
 }
 
-std::shared_ptr<GuildCombatMessage> GuildCombat::AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
-                                                                 std::string_view visualEffect) {
-    if (!QueuesMessages) return nullptr;
+std::shared_ptr<GuildCombatMessage> GuildCombat::QueueMessage(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                              std::string_view visualEffect) {
     auto message = std::make_shared<GuildCombatMessage>(npc.Id, type);
     message->MessageExtraData = std::string(visualEffect);
     ListQueueCombatMessages.push_back(message);
@@ -204,10 +233,10 @@ void GuildCombat::ConsumeMessage(const std::shared_ptr<GuildCombatMessage>& mess
 bool GuildCombat::HasHomeTeamWon() const { return AllDead(ListAwayTeamCharacters); }
 
 std::shared_ptr<GuildNpc> GuildCombat::GetAttacker() {
-    const auto n = static_cast<int32_t>(listSortedCharacters.size());
+    const auto n = static_cast<int32_t>(turnOrder.size());
     if (CurrentTurn < 0) CurrentTurn = 0;
-    while (CurrentTurn < n && listSortedCharacters[static_cast<size_t>(CurrentTurn)]->IsDead()) ++CurrentTurn;
-    return CurrentTurn < n ? listSortedCharacters[static_cast<size_t>(CurrentTurn)] : nullptr;
+    while (CurrentTurn < n && NpcOf(FighterAt(static_cast<size_t>(CurrentTurn)))->IsDead()) ++CurrentTurn;
+    return CurrentTurn < n ? NpcOf(FighterAt(static_cast<size_t>(CurrentTurn))) : nullptr;
 }
 
 std::shared_ptr<QuestsStats> GuildCombat::GetQuestStatsForCharacterId(const std::string& npcId) const {

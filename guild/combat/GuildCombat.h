@@ -34,15 +34,16 @@ public:
     bool IsFinished = false;
     std::shared_ptr<GuildNpc> LastAttacker;
     std::shared_ptr<GuildNpc> LastTarget; // none when the last attacker found no target
-    // A map of the combat's own unless the quest's map was given to share.
-    std::shared_ptr<CharacterStatsMap> MapCharacterIdAndStats = std::make_shared<CharacterStatsMap>();
+    // The quest's map when one was given to share, else a map of the combat's own.
+    std::shared_ptr<CharacterStatsMap> MapCharacterIdAndStats;
     std::vector<std::shared_ptr<GuildCombatMessage>> ListQueueCombatMessages; // oldest first
     // Whether AddMessageToNpc queues its message: an automatic fight that nobody watches does not.
     bool QueuesMessages = true;
 
     // Each combatant rolls initiative once; the order runs from high to low, ties keeping home
     // before away and each side's own order. Every combatant's temporary bonuses are cleared.
-    GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam);
+    GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::vector<std::shared_ptr<GuildNpc>> awayTeam,
+                std::shared_ptr<CharacterStatsMap> questStats = nullptr);
 
     // Plays at most one combatant's action.
     void PlayCurrentTurn();
@@ -51,14 +52,20 @@ public:
                               const std::shared_ptr<GuildNpc>& target, const GuildPower* power);
     // The combatant's pending power, taken off the pending list.
     std::shared_ptr<const GuildPower> GetPowerToUseByNpc(const GuildNpc& npc);
+    // A later invocation replaces the pending one. An id of nobody in the fight is only
+    // remembered as having invoked: nobody of that id acts here to play it.
     void InvokePower(const std::string& npcId, const std::string& powerId);
+    // Every home combatant with a selected power invokes it.
+    void InvokeSelectedPowers();
     // Whether the combatant has invoked any power in this combat (the power is not compared).
     bool HasCharacterUsedPower(const std::string& npcId, const std::string& powerId) const;
     // None until the combatant has acted; then whether its latest action hit.
     std::optional<bool> GetLastCharacterAttackStatus(const std::string& npcId) const;
     // The queued message; none when the combat queues none.
     std::shared_ptr<GuildCombatMessage> AddMessageToNpc(const GuildNpc& npc, GuildCombatMessage::MessageType type,
-                                                        std::string_view visualEffect = {});
+                                                        std::string_view visualEffect = {}) {
+        return QueuesMessages ? QueueMessage(npc, type, visualEffect) : nullptr;
+    }
     std::shared_ptr<GuildCombatMessage> GetNextMessageForNpc(const GuildNpc& npc) const;
     void ConsumeMessage(const std::shared_ptr<GuildCombatMessage>& message);
     bool HasHomeTeamWon() const; // every away combatant is dead
@@ -70,36 +77,47 @@ public:
 
     // True when the fight was stopped by MAX_ROUNDS rather than decided.
     bool IsRoundCapReached() const { return roundCapReached; }
-    const std::vector<std::shared_ptr<GuildNpc>>& GetSortedCharacters() const { return listSortedCharacters; }
+    // The combatants in turn order.
+    std::vector<std::shared_ptr<GuildNpc>> GetSortedCharacters() const;
 
 private:
-    std::vector<std::shared_ptr<GuildNpc>> listSortedCharacters;
-    std::vector<bool> sortedIsHome; // side of each entry of the turn order
-    std::vector<size_t> sortedSideIndex; // each entry's place in its side's list
-    // What each side's combatants wear, by their place in their list: looked up once, when the
-    // fight starts.
-    std::vector<GuildNpc::Gear> homeGear;
-    std::vector<GuildNpc::Gear> awayGear;
-    // Whether each entry of the turn order hit with its latest action; none until it has acted.
-    std::vector<std::optional<bool>> sortedLastAttackStatus;
-    // The powers invoked and not played yet, by combatant id, and every combatant that invoked
-    // one. A fight has a handful of combatants and rarely more than one pending power, and asks
-    // at every turn: a short list serves it better than a hashed map.
-    struct InvokedPower {
-        std::string npcId;
-        std::string powerId;
+    // One combatant's place in its side's list and what the fight keeps about it. The sides'
+    // lists stay as they are for the whole fight, so a place names the combatant.
+    struct Fighter {
+        bool isHome = true;
+        size_t sideIndex = 0;
+        int32_t initiative = 0;
+        // What it wears: looked up once, when the fight starts (nobody changes equipment in the
+        // middle of one).
+        GuildNpc::Gear gear;
+        std::optional<bool> lastHit; // whether its latest action hit; none until it has acted
+        std::optional<std::string> pendingPowerId; // invoked and not played yet
+        bool invokedPower = false;
     };
-    std::vector<InvokedPower> invokedPowers;
-    std::vector<std::string> npcsThatInvokedPowers;
+    // The home side's combatants, then the away side's, each in its list's order.
+    std::vector<Fighter> fighters;
+    // Places in `fighters`, from the highest initiative to the lowest.
+    std::vector<size_t> turnOrder;
+    // Ids outside the fight that invoked a power.
+    std::vector<std::string> outsidersThatInvokedPowers;
     bool roundCapReached = false;
 
+    const std::shared_ptr<GuildNpc>& NpcOf(const Fighter& fighter) const {
+        return (fighter.isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters)[fighter.sideIndex];
+    }
+    Fighter& FighterAt(size_t slot) { return fighters[turnOrder[slot]]; }
+    const Fighter& FighterAt(size_t slot) const { return fighters[turnOrder[slot]]; }
+    // The first combatant of that id in turn order; none when nobody has it.
+    Fighter* FindFighter(const std::string& npcId);
+    const Fighter* FindFighter(const std::string& npcId) const;
+    std::shared_ptr<const GuildPower> TakePendingPower(Fighter& fighter);
+    std::shared_ptr<GuildCombatMessage> QueueMessage(const GuildNpc& npc, GuildCombatMessage::MessageType type,
+                                                     std::string_view visualEffect);
     void NextTurn();
-    // The attacker stands at attackerSlot of the turn order (its size for one that does not).
-    void PerformRegularAttack(size_t attackerSlot, const std::shared_ptr<GuildNpc>& attacker,
+    void PerformRegularAttack(Fighter* attackerFighter, const std::shared_ptr<GuildNpc>& attacker,
                               const GuildNpc::Gear& attackerGear, const std::vector<std::shared_ptr<GuildNpc>>& targets,
                               const std::shared_ptr<GuildNpc>& target, const GuildNpc::Gear& targetGear,
                               const GuildPower* power);
-    void RecordAttackStatus(size_t slot, bool hit);
 };
 
 } // namespace Guild

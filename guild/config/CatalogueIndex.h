@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,8 +50,14 @@ private:
         length = list.size();
     }
 
+    // Hashes every id, however few: the standard hash of strings has small maps scan their keys
+    // one by one instead, slower than one hash for the ids of a catalogue.
+    struct IdHash {
+        size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
+    };
+
     mutable std::mutex mutex;
-    mutable std::unordered_map<std::string, size_t> positions;
+    mutable std::unordered_map<std::string, size_t, IdHash> positions;
     mutable bool built = false;
     mutable size_t length = 0;
 };

@@ -31,6 +31,8 @@ void Quest::InitListParticipants(const std::vector<std::shared_ptr<GuildHuman>>&
     ListCoachParticipantHumanIds.clear();
     MapCharacterIdAndUsedPowers = {};
     MapCharacterIdAndStats = {};
+    ListCoachParticipantHumanIds.reserve(listHumans.size());
+    MapCharacterIdAndStats.reserve(listHumans.size());
     for (const auto& human : listHumans) {
         if (!human) continue;
         ListCoachParticipantHumanIds.push_back(human->Id);

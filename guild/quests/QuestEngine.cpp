@@ -25,7 +25,6 @@
 #include "guild/season/GuildTeam.h"
 #include "guild/text/GuildPersonaEngine.h"
 #include "guild/world/GuildRegion.h"
-#include "platform/serialization/RecordOps.h"
 #include "platform/system/Format.h"
 #include "platform/system/Numeric.h"
 
@@ -54,6 +53,12 @@ std::shared_ptr<GuildReward> MakeReward(RewardType type, int32_t amount) {
 }
 
 const std::string EMPTY_TEXT;
+
+// The text Sample would draw, without copying it out of the list.
+const std::string& SampleText(const std::vector<std::string>& list) {
+    if (list.empty()) return EMPTY_TEXT;
+    return list[static_cast<size_t>(RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1))];
+}
 
 VexoEngine20::BaseProceduralTextEngine* TextEngine() {
     return VexoEngine20::DataContainer::Instance().ProceduralTextEngine.get();
@@ -206,6 +211,8 @@ std::shared_ptr<Quest> QuestEngine::GenerateDungeon(GuildTeam& team) {
 
 void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
                                              const QuestPlot* plot, const GuildRegion* region, QuestTexts texts) {
+    quest.ListSteps.reserve(quest.ListSteps.size() + questTemplate.ListSteps.size());
+    quest.ListRewards.reserve(quest.ListRewards.size() + 2 + questTemplate.ListDropTables.size());
     for (const auto& possible : questTemplate.ListSteps) {
         if (!possible) continue;
         auto alternative = ListExtensions::Sample(possible->ListPossibleTypes);
@@ -281,7 +288,8 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
                                                            QuestTexts texts) {
     auto step = std::make_shared<QuestStep>();
     step->Type = QuestStepType::Combat;
-    const auto& xpClasses = Data().XpClasses;
+    const GameMasterData& data = Data();
+    const auto& xpClasses = data.XpClasses;
     int64_t xp = 0;
     std::shared_ptr<const GuildMonsterMetadata> last;
     for (int32_t i = 0; i < stepType.NumberOfEnemies; ++i) {
@@ -292,8 +300,8 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
         last = std::move(monster);
     }
 
-    const QuestGeneratorMetadatas* generator = Generator();
-    std::string introduction = generator ? ListExtensions::Sample(generator->ListFightIntroductions) : std::string();
+    const QuestGeneratorMetadatas* generator = data.QuestGeneratorMetadatas.get();
+    const std::string& introduction = generator ? SampleText(generator->ListFightIntroductions) : EMPTY_TEXT;
     // The monster's name goes in protected, which the passes read as one word: a letter stands in
     // for it.
     if (texts != QuestTexts::Unread ||
@@ -301,9 +309,9 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
                         1, {})) {
         const std::string name = last ? last->Name : std::string();
         VerbatimValues values;
-        introduction = values.Replace(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN,
-                                      VexoEngine20::BaseProceduralTextEngine::GetArticleForEpithet(name) + name);
-        step->DialogText = values.Resolve(Expand(introduction, values));
+        const std::string named = values.Replace(introduction, QuestGeneratorMetadatas::MONSTER_NAME_TOKEN,
+                                                 VexoEngine20::BaseProceduralTextEngine::GetArticleForEpithet(name) + name);
+        step->DialogText = values.Resolve(Expand(named, values));
     }
     step->ListRewards.push_back(MakeReward(RewardType::Xp, Platform::SaturateToInt32(xp)));
     quest.ListSteps.push_back(step);
@@ -490,7 +498,9 @@ bool QuestEngine::SimulateAiDungeonRun(GuildTeam& team, GuildPersonaEngine* pers
         const int32_t hb = b->Character ? b->Character->MaxHealth : INT32_MIN;
         return ha > hb;
     });
-    auto quest = Platform::DeepClone(*dungeon.Quest);
+    // The steps and rewards are only read by a run: the copy shares them and has run fields
+    // of its own.
+    auto quest = std::make_shared<Quest>(*dungeon.Quest);
     quest->InitListParticipants(byHealth);
     return SimulateAiQuest(team, persona, false, quest, team.ListPlayers);
 }

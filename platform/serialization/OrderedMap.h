@@ -12,16 +12,20 @@
 
 namespace Platform {
 
-// Insertion-ordered map: iteration follows first insertion, lookups are hashed.
+// Insertion-ordered map: iteration follows first insertion. A small map is searched in order;
+// from INDEXED_SIZE entries on, lookups go through an index of every key. Most maps hold a handful
+// of entries, for which an index cost more to build and free than it saved. The index is a table of
+// entry positions (open addressing), so keys live only in the entries and adding one allocates
+// nothing but the entries' and the table's growth.
 // Erase is linear (it reindexes); collect keys first when erasing during iteration.
-// The index is a table of entry positions (open addressing), so keys live only in the entries and
-// adding one allocates nothing but the entries' and the table's growth.
 template <class K, class V>
 class OrderedMap {
 public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    static constexpr size_t INDEXED_SIZE = 8;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> init) {
@@ -36,7 +40,7 @@ public:
     }
     void reserve(size_t n) {
         entries.reserve(n);
-        if (SlotsFor(n) > slots.size()) Reindex(entries.size(), SlotsFor(n));
+        if (n >= INDEXED_SIZE && SlotsFor(n) > slots.size()) Reindex(entries.size(), SlotsFor(n));
     }
 
     iterator begin() { return entries.begin(); }
@@ -64,7 +68,11 @@ public:
         throw std::out_of_range("OrderedMap::at: key not found");
     }
     V& operator[](const K& key) {
-        Room(entries.size() + 1);
+        if (!Room(entries.size() + 1)) {
+            if (const size_t pos = InOrder(key, entries.size()); pos != NONE) return entries[pos].second;
+            entries.emplace_back(key, V{});
+            return entries.back().second;
+        }
         const Probe at = Search(key);
         if (at.pos != NONE) return entries[at.pos].second;
         entries.emplace_back(key, V{});
@@ -76,8 +84,9 @@ public:
     bool erase(const K& key) {
         const size_t pos = Find(key);
         if (pos == NONE) return false;
+        // The key is not read again: it may be the erased entry's own.
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pos));
-        Reindex(entries.size(), slots.size());
+        if (!slots.empty()) Reindex(entries.size(), slots.size());
         return true;
     }
     std::vector<K> keys() const {
@@ -90,13 +99,13 @@ public:
     // and reported by commit_last returning false.
     value_type& append_uncommitted() { return entries.emplace_back(); }
     bool commit_last() {
-        Room(entries.size()); // counting the entry to commit
-        const Probe at = Search(entries.back().first);
+        const bool indexed = Room(entries.size()); // counting the entry to commit
+        const Probe at = indexed ? Search(entries.back().first) : Probe{InOrder(entries.back().first, entries.size() - 1), 0};
         if (at.pos != NONE) {
             entries.pop_back();
             return false;
         }
-        slots[at.slot] = static_cast<uint32_t>(entries.size());
+        if (indexed) slots[at.slot] = static_cast<uint32_t>(entries.size());
         return true;
     }
     const value_type& entry(size_t i) const { return entries[i]; }
@@ -153,16 +162,25 @@ private:
             if (entries[s - 1].first == key) return {s - 1, i};
         }
     }
-    size_t Find(const K& key) const { return slots.empty() ? NONE : Search(key).pos; }
+    size_t Find(const K& key) const { return slots.empty() ? InOrder(key, entries.size()) : Search(key).pos; }
+    // Where the key sits among the first `n` entries, searched in order.
+    size_t InOrder(const K& key, size_t n) const {
+        for (size_t i = 0; i < n; ++i)
+            if (entries[i].first == key) return i;
+        return NONE;
+    }
     // Puts the entry at `pos`, whose key is not in the table yet.
     void Place(size_t pos) {
         size_t i = Home(entries[pos].first);
         while (slots[i] != 0) i = (i + 1) & (slots.size() - 1);
         slots[i] = static_cast<uint32_t>(pos + 1);
     }
-    // A table with room for `n` entries, holding the first n - 1.
-    void Room(size_t n) {
+    // Whether the map is indexed with `n` entries; if so, a table with room for them holding the
+    // first n - 1 (built whole when the map reaches INDEXED_SIZE).
+    bool Room(size_t n) {
+        if (slots.empty() && n < INDEXED_SIZE) return false;
         if (SlotsFor(n) > slots.size()) Reindex(n - 1, SlotsFor(n));
+        return true;
     }
     // A table of `size` slots holding the first `count` entries.
     void Reindex(size_t count, size_t size) {
@@ -171,7 +189,8 @@ private:
     }
 
     std::vector<value_type> entries;
-    std::vector<uint32_t> slots; // 0: empty, else an entry's position + 1; a power of two in size, or none
+    std::vector<uint32_t> slots; // 0: empty, else an entry's position + 1; a power of two in size, or
+                                 // none while the map is searched in order
 };
 
 } // namespace Platform

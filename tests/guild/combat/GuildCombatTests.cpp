@@ -52,21 +52,32 @@ std::shared_ptr<GuildCombatTemporaryBonus> Dot(int damage, int duration) {
 
 TEST_F(GuildCombatTest, InitiativeOrderKeepsHomeFirstOnTies) {
     struct Case {
-        std::deque<int32_t> rolls; // H1, H2, M1, M2
+        size_t homeCount;
+        std::deque<int32_t> rolls; // H1.., then M1..
         std::vector<std::string> order;
     };
     const Case cases[] = {
-        {{5, 5, 5, 5}, {"H1", "H2", "M1", "M2"}},
-        {{3, 7, 7, 9}, {"M2", "H2", "M1", "H1"}},
-        {{1, 2, 10, 2}, {"M1", "H2", "M2", "H1"}},
+        {2, {5, 5, 5, 5}, {"H1", "H2", "M1", "M2"}},
+        {2, {3, 7, 7, 9}, {"M2", "H2", "M1", "H1"}},
+        {2, {1, 2, 10, 2}, {"M1", "H2", "M2", "H1"}},
+        {3, {4, 9, 4, 1, 9, 4, 7}, {"H2", "M2", "M4", "H1", "H3", "M3", "M1"}},
+        {0, {2, 6, 2}, {"M2", "M1", "M3"}},
     };
     for (const auto& c : cases) {
-        auto h1 = MakeFighter("H1", 10);
-        h1->AddTemporaryBonus(Dot(1, 3)); // cleared when the combat starts
+        NpcList home, away;
+        for (size_t i = 0; i < c.rolls.size(); ++i) {
+            const bool isHome = i < c.homeCount;
+            const size_t number = isHome ? i + 1 : i - c.homeCount + 1;
+            (isHome ? home : away).push_back(MakeFighter((isHome ? "H" : "M") + std::to_string(number), 10));
+        }
+        if (!home.empty()) home[0]->AddTemporaryBonus(Dot(1, 3)); // cleared when the combat starts
         ScriptedRolls rolls(c.rolls);
-        GuildCombat combat({h1, MakeFighter("H2", 10)}, {MakeFighter("M1", 10), MakeFighter("M2", 10)});
+        GuildCombat combat(home, away);
         EXPECT_EQ(Ids(combat.GetSortedCharacters()), c.order);
-        EXPECT_TRUE(h1->ListTemporaryBonus.empty());
+        EXPECT_EQ(rolls.Left(), 0u);
+        if (!home.empty()) {
+            EXPECT_TRUE(home[0]->ListTemporaryBonus.empty());
+        }
     }
 }
 
@@ -234,6 +245,34 @@ TEST_F(GuildCombatTest, PowersAreInvokedOnceAndPlayedOnTheNextTurn) {
     EXPECT_EQ(combat.ListQueueCombatMessages[0]->Type, MT::Power);
     EXPECT_EQ(combat.ListQueueCombatMessages[0]->MessageExtraData, "fx_PSTRIKE");
     EXPECT_TRUE(combat.HasCharacterUsedPower("H", "PBOLT01"));
+}
+
+TEST_F(GuildCombatTest, EachCombatantKeepsItsOwnPendingPower) {
+    auto h1 = MakeFighter("H1", 10);
+    auto h2 = MakeFighter("H2", 10);
+    auto m = MakeFighter("M", 100);
+    ScriptedRolls init({9, 8, 1});
+    GuildCombat combat({h1, h2}, {m});
+    combat.InvokePower("H2", "PWARD01");
+    EXPECT_FALSE(combat.HasCharacterUsedPower("H1", "PWARD01"));
+    EXPECT_TRUE(combat.HasCharacterUsedPower("H2", "PWARD01"));
+    // Nobody of this id fights here: it counts as having invoked and takes nobody's turn.
+    combat.InvokePower("AWAY", "PBOLT01");
+    EXPECT_TRUE(combat.HasCharacterUsedPower("AWAY", "PBOLT01"));
+
+    {
+        ScriptedRolls rolls({1}); // H1 attacks and misses
+        combat.PlayCurrentTurn();
+    }
+    EXPECT_TRUE(h1->ListTemporaryBonus.empty());
+    EXPECT_EQ(combat.GetLastCharacterAttackStatus("H1"), std::optional<bool>(false));
+    combat.PlayCurrentTurn(); // H2 plays its ward
+    ASSERT_EQ(h2->ListTemporaryBonus.size(), 1u);
+    EXPECT_EQ(h2->ListTemporaryBonus[0]->ArmorBonus, 2);
+    EXPECT_EQ(combat.GetLastCharacterAttackStatus("H2"), std::optional<bool>(true));
+    EXPECT_EQ(combat.GetPowerToUseByNpc(*h2), nullptr);
+    EXPECT_EQ(m->Health, 100);
+    EXPECT_FALSE(combat.GetLastCharacterAttackStatus("AWAY").has_value());
 }
 
 TEST_F(GuildCombatTest, ImmunityTurnsAHitIntoAMiss) {

@@ -231,8 +231,11 @@ TEST_F(RecordCore, OrderedMapFindsEveryKeyThroughGrowthEraseAndCopy) {
     EXPECT_EQ(words.entry(6).first, "w7");
     EXPECT_EQ(words.at("w7"), 70);
     EXPECT_EQ(words.entry(99).first, "w101"); // later entries moved up one more place
-    for (int32_t i = 1; i < 200; ++i)
-        if (i != 100 && i != 7) ASSERT_EQ(words.at("w" + std::to_string(i)), i) << i;
+    for (int32_t i = 1; i < 200; ++i) {
+        if (i != 100 && i != 7) {
+            ASSERT_EQ(words.at("w" + std::to_string(i)), i) << i;
+        }
+    }
 
     OrderedMap<std::string, int32_t> copy = words;
     words.clear();

@@ -153,6 +153,27 @@ TEST(RandomExtension, IdsAndGamertags) {
     EXPECT_EQ(RandomExtension::NextInt(1, 6), 4);
 }
 
+TEST(RandomExtension, AGamertagIsTheStartOfTheIdItsDrawsMakeInUpperCase) {
+    for (uint64_t s : {1u, 9u, 77u}) {
+        std::string id, afterId, tag, afterTag;
+        {
+            ScopedRandomSeed seed(s);
+            id = RandomExtension::GenerateId();
+            afterId = RandomExtension::GenerateId();
+        }
+        {
+            ScopedRandomSeed seed(s);
+            tag = RandomExtension::GenerateGamertag();
+            afterTag = RandomExtension::GenerateId();
+        }
+        std::string expected = id.substr(0, 7);
+        for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(tag, expected);
+        // Both use the same draws: what follows is the same id.
+        EXPECT_EQ(afterTag, afterId);
+    }
+}
+
 TEST(RandomExtension, SafeUnderConcurrentDraws) {
     ScopedRandomSeed seed(13);
     std::vector<std::thread> threads;
