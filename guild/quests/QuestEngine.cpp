@@ -424,10 +424,11 @@ void QuestEngine::OnQuestFailed(Quest& quest, GuildTeam& team) {
 }
 
 void QuestEngine::ApplyQuestStatsToTeam(const Quest& quest, GuildTeam& team, bool isWin) {
-    for (const auto& human : team.ListPlayers) {
-        if (!human || !human->Character) continue;
-        if (auto stats = quest.GetStatsForCharacterId(human->Character->Id))
-            human->Character->ApplyQuestStats(*stats, quest.Type, quest.RegionId, isWin);
+    // Each member's tallies are their own: walk the run's few participants, not the whole guild.
+    for (const auto& [characterId, stats] : quest.MapCharacterIdAndStats) {
+        if (!stats) continue;
+        if (auto character = team.GetGuildCharacterById(characterId))
+            character->ApplyQuestStats(*stats, quest.Type, quest.RegionId, isWin);
     }
 }
 

@@ -98,7 +98,7 @@ std::shared_ptr<GuildHuman> GuildTeam::GetHumanById(const std::string& id) const
 
 std::shared_ptr<GuildHuman> GuildTeam::GetHumanByCharacterId(const std::string& characterId) const {
     for (const auto& human : ListPlayers)
-        if (human->Character && human->Character->Id == characterId) return human;
+        if (human && human->Character && human->Character->Id == characterId) return human;
     return nullptr;
 }
 

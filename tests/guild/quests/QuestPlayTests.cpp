@@ -138,6 +138,29 @@ TEST_F(PlayTest, FinishingAQuestPaysItemsDropsExperienceAndClosesTheRun) {
     }
 }
 
+TEST_F(PlayTest, QuestTalliesGoToEachParticipantStillInTheGuildAndNobodyElse) {
+    auto a = Fighter("ANNA"), b = Fighter("BORIS"), c = Fighter("CLARA"), gone = Fighter("DORA");
+    auto team = MakeGuild({a, b, c});
+    auto q = QuestOf({});
+    q->InitListParticipants({c, a, gone});
+    q->GetStatsForCharacterId("A-ANNA")->Kills = 2;
+    q->GetStatsForCharacterId("A-CLARA")->Kills = 5;
+    q->GetStatsForCharacterId("A-DORA")->Kills = 7;
+    quests.OnQuestFailed(*q, *team);
+
+    struct Expected {
+        std::shared_ptr<GuildHuman> human;
+        int played, killed;
+    };
+    for (const auto& e : {Expected{a, 1, 2}, Expected{b, 0, 0}, Expected{c, 1, 5}, Expected{gone, 0, 0}}) {
+        SCOPED_TRACE(e.human->Character->Id);
+        const auto& stats = e.human->Character->GetCharacterStats();
+        EXPECT_EQ(stats.QuestsPlayed, e.played);
+        EXPECT_EQ(stats.QuestsSuccess, 0);
+        EXPECT_EQ(stats.MonstersKilled, e.killed);
+    }
+}
+
 TEST_F(PlayTest, ComputerRunQuestsMultiplyTheirExperienceAndMoreSoBelowTheGuildsLevel) {
     data->AiQuestsXpMultiplier = 1.5f;
     data->AiQuestsLowPowerLevelXpMultiplier = 0.75f;
