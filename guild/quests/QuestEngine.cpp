@@ -153,12 +153,11 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
         Logger::LogWarning("No quest template to generate a secondary quest");
         return nullptr;
     }
-    // The people of a plot are drawn for each quest; the configured plot stays as authored. The
-    // copy shares the authored adventures (only read) and gets people of its own.
-    std::shared_ptr<QuestPlot> plot;
-    if (auto configured = generator->GetPlotForTeam(team)) {
-        plot = std::make_shared<QuestPlot>(*configured);
-        plot->GeneratePlot();
+    // The people of a plot are drawn for each quest; the configured plot stays as authored.
+    const auto configured = generator->GetPlotForTeam(team);
+    std::optional<QuestPlotCast> plot;
+    if (configured) {
+        plot.emplace(*configured);
     } else {
         Logger::LogWarning(Platform::Format("No quest plot fits the power level {0}", level));
     }
@@ -172,14 +171,14 @@ std::shared_ptr<Quest> QuestEngine::GenerateSecondaryQuest(const GuildSeason& se
     quest->RegionId = region ? region->Id : std::string();
     if (!questTemplate->HasOverrideName && plot) {
         if (texts == QuestTexts::Unread) {
-            ListExtensions::SkipSample(plot->ListQuestNames);
+            ListExtensions::SkipSample(plot->Plot.ListQuestNames);
         } else {
-            std::string name = ListExtensions::Sample(plot->ListQuestNames);
+            std::string name = ListExtensions::Sample(plot->Plot.ListQuestNames);
             if (!name.empty()) quest->Name = std::move(name);
         }
     }
 
-    FillQuestStepsFromTemplate(*questTemplate, *quest, overridePowerLevel > 0 ? overridePowerLevel : level, plot.get(),
+    FillQuestStepsFromTemplate(*questTemplate, *quest, overridePowerLevel > 0 ? overridePowerLevel : level, plot ? &*plot : nullptr,
                                region, texts);
     if (quest->ListSteps.empty()) {
         // Only rests and traps were drawn, which a generated quest leaves out: nothing to play.
@@ -210,7 +209,7 @@ std::shared_ptr<Quest> QuestEngine::GenerateDungeon(GuildTeam& team) {
 }
 
 void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
-                                             const QuestPlot* plot, const GuildRegion* region, QuestTexts texts) {
+                                             const QuestPlotCast* plot, const GuildRegion* region, QuestTexts texts) {
     quest.ListSteps.reserve(quest.ListSteps.size() + questTemplate.ListSteps.size());
     quest.ListRewards.reserve(quest.ListRewards.size() + 2 + questTemplate.ListDropTables.size());
     for (const auto& possible : questTemplate.ListSteps) {
@@ -256,17 +255,17 @@ void QuestEngine::FillQuestStepsFromTemplate(const QuestTemplate& questTemplate,
     }
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region,
+std::shared_ptr<QuestStep> QuestEngine::GenerateDialogStep(Quest& quest, const QuestPlotCast* plot, const GuildRegion* region,
                                                            QuestTexts texts) {
     static const std::vector<std::shared_ptr<QuestAdventure>> none;
     const QuestGeneratorMetadatas* generator = Generator();
     const auto& generic = generator ? generator->ListGenericAdventures : none;
     // Without a plot (a generated dungeon) the generic and regional adventures remain.
     const auto* list = &generic;
-    if (plot && !plot->CanHaveGenericAdventures) list = &plot->ListPlotPossibleAdventures;
+    if (plot && !plot->Plot.CanHaveGenericAdventures) list = &plot->Plot.ListPlotPossibleAdventures;
     else if (region && RandomExtension::GetRandomBool()) list = &region->ListAdventures;
-    else if (plot && !plot->ListPlotPossibleAdventures.empty() && RandomExtension::GetRandomBool())
-        list = &plot->ListPlotPossibleAdventures;
+    else if (plot && !plot->Plot.ListPlotPossibleAdventures.empty() && RandomExtension::GetRandomBool())
+        list = &plot->Plot.ListPlotPossibleAdventures;
     auto adventure = ListExtensions::Sample(*list);
     const std::string& adventureText = adventure ? adventure->GetAdventureText() : EMPTY_TEXT;
 
@@ -318,15 +317,15 @@ std::shared_ptr<QuestStep> QuestEngine::GenerateCombatStep(Quest& quest, const Q
     return step;
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot, QuestTexts texts) {
-    return NewPlotStep(quest, plot, plot.Introduction, texts);
+std::shared_ptr<QuestStep> QuestEngine::GeneratePlotIntroductionStep(Quest& quest, const QuestPlotCast& plot, QuestTexts texts) {
+    return NewPlotStep(quest, plot, plot.Plot.Introduction, texts);
 }
 
-std::shared_ptr<QuestStep> QuestEngine::GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot, QuestTexts texts) {
-    return NewPlotStep(quest, plot, plot.Conclusion, texts);
+std::shared_ptr<QuestStep> QuestEngine::GeneratePlotConclusionStep(Quest& quest, const QuestPlotCast& plot, QuestTexts texts) {
+    return NewPlotStep(quest, plot, plot.Plot.Conclusion, texts);
 }
 
-std::shared_ptr<QuestStep> QuestEngine::NewPlotStep(Quest& quest, const QuestPlot& plot, const std::string& text,
+std::shared_ptr<QuestStep> QuestEngine::NewPlotStep(Quest& quest, const QuestPlotCast& plot, const std::string& text,
                                                     QuestTexts texts) {
     auto step = std::make_shared<QuestStep>();
     step->Type = QuestStepType::Dialogue;
@@ -347,14 +346,14 @@ std::shared_ptr<const GuildMonsterMetadata> QuestEngine::AddMonsterToQuest(const
     return monster;
 }
 
-void QuestEngine::ReplacePlotText(const QuestPlot& plot, QuestStep& step) {
+void QuestEngine::ReplacePlotText(const QuestPlotCast& plot, QuestStep& step) {
     VerbatimValues values;
     step.DialogText = values.Resolve(ReplacePlotText(plot, step.DialogText, values));
 }
 
-std::string QuestEngine::ReplacePlotText(const QuestPlot& plot, std::string_view text, VerbatimValues& values) {
+std::string QuestEngine::ReplacePlotText(const QuestPlotCast& plot, std::string_view text, VerbatimValues& values) {
     std::string out(text);
-    if (plot.NpcsNeededCount > 0 && !plot.ListNpcs.empty() && plot.ListNpcs.front()) {
+    if (plot.Plot.NpcsNeededCount > 0 && !plot.ListNpcs.empty() && plot.ListNpcs.front()) {
         const auto& npc = *plot.ListNpcs.front();
         out = values.Replace(out, NPC_FIRST_NAME_TOKEN, npc.GetFirstName());
         out = values.Replace(out, NPC_NAME_TOKEN, npc.Name);

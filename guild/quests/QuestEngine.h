@@ -24,6 +24,7 @@ class Quest;
 class QuestDungeon;
 class QuestGeneratorMetadatas;
 class QuestPlot;
+struct QuestPlotCast;
 class QuestStep;
 class QuestTemplate;
 class QuestTemplateStepType;
@@ -62,22 +63,22 @@ public:
     std::shared_ptr<Quest> GenerateDungeon(GuildTeam& team);
 
     void FillQuestStepsFromTemplate(const QuestTemplate& questTemplate, Quest& quest, int32_t powerLevel,
-                                    const QuestPlot* plot, const GuildRegion* region,
+                                    const QuestPlotCast* plot, const GuildRegion* region,
                                     QuestTexts texts = QuestTexts::Written);
     // Each appends its step to the quest and returns it.
-    std::shared_ptr<QuestStep> GenerateDialogStep(Quest& quest, const QuestPlot* plot, const GuildRegion* region,
+    std::shared_ptr<QuestStep> GenerateDialogStep(Quest& quest, const QuestPlotCast* plot, const GuildRegion* region,
                                                   QuestTexts texts = QuestTexts::Written);
     std::shared_ptr<QuestStep> GenerateCombatStep(Quest& quest, const QuestTemplateStepType& stepType, int32_t powerLevel,
                                                   const GuildRegion* region, QuestTexts texts = QuestTexts::Written);
-    std::shared_ptr<QuestStep> GeneratePlotIntroductionStep(Quest& quest, const QuestPlot& plot,
+    std::shared_ptr<QuestStep> GeneratePlotIntroductionStep(Quest& quest, const QuestPlotCast& plot,
                                                             QuestTexts texts = QuestTexts::Written);
-    std::shared_ptr<QuestStep> GeneratePlotConclusionStep(Quest& quest, const QuestPlot& plot,
+    std::shared_ptr<QuestStep> GeneratePlotConclusionStep(Quest& quest, const QuestPlotCast& plot,
                                                           QuestTexts texts = QuestTexts::Written);
     // Draws one monster kind (its minions too, ahead of it in an empty step) into the step.
     std::shared_ptr<const GuildMonsterMetadata> AddMonsterToQuest(const QuestTemplateStepType& stepType,
                                                                   int32_t powerLevel, const GuildRegion* region,
                                                                   bool isBoss, QuestStep& step);
-    void ReplacePlotText(const QuestPlot& plot, QuestStep& step);
+    void ReplacePlotText(const QuestPlotCast& plot, QuestStep& step);
 
     // --- Settling ---
 
@@ -113,8 +114,8 @@ private:
     static const GuildMonsterMetadatas* Monsters();
 
     std::shared_ptr<Quest> NewQuestFromTemplate(const QuestTemplate& questTemplate, QuestTexts texts);
-    std::shared_ptr<QuestStep> NewPlotStep(Quest& quest, const QuestPlot& plot, const std::string& text, QuestTexts texts);
-    std::string ReplacePlotText(const QuestPlot& plot, std::string_view text, VexoEngine20::VerbatimValues& values);
+    std::shared_ptr<QuestStep> NewPlotStep(Quest& quest, const QuestPlotCast& plot, const std::string& text, QuestTexts texts);
+    std::string ReplacePlotText(const QuestPlotCast& plot, std::string_view text, VexoEngine20::VerbatimValues& values);
     void DistributeXp(GuildTeam& team, int32_t xp, const AvatarList& avatars);
     void AddXpToGuild(GuildTeam& team, int32_t xp);
 };

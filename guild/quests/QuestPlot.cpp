@@ -27,10 +27,8 @@ void QuestPlot::Visit(Platform::Archive& a) {
     a.Field("ListPlotPossibleAdventures", ListPlotPossibleAdventures);
 }
 
-void QuestPlot::GeneratePlot() {
-    QuestGiver = GenerateNpc();
-    ListNpcs.clear();
-    for (int32_t i = 0; i < NpcsNeededCount; ++i) AddNpc();
+QuestPlotCast::QuestPlotCast(const QuestPlot& plot) : Plot(plot), QuestGiver(QuestPlot::GenerateNpc()) {
+    for (int32_t i = 0; i < plot.NpcsNeededCount; ++i) ListNpcs.push_back(QuestPlot::GenerateNpc());
 }
 
 std::shared_ptr<VexoEngine20::Npc> QuestPlot::GenerateNpc() {

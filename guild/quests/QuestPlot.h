@@ -37,11 +37,18 @@ class QuestPlot : public Platform::Record {
 
     bool FitsLevel(int32_t level) const { return MinLevel <= level && level <= MaxLevel; }
 
-    // A new giver and NpcsNeededCount new people.
-    void GeneratePlot();
     // A generic person with a first name for its gender from the shared text metadata.
     static std::shared_ptr<VexoEngine20::Npc> GenerateNpc();
-    void AddNpc() { ListNpcs.push_back(GenerateNpc()); }
+};
+
+// A plot as one quest tells it: the authored plot, only read, and the people drawn for that quest.
+struct QuestPlotCast {
+    const QuestPlot& Plot;
+    std::shared_ptr<VexoEngine20::Npc> QuestGiver;
+    std::vector<std::shared_ptr<VexoEngine20::Npc>> ListNpcs;
+
+    // Draws a new giver, then NpcsNeededCount new people.
+    explicit QuestPlotCast(const QuestPlot& plot);
 };
 
 } // namespace Guild

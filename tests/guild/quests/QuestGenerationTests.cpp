@@ -120,16 +120,17 @@ TEST_F(GenerationTest, PlotTextNamesTheFirstPersonOnlyWhenThePlotHasPeople) {
     person->FirstName = "Mara";
     person->Name = "Voss";
     person->Gender = VexoEngine20::Npc::GENDER_FEMALE;
-    plot.ListNpcs = {person};
+    QuestPlotCast cast(plot);
+    cast.ListNpcs = {person};
     const std::string raw = "NPC_FNAME NPC_NAME lost OWN cat; UHEA cries.";
     QuestStep step;
     step.DialogText = raw;
-    quests.ReplacePlotText(plot, step);
+    quests.ReplacePlotText(cast, step);
     EXPECT_EQ(step.DialogText, "Mara Voss lost her cat; She cries.");
 
     plot.NpcsNeededCount = 0;
     step.DialogText = raw;
-    quests.ReplacePlotText(plot, step);
+    quests.ReplacePlotText(cast, step);
     EXPECT_EQ(step.DialogText, raw);
 }
 
@@ -143,6 +144,7 @@ TEST_F(GenerationTest, DialogueAdventureComesFromThePlotTheRegionOrTheGenericLis
     region.ListAdventures = {adventure("region road")};
     QuestPlot& plot = Plot();
     plot.NpcsNeededCount = 0;
+    const QuestPlotCast cast(plot); // reads the plot as the cases change it
     // Coin flips: 0 is heads. The last roll of each script picks in the one-entry list.
     struct Case {
         bool allowsGeneric, hasPlotList, withRegion;
@@ -165,7 +167,7 @@ TEST_F(GenerationTest, DialogueAdventureComesFromThePlotTheRegionOrTheGenericLis
         if (c.hasPlotList) plot.ListPlotPossibleAdventures.push_back(adventure("plot road"));
         Quest q(Platform::LoadTag{});
         ScriptedRolls rolls(c.rolls);
-        auto step = quests.GenerateDialogStep(q, &plot, c.withRegion ? &region : nullptr);
+        auto step = quests.GenerateDialogStep(q, &cast, c.withRegion ? &region : nullptr);
         EXPECT_EQ(rolls.Left(), 0u);
         EXPECT_EQ(step->DialogText, c.text);
         EXPECT_EQ(q.ListSteps.size(), 1u);
