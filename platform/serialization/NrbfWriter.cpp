@@ -1020,9 +1020,9 @@ private:
         }
     }
 
-    // What a thread keeps between its streams: the buffer, which only grows (growing a fresh one by
-    // doubling costs a copy and fresh pages at every step, and zero-filling one the size of the
-    // largest stream costs more than writing a small record); the record and text tables, emptied
+    // What a thread keeps between its streams: the buffer for streams written without one of the
+    // caller's, which only grows (growing a fresh one by doubling costs a copy and fresh pages at
+    // every step); the record and text tables, emptied
     // after each stream; and the class layouts, built at a class's first object on the thread and
     // refreshed only where a record lists other members.
     struct Kept {
