@@ -68,10 +68,8 @@ std::shared_ptr<GuildCombat> BrakkaEngine::GenerateCombat(const GuildMonsterMeta
                                                           const std::vector<std::shared_ptr<QuestMonsterModifier>>* modifiers) {
     std::vector<std::shared_ptr<GuildNpc>> awayTeam;
     awayTeam.reserve(monsterIds.size());
-    // A step names a pack of minions as the same id in a row: one catalogue lookup for the run.
-    std::shared_ptr<const GuildMonsterMetadata> metadata;
     for (size_t i = 0; i < monsterIds.size(); ++i) {
-        if (i == 0 || monsterIds[i] != monsterIds[i - 1]) metadata = monsters.GetMonsterById(monsterIds[i]);
+        auto metadata = monsters.GetMonsterById(monsterIds[i]);
         if (!metadata) {
             VexoEngine20::Logger::LogWarning(
                 Platform::Format("Combat step names the unknown monster \"{0}\": left out", monsterIds[i]));
