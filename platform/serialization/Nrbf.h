@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,19 @@ private:
 };
 
 std::vector<uint8_t> WriteValue(const void* value, const TypeDesc& desc);
+
+// A stream written into a buffer its owner keeps for the next one: the buffer may run past the
+// stream (beyond `size` lies what earlier streams left) and grows only when a stream needs more,
+// without zero-filling (every byte of a stream is written before it is read), so a reused one costs
+// neither a copy of the stream nor a fresh cleared buffer.
+struct Stream {
+    std::unique_ptr<uint8_t[]> buffer;
+    size_t capacity = 0;
+    size_t size = 0; // the stream's length; 0 after a write that threw
+
+    std::span<const uint8_t> Bytes() const { return {buffer.get(), size}; }
+};
+void WriteValue(const void* value, const TypeDesc& desc, Stream& into);
 
 // Fills *value only on success; throws SerializationError (bad or hostile stream) or
 // InvalidCastError (a good stream holding another class than desc asks).

@@ -317,8 +317,9 @@ private:
 
 class Writer {
 public:
-    Writer()
-        : kept(Take()), buf(kept.buf), recordIndex(kept.recordIndex), states(kept.states), strings(kept.strings),
+    // Into `into` when given (the caller keeps it for its next stream), else into the thread's buffer.
+    explicit Writer(Stream* into = nullptr)
+        : kept(Take()), buf(into ? *into : kept.buf), recordIndex(kept.recordIndex), states(kept.states), strings(kept.strings),
           layoutIndexOf(kept.layoutIndexOf), layouts(kept.layouts), kids(kept.kids) {
         stream = ++kept.streams;
         if (stream == 0) { // wrapped: no layout may look declared in this stream
@@ -330,7 +331,8 @@ public:
         kids.reserve(256);
     }
 
-    std::vector<uint8_t> Run(const void* value, const TypeDesc& desc) {
+    // The stream's length: it fills the buffer's first bytes.
+    size_t Run(const void* value, const TypeDesc& desc) {
         const int32_t rootId = nextId++;
         Rec(RecordType::SerializedStreamHeader);
         I32(rootId);
@@ -340,7 +342,11 @@ public:
         WriteRoot(value, desc, rootId);
         Rec(RecordType::MessageEnd);
         CheckReadable();
-        return std::vector<uint8_t>(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(n));
+        return n;
+    }
+    std::vector<uint8_t> RunCopied(const void* value, const TypeDesc& desc) {
+        const size_t length = Run(value, desc);
+        return std::vector<uint8_t>(buf.buffer.get(), buf.buffer.get() + length);
     }
     ~Writer() {
         recordIndex.Clear();
@@ -404,8 +410,14 @@ private:
         return at;
     }
     [[gnu::noinline]] void Expand(size_t need) {
-        if (need > buf.size()) buf.resize(std::max(buf.size() * 2, need));
-        room = {buf.data(), buf.size()};
+        if (need > buf.capacity) {
+            const size_t capacity = std::max(buf.capacity * 2, need);
+            auto grown = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+            if (buf.capacity) std::memcpy(grown.get(), buf.buffer.get(), buf.capacity);
+            buf.buffer = std::move(grown);
+            buf.capacity = capacity;
+        }
+        room = {buf.buffer.get(), buf.capacity};
     }
     void Reserve(size_t k) {
         if (n + k > room.size) [[unlikely]]
@@ -1008,15 +1020,15 @@ private:
         }
     }
 
-    // What a thread keeps between its streams: the buffer, which only grows (growing a fresh one by
-    // doubling costs a copy and fresh pages at every step, and zero-filling one the size of the
-    // largest stream costs more than writing a small record); the record and text tables, emptied
+    // What a thread keeps between its streams: the buffer for streams written without one of the
+    // caller's, which only grows (growing a fresh one by doubling costs a copy and fresh pages at
+    // every step); the record and text tables, emptied
     // after each stream; and the class layouts, built at a class's first object on the thread and
     // refreshed only where a record lists other members.
     struct Kept {
         // Spelled out: the enclosing class makes one before it is complete.
         Kept() : layoutIndexOf(64) {}
-        std::vector<uint8_t> buf;
+        Stream buf;
         RecordTable recordIndex;
         std::vector<RecordState> states;
         TextTable strings;
@@ -1036,7 +1048,7 @@ private:
 
     std::optional<Kept> nested;
     Kept& kept;
-    std::vector<uint8_t>& buf;
+    Stream& buf;
     RecordTable& recordIndex;
     std::vector<RecordState>& states;
     TextTable& strings;
@@ -1061,6 +1073,11 @@ thread_local Writer::Kept Writer::threadKept;
 
 } // namespace
 
-std::vector<uint8_t> WriteValue(const void* value, const TypeDesc& desc) { return Writer().Run(value, desc); }
+std::vector<uint8_t> WriteValue(const void* value, const TypeDesc& desc) { return Writer().RunCopied(value, desc); }
+
+void WriteValue(const void* value, const TypeDesc& desc, Stream& into) {
+    into.size = 0;
+    into.size = Writer(&into).Run(value, desc);
+}
 
 } // namespace Platform::Nrbf

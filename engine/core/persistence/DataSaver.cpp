@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -27,7 +28,7 @@ namespace VexoEngine20 {
 namespace {
 
 // A key's value as the store will write it; null means the key is to be deleted.
-using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+using Bytes = std::shared_ptr<const Platform::Nrbf::Stream>;
 using Waiter = std::shared_ptr<std::promise<void>>;
 
 // A key handed over and not written yet.
@@ -127,7 +128,7 @@ void WriteUnit(const Unit& unit) {
     keys.reserve(unit.order.size());
     for (const auto& key : unit.order) {
         const Bytes& bytes = unit.keys.at(key).bytes;
-        keys.push_back({key, bytes ? std::optional<std::span<const uint8_t>>(*bytes) : std::nullopt});
+        keys.push_back({key, bytes ? std::optional<std::span<const uint8_t>>(bytes->Bytes()) : std::nullopt});
     }
     SaveManager::SaveKeys(keys, DataSaver::SAVE_FOLDER);
     DataSaver::StoreObserver observer;
@@ -139,7 +140,7 @@ void WriteUnit(const Unit& unit) {
     if (!observer) return;
     for (const auto& key : unit.order) {
         const Bytes& bytes = unit.keys.at(key).bytes;
-        observer(key, bytes ? std::optional<size_t>(bytes->size()) : std::nullopt);
+        observer(key, bytes ? std::optional<size_t>(bytes->size) : std::nullopt);
     }
 }
 
@@ -410,10 +411,57 @@ void ThrowUnreported() {
     if (error) std::rethrow_exception(error);
 }
 
+// The buffers values are written into. A value's buffer comes back here when its last holder lets
+// go (the worker once the file is written, a newer value of its key, a load reading it), so the
+// saves of a season reuse a few buffers, each as large as the largest stream it held, instead of
+// copying every stream out of the writer into a new one.
+class StreamPool {
+public:
+    static Bytes Write(const void* data, const Platform::TypeDesc& desc) {
+        std::unique_ptr<Platform::Nrbf::Stream> stream = The().Take();
+        Platform::Nrbf::WriteValue(data, desc, *stream); // a throw gives the buffer up with `stream`
+        return Bytes(stream.release(), GiveBack{});
+    }
+
+private:
+    struct GiveBack {
+        void operator()(const Platform::Nrbf::Stream* stream) const noexcept {
+            The().Return(std::unique_ptr<Platform::Nrbf::Stream>(const_cast<Platform::Nrbf::Stream*>(stream)));
+        }
+    };
+    // Never destroyed: a value may be let go of after the statics have gone.
+    static StreamPool& The() {
+        static StreamPool* pool = new StreamPool;
+        return *pool;
+    }
+    std::unique_ptr<Platform::Nrbf::Stream> Take() {
+        {
+            std::lock_guard lock(mutex);
+            if (!free.empty()) {
+                std::unique_ptr<Platform::Nrbf::Stream> stream = std::move(free.back());
+                free.pop_back();
+                return stream;
+            }
+        }
+        return std::make_unique<Platform::Nrbf::Stream>();
+    }
+    void Return(std::unique_ptr<Platform::Nrbf::Stream> stream) noexcept {
+        std::lock_guard lock(mutex);
+        // Without room to keep it, the buffer is simply freed.
+        try {
+            free.push_back(std::move(stream));
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Platform::Nrbf::Stream>> free;
+};
+
 Bytes Serialise(const std::string& key, const void* data, const Platform::TypeDesc& desc) {
     SaveManager::CheckName(key, "key");
     if (DataSaver::IsEmptyValue(data, desc)) return nullptr;
-    return std::make_shared<const std::vector<uint8_t>>(Platform::Nrbf::WriteValue(data, desc));
+    return StreamPool::Write(data, desc);
 }
 
 } // namespace
@@ -479,7 +527,7 @@ bool DataSaver::Load(const std::string& key, void* value, const Platform::TypeDe
     if (!pending) return SaveManager::Load(key, SAVE_FOLDER, value, desc);
     if (!*pending) return false; // a delete not yet carried out
     try {
-        Platform::Nrbf::ReadValue(**pending, value, desc);
+        Platform::Nrbf::ReadValue((*pending)->Bytes(), value, desc);
         return true;
     } catch (const Platform::InvalidCastError&) {
         throw;
@@ -503,7 +551,7 @@ LoadOutcome DataSaver::LoadOrKeepAside(const std::string& key, void* value, cons
     if (!pending) return SaveManager::LoadOrKeepAside(key, SAVE_FOLDER, value, desc);
     if (!*pending) return LoadOutcome::Missing; // a delete not yet carried out
     try {
-        Platform::Nrbf::ReadValue(**pending, value, desc);
+        Platform::Nrbf::ReadValue((*pending)->Bytes(), value, desc);
         return LoadOutcome::Loaded;
     } catch (const Platform::InvalidCastError&) {
         throw;

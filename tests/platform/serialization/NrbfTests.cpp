@@ -273,6 +273,30 @@ TEST_F(NrbfTest, WrongRootClassIsAnInvalidCast) {
     EXPECT_TRUE(std::dynamic_pointer_cast<FxCircle>(shape));
 }
 
+TEST_F(NrbfTest, AReusedStreamHoldsExactlyEachNewStream) {
+    // Large, then a write that throws, then small (the buffer's tail is stale), then larger than
+    // the buffer has grown so far: each time the same bytes as a fresh write.
+    auto big = MakeFullAll();
+    std::vector<std::string> many;
+    for (int i = 0; i < 20000; ++i) many.push_back("text " + std::to_string(i));
+    auto loop = std::make_shared<FxNode>();
+    loop->Next = loop;
+    Nrbf::Stream stream;
+    Nrbf::WriteValue(&big, DescOf<decltype(big)>(), stream);
+    EXPECT_EQ(Bytes(stream.Bytes().begin(), stream.Bytes().end()), Nrbf::Write(big));
+    EXPECT_THROW(Nrbf::WriteValue(&loop, DescOf<decltype(loop)>(), stream), SerializationError);
+    EXPECT_EQ(stream.size, 0u);
+    loop->Next.reset();
+    const int32_t small = 7;
+    Nrbf::WriteValue(&small, DescOf<int32_t>(), stream);
+    EXPECT_EQ(Bytes(stream.Bytes().begin(), stream.Bytes().end()), Nrbf::Write(small));
+    EXPECT_EQ(Nrbf::Read<int32_t>(stream.Bytes()), 7);
+    Nrbf::WriteValue(&many, DescOf<decltype(many)>(), stream);
+    EXPECT_GT(stream.size, size_t{1} << 16);
+    EXPECT_EQ(Bytes(stream.Bytes().begin(), stream.Bytes().end()), Nrbf::Write(many));
+    EXPECT_EQ(Nrbf::Read<std::vector<std::string>>(stream.Bytes()), many);
+}
+
 TEST_F(NrbfTest, RefusesToWriteACycle) {
     auto a = std::make_shared<FxNode>();
     auto b = std::make_shared<FxNode>();
