@@ -26,8 +26,8 @@ GuildCombat::GuildCombat(std::vector<std::shared_ptr<GuildNpc>> homeTeam, std::v
     std::erase(ListHomeTeamCharacters, nullptr);
     std::erase(ListAwayTeamCharacters, nullptr);
 
-    // One configuration for the whole fight's equipment.
-    const auto configuration = GuildConfiguration::Current();
+    // One configuration for the whole fight's equipment and powers.
+    configuration = GuildConfiguration::Current();
     fighters.reserve(ListHomeTeamCharacters.size() + ListAwayTeamCharacters.size());
     auto enlist = [&](const std::vector<std::shared_ptr<GuildNpc>>& side, bool isHome) {
         for (size_t i = 0; i < side.size(); ++i) {
@@ -108,14 +108,15 @@ void GuildCombat::PlayCurrentTurn() {
     // The sides' lists stay as they are for the whole turn: no copies of them.
     const std::shared_ptr<GuildNpc>& attacker = NpcOf(fighter);
     attacker->OnRoundStarted(); // acts in this turn even when its own damage over time kills it
-    LastAttacker = attacker;
+    // The same combatants often act and are hit turn after turn: no count to move then.
+    if (LastAttacker != attacker) LastAttacker = attacker;
     const std::shared_ptr<const GuildPower> power = fighter.pendingPowerId ? TakePendingPower(fighter) : nullptr;
     const bool isHome = fighter.isHome;
     const auto& targets = isHome ? ListAwayTeamCharacters : ListHomeTeamCharacters;
     const auto& allies = isHome ? ListHomeTeamCharacters : ListAwayTeamCharacters;
     const size_t targetIndex = BrakkaEngine::FindTargetIndex(*attacker, targets);
-    if (targetIndex < targets.size()) LastTarget = targets[targetIndex];
-    else LastTarget = nullptr;
+    if (targetIndex >= targets.size()) LastTarget = nullptr;
+    else if (LastTarget != targets[targetIndex]) LastTarget = targets[targetIndex];
 
     if (!LastTarget) {
         IsFinished = true;
@@ -170,10 +171,9 @@ void GuildCombat::PerformRegularAttack(Fighter* attackerFighter, const std::shar
 
 std::shared_ptr<const GuildPower> GuildCombat::TakePendingPower(Fighter& fighter) {
     if (!fighter.pendingPowerId) return nullptr;
-    const std::string id = std::move(*fighter.pendingPowerId);
+    auto power = configuration ? configuration->GetPowerById(*fighter.pendingPowerId) : nullptr;
     fighter.pendingPowerId.reset();
-    auto configuration = GuildConfiguration::Current();
-    return configuration ? configuration->GetPowerById(id) : nullptr;
+    return power;
 }
 
 std::shared_ptr<const GuildPower> GuildCombat::GetPowerToUseByNpc(const GuildNpc& npc) {

@@ -13,6 +13,7 @@
 
 namespace Guild {
 
+class GuildConfiguration;
 class GuildNpc;
 class GuildPower;
 class QuestsStats;
@@ -100,6 +101,8 @@ private:
     std::vector<size_t> turnOrder;
     // Ids outside the fight that invoked a power.
     std::vector<std::string> outsidersThatInvokedPowers;
+    // The configuration current when the fight started: its equipment and the powers it plays.
+    std::shared_ptr<const GuildConfiguration> configuration;
     bool roundCapReached = false;
 
     const std::shared_ptr<GuildNpc>& NpcOf(const Fighter& fighter) const {

@@ -333,6 +333,36 @@ TEST_F(GuildCombatTest, GeneratedCombatSharesTheQuestStatistics) {
     EXPECT_EQ(combat->GetQuestStatsForCharacterId(combat->ListAwayTeamCharacters[0]->Id), nullptr);
 }
 
+TEST_F(GuildCombatTest, APackOfTheSameKindGivesEachMonsterItsOwnCombatant) {
+    GuildMonsterMetadatas catalogue;
+    auto kind = std::make_shared<GuildMonsterMetadata>(Platform::LoadTag{});
+    kind->Id = "MRAT001";
+    kind->PowerLevel = 3;
+    kind->MaxHealth = 6;
+    catalogue.ListMetadatas = {kind};
+    auto strong = std::make_shared<QuestMonsterModifier>();
+    strong->Type = QuestMonsterModifier::ModifierType::ExtraLevel;
+    strong->ExtraLevel = 2;
+    std::vector<std::shared_ptr<QuestMonsterModifier>> modifiers{nullptr, strong};
+
+    Platform::ScopedRandomSeed seed(5);
+    VexoTest::LogCapture log;
+    auto combat = BrakkaEngine::GenerateCombat(catalogue, {MakeFighter("HERO", 100)},
+                                               {"MRAT001", "MRAT001", "NOSUCH1", "NOSUCH1", "MRAT001"}, nullptr,
+                                               &modifiers);
+    const auto& rats = combat->ListAwayTeamCharacters;
+    ASSERT_EQ(rats.size(), 3u);
+    EXPECT_EQ(log.Warnings(), 2u); // each unknown id of the run is reported
+    EXPECT_EQ(rats[0]->MaxHealth, 6);
+    EXPECT_EQ(rats[1]->MaxHealth, 10); // the modifier strengthens its own monster of the pack only
+    EXPECT_EQ(rats[2]->MaxHealth, 6);
+    EXPECT_NE(rats[0]->Id, rats[1]->Id);
+    EXPECT_NE(rats[1]->Id, rats[2]->Id);
+    rats[0]->TakeDamages(3);
+    EXPECT_EQ(rats[1]->Health, 10);
+    EXPECT_EQ(rats[2]->Health, 6);
+}
+
 TEST_F(GuildCombatTest, AutomaticCombatOpensWithTheSelectedPower) {
     auto h = MakeFighter("H", 10);
     h->SelectedPowerId = "PBOLT01"; // 50 damage, no roll to hit
