@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -9,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/serialization/TextHash.h"
 
 namespace Platform {
 
@@ -125,30 +126,13 @@ private:
     // The key's hash spread over the word (Fibonacci hashing), so keys that differ only in their
     // high bits, or integers in a regular step, do not crowd one run of slots.
     size_t Home(const K& key) const {
-        const uint64_t h = Hash(key) * 0x9E3779B97F4A7C15ull;
+        const uint64_t h = Hash(key) * TextHash::kGoldenRatio;
         return static_cast<size_t>(h >> 32) & (slots.size() - 1);
     }
-    // A text is hashed eight bytes at a time: keys are mostly short catalogue ids.
+    // Texts by the serializer's text hash: keys are mostly short catalogue ids.
     static uint64_t Hash(const K& key) {
-        if constexpr (std::is_same_v<K, std::string>) {
-            const char* p = key.data();
-            size_t n = key.size();
-            uint64_t h = n;
-            for (; n >= 8; p += 8, n -= 8) {
-                uint64_t word;
-                std::memcpy(&word, p, 8);
-                h = Mix(h ^ word);
-            }
-            uint64_t tail = 0;
-            for (size_t i = 0; i < n; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-            return Mix(h ^ tail);
-        } else {
-            return static_cast<uint64_t>(std::hash<K>{}(key));
-        }
-    }
-    static uint64_t Mix(uint64_t h) {
-        h *= 0xFF51AFD7ED558CCDull;
-        return h ^ (h >> 32);
+        if constexpr (std::is_same_v<K, std::string>) return TextHash::HashText(key);
+        else return static_cast<uint64_t>(std::hash<K>{}(key));
     }
     // Where the key is (its entry's position, or NONE) and the slot where the search ended.
     struct Probe {
